@@ -1,0 +1,9 @@
+-- The suggestions of the home screen, one per company.
+CREATE TABLE SUGESTOES (
+    NMUNCP      INT NOT NULL,
+    NSEQNC      INT NOT NULL,
+    DRAZAOSOCIL VARCHAR(255) COLLATE NOCASE_PT,
+    SUGESTAO    LONGTEXT COLLATE NOCASE_PT,
+    COD         INT,
+    PRIMARY KEY (NMUNCP, NSEQNC)
+);

@@ -1,0 +1,25 @@
+#include "core/context.h"
+#include "core/navigator.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "shell/MDIForm1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    platform::initSettings();
+
+    platform::QtDialogs dialogs;
+    core::Context ctx;
+    ctx.dialogs = &dialogs;
+    core::Navigator navigator(ctx);
+    ctx.navigator = &navigator;
+    navigator.setHostProvider([&ctx] { return shell::MDIForm1::load(ctx); });
+
+    shell::MDIForm1::load(ctx);
+    const int rc = app.exec();
+    ctx.gDb.reset();
+    return rc;
+}

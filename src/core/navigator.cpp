@@ -1,0 +1,36 @@
+#include "core/navigator.h"
+
+#include "core/screen.h"
+
+namespace core {
+
+void Navigator::registerScreen(const QString& formName, Factory factory)
+{
+    factories_.insert(formName, std::move(factory));
+}
+
+bool Navigator::has(const QString& formName) const
+{
+    return factories_.contains(formName);
+}
+
+Screen* Navigator::create(const QString& formName)
+{
+    const auto it = factories_.constFind(formName);
+    return it == factories_.cend() ? nullptr : (*it)(ctx_);
+}
+
+Screen* Navigator::show(const QString& formName, bool beside)
+{
+    if (!has(formName) || !hostProvider_)
+        return nullptr;
+    ScreenHost* host = hostProvider_();
+    if (!host)
+        return nullptr;
+    Screen* screen = create(formName);
+    if (screen)
+        host->present(screen, beside);
+    return screen;
+}
+
+}  // namespace core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+namespace core {
+
+struct Context;
+class Screen;
+
+// Where declaration screens are shown: the frame window, one screen at a time.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+    // Takes the screen; replaces the current one unless beside is set.
+    virtual void present(Screen* screen, bool beside = false) = 0;
+    virtual Screen* currentScreen() const = 0;
+};
+
+// Screens open each other by form name through here; the app registers a
+// factory for every screen.
+class Navigator {
+public:
+    using Factory = std::function<Screen*(Context&)>;
+
+    explicit Navigator(Context& ctx) : ctx_(ctx) {}
+
+    void registerScreen(const QString& formName, Factory factory);
+    bool has(const QString& formName) const;
+
+    // The host is asked for on each show, so that a closed frame is loaded again.
+    void setHostProvider(std::function<ScreenHost*()> provider) { hostProvider_ = std::move(provider); }
+
+    // Creates the named screen and shows it in the host in place of the
+    // current one (beside it when asked). Returns null for an unknown name.
+    Screen* show(const QString& formName, bool beside = false);
+
+    // A screen built by its factory without showing it (pickers, tests).
+    Screen* create(const QString& formName);
+
+private:
+    Context& ctx_;
+    QHash<QString, Factory> factories_;
+    std::function<ScreenHost*()> hostProvider_;
+};
+
+}  // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace core {
+
+struct Context;
+
+// A screen of the program: a form with its name, its help topic and its
+// activation (shown, or handed control back by another screen).
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(Context& ctx, const QString& formName, QWidget* parent = nullptr);
+
+    const QString& formName() const { return formName_; }
+    const QString& helpTopic() const { return helpTopic_; }
+
+    // Form_Activate: called by the frame when the screen is shown and when
+    // another screen of the program hands control back to it.
+    void activate();
+
+protected:
+    virtual void Form_Activate() {}
+    void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
+
+    Context& ctx;
+
+private:
+    QString formName_;
+    QString helpTopic_;
+};
+
+}  // namespace core

@@ -1,0 +1,77 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    Answer answer;
+    const char* caption;
+};
+
+QList<ButtonSpec> buttonsOf(Buttons buttons)
+{
+    using B = QMessageBox;
+    switch (buttons) {
+    case Buttons::Ok: return {{B::Ok, Answer::Ok, "OK"}};
+    case Buttons::OkCancel: return {{B::Ok, Answer::Ok, "OK"}, {B::Cancel, Answer::Cancel, "Cancelar"}};
+    case Buttons::AbortRetryIgnore:
+        return {{B::Abort, Answer::Abort, "&Anular"}, {B::Retry, Answer::Retry, "&Repetir"},
+                {B::Ignore, Answer::Ignore, "&Ignorar"}};
+    case Buttons::YesNoCancel:
+        return {{B::Yes, Answer::Yes, "&Sim"}, {B::No, Answer::No, "&Não"}, {B::Cancel, Answer::Cancel, "Cancelar"}};
+    case Buttons::YesNo: return {{B::Yes, Answer::Yes, "&Sim"}, {B::No, Answer::No, "&Não"}};
+    case Buttons::RetryCancel:
+        return {{B::Retry, Answer::Retry, "&Repetir"}, {B::Cancel, Answer::Cancel, "Cancelar"}};
+    }
+    return {};
+}
+
+QMessageBox::Icon iconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Answer QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    QMessageBox box(iconOf(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const QList<ButtonSpec> specs = buttonsOf(buttons);
+    for (const ButtonSpec& s : specs)
+        box.addButton(s.button)->setText(QString::fromUtf8(s.caption));
+    box.setDefaultButton(specs.first().button);
+    // Closing the box with Esc or its close button answers as its last button.
+    box.setEscapeButton(specs.size() == 1 ? specs.first().button : specs.last().button);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const ButtonSpec& s : specs)
+        if (s.button == clicked)
+            return s.answer;
+    return specs.last().answer;
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                               title.isEmpty() ? kProgramTitle : title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/regional.h"
+
+#include <QDate>
+#include <QSettings>
+#include <QTime>
+
+namespace platform::Regional {
+
+namespace {
+
+QString read(const char* key, const char* fallback)
+{
+    return QSettings().value(QStringLiteral("Regional/") + QLatin1String(key), QString::fromUtf8(fallback)).toString();
+}
+
+bool write(const char* key, const QString& value)
+{
+    QSettings s;
+    s.setValue(QStringLiteral("Regional/") + QLatin1String(key), value);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+QString shortDate() { return read("sShortDate", "dd/MM/yyyy"); }
+QString timeFormat() { return read("sTimeFormat", "HH:mm:ss"); }
+QString amSymbol() { return read("s1159", ""); }
+QString pmSymbol() { return read("s2359", ""); }
+QString decimalSeparator() { return read("sDecimal", ","); }
+QString thousandSeparator() { return read("sThousand", "."); }
+
+bool setShortDate(const QString& format) { return write("sShortDate", format); }
+bool setTimeFormat(const QString& format) { return write("sTimeFormat", format); }
+bool setAmSymbol(const QString& symbol) { return write("s1159", symbol); }
+bool setPmSymbol(const QString& symbol) { return write("s2359", symbol); }
+bool setDecimalSeparator(const QString& separator) { return write("sDecimal", separator); }
+bool setThousandSeparator(const QString& separator) { return write("sThousand", separator); }
+
+QString formatDate(const QDate& date) { return date.toString(shortDate()); }
+QString formatTime(const QTime& time) { return time.toString(timeFormat()); }
+
+}  // namespace platform::Regional

@@ -1,0 +1,136 @@
+#include "shell/MDIForm1.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/screen.h"
+#include "core/store.h"
+#include "platform/folders.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+QPointer<MDIForm1> loaded;
+}
+
+MDIForm1* MDIForm1::instance()
+{
+    return loaded.data();
+}
+
+MDIForm1* MDIForm1::load(core::Context& ctx)
+{
+    if (loaded)
+        return loaded;
+    loaded = new MDIForm1(ctx);
+    loaded->MDIForm_Load();
+    return loaded;
+}
+
+MDIForm1::MDIForm1(core::Context& context) : ctx(context)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Plavendo - [QDX]"));
+
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(mdiArea);
+
+    zMenuArquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    zMenuArquivo->setObjectName(QStringLiteral("zMenuArquivo"));
+    connect(zMenuArquivo, &QMenu::aboutToShow, this, &MDIForm1::zMenuArquivo_Click);
+    zMenuSair = zMenuArquivo->addAction(QStringLiteral("&Sair"));
+    zMenuSair->setObjectName(QStringLiteral("zMenuSair"));
+    zMenuSair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(zMenuSair, &QAction::triggered, this, &MDIForm1::zMenuSair_Click);
+    mnuAjuda = menuBar()->addAction(QStringLiteral("A&juda (F1)"));
+    mnuAjuda->setObjectName(QStringLiteral("mnuAjuda"));
+    connect(mnuAjuda, &QAction::triggered, this, &MDIForm1::mnuAjuda_Click);
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    const bool opened = core::handled(ctx, [&] { ctx.gDb = core::openStore(platform::storePath()); });
+    if (opened)
+        ctx.navigator->show(QStringLiteral("frmQDX"));
+    showMaximized();
+}
+
+void MDIForm1::present(core::Screen* screen, bool beside)
+{
+    if (!beside)
+        mdiArea->closeAllSubWindows();
+    QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen that unloads itself takes its window with it.
+    connect(screen, &QObject::destroyed, sub, [sub = QPointer<QMdiSubWindow>(sub)] {
+        if (sub)
+            sub->deleteLater();
+    });
+    sub->show();
+    screen->activate();
+}
+
+core::Screen* MDIForm1::currentScreen() const
+{
+    QMdiSubWindow* sub = mdiArea->activeSubWindow();
+    if (!sub && !mdiArea->subWindowList().isEmpty())
+        sub = mdiArea->subWindowList().constLast();
+    return sub ? qobject_cast<core::Screen*>(sub->widget()) : nullptr;
+}
+
+void MDIForm1::MDIForm_Resize()
+{
+    emit resized(windowState());
+}
+
+void MDIForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        MDIForm_Resize();
+}
+
+void MDIForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    MDIForm_Resize();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void MDIForm1::zMenuArquivo_Click()
+{
+    core::handled(ctx, [&] { ctx.navigator->show(QStringLiteral("frmQDX"), /*beside=*/true); });
+}
+
+void MDIForm1::zMenuSair_Click()
+{
+    close();
+}
+
+void MDIForm1::mnuAjuda_Click()
+{
+    // F1 goes to the active screen, which opens its own help topic.
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = currentScreen();
+    if (target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+}  // namespace shell

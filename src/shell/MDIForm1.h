@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/navigator.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMenu;
+class QAction;
+
+namespace core {
+struct Context;
+}
+
+namespace shell {
+
+// The frame window: opens the shared connection and holds the declaration
+// screens, one at a time. Closing it never ends the program.
+class MDIForm1 : public QMainWindow, public core::ScreenHost {
+    Q_OBJECT
+public:
+    // The frame's one instance, loaded first when it is not (which opens the
+    // store and shows the declaration list).
+    static MDIForm1* load(core::Context& ctx);
+    static MDIForm1* instance();
+
+    void present(core::Screen* screen, bool beside = false) override;
+    core::Screen* currentScreen() const override;
+
+signals:
+    // The frame was shown or changed its size or state; the home screen follows it.
+    void resized(Qt::WindowStates state);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    explicit MDIForm1(core::Context& ctx);
+    void MDIForm_Load();
+    void MDIForm_Resize();
+    void zMenuArquivo_Click();
+    void zMenuSair_Click();
+    void mnuAjuda_Click();
+
+    core::Context& ctx;
+    QMdiArea* mdiArea;
+    QMenu* zMenuArquivo;
+    QAction* zMenuSair;
+    QAction* mnuAjuda;
+};
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#include "core/context.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Context, StartsEmpty)
+{
+    core::Context ctx;
+    EXPECT_EQ(ctx.gNMUNCP, 0);
+    EXPECT_EQ(ctx.gNSEQNC, 0);
+    EXPECT_TRUE(ctx.gAINFRM.isNull());
+    EXPECT_TRUE(ctx.gOperacao.isEmpty());
+    EXPECT_TRUE(ctx.gTransacao.isEmpty());
+    EXPECT_EQ(ctx.gNovoCodigo, 0);
+    EXPECT_FALSE(ctx.gDb);
+    EXPECT_FALSE(ctx.gRsDicionario);
+    // An untyped value starts empty, which is not the empty text and matches no text.
+    EXPECT_FALSE(ctx.gSimplificado.isValid());
+    EXPECT_NE(ctx.gSimplificado, QVariant(QString()));
+    EXPECT_NE(ctx.gSimplificado, QVariant(QStringLiteral("sim")));
+    EXPECT_FALSE(core::truthy(ctx.gErro));
+}
+
+TEST(Context, YesNoValuesReadAsTheOldRuntimeDid)
+{
+    EXPECT_TRUE(core::truthy(true));
+    EXPECT_TRUE(core::truthy(-1));
+    EXPECT_TRUE(core::truthy(2));
+    EXPECT_FALSE(core::truthy(0));
+    EXPECT_FALSE(core::truthy(false));
+    EXPECT_FALSE(core::truthy(QVariant()));
+}
+
+TEST(Context, UsingTheConnectionBeforeItIsOpenIsAnError)
+{
+    core::Context ctx;
+    EXPECT_THROW(ctx.db(), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "platform/database.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::ColumnKind;
+using platform::Database;
+using platform::EngineError;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db = std::make_unique<Database>(dir.filePath("t.db"), Database::Mode::CreateIfMissing);
+        db->executeScript(R"(
+            CREATE TABLE MASTR (NCOD INT PRIMARY KEY, DNOME VARCHAR(40) COLLATE NOCASE_PT UNIQUE);
+            CREATE TABLE DETLH (NCOD INT REFERENCES MASTR (NCOD), NITEM SMALLINT, PRIMARY KEY (NCOD, NITEM));
+            CREATE TABLE KINDS (SFLAG YESNO, NBYTE TINYINT, NINT SMALLINT, NLONG INT, NBIG BIGINT,
+                                VMONEY CURRENCY, QSNGL FLOAT, QDBL DOUBLE, ADATA DATE, HHORA TIME,
+                                ADTHR DATETIME, DTEXTO VARCHAR(12) COLLATE NOCASE_PT,
+                                KMEMO LONGTEXT COLLATE NOCASE_PT);
+        )");
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+TEST(ColumnKinds, DeclaredTypesMapBackToTheirKinds)
+{
+    struct Case {
+        const char* declared;
+        ColumnKind kind;
+        int size;
+    } cases[] = {
+        {"YESNO", ColumnKind::YesNo, 0},        {"TINYINT", ColumnKind::Byte, 0},
+        {"SMALLINT", ColumnKind::Integer, 0},   {"INT", ColumnKind::Long, 0},
+        {"BIGINT", ColumnKind::BigInt, 0},      {"CURRENCY", ColumnKind::Currency, 0},
+        {"FLOAT", ColumnKind::Single, 0},       {"DOUBLE", ColumnKind::Double, 0},
+        {"DATE", ColumnKind::Date, 0},          {"TIME", ColumnKind::Time, 0},
+        {"DATETIME", ColumnKind::DateTime, 0},  {"VARCHAR(50)", ColumnKind::Text, 50},
+        {"varchar ( 7 )", ColumnKind::Text, 7}, {"LONGTEXT", ColumnKind::Memo, 0},
+        {"BLOB", ColumnKind::Other, 0},
+    };
+    for (const Case& c : cases) {
+        int size = -1;
+        EXPECT_EQ(platform::kindFromDeclaredType(c.declared, &size), c.kind) << c.declared;
+        EXPECT_EQ(size, c.size) << c.declared;
+    }
+}
+
+TEST_F(DatabaseTest, ListsColumnsInDefinitionOrderWithTheirKinds)
+{
+    const auto cols = db->columns("KINDS");
+    ASSERT_EQ(cols.size(), 13);
+    EXPECT_EQ(cols[0].name, "SFLAG");
+    EXPECT_EQ(cols[0].kind, ColumnKind::YesNo);
+    EXPECT_EQ(cols[11].name, "DTEXTO");
+    EXPECT_EQ(cols[11].size, 12);
+    EXPECT_EQ(cols[12].kind, ColumnKind::Memo);
+    EXPECT_EQ(db->tables(), QStringList({"DETLH", "KINDS", "MASTR"}));
+}
+
+TEST_F(DatabaseTest, ValuesGoInAsParametersAndComeBackWithTheirKinds)
+{
+    const QString hostile = "O'Brien'); DROP TABLE MASTR; --";
+    db->execute("INSERT INTO KINDS VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                {true, 7, -3, 123456, qlonglong(12345678000195), 1.5, 0.25, 0.07, QDate(2024, 2, 29),
+                 QTime(13, 5, 9), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), hostile, QVariant()});
+    const auto rows = db->query("SELECT * FROM KINDS");
+    ASSERT_EQ(rows.size(), 1);
+    const auto& r = rows.first();
+    EXPECT_EQ(r["SFLAG"].toLongLong(), -1);  // yes is -1
+    EXPECT_EQ(r["nbig"].toLongLong(), 12345678000195);  // names ignore letter case
+    EXPECT_EQ(r["QDBL"].toDouble(), 0.07);
+    EXPECT_EQ(r["ADATA"].toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(r["HHORA"].toTime(), QTime(13, 5, 9));
+    EXPECT_EQ(r["ADTHR"].toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(r["DTEXTO"].toString(), hostile);
+    EXPECT_TRUE(r["KMEMO"].isNull());
+    EXPECT_EQ(db->scalar("SELECT ADATA FROM KINDS WHERE ADATA = ?", {QDate(2024, 2, 29)}).toDate(),
+              QDate(2024, 2, 29));
+    EXPECT_TRUE(db->tables().contains("MASTR"));
+    EXPECT_THROW(r["NOPE"], EngineError);
+}
+
+TEST_F(DatabaseTest, EachKindOfFailureIsToldApart)
+{
+    db->execute("INSERT INTO MASTR VALUES (1, 'ÁGUA')");
+    db->execute("INSERT INTO DETLH VALUES (1, 1)");
+    struct Case {
+        const char* sql;
+        EngineError::Failure failure;
+    } cases[] = {
+        {"INSERT INTO MASTR VALUES (1, 'OUTRO')", EngineError::Failure::DuplicateKey},
+        {"INSERT INTO MASTR VALUES (2, 'água')", EngineError::Failure::DuplicateKey},  // unique ignores case
+        {"DELETE FROM MASTR WHERE NCOD = 1", EngineError::Failure::HasDependents},
+        {"INSERT INTO DETLH VALUES (9, 1)", EngineError::Failure::NoMaster},
+        {"INSERT INTO NOSUCH VALUES (1)", EngineError::Failure::Other},
+        {"SELEC 1", EngineError::Failure::Other},
+    };
+    for (const Case& c : cases) {
+        try {
+            db->execute(c.sql);
+            ADD_FAILURE() << "no failure for " << c.sql;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.failure(), c.failure) << c.sql;
+            EXPECT_TRUE(e.source().contains("DAO")) << c.sql;
+            EXPECT_FALSE(e.description().isEmpty()) << c.sql;
+            EXPECT_NE(e.number(), 0) << c.sql;
+        }
+    }
+    // A failed statement leaves its kept copy usable.
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM MASTR").toInt(), 1);
+}
+
+TEST_F(DatabaseTest, TextComparesWithoutLetterCaseButWithAccents)
+{
+    for (const char* name : {"ÁGUA", "abacaxi", "Água-de-coco", "agulha", "Zinco", "água doce"})
+        db->execute("INSERT INTO MASTR VALUES ((SELECT count(*) FROM MASTR) + 1, ?)", {QString::fromUtf8(name)});
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM MASTR WHERE DNOME = ?", {"água"}).toInt(), 1);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM MASTR WHERE DNOME = ?", {"agua"}).toInt(), 0);
+    QStringList order;
+    for (const auto& r : db->query("SELECT DNOME FROM MASTR ORDER BY DNOME"))
+        order << r["DNOME"].toString();
+    EXPECT_EQ(order, QStringList({"abacaxi", "ÁGUA", "água doce", "Água-de-coco", "agulha", "Zinco"}));
+
+    struct Like {
+        const char* userPattern;
+        int matches;
+    } likes[] = {
+        {"*ÁGUA*", 3}, {"água*", 3}, {"ag*", 1}, {"?GUA", 1}, {"*a", 2}, {"z*", 1}, {"%", 0}, {"_GUA", 0},
+    };
+    for (const Like& l : likes)
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM MASTR WHERE DNOME LIKE ? ESCAPE '\\'",
+                             {Database::likePattern(QString::fromUtf8(l.userPattern))})
+                      .toInt(),
+                  l.matches)
+            << l.userPattern;
+}
+
+TEST(LikePattern, TranslatesWildcardsAndKeepsSqlWildcardsLiteral)
+{
+    EXPECT_EQ(Database::likePattern("*óleo?"), "%óleo_");
+    EXPECT_EQ(Database::likePattern("50%_a\\b"), "50\\%\\_a\\\\b");
+}
+
+TEST_F(DatabaseTest, TransactionsCommitAndRollBack)
+{
+    db->begin();
+    EXPECT_TRUE(db->inTransaction());
+    db->execute("INSERT INTO MASTR VALUES (1, 'A')");
+    db->rollback();
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    db->execute("INSERT INTO MASTR VALUES (2, 'B')");
+    db->commit();
+    EXPECT_EQ(db->scalar("SELECT group_concat(NCOD) FROM MASTR").toString(), "2");
+    EXPECT_THROW(db->execute("INSERT INTO MASTR VALUES (?, ?)", {3}), EngineError);  // too few values
+}
+
+TEST(DatabaseOpen, FilesThatAreNotStoresAreRefused)
+{
+    QTemporaryDir dir;
+    QFile junk(dir.filePath("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    try {
+        Database db(junk.fileName());
+        ADD_FAILURE() << "opened a file that is not a store";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number(), 26);
+        EXPECT_EQ(e.description(), "file is not a database");
+    }
+    EXPECT_THROW(Database(dir.filePath("missing.db")), EngineError);
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.db")));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "shell/MDIForm1.h"
+
+#include "core/screen.h"
+#include "support/test_store.h"
+#include "support/widgets.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using shell::MDIForm1;
+using testing_support::TestStore;
+
+namespace {
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        store.navigator.registerScreen("frmQDX", [this](core::Context& ctx) {
+            ++listsShown;
+            return new core::Screen(ctx, "frmQDX");
+        });
+        store.navigator.registerScreen("frmOutra", [](core::Context& ctx) { return new core::Screen(ctx, "frmOutra"); });
+        store.navigator.setHostProvider([this] { return MDIForm1::load(store.ctx); });
+    }
+
+    void TearDown() override
+    {
+        delete MDIForm1::instance();
+        testing_support::settle();
+    }
+
+    QList<QMdiSubWindow*> children()
+    {
+        testing_support::settle();
+        return MDIForm1::instance()->findChild<QMdiArea*>("mdiArea")->subWindowList();
+    }
+
+    TestStore store{TestStore::Start::EmptyFolder};
+    int listsShown = 0;
+};
+
+TEST_F(Frame, StartsWithTheStoreOpenAndTheDeclarationListInside)
+{
+    MDIForm1* frame = MDIForm1::load(store.ctx);
+    EXPECT_EQ(frame->windowTitle(), "Plavendo - [QDX]");
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    ASSERT_TRUE(store.ctx.gDb);
+    EXPECT_TRUE(QFile::exists(store.storePath()));
+    EXPECT_EQ(listsShown, 1);
+    ASSERT_EQ(children().size(), 1);
+    EXPECT_EQ(frame->currentScreen()->formName(), "frmQDX");
+    EXPECT_EQ(MDIForm1::load(store.ctx), frame);  // loaded once
+
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Arquivo", "A&juda (F1)"}));
+    auto* sair = frame->findChild<QAction*>("zMenuSair");
+    ASSERT_TRUE(sair);
+    EXPECT_EQ(sair->text(), "&Sair");
+    EXPECT_EQ(sair->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+}
+
+TEST_F(Frame, AStoreThatCannotBeOpenedIsReportedAndNothingGoesOn)
+{
+    QFile f(store.storePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'z'));
+    f.close();
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n26:file is not a database", Answer::Ok,
+                         platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("-Fonte : DAO.Database"));
+    MDIForm1* frame = MDIForm1::load(store.ctx);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(store.ctx.gDb);
+    EXPECT_EQ(listsShown, 0);
+    EXPECT_TRUE(children().isEmpty());
+    EXPECT_EQ(QFile(store.storePath()).size(), 2048);
+}
+
+TEST_F(Frame, HoldsOneScreenAtATimeAndReloadsAfterClosing)
+{
+    MDIForm1::load(store.ctx);
+    QPointer<core::Screen> list = MDIForm1::instance()->currentScreen();
+    store.navigator.show("frmOutra");
+    ASSERT_EQ(children().size(), 1);
+    EXPECT_EQ(MDIForm1::instance()->currentScreen()->formName(), "frmOutra");
+    EXPECT_TRUE(list.isNull());
+
+    // A screen that unloads itself takes its window along.
+    QPointer<core::Screen> other = MDIForm1::instance()->currentScreen();
+    other->close();
+    EXPECT_TRUE(children().isEmpty());
+    EXPECT_TRUE(other.isNull());
+
+    const platform::Database* first = store.ctx.gDb.get();
+    MDIForm1::instance()->findChild<QAction*>("zMenuSair")->trigger();
+    testing_support::settle();
+    EXPECT_EQ(MDIForm1::instance(), nullptr);
+
+    store.navigator.show("frmQDX");
+    ASSERT_NE(MDIForm1::instance(), nullptr);
+    EXPECT_NE(store.ctx.gDb.get(), first);  // the connection was opened again
+    ASSERT_EQ(children().size(), 1);
+    EXPECT_EQ(MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
+}
+
+}  // namespace
