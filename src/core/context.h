@@ -16,6 +16,7 @@ class Dialogs;
 namespace core {
 
 class Navigator;
+class Home;
 
 // Kinds of the shared variables: text is QString, integer qint16, long
 // qint32, date QDate (null until set), untyped QVariant (empty until set,
@@ -31,6 +32,7 @@ struct Context {
     // Services the screens reach the user and each other through.
     platform::Dialogs* dialogs = nullptr;
     Navigator* navigator = nullptr;
+    Home* home = nullptr;
 
     // The shared connection; unset until the frame opens the store.
     std::unique_ptr<platform::Database> gDb;

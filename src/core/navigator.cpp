@@ -27,6 +27,12 @@ Screen* Navigator::show(const QString& formName, bool beside)
     ScreenHost* host = hostProvider_();
     if (!host)
         return nullptr;
+    if (beside) {
+        if (Screen* open = host->openScreen(formName)) {
+            host->bringForward(open);
+            return open;
+        }
+    }
     Screen* screen = create(formName);
     if (screen)
         host->present(screen, beside);

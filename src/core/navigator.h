@@ -17,6 +17,9 @@ public:
     // Takes the screen; replaces the current one unless beside is set.
     virtual void present(Screen* screen, bool beside = false) = 0;
     virtual Screen* currentScreen() const = 0;
+    // The open screen of that form, if any, and bringing it to the front.
+    virtual Screen* openScreen(const QString& formName) const = 0;
+    virtual void bringForward(Screen* screen) = 0;
 };
 
 // Screens open each other by form name through here; the app registers a
@@ -34,7 +37,9 @@ public:
     void setHostProvider(std::function<ScreenHost*()> provider) { hostProvider_ = std::move(provider); }
 
     // Creates the named screen and shows it in the host in place of the
-    // current one (beside it when asked). Returns null for an unknown name.
+    // current one. Beside keeps the current one open and brings an open
+    // screen of that form forward instead of creating another. Returns null
+    // for an unknown name.
     Screen* show(const QString& formName, bool beside = false);
 
     // A screen built by its factory without showing it (pickers, tests).

@@ -23,6 +23,8 @@ public:
 
 protected:
     virtual void Form_Activate() {}
+    // F1 opens the screen's help topic.
+    void keyPressEvent(QKeyEvent* event) override;
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
 
     Context& ctx;
@@ -31,5 +33,8 @@ private:
     QString formName_;
     QString helpTopic_;
 };
+
+// Opens a topic of the manual, or says that the manual is not there.
+void showHelp(Context& ctx, const QString& topic);
 
 }  // namespace core

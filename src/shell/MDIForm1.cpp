@@ -5,6 +5,7 @@
 #include "core/screen.h"
 #include "core/store.h"
 #include "platform/folders.h"
+#include "shell/F1_TelaPrincipal.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -87,9 +88,31 @@ core::Screen* MDIForm1::currentScreen() const
     return sub ? qobject_cast<core::Screen*>(sub->widget()) : nullptr;
 }
 
+core::Screen* MDIForm1::openScreen(const QString& formName) const
+{
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (auto* screen = qobject_cast<core::Screen*>(sub->widget()); screen && screen->formName() == formName)
+            return screen;
+    return nullptr;
+}
+
+void MDIForm1::bringForward(core::Screen* screen)
+{
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        if (sub->widget() == screen) {
+            mdiArea->setActiveSubWindow(sub);
+            screen->activate();
+        }
+}
+
 void MDIForm1::MDIForm_Resize()
 {
-    emit resized(windowState());
+    // The home screen follows the frame's state; the first time creates it.
+    const bool first = F1_TelaPrincipal::existing() == nullptr;
+    F1_TelaPrincipal* home = F1_TelaPrincipal::instance(ctx);
+    home->setWindowState(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (first)
+        home->show();
 }
 
 void MDIForm1::changeEvent(QEvent* event)

@@ -26,10 +26,8 @@ public:
 
     void present(core::Screen* screen, bool beside = false) override;
     core::Screen* currentScreen() const override;
-
-signals:
-    // The frame was shown or changed its size or state; the home screen follows it.
-    void resized(Qt::WindowStates state);
+    core::Screen* openScreen(const QString& formName) const override;
+    void bringForward(core::Screen* screen) override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,8 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "core/screen.h"
-#include "support/test_store.h"
-#include "support/widgets.h"
+#include "shell_fixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,33 +18,7 @@ using testing_support::TestStore;
 
 namespace {
 
-class Frame : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        store.navigator.registerScreen("frmQDX", [this](core::Context& ctx) {
-            ++listsShown;
-            return new core::Screen(ctx, "frmQDX");
-        });
-        store.navigator.registerScreen("frmOutra", [](core::Context& ctx) { return new core::Screen(ctx, "frmOutra"); });
-        store.navigator.setHostProvider([this] { return MDIForm1::load(store.ctx); });
-    }
-
-    void TearDown() override
-    {
-        delete MDIForm1::instance();
-        testing_support::settle();
-    }
-
-    QList<QMdiSubWindow*> children()
-    {
-        testing_support::settle();
-        return MDIForm1::instance()->findChild<QMdiArea*>("mdiArea")->subWindowList();
-    }
-
-    TestStore store{TestStore::Start::EmptyFolder};
-    int listsShown = 0;
-};
+using Frame = ShellTest;
 
 TEST_F(Frame, StartsWithTheStoreOpenAndTheDeclarationListInside)
 {
@@ -75,14 +48,20 @@ TEST_F(Frame, AStoreThatCannotBeOpenedIsReportedAndNothingGoesOn)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(2048, 'z'));
     f.close();
-    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n26:file is not a database", Answer::Ok,
-                         platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("-Fonte : DAO.Database"));
+    // The frame and then the home screen fail to open it.
+    for (int i = 0; i < 2; ++i)
+        store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n26:file is not a database", Answer::Ok,
+                             platform::Buttons::Ok, platform::Icon::Exclamation,
+                             QStringLiteral("-Fonte : DAO.Database"));
     MDIForm1* frame = MDIForm1::load(store.ctx);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(store.ctx.gDb);
     EXPECT_EQ(listsShown, 0);
     EXPECT_TRUE(children().isEmpty());
     EXPECT_EQ(QFile(store.storePath()).size(), 2048);
+    ASSERT_TRUE(shell::F1_TelaPrincipal::existing());
+    EXPECT_FALSE(shell::F1_TelaPrincipal::existing()->principalOpen());
+    EXPECT_FALSE(store.ctx.gVersao.isValid());
 }
 
 TEST_F(Frame, HoldsOneScreenAtATimeAndReloadsAfterClosing)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -23,6 +24,7 @@ W* find(QObject* screen, const QString& name)
 inline void showActive(QWidget* w)
 {
     w->show();
+    w->window()->activateWindow();
     QApplication::setActiveWindow(w->window());
     EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
 }
@@ -34,9 +36,18 @@ inline void type(QWidget* w, const QString& text)
     QTest::keyClicks(w, text);
 }
 
-inline void click(QAbstractButton* b)
+// The pointer moving over a control, as the window system reports it.
+inline void hover(QWidget* w)
 {
-    QTest::mouseClick(b, Qt::LeftButton);
+    const QPointF local(1, 1);
+    QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// A real click at the middle of the control (buttons, link labels).
+inline void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
 }
 
 // Runs the pending events, deferred deletions included, as the event loop would.

@@ -1,0 +1,56 @@
+#include "platform/browser.h"
+
+#include "platform/shell.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+QUrl toUrl(const QString& address)
+{
+    if (address.startsWith(u':'))
+        return QUrl(QStringLiteral("qrc") + address);
+    const QUrl url(address);
+    if (url.scheme().size() > 1)
+        return url;
+    return QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath());
+}
+
+}  // namespace
+
+Browser::Browser(QWidget* parent) : QTextBrowser(parent)
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+void Browser::Navigate(const QString& address)
+{
+    setSource(toUrl(address));
+}
+
+void Browser::GoBack()
+{
+    if (isBackwardAvailable())
+        backward();
+}
+
+QString Browser::LocationURL() const
+{
+    return source().toString();
+}
+
+void Browser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    const QString scheme = name.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+        Shell::openUrl(name);
+        return;
+    }
+    QTextBrowser::doSetSource(name, type);
+    emit DocumentComplete(source().toString());
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTreeView>
+
+class QFileSystemModel;
+
+namespace platform {
+
+// The list of drives: the mounted volumes, by their root folder.
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+    QString drive() const;
+    void setDrive(const QString& root);
+    // The drives again, as they are mounted now.
+    void refresh();
+
+signals:
+    void Change(const QString& root);
+};
+
+// A folder tree; path() is the chosen folder.
+class DirList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit DirList(QWidget* parent = nullptr);
+    QString path() const { return path_; }
+    void setPath(const QString& path);
+
+signals:
+    void Change(const QString& path);
+
+private:
+    QFileSystemModel* model_;
+    QString path_;
+};
+
+// The files of a folder that match a pattern, read when asked.
+class FileList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FileList(QWidget* parent = nullptr);
+    QString path() const { return path_; }
+    void setPath(const QString& path);
+    void setPattern(const QString& pattern);
+    void refresh();
+
+private:
+    QString path_;
+    QString pattern_ = QStringLiteral("*");
+};
+
+}  // namespace platform

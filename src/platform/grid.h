@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTableWidget>
+
+namespace platform {
+
+// A read-only grid in the vocabulary the screens use: rows and columns count
+// the fixed header row (row 0 when FixedRows is 1), cells are addressed by
+// TextMatrix, widths are in twips, and the current row is Row.
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const { return columnCount(); }
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int fixed);  // 0 or 1
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // Current row, in grid rows; -1 when none.
+    int Row() const;
+    void setRow(int row);
+    // Makes the row the top visible row.
+    void setTopRow(int row);
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+
+    // Empties every cell, the header included; keeps the size.
+    void clearCells();
+
+signals:
+    // The current cell moved (another row or column).
+    void RowColChange();
+
+private:
+    QTableWidgetItem* cell(int row, int col) const;
+
+    int fixedRows_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/home.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace core {
+struct Context;
+}
+namespace platform {
+class Database;
+}
+
+namespace shell {
+
+class LinkLabel;
+class HoverPanel;
+class DeclarationListPanel;
+class ExportPanel;
+class SuggestionsPanel;
+class OfficesPanel;
+class GuidancePanel;
+
+// The home screen: the program's hub, with its menu of labels, its work
+// panels and a connection of its own. One per run.
+class F1_TelaPrincipal : public QWidget, public core::Home {
+    Q_OBJECT
+public:
+    // The home screen, created and loaded at the first call.
+    static F1_TelaPrincipal* instance(core::Context& ctx);
+    static F1_TelaPrincipal* existing();
+    ~F1_TelaPrincipal() override;
+
+    void Label12_Click(std::optional<core::CompanyCode> current = std::nullopt) override;
+    void ativamenu() override;
+    void desativamenu() override;
+
+    // The home screen's own connection, or error 91 when it is not open.
+    platform::Database& principal();
+    bool principalOpen() const { return dbPrincipal != nullptr; }
+
+    // Hides the work panels named, before another one opens.
+    void hideWorkPanels();
+
+    // How the program ends; tests put their own.
+    static std::function<void()>& endProgram();
+
+    core::Context& ctx;
+    QString TipoLista;
+    qint32 NseqncImpressao = 0;
+    QString AvisoSD;
+
+    DeclarationListPanel* Frame1 = nullptr;
+    ExportPanel* Picture6 = nullptr;
+    SuggestionsPanel* suggestions = nullptr;  // PnAviso(0)
+    OfficesPanel* offices = nullptr;          // PnAviso(1)
+    GuidancePanel* frmOG = nullptr;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit F1_TelaPrincipal(core::Context& ctx);
+    void buildMenu();
+    void buildLinks();
+    void Form_Load();
+
+    void lblOrintGerais_Click();
+    void Label3_Click();
+    void Label16_Click();
+    void lblImpressao_Click();
+    void Label13_Click();
+    void Label11_Click();
+    void lblImprt_Click();
+    void Label8_Click();
+    void Label7_Click();
+    void Label14_Click();
+    void Label2_Click();
+    void openAgencyPage(const QString& path);
+
+    enum class Over { Background, Picture1, Picture7, Picture8 };
+    void hoverMenu(LinkLabel* label);
+    void hoverArea(Over area);
+    void hoverAgencyLink(LinkLabel* label);
+    QList<LinkLabel*> menuLabels() const;
+
+    std::unique_ptr<platform::Database> dbPrincipal;
+
+    HoverPanel* Picture1;
+    HoverPanel* Picture7;
+    HoverPanel* Picture8;
+    QWidget* Picture5;
+    QLabel* Label20;
+    LinkLabel* lblOrintGerais;
+    LinkLabel* Label3;
+    LinkLabel* Label16;
+    LinkLabel* Label12;
+    LinkLabel* Label11;
+    LinkLabel* lblImpressao;
+    LinkLabel* Label13;
+    LinkLabel* lblImprt;
+    LinkLabel* Label8;
+    LinkLabel* Label5;
+    QLabel* Label6;
+    LinkLabel* Label7;
+    LinkLabel* Label14;
+    LinkLabel* Label2;
+};
+
+}  // namespace shell

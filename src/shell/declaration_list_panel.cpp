@@ -1,0 +1,222 @@
+#include "shell/declaration_list_panel.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/navigator.h"
+#include "core/screen.h"
+#include "platform/dialogs.h"
+#include "platform/grid.h"
+#include "shell/F1_TelaPrincipal.h"
+#include "shell/export_panel.h"
+#include "shell/home_rules.h"
+#include "shell/home_store.h"
+#include "shell/home_widgets.h"
+#include "shell/offices_panel.h"
+#include "shell/suggestions_panel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace shell {
+
+using platform::Buttons;
+using platform::Icon;
+
+DeclarationListPanel::DeclarationListPanel(F1_TelaPrincipal& h) : QGroupBox(&h), home(h)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    setTitle(QStringLiteral("QDX`s"));
+    setAutoFillBackground(true);
+    placeTwips(this, 3160, 1680, 7212, 2490);
+
+    lblSelecioneQDX = new QLabel(this);
+    lblSelecioneQDX->setObjectName(QStringLiteral("lblSelecioneQDX"));
+    QFont f = lblSelecioneQDX->font();
+    f.setBold(true);
+    lblSelecioneQDX->setFont(f);
+    QPalette pal = lblSelecioneQDX->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    lblSelecioneQDX->setPalette(pal);
+    placeTwips(lblSelecioneQDX, 135, 225, 4065, 225);
+
+    fgrQDX = new platform::Grid(this);
+    fgrQDX->setObjectName(QStringLiteral("fgrQDX"));
+    placeTwips(fgrQDX, 120, 465, 6960, 1485);
+
+    Command4 = new QPushButton(QStringLiteral("Tela inicial"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    placeTwips(Command4, 3930, 2040, 1845, 360);
+    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    placeTwips(Command2, 5820, 2040, 1215, 360);
+
+    connect(Command2, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command2_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command4_Click(); }); });
+    hide();
+}
+
+void DeclarationListPanel::openForExport(std::optional<core::CompanyCode> current)
+{
+    home.TipoLista = QStringLiteral("disq");
+    openList(QStringLiteral("Selecione o QDX a ser exportado"), current);
+}
+
+void DeclarationListPanel::openForPrint()
+{
+    home.TipoLista = QStringLiteral("imp");
+    openList(QStringLiteral("Selecione o QDX a ser Impresso"), std::nullopt);
+}
+
+void DeclarationListPanel::openList(const QString& prompt, std::optional<core::CompanyCode> current)
+{
+    home.suggestions->hide();
+    home.offices->hide();
+    moveTwips(this, 3160, 1680);
+    show();
+    raise();
+    home.desativamenu();
+    lblSelecioneQDX->setText(prompt);
+    lblSelecioneQDX->show();
+    tag = QStringLiteral("Disquete");
+    moveTwips(home.Picture6, 3160, 1680);
+    if (!fill(true, current))
+        return;
+    const int widths[] = {835, 2500, 900, 1500};
+    const char* headers[] = {"Código", "Razão Social", "Sequência", "Situação"};
+    for (int c = 0; c < 4; ++c) {
+        fgrQDX->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
+        fgrQDX->setColWidth(c, widths[c]);
+    }
+    for (int r = 0; r < fgrQDX->Rows(); ++r)
+        fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
+}
+
+void DeclarationListPanel::openForSuggestions()
+{
+    home.TipoLista = QStringLiteral("sug");
+    lblSelecioneQDX->setText(QStringLiteral("Selecione o QDX para sugestão"));
+    lblSelecioneQDX->show();
+    tag = QStringLiteral("Sugestões");
+    moveTwips(home.suggestions, 3160, 1680);
+    moveTwips(this, 3160, 1680);
+    home.Picture6->hide();
+    home.suggestions->disableAll();
+    if (!fill(false, std::nullopt))
+        return;
+    show();
+    raise();
+    const int widths[] = {835, 6500, 835};
+    const char* headers[] = {"Código", "Razão Social", "Sequência"};
+    for (int c = 0; c < 3; ++c) {
+        fgrQDX->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
+        fgrQDX->setColWidth(c, widths[c]);
+    }
+    for (int r = 0; r < fgrQDX->Rows(); ++r)
+        fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
+    home.desativamenu();
+    home.suggestions->SugestaoGravada = 0;
+}
+
+bool DeclarationListPanel::fill(bool withStatus, std::optional<core::CompanyCode> current)
+{
+    platform::Database& db = home.principal();
+    const int count = home_store::countDeclarations(db);
+    fgrQDX->setCols(withStatus ? 4 : 3);
+    fgrQDX->setRows(count + 1);
+    const QList<home_store::DeclarationRow> rows = home_store::declarations(db);
+    if (rows.isEmpty()) {
+        home.ctx.dialogs->msgBox(QStringLiteral("É necessário cadastrar o QDX"), Buttons::Ok, Icon::Exclamation,
+                                 platform::kProgramTitle);
+        hide();
+        home.ativamenu();
+        return false;
+    }
+    fgrQDX->setRows(rows.size() + 1);
+    int select = 1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const home_store::DeclarationRow& d = rows[i];
+        const int r = i + 1;
+        fgrQDX->setTextMatrix(r, 0, QString::number(d.nmuncp));
+        fgrQDX->setTextMatrix(r, 1, d.razaoSocial);
+        fgrQDX->setTextMatrix(r, 2, QString::number(d.nseqnc));
+        if (withStatus)
+            fgrQDX->setTextMatrix(r, 3, home_rules::statusText(d.csitca));
+        if (current && current->nmuncp == d.nmuncp && current->nseqnc == d.nseqnc)
+            select = r;
+    }
+    fgrQDX->setRow(select);
+    if (current)
+        fgrQDX->setTopRow(select);
+    return true;
+}
+
+core::CompanyCode DeclarationListPanel::currentCode() const
+{
+    const int r = fgrQDX->Row();
+    return {fgrQDX->TextMatrix(r, 0).toInt(), fgrQDX->TextMatrix(r, 2).toInt()};
+}
+
+void DeclarationListPanel::Command2_Click()
+{
+    const int r = fgrQDX->Row();
+    if (r < 1)
+        return;
+    const bool incomplete = fgrQDX->TextMatrix(r, 3) == QLatin1String("INCOMPLETO");
+    if (home.TipoLista == QLatin1String("disq")) {
+        if (incomplete) {
+            home.ctx.dialogs->msgBox(QStringLiteral("O QDX não poderá ser exportado por estar INCOMPLETO"),
+                                     Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+            return;
+        }
+        Exibir_Painel();
+    } else if (home.TipoLista == QLatin1String("sug")) {
+        Exibir_Painel();
+    } else if (home.TipoLista == QLatin1String("imp")) {
+        if (incomplete) {
+            home.ctx.dialogs->msgBox(QStringLiteral("O QDX não poderá ser impresso por estar INCOMPLETO"),
+                                     Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+            return;
+        }
+        home.ctx.gImpNMUNCP = fgrQDX->TextMatrix(r, 0).toInt();
+        home.NseqncImpressao = fgrQDX->TextMatrix(r, 2).toInt();
+        home.ctx.gImpNSEQNC = home.NseqncImpressao;
+        core::Screen* viewer = home.ctx.navigator->create(QStringLiteral("frmImpQdx"));
+        if (!viewer) {
+            home.ctx.dialogs->msgBox(QStringLiteral("A impressão do QDX ainda não está disponível nesta versão."),
+                                     Buttons::Ok, Icon::Information, platform::kProgramTitle);
+            return;
+        }
+        // The viewer shows the home screen again when it closes.
+        home.hide();
+        QApplication::processEvents();
+        viewer->show();
+        viewer->activate();
+    }
+}
+
+void DeclarationListPanel::Exibir_Painel()
+{
+    if (tag == QLatin1String("Disquete")) {
+        const int r = fgrQDX->Row();
+        home.ctx.gExpNMUNCP = fgrQDX->TextMatrix(r, 0);
+        home.ctx.gExpNSEQNC = fgrQDX->TextMatrix(r, 2);
+        lblSelecioneQDX->hide();
+        hide();
+        home.Picture6->openFor();
+        return;
+    }
+    hide();
+    home.suggestions->Exibir(currentCode());
+}
+
+void DeclarationListPanel::Command4_Click()
+{
+    hide();
+    if (tag == QLatin1String("Disquete"))
+        lblSelecioneQDX->hide();
+    home.ativamenu();
+    home.TipoLista.clear();
+}
+
+}  // namespace shell

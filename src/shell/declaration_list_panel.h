@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/home.h"
+
+#include <QGroupBox>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Grid;
+}
+
+namespace shell {
+
+class F1_TelaPrincipal;
+
+// The home screen's list of declarations (its frame "Frame1"), opened for
+// export, for printing or for the suggestions.
+class DeclarationListPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit DeclarationListPanel(F1_TelaPrincipal& home);
+
+    void openForExport(std::optional<core::CompanyCode> current);
+    void openForPrint();
+    void openForSuggestions();
+
+    // The declaration of the grid's current row.
+    core::CompanyCode currentCode() const;
+
+    // Which confirmation follows "OK": "Disquete" or "Sugestões".
+    QString tag;
+
+    QLabel* lblSelecioneQDX;
+    platform::Grid* fgrQDX;
+    QPushButton* Command4;
+    QPushButton* Command2;
+
+private:
+    void openList(const QString& prompt, std::optional<core::CompanyCode> current);
+    // Fills the grid; false when the store holds no declaration.
+    bool fill(bool withStatus, std::optional<core::CompanyCode> current);
+    void Command2_Click();
+    void Command4_Click();
+    void Exibir_Painel();
+
+    F1_TelaPrincipal& home;
+};
+
+}  // namespace shell

@@ -1,0 +1,170 @@
+#include "shell/export_panel.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/navigator.h"
+#include "core/screen.h"
+#include "platform/dialogs.h"
+#include "platform/file_chooser.h"
+#include "shell/F1_TelaPrincipal.h"
+#include "shell/declaration_list_panel.h"
+#include "shell/home_store.h"
+#include "shell/home_widgets.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace shell {
+
+using platform::Buttons;
+using platform::Icon;
+
+ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
+{
+    setObjectName(QStringLiteral("Picture6"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    placeTwips(this, 3160, 1680, 6915, 3840);
+
+    Label10 = new QLabel(QStringLiteral("Exportação de Dados"), this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    QFont f = Label10->font();
+    f.setBold(true);
+    Label10->setFont(f);
+    QPalette pal = Label10->palette();
+    pal.setColor(QPalette::WindowText, Qt::blue);
+    Label10->setPalette(pal);
+    Label10->setAlignment(Qt::AlignCenter);
+    placeTwips(Label10, 1950, 180, 3000, 345);
+
+    Drive1 = new platform::DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    placeTwips(Drive1, 240, 720, 2400, 315);
+    Dir1 = new platform::DirList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    placeTwips(Dir1, 240, 1125, 2400, 1440);
+    File1 = new platform::FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    placeTwips(File1, 2655, 735, 3960, 1845);
+    File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
+
+    cmdExportar = new QPushButton(QStringLiteral("Exportar"), this);
+    cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
+    placeTwips(cmdExportar, 1785, 2670, 1545, 360);
+    Command3 = new QPushButton(QStringLiteral("Tela inicial"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    placeTwips(Command3, 3375, 2670, 1545, 360);
+    cmdExportar->setEnabled(false);
+    Command3->setEnabled(false);
+
+    pBar1 = new QProgressBar(this);
+    pBar1->setObjectName(QStringLiteral("pBar1"));
+    placeTwips(pBar1, 1545, 3105, 3600, 360);
+    pBar1->hide();
+    lblAvisoExportacao = new QLabel(QStringLiteral("Aguarde enquanto os dados são exportados..."), this);
+    lblAvisoExportacao->setObjectName(QStringLiteral("lblAvisoExportacao"));
+    placeTwips(lblAvisoExportacao, 1695, 3525, 3675, 255);
+    lblAvisoExportacao->hide();
+
+    // The program's current folder to begin with; the user's choice for the rest of the run.
+    const QString start = QDir::currentPath();
+    drive_ = QDir::cleanPath(QStorageInfo(start).rootPath());
+    Drive1->setDrive(drive_);
+    Dir1->setPath(start);
+    File1->setPath(start);
+
+    connect(Drive1, &platform::DriveList::Change, this, &ExportPanel::Drive1_Change);
+    connect(Dir1, &platform::DirList::Change, this, &ExportPanel::Dir1_Change);
+    connect(cmdExportar, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { cmdExportar_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command3_Click(); }); });
+    hide();
+}
+
+QString ExportPanel::folder() const
+{
+    return Dir1->path();
+}
+
+void ExportPanel::openFor()
+{
+    cmdExportar->setEnabled(true);
+    Command3->setEnabled(true);
+    pBar1->setValue(0);
+    File1->refresh();
+    show();
+    raise();
+}
+
+void ExportPanel::cmdExportar_Click()
+{
+    core::Context& ctx = home.ctx;
+    lblAvisoExportacao->show();
+    pBar1->show();
+    lblAvisoExportacao->repaint();
+
+    const core::CompanyCode code{ctx.gExpNMUNCP.toInt(), ctx.gExpNSEQNC.toInt()};
+    ctx.gExpRazaoSocial = home_store::companyName(home.principal(), code);
+    ctx.gExpSitca = 0;
+    ctx.gExpSitca = home_store::simplifiedSituation(home.principal(), code);
+
+    if (Exportar_Tabelas)
+        Exportar_Tabelas(folder(), pBar1);
+    else
+        ctx.dialogs->msgBox(QStringLiteral("A geração do disquete ainda não está disponível nesta versão."),
+                            Buttons::Ok, Icon::Information, platform::kProgramTitle);
+
+    lblAvisoExportacao->hide();
+    pBar1->hide();
+    hide();
+    home.Frame1->hide();
+    home.ativamenu();
+    File1->refresh();
+    // The licence form is offered also after an export that stopped on a disk failure.
+    if (!Exportar_Tabelas)
+        return;
+    if (ctx.dialogs->msgBox(QStringLiteral("Deseja Imprimir o Formulário 'Solicitação de' ?"), Buttons::YesNo,
+                            Icon::Question, platform::kProgramTitle) != platform::Answer::Yes)
+        return;
+    home.AvisoSD.clear();
+    core::Screen* form = ctx.navigator->create(QStringLiteral("frmSolctimp"));
+    if (!form) {
+        ctx.dialogs->msgBox(QStringLiteral("O formulário 'Solicitação de' ainda não está disponível nesta versão."),
+                            Buttons::Ok, Icon::Information, platform::kProgramTitle);
+        return;
+    }
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    form->activate();
+}
+
+void ExportPanel::Command3_Click()
+{
+    hide();
+    home.Frame1->hide();
+    home.ativamenu();
+    home.TipoLista.clear();
+}
+
+void ExportPanel::Drive1_Change(const QString& drive)
+{
+    if (!QFileInfo(drive).isReadable() || !QDir(drive).exists()) {
+        home.ctx.dialogs->msgBox(QStringLiteral("Insira o Disquete"), Buttons::Ok, Icon::Critical,
+                                 platform::kProgramTitle);
+        Drive1->setDrive(drive_);
+        return;
+    }
+    drive_ = drive;
+    Dir1->setPath(drive);
+    File1->setPath(Dir1->path());
+}
+
+void ExportPanel::Dir1_Change(const QString& path)
+{
+    File1->setPath(path);
+}
+
+}  // namespace shell

@@ -1,0 +1,108 @@
+#include "shell/home_store.h"
+
+namespace shell::home_store {
+
+namespace {
+
+const QString kCount = QStringLiteral("SELECT count(NMUNCP) AS CountNMUNCP FROM EMPRS");
+const QString kDeclarations = QStringLiteral("SELECT DRAZAOSOCIL, NMUNCP, NSEQNC, CSITCA FROM EMPRS");
+const QString kCompanyName = QStringLiteral("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kSimplified = QStringLiteral(
+    "SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ? AND NSITCA <> 0");
+const QString kSuggestion = QStringLiteral("SELECT SUGESTAO FROM SUGESTOES WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kInsertSuggestion = QStringLiteral(
+    "INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, 0)");
+const QString kUpdateSuggestion = QStringLiteral(
+    "UPDATE SUGESTOES SET SUGESTAO = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kDeleteSuggestion = QStringLiteral("DELETE FROM SUGESTOES WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kCountRegional = QStringLiteral(
+    "SELECT count(*) AS numregio FROM REGNL WHERE NREGNL > 1 AND NREGNL < 100 AND ISITCA IS NULL");
+const QString kHeadOffice = QStringLiteral(
+    "SELECT DRESMDREGNL, DLOGRD, NLOGRD, DBAIRR, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL "
+    "FROM REGNL WHERE NREGNL = 1");
+const QString kRegional = QStringLiteral(
+    "SELECT DRESMDREGNL, DLOGRD, NLOGRD, DBAIRR, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL "
+    "FROM REGNL WHERE NREGNL > 1 AND NREGNL < 100 AND ISITCA IS NULL ORDER BY DRESMDREGNL");
+
+QVariantList key(CompanyCode code)
+{
+    return {code.nmuncp, code.nseqnc};
+}
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+}
+
+}  // namespace
+
+int countDeclarations(platform::Database& db)
+{
+    return db.scalar(kCount).toInt();
+}
+
+QList<DeclarationRow> declarations(platform::Database& db)
+{
+    QList<DeclarationRow> result;
+    for (const platform::Row& r : db.query(kDeclarations))
+        result.append({r["DRAZAOSOCIL"].toString(), r["NMUNCP"].toInt(), r["NSEQNC"].toInt(), r["CSITCA"]});
+    return result;
+}
+
+QVariant companyName(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kCompanyName, key(code));
+    if (rows.isEmpty())
+        noCurrentRecord();
+    return rows.first()["DRAZAOSOCIL"];
+}
+
+qint64 simplifiedSituation(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kSimplified, key(code));
+    return rows.isEmpty() ? 0 : rows.first()["NSITCA"].toLongLong();
+}
+
+std::optional<QString> suggestion(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kSuggestion, key(code));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first()["SUGESTAO"].toString();
+}
+
+void insertSuggestion(platform::Database& db, CompanyCode code, const QString& text)
+{
+    const QVariant name = companyName(db, code);
+    db.execute(kInsertSuggestion, {code.nmuncp, code.nseqnc, name, text});
+}
+
+void updateSuggestion(platform::Database& db, CompanyCode code, const QString& text)
+{
+    db.execute(kUpdateSuggestion, {text, code.nmuncp, code.nseqnc});
+}
+
+void deleteSuggestion(platform::Database& db, CompanyCode code)
+{
+    db.execute(kDeleteSuggestion, key(code));
+}
+
+int countRegionalOffices(platform::Database& db)
+{
+    return db.scalar(kCountRegional).toInt();
+}
+
+platform::Row headOffice(platform::Database& db)
+{
+    const platform::Rows rows = db.query(kHeadOffice);
+    if (rows.isEmpty())
+        noCurrentRecord();
+    return rows.first();
+}
+
+platform::Rows regionalOffices(platform::Database& db)
+{
+    return db.query(kRegional);
+}
+
+}  // namespace shell::home_store

@@ -1,0 +1,91 @@
+#include "shell/home_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace shell {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void LinkLabel::setUnderline(bool on)
+{
+    QFont f = font();
+    if (f.underline() == on)
+        return;
+    f.setUnderline(on);
+    setFont(f);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    // The move is this label's alone: the panel and screen under it must not see it.
+    event->accept();
+    emit hovered();
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+HoverPanel::HoverPanel(QWidget* parent) : QFrame(parent)
+{
+    setMouseTracking(true);
+}
+
+void HoverPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit hovered();
+}
+
+void HoverPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+QCursor rightArrowCursor()
+{
+    QPixmap pix(32, 32);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    const QPointF arrow[] = {{2, 10}, {16, 10}, {16, 4}, {28, 15}, {16, 26}, {16, 20}, {2, 20}};
+    p.drawPolygon(arrow, 7);
+    p.end();
+    return QCursor(pix, 28, 15);
+}
+
+void placeTwips(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+void moveTwips(QWidget* w, int left, int top)
+{
+    w->move(left / kTwipsPerPixel, top / kTwipsPerPixel);
+}
+
+}  // namespace shell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+namespace shell {
+
+// A label that acts as a link: it reports the pointer moving over it and a
+// click, and can be underlined.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    void setUnderline(bool on);
+    bool underlined() const { return font().underline(); }
+
+signals:
+    void clicked();
+    void hovered();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A panel that reports the pointer moving over its background and a click.
+class HoverPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit HoverPanel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void hovered();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The pointer of the links that point onwards: an arrow to the right.
+QCursor rightArrowCursor();
+
+// Places a widget at a position and size given in twips.
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+void moveTwips(QWidget* w, int left, int top);
+
+}  // namespace shell

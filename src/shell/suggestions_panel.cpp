@@ -1,0 +1,157 @@
+#include "shell/suggestions_panel.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "platform/dialogs.h"
+#include "shell/F1_TelaPrincipal.h"
+#include "shell/declaration_list_panel.h"
+#include "shell/home_store.h"
+#include "shell/home_widgets.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace shell {
+
+using platform::Buttons;
+using platform::Icon;
+
+SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
+{
+    setObjectName(QStringLiteral("PnAviso(0)"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    placeTwips(this, 3160, 1680, 7212, 3600);
+
+    Label1 = new QLabel(QStringLiteral("Este espaço é reservado para seu(s) comentário(s) sobre a aplicabilidade e "
+                                       "eficiência deste sistema. Contamos com sua colaboração!"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    placeTwips(Label1, 120, 90, 6960, 450);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
+    Text1->installEventFilter(this);
+    placeTwips(Text1, 120, 600, 6960, 2400);
+
+    cmdInsere = new QPushButton(QStringLiteral("OK"), this);
+    cmdInsere->setObjectName(QStringLiteral("cmdInsere"));
+    placeTwips(cmdInsere, 1320, 3120, 1545, 360);
+    cmdTelaPrincipal = new QPushButton(QStringLiteral("Tela inicial"), this);
+    cmdTelaPrincipal->setObjectName(QStringLiteral("cmdTelaPrincipal"));
+    placeTwips(cmdTelaPrincipal, 2985, 3120, 1545, 360);
+    cmdExcluir = new QPushButton(QStringLiteral("Excluir/Limpar"), this);
+    cmdExcluir->setObjectName(QStringLiteral("cmdExcluir"));
+    placeTwips(cmdExcluir, 4650, 3120, 1545, 360);
+    setTabOrder(Text1, cmdInsere);
+    setTabOrder(cmdInsere, cmdTelaPrincipal);
+    setTabOrder(cmdTelaPrincipal, cmdExcluir);
+
+    connect(cmdInsere, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { cmdInsere_Click(); }); });
+    connect(cmdExcluir, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { cmdExcluir_Click(); }); });
+    connect(cmdTelaPrincipal, &QPushButton::clicked, this,
+            [this] { core::handled(home.ctx, [&] { cmdTelaPrincipal_Click(); }); });
+    hide();
+}
+
+bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A typed apostrophe becomes a backquote; a typed "|" is dropped.
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed == QLatin1String("'")) {
+            Text1->insertPlainText(QStringLiteral("`"));
+            return true;
+        }
+        if (typed == QLatin1String("|"))
+            return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void SuggestionsPanel::disableAll()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, cmdExcluir, cmdInsere, cmdTelaPrincipal})
+        w->setEnabled(false);
+}
+
+void SuggestionsPanel::Exibir(core::CompanyCode code)
+{
+    const std::optional<QString> stored = home_store::suggestion(home.principal(), code);
+    show();
+    raise();
+    Text1->setEnabled(true);
+    cmdInsere->setEnabled(true);
+    cmdTelaPrincipal->setEnabled(true);
+    cmdExcluir->setEnabled(stored.has_value());
+    Text1->setPlainText(stored.value_or(QString()));
+    if (stored && SugestaoGravada == 1)
+        cmdTelaPrincipal->setFocus();
+    else
+        Text1->setFocus();
+}
+
+void SuggestionsPanel::cmdInsere_Click()
+{
+    const core::CompanyCode code = home.Frame1->currentCode();
+    if (home_store::suggestion(home.principal(), code))
+        Alterar_Sugestao(code);
+    else
+        Incluir_Sugestao(code);
+}
+
+bool SuggestionsPanel::refuseEmpty()
+{
+    if (!Text1->toPlainText().isEmpty())
+        return false;
+    home.ctx.dialogs->msgBox(QStringLiteral("O campo não pode estar em branco."), Buttons::Ok, Icon::Critical,
+                             platform::kProgramTitle);
+    return true;
+}
+
+void SuggestionsPanel::Incluir_Sugestao(core::CompanyCode code)
+{
+    if (refuseEmpty())
+        return;
+    home_store::insertSuggestion(home.principal(), code, Text1->toPlainText());
+    home.ctx.dialogs->msgBox(QStringLiteral("Sua sugestão foi cadastrada com sucesso."), Buttons::Ok,
+                             Icon::Exclamation, platform::kProgramTitle);
+    Text1->clear();
+    SugestaoGravada = 1;
+    Exibir(code);
+}
+
+void SuggestionsPanel::Alterar_Sugestao(core::CompanyCode code)
+{
+    if (refuseEmpty())
+        return;
+    home_store::updateSuggestion(home.principal(), code, Text1->toPlainText());
+    home.ctx.dialogs->msgBox(QStringLiteral("Sua sugestão foi alterada com sucesso."), Buttons::Ok,
+                             Icon::Exclamation, platform::kProgramTitle);
+    Text1->clear();
+    SugestaoGravada = 1;
+    Exibir(code);
+}
+
+void SuggestionsPanel::cmdExcluir_Click()
+{
+    const core::CompanyCode code = home.Frame1->currentCode();
+    home_store::deleteSuggestion(home.principal(), code);
+    home.ctx.dialogs->msgBox(QStringLiteral("Sua sugestão foi excluída com sucesso."), Buttons::Ok,
+                             Icon::Exclamation, platform::kProgramTitle);
+    Text1->clear();
+    Exibir(code);
+}
+
+void SuggestionsPanel::cmdTelaPrincipal_Click()
+{
+    hide();
+    home.ativamenu();
+}
+
+}  // namespace shell

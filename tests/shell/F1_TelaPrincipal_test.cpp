@@ -1,0 +1,431 @@
+#include "shell/F1_TelaPrincipal.h"
+
+#include "platform/browser.h"
+#include "platform/grid.h"
+#include "shell/declaration_list_panel.h"
+#include "shell/export_panel.h"
+#include "shell/guidance_panel.h"
+#include "shell/home_widgets.h"
+#include "shell/offices_panel.h"
+#include "shell/suggestions_panel.h"
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using shell::F1_TelaPrincipal;
+using shell::LinkLabel;
+using testing_support::find;
+
+namespace {
+
+const QStringList kMenu = {"lblOrintGerais", "Label3", "Label16", "Label11", "Label12",
+                           "lblImpressao",   "Label13", "lblImprt", "Label8"};
+
+class Home : public ShellTest {
+protected:
+    Home() : ShellTest(testing_support::TestStore::Start::WithStore)
+    {
+        // The columns these tests write; the store's schema has them all.
+        store.db().executeScript(R"(
+            CREATE TABLE IF NOT EXISTS EMPRS (NMUNCP INT NOT NULL, NSEQNC INT NOT NULL,
+                DRAZAOSOCIL VARCHAR(70) COLLATE NOCASE_PT, ACADST DATE NOT NULL, CSITCA SMALLINT,
+                PRIMARY KEY (NMUNCP, NSEQNC));
+            CREATE TABLE IF NOT EXISTS EMPRSQUEST (NMUNCP INT NOT NULL, NSEQNC INT NOT NULL, AINFRM DATE NOT NULL,
+                NSITCA SMALLINT, PRIMARY KEY (NMUNCP, NSEQNC, AINFRM));
+            CREATE TABLE IF NOT EXISTS REGNL (NREGNL SMALLINT NOT NULL, DRESMDREGNL VARCHAR(255) COLLATE NOCASE_PT,
+                DLOGRD VARCHAR(255) COLLATE NOCASE_PT, NLOGRD VARCHAR(255) COLLATE NOCASE_PT,
+                DBAIRR VARCHAR(255) COLLATE NOCASE_PT, CCEP INT, NDDD SMALLINT, NTELFN INT, NDDDFAX SMALLINT,
+                NFAX INT, DEMAIL VARCHAR(255) COLLATE NOCASE_PT, ISITCA VARCHAR(255) COLLATE NOCASE_PT,
+                PRIMARY KEY (NREGNL));
+            DELETE FROM EMPRS; DELETE FROM EMPRSQUEST; DELETE FROM REGNL;
+        )");
+        shell::MDIForm1::load(store.ctx);
+        home = F1_TelaPrincipal::existing();
+        testing_support::showActive(home);
+    }
+
+    void addDeclaration(int nmuncp, int nseqnc, const QString& name, const QVariant& csitca)
+    {
+        store.db().execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA) VALUES (?, ?, ?, ?, ?)",
+                           {nmuncp, nseqnc, name, QDate(2026, 3, 2), csitca});
+    }
+
+    void clickLabel(const QString& name) { testing_support::click(find<LinkLabel>(home, name)); }
+    void clickButton(const QString& name) { testing_support::click(find<QPushButton>(home, name)); }
+    QWidget* panel(const QString& name) { return find<QWidget>(home, name); }
+    platform::Grid* list() { return find<platform::Grid>(home, "fgrQDX"); }
+
+    bool menuEnabled()
+    {
+        int enabled = 0;
+        for (const QString& n : kMenu)
+            enabled += find<LinkLabel>(home, n)->isEnabled();
+        EXPECT_TRUE(enabled == 0 || enabled == kMenu.size()) << "the menu is enabled or disabled as a whole";
+        return enabled == kMenu.size();
+    }
+
+    QStringList column(platform::Grid* grid, int col)
+    {
+        QStringList cells;
+        for (int r = 1; r < grid->Rows(); ++r)
+            cells << grid->TextMatrix(r, col);
+        return cells;
+    }
+
+    F1_TelaPrincipal* home = nullptr;
+};
+
+TEST_F(Home, OpensOnceWithTheFrameAndFollowsItsState)
+{
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->windowTitle(), "QDX - Plavendo");
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(find<QLabel>(home, "Label20")->text(), "VERSÃO 1.4");
+    EXPECT_EQ(store.ctx.gVersao.toString(), "1.4");
+    EXPECT_TRUE(home->principalOpen());
+    EXPECT_EQ(store.ctx.home, home);
+    QStringList captions;
+    for (const QString& n : kMenu)
+        captions << find<LinkLabel>(home, n)->text();
+    EXPECT_EQ(captions, QStringList({"Orientações Gerais", "Preenchimento do Plavendo", "Manual de Preenchimento",
+                                     "Agências Ambientais", "Geração do Disquete", "Impressão", "Sugestões",
+                                     "Importação do Plavendo", "SAIR"}));
+    EXPECT_EQ(find<LinkLabel>(home, "Label8")->geometry(), QRect(8, 41, 113, 25));  // twips / 15
+    EXPECT_TRUE(menuEnabled());
+
+    auto* frame = shell::MDIForm1::instance();
+    frame->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(home->windowState() & Qt::WindowMinimized);
+    frame->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(home->windowState() & Qt::WindowMinimized);
+    // Closing the frame leaves the home screen and the program running.
+    frame->close();
+    testing_support::settle();
+    EXPECT_EQ(F1_TelaPrincipal::existing(), home);
+    EXPECT_EQ(programEnded, 0);
+}
+
+TEST_F(Home, PreenchimentoOpensTheListInTheFrameAgainAfterItWasClosed)
+{
+    delete shell::MDIForm1::instance();
+    testing_support::settle();
+    clickLabel("Label3");
+    ASSERT_TRUE(shell::MDIForm1::instance());
+    EXPECT_EQ(shell::MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
+    EXPECT_EQ(children().size(), 1);
+    EXPECT_EQ(F1_TelaPrincipal::existing(), home);  // not loaded again
+    EXPECT_TRUE(menuEnabled());
+    // With the list open it is brought forward, not opened twice.
+    clickLabel("Label3");
+    EXPECT_EQ(children().size(), 1);
+}
+
+TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
+{
+    struct Step {
+        QString over;
+        QStringList underlined;
+    } steps[] = {
+        {"lblImprt", {"lblImprt"}},
+        {"Picture7", {"lblImprt"}},  // the middle panel keeps "Importação do Plavendo"
+        {"F1_TelaPrincipal", {}},
+        {"lblImpressao", {"lblImpressao"}},
+        {"Label12", {"Label12"}},
+        {"lblImpressao", {"Label12", "lblImpressao"}},  // "Impressão" takes no underline away
+        {"Picture8", {"lblImpressao"}},
+        {"lblOrintGerais", {"lblOrintGerais"}},
+        {"F1_TelaPrincipal", {"lblOrintGerais"}},
+        {"Picture1", {}},
+    };
+    for (const Step& s : steps) {
+        QWidget* w = s.over == "F1_TelaPrincipal" ? home : find<QWidget>(home, s.over);
+        testing_support::hover(w);
+        QStringList underlined;
+        for (const QString& n : kMenu)
+            if (find<LinkLabel>(home, n)->underlined())
+                underlined << n;
+        underlined.sort();
+        QStringList expected = s.underlined;
+        expected.sort();
+        EXPECT_EQ(underlined, expected) << "over " << s.over.toStdString();
+    }
+}
+
+TEST_F(Home, AnEmptyStoreHasNoListToShow)
+{
+    for (const char* entry : {"Label12", "lblImpressao", "Label13"}) {
+        store.dialogs.expect("É necessário cadastrar o QDX", Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX");
+        clickLabel(entry);
+        EXPECT_FALSE(panel("Frame1")->isVisible()) << entry;
+        EXPECT_TRUE(menuEnabled()) << entry;
+    }
+}
+
+TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
+{
+    addDeclaration(150, 1234567, "ALFA LTDA", QVariant());
+    addDeclaration(151, 7, "BETA S/A", 1);
+    addDeclaration(152, 8, "GAMA", 2);
+    addDeclaration(153, 9, "DELTA", 7);
+    home->Label12_Click(core::CompanyCode{152, 8});
+    ASSERT_TRUE(panel("Frame1")->isVisible());
+    EXPECT_FALSE(menuEnabled());
+    EXPECT_EQ(find<QLabel>(home, "lblSelecioneQDX")->text(), "Selecione o QDX a ser exportado");
+    EXPECT_EQ(column(list(), 0), QStringList({"150", "151", "152", "153"}));
+    EXPECT_EQ(column(list(), 3), QStringList({"INCOMPLETO", "A EXPORTAR", "EXPORTADO", "7"}));
+    EXPECT_EQ(list()->TextMatrix(0, 1), "Razão Social");
+    EXPECT_EQ(list()->Row(), 3);  // the declaration handed over is current
+
+    list()->setRow(1);
+    store.dialogs.expect("O QDX não poderá ser exportado por estar INCOMPLETO", Answer::Ok, Buttons::Ok,
+                         Icon::Critical, "QDX");
+    clickButton("Command2");
+    EXPECT_TRUE(panel("Frame1")->isVisible());
+
+    list()->setRow(4);  // any status but incomplete may be exported
+    clickButton("Command2");
+    EXPECT_FALSE(panel("Frame1")->isVisible());
+    ASSERT_TRUE(panel("Picture6")->isVisible());
+    EXPECT_EQ(store.ctx.gExpNMUNCP.toString(), "153");
+    EXPECT_EQ(store.ctx.gExpNSEQNC.toString(), "9");
+    EXPECT_TRUE(find<QPushButton>(home, "cmdExportar")->isEnabled());
+
+    store.db().execute("INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, NSITCA) VALUES (153, 9, '2026-03-02', 3)");
+    store.dialogs.expect("A geração do disquete ainda não está disponível nesta versão.", Answer::Ok);
+    clickButton("cmdExportar");
+    EXPECT_EQ(store.ctx.gExpRazaoSocial.toString(), "DELTA");
+    EXPECT_EQ(store.ctx.gExpSitca.toLongLong(), 3);
+    EXPECT_FALSE(panel("Picture6")->isVisible());
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(Home, AnExportRunsAndThenOffersTheLicenceForm)
+{
+    addDeclaration(151, 7, "BETA S/A", 1);
+    QString folder;
+    home->Picture6->Exportar_Tabelas = [&](const QString& f, QProgressBar* bar) {
+        folder = f;
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_TRUE(find<QLabel>(home, "lblAvisoExportacao")->isVisible());
+    };
+    clickLabel("Label12");
+    clickButton("Command2");
+    store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No, Buttons::YesNo, Icon::Question,
+                         "QDX");
+    clickButton("cmdExportar");
+    EXPECT_EQ(folder, home->Picture6->folder());
+    EXPECT_EQ(store.ctx.gExpSitca.toLongLong(), 0);
+    EXPECT_FALSE(find<QProgressBar>(home, "pBar1")->isVisible());
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(Home, PrintListRefusesIncompleteAndKeepsItsOwnPrompt)
+{
+    addDeclaration(150, 1, "ALFA", 0);
+    addDeclaration(151, 2, "BETA", 2);
+    clickLabel("lblImpressao");
+    EXPECT_EQ(find<QLabel>(home, "lblSelecioneQDX")->text(), "Selecione o QDX a ser Impresso");
+    store.dialogs.expect("O QDX não poderá ser impresso por estar INCOMPLETO", Answer::Ok, Buttons::Ok,
+                         Icon::Critical);
+    clickButton("Command2");
+    list()->setRow(2);
+    store.dialogs.expect("A impressão do QDX ainda não está disponível nesta versão.", Answer::Ok);
+    clickButton("Command2");
+    EXPECT_EQ(store.ctx.gImpNMUNCP, 151);
+    EXPECT_EQ(store.ctx.gImpNSEQNC, 2);
+    EXPECT_TRUE(home->isVisible());
+
+    clickButton("Command4");
+    EXPECT_TRUE(menuEnabled());
+    EXPECT_TRUE(home->TipoLista.isEmpty());
+    clickLabel("Label12");
+    EXPECT_EQ(find<QLabel>(home, "lblSelecioneQDX")->text(), "Selecione o QDX a ser exportado");
+}
+
+TEST_F(Home, SuggestionsAreSavedChangedAndDeletedPerDeclaration)
+{
+    addDeclaration(150, 1, "ALFA", 0);
+    addDeclaration(151, 2, "BETA", 1);
+    clickLabel("Label13");
+    EXPECT_EQ(find<QLabel>(home, "lblSelecioneQDX")->text(), "Selecione o QDX para sugestão");
+    EXPECT_EQ(list()->Cols(), 3);
+    list()->setRow(2);
+    clickButton("Command2");
+    auto* text = find<QPlainTextEdit>(home, "Text1");
+    ASSERT_TRUE(panel("PnAviso(0)")->isVisible());
+    EXPECT_FALSE(find<QPushButton>(home, "cmdExcluir")->isEnabled());
+    EXPECT_EQ(testing_support::focused(), text);
+
+    store.dialogs.expect("O campo não pode estar em branco.", Answer::Ok, Buttons::Ok, Icon::Critical);
+    clickButton("cmdInsere");
+
+    testing_support::type(text, "d'agua | ok");
+    EXPECT_EQ(text->toPlainText(), "d`agua  ok");
+    store.dialogs.expect("Sua sugestão foi cadastrada com sucesso.", Answer::Ok, Buttons::Ok, Icon::Exclamation);
+    clickButton("cmdInsere");
+    EXPECT_EQ(text->toPlainText(), "d`agua  ok");
+    EXPECT_TRUE(find<QPushButton>(home, "cmdExcluir")->isEnabled());
+    EXPECT_EQ(testing_support::focused(), find<QPushButton>(home, "cmdTelaPrincipal"));
+
+    // The company's name changes later; the suggestion keeps the one it had.
+    store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'BETA NOVA' WHERE NMUNCP = 151");
+    text->setPlainText("   ");
+    store.dialogs.expect("Sua sugestão foi alterada com sucesso.", Answer::Ok);
+    clickButton("cmdInsere");
+    const auto rows = store.db().query("SELECT * FROM SUGESTOES");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["SUGESTAO"].toString(), "   ");
+    EXPECT_EQ(rows[0]["DRAZAOSOCIL"].toString(), "BETA");
+    EXPECT_EQ(rows[0]["COD"].toInt(), 0);
+
+    store.dialogs.expect("Sua sugestão foi excluída com sucesso.", Answer::Ok);
+    clickButton("cmdExcluir");
+    EXPECT_EQ(store.db().scalar("SELECT count(*) FROM SUGESTOES").toInt(), 0);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    EXPECT_FALSE(find<QPushButton>(home, "cmdExcluir")->isEnabled());
+
+    clickButton("cmdTelaPrincipal");
+    EXPECT_FALSE(panel("PnAviso(0)")->isVisible());
+    EXPECT_FALSE(panel("Frame1")->isVisible());
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(Home, OfficeListShowsTheHeadOfficeThenActiveAgenciesByName)
+{
+    store.db().executeScript(R"(
+        INSERT INTO REGNL (NREGNL, DRESMDREGNL, DLOGRD, NLOGRD, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL, ISITCA)
+        VALUES (1, 'SEDE', 'AV. PROF. FREDERICO', '345', 5459900, 11, 30306000, 11, NULL, NULL, 'X'),
+               (5, 'SANTOS', 'RUA A', NULL, 11010000, 13, 12345, NULL, NULL, 'santos@orvale', NULL),
+               (2, 'CAMPINAS', 'RUA B', '10', 13010000, 19, 0, 19, 32323232, NULL, NULL),
+               (3, 'ANTIGA', 'RUA C', '1', 1, 1, 1, 1, 1, NULL, 'D'),
+               (120, 'FORA', 'RUA D', '1', 1, 1, 1, 1, 1, NULL, NULL);
+    )");
+    for (int opening = 0; opening < 2; ++opening) {
+        clickLabel("Label11");
+        auto* grid = find<platform::Grid>(home, "fgr1");
+        ASSERT_TRUE(panel("PnAviso(1)")->isVisible());
+        ASSERT_EQ(grid->Rows(), 4);
+        EXPECT_EQ(column(grid, 0), QStringList({"SEDE", "CAMPINAS", "SANTOS"}));
+        EXPECT_EQ(grid->TextMatrix(0, 7), "DDD do Fax");
+        EXPECT_EQ(grid->TextMatrix(1, 4), "05459-900");
+        EXPECT_EQ(grid->TextMatrix(1, 5), "011");
+        EXPECT_EQ(grid->TextMatrix(1, 6), "3030-6000");
+        EXPECT_EQ(grid->TextMatrix(1, 7), "011");
+        EXPECT_EQ(grid->TextMatrix(1, 8), "");
+        EXPECT_EQ(grid->TextMatrix(2, 6), "0-0000");
+        EXPECT_EQ(grid->TextMatrix(3, 6), "1-2345");
+        EXPECT_EQ(grid->TextMatrix(3, 2), "");
+        EXPECT_EQ(grid->TextMatrix(3, 9), "santos@orvale");
+        EXPECT_FALSE(menuEnabled());
+        clickButton("Command1(3)");
+        EXPECT_TRUE(menuEnabled());
+    }
+}
+
+TEST_F(Home, OfficeListWithoutAHeadOfficeStopsWithTheError)
+{
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n3021:Nenhum registro atual.", Answer::Ok);
+    clickLabel("Label11");
+    auto* grid = find<platform::Grid>(home, "fgr1");
+    EXPECT_TRUE(panel("PnAviso(1)")->isVisible());
+    EXPECT_EQ(grid->TextMatrix(0, 0), "");
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(Home, GuidanceShowsTheProgramsPagesAndTheBackButtonFollowsThem)
+{
+    auto* og = home->frmOG;
+    clickLabel("lblOrintGerais");
+    ASSERT_TRUE(og->isVisible());
+    EXPECT_FALSE(menuEnabled());
+    EXPECT_TRUE(og->Timer1->isActive());
+    EXPECT_EQ(og->webOG->LocationURL(), "qrc:/templates/OG.html");
+    og->Timer1_Timer();
+    EXPECT_FALSE(og->bvoltar->isVisible());
+    EXPECT_TRUE(og->webOG->toPlainText().contains("Orientações Gerais"));
+
+    og->webOG->Navigate(":/templates/orientacoes_licenca.html");
+    og->Timer1_Timer();
+    EXPECT_TRUE(og->bvoltar->isVisible());
+    EXPECT_TRUE(og->webOG->toPlainText().contains("Licença Prévia"));
+
+    // Links to other sites go to the user's browser, pages stay.
+    og->webOG->setSource(QUrl("http://exemplo.org/x"));
+    EXPECT_EQ(pagesOpened.value(0), "http://exemplo.org/x");
+
+    QStringList printed;
+    og->imprimirPagina = [&](const QString& page) { printed << page; };
+    store.dialogs.expect("Deseja Imprimir ?", Answer::No, Buttons::YesNo, Icon::None, "QDX");
+    testing_support::click(og->bimp);
+    store.dialogs.expect("Deseja Imprimir ?", Answer::Yes);
+    testing_support::click(og->bimp);
+    EXPECT_EQ(printed, QStringList({":/templates/orientacoes_licenca.html"}));
+
+    testing_support::click(og->bvoltar);
+    og->Timer1_Timer();
+    EXPECT_FALSE(og->bvoltar->isVisible());
+    // While the guidance is shown the office finder links do nothing.
+    pagesOpened.clear();
+    clickLabel("Label7");
+    EXPECT_TRUE(pagesOpened.isEmpty());
+
+    testing_support::click(og->cmdOrintGerais);
+    EXPECT_FALSE(og->isVisible());
+    EXPECT_FALSE(og->Timer1->isActive());
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(Home, AgencyLinksOpenTheAgencysPages)
+{
+    clickLabel("Label7");
+    clickLabel("Label14");
+    clickLabel("Label2");
+    testing_support::click(home->frmOG->Label15);
+    EXPECT_EQ(pagesOpened, QStringList({"http://www.orvale.sp.gov.br/licenciamentoo/cep.asp",
+                                        "http://www.orvale.sp.gov.br/licenciamentoo/municipios.asp",
+                                        "http://www.orvale.sp.gov.br",
+                                        "http://www.orvale.sp.gov.br/licenciamento/cep.asp"}));
+    EXPECT_EQ(find<LinkLabel>(home, "Label2")->text(), "http://www.orvale.sp.gov.br");
+
+    // A host setting that is not a host name never reaches the browser.
+    QSettings().setValue("Agency/Host", "x.org/a b\" & calc");
+    pagesOpened.clear();
+    store.dialogs.expect("Anote este Numero : <5> : O endereço da agência nas configurações não é válido: "
+                         "x.org/a b\" & calc",
+                         Answer::Cancel);
+    clickLabel("Label2");
+    EXPECT_TRUE(pagesOpened.isEmpty());
+    QSettings().remove("Agency/Host");
+}
+
+TEST_F(Home, SairEndsTheProgramAlsoWithADeclarationScreenOpen)
+{
+    ASSERT_TRUE(shell::MDIForm1::instance());
+    clickLabel("Label8");
+    testing_support::settle();
+    EXPECT_EQ(shell::MDIForm1::instance(), nullptr);
+    EXPECT_FALSE(home->principalOpen());
+    EXPECT_EQ(programEnded, 1);
+}
+
+TEST_F(Home, EntriesWhoseScreensAreNotThereSaySo)
+{
+    store.dialogs.expect("A importação do Plavendo ainda não está disponível nesta versão.", Answer::Ok);
+    clickLabel("lblImprt");
+    EXPECT_TRUE(menuEnabled());
+    EXPECT_TRUE(home->isEnabled());
+    store.dialogs.expect("O Manual de Preenchimento não está instalado na pasta do programa.", Answer::Ok);
+    clickLabel("Label16");
+}
+
+}  // namespace
