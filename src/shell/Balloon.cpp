@@ -176,7 +176,7 @@ void Balloon::ShowBalloon(const QString& BalloonTitle, const QString& BalloonTip
     }
     frmBalloon::unload();
     frmBalloon::Mostrar_Balao(BalloonTitle, BalloonTip, point.x(), point.y(), BalloonIcon,
-                              std::max<qint16>(CloseTimer, 0), platform);
+                              CloseTimer, platform);
 }
 
 void Balloon::HideBalloon()
@@ -199,7 +199,7 @@ void Balloon::BalloonTimer_Timer()
     const QString title = e.BalloonTitle.isEmpty() ? defaultTitle : e.BalloonTitle;
     const qint32 icon = e.BalloonIcon == 0 ? defaultIconStyle : e.BalloonIcon;
     frmBalloon::Mostrar_Balao(title, e.BalloonTip, cursorPos.x(), cursorPos.y(), icon,
-                              std::max<qint16>(offTimer, 0), platform);
+                              offTimer, platform);
 }
 
 void Balloon::CheckMouse()
