@@ -69,9 +69,13 @@ LinkLabel* menuLabel(QWidget* panel, const char* name, const QString& caption, d
     pal.setColor(QPalette::Inactive, QPalette::WindowText, kMenuText);
     l->setPalette(pal);
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
     l->setCursor(Qt::PointingHandCursor);
     placeTwips(l, left, top, width, height);
+    // Two-line places wrap; one-line captions keep to one line.
+    if (height > 400)
+        l->setWordWrap(true);
+    else
+        widenToText(l);
     return l;
 }
 
@@ -103,6 +107,7 @@ LinkLabel* agencyLink(QWidget* parent, const char* name, const QString& caption,
     l->setPalette(pal);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(l, left, top, width, height);
+    widenToText(l);
     return l;
 }
 

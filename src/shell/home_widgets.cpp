@@ -88,4 +88,16 @@ void moveTwips(QWidget* w, int left, int top)
     w->move(left / kTwipsPerPixel, top / kTwipsPerPixel);
 }
 
+void widenToText(QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    if (needed <= label->width())
+        return;
+    QRect r = label->geometry();
+    if (label->alignment() & Qt::AlignHCenter)
+        r.setLeft(r.center().x() - needed / 2);
+    r.setWidth(needed);
+    label->setGeometry(r);
+}
+
 }  // namespace shell

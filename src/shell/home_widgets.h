@@ -49,4 +49,8 @@ QCursor rightArrowCursor();
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 void moveTwips(QWidget* w, int left, int top);
 
+// Widens a one-line label whose text the system font draws wider than its
+// place, keeping its centre (centred text) or its left edge.
+void widenToText(QLabel* label);
+
 }  // namespace shell
