@@ -210,6 +210,7 @@ void offerNewItem(Context& ctx, Kind kind, QLineEdit* txtPesquisa)
         keepSearching(screen, p);
         return;
     }
+    ctx.gSQL = dictionary::highestStatement(kind);
     const std::optional<QString> code = nextUserCode(ctx.db(), kind);
     if (!code) {
         ctx.dialogs->msgBox(rangeUsedUp(ctx, kind), Buttons::Ok, Icon::Exclamation, platform::kProgramTitle);

@@ -79,17 +79,21 @@ platform::Rows search(platform::Database& db, Kind kind, const QString& text)
     return db.query(searchStatement(kind), {pattern, pattern});
 }
 
-std::optional<qint64> highestUserCode(platform::Database& db, Kind kind)
+const QString& highestStatement(Kind kind)
 {
-    const QString* sql = &kMaiorProcesso;
     switch (kind) {
-    case Kind::MatriPrima: sql = &kMaiorMaterial; break;
-    case Kind::MatriPrimaAr: sql = &kMaiorMaterialAr; break;
-    case Kind::Combs: sql = &kMaiorCombustivel; break;
-    case Kind::MaqnsEqupm: sql = &kMaiorEquipamento; break;
+    case Kind::MatriPrima: return kMaiorMaterial;
+    case Kind::MatriPrimaAr: return kMaiorMaterialAr;
+    case Kind::Combs: return kMaiorCombustivel;
+    case Kind::MaqnsEqupm: return kMaiorEquipamento;
     case Kind::Fontes: break;
     }
-    const QVariant highest = db.scalar(*sql);
+    return kMaiorProcesso;
+}
+
+std::optional<qint64> highestUserCode(platform::Database& db, Kind kind)
+{
+    const QVariant highest = db.scalar(highestStatement(kind));
     if (highest.isNull())
         return std::nullopt;
     return highest.toLongLong();

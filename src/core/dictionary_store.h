@@ -23,6 +23,9 @@ const QString& searchStatement(Kind kind);
 // code once, ordered by name.
 platform::Rows search(platform::Database& db, Kind kind, const QString& text);
 
+// The statement that reads the highest user code of the kind.
+const QString& highestStatement(Kind kind);
+
 // The highest user code stored for the kind over every declaration, if any.
 std::optional<qint64> highestUserCode(platform::Database& db, Kind kind);
 

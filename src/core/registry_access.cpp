@@ -96,8 +96,12 @@ void Gravar_ChaveReg(qint32 lChavePredef, const QString& sChave, const QString& 
 {
     qint32 hKey = 0;
     Registry::openKey(lChavePredef, sChave, kAccess, hKey);
+    // The key is closed also when the value cannot be converted.
+    struct Close {
+        qint32 key;
+        ~Close() { Registry::closeKey(key); }
+    } close{hKey};
     Gravar_ValorReg(hKey, sNomeValor, lTipo, vValor);
-    Registry::closeKey(hKey);
 }
 
 QVariant Ler_ChaveReg(qint32 lChavePredef, const QString& sChave, const QString& sNomeValor)

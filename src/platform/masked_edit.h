@@ -30,7 +30,8 @@ public:
     // skipped, and what is left after the last position is dropped. So
     // "12345678", "12345-678" and the shown text itself all fill
     // "#####-###", and "" or "_____-___" empty it. A text set through
-    // QLineEdit is typed in the same way.
+    // QLineEdit is typed in the same way right after it lands, so a
+    // textChanged listener hears the raw text too: read text() there.
     void setText(const QString& value);
 
     // The typed characters alone, without literals and prompts.

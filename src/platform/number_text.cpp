@@ -66,8 +66,9 @@ QString singleText(float value)
 
 QString regionalText(const QString& pointText)
 {
+    const QString decimal = Regional::decimalSeparator();
     QString text = pointText;
-    return text.replace(u'.', Regional::decimalSeparator());
+    return decimal.isEmpty() ? text : text.replace(u'.', decimal);
 }
 
 std::optional<double> parseRegional(const QString& text)
