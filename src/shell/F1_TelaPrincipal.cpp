@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/navigator.h"
+#include "core/regional_formats.h"
 #include "core/screen.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -245,6 +246,11 @@ void F1_TelaPrincipal::buildLinks()
 
 void F1_TelaPrincipal::Form_Load()
 {
+    // The program's own regional formats; a failure is reported and the load goes on.
+    core::handled(ctx, [&] {
+        core::Corrigir_Data(ctx);
+        core::Corrigir_Hora(ctx);
+    });
     // A store that cannot be opened ends the load: the version stays empty.
     if (!core::handled(ctx, [&] { dbPrincipal = std::make_unique<platform::Database>(platform::storePath()); }))
         return;

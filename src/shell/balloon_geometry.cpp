@@ -5,16 +5,15 @@
 #include <QList>
 
 #include <algorithm>
+#include "platform/number_text.h"
+
 #include <cmath>
 
 namespace shell {
 
 int roundHalfEven(double value)
 {
-    const double down = std::floor(value);
-    const double diff = value - down;
-    double r = diff < 0.5 ? down : diff > 0.5 ? down + 1 : (std::fmod(down, 2.0) == 0 ? down : down + 1);
-    return static_cast<int>(r);
+    return static_cast<int>(platform::roundHalfEven(value));
 }
 
 TipRect CalcTipRect(const TwipsBox& control, const QList<TwipsBox>& containers, double twipsPerPixelX,

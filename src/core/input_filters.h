@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QLineEdit;
+
+namespace core {
+
+struct Context;
+
+// Key filters for a box's key-press handler (see onKeyPress); a dropped key
+// becomes 0.
+
+// Digits, Backspace and Enter.
+void Somente_Numeros(qint16& KeyAscii);
+// Digits, Backspace and the comma; Enter is dropped too.
+void Somente_Numeros_Virgula(qint16& KeyAscii);
+// The apostrophe becomes a backquote, so typed text can stand between
+// apostrophes; every other key passes.
+void Troca_Apostrofo(qint16& KeyAscii);
+
+// For the change of a decimal box: when more characters follow its first
+// comma than casas, tells the user and takes the character just typed back
+// out of the box.
+void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas);
+
+// Leaves the count of "," and "." in gQtdSeparador and tells the user when
+// there is more than one; the caller stops its save on gQtdSeparador > 1.
+void Verificar_Separador(Context& ctx, const QString& valor);
+
+// The number of "," and "." in valor.
+qint16 Contar_Separadores(const QString& valor);
+// The number of "." and "/" in valor (the punctuation of a formatted CNPJ).
+qint16 Contar_Pontos(const QString& valor);
+
+}  // namespace core

@@ -1,0 +1,94 @@
+#include "core/list_search.h"
+
+#include <QCollator>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace core {
+
+namespace {
+
+const char* const kSortedProperty = "Sorted";
+
+const QCollator& listCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+}  // namespace
+
+void setSorted(QListWidget* lst, bool sorted)
+{
+    lst->setProperty(kSortedProperty, sorted);
+}
+
+bool isSorted(const QListWidget* lst)
+{
+    return lst->property(kSortedProperty).toBool();
+}
+
+int AddItem(QListWidget* lst, const QString& text, const QVariant& itemData)
+{
+    int row = lst->count();
+    if (isSorted(lst)) {
+        // After every entry that sorts before or with it.
+        int lo = 0;
+        int hi = lst->count();
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (listCollator().compare(lst->item(mid)->text(), text) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        row = lo;
+    }
+    auto* item = new QListWidgetItem(text);
+    item->setData(kItemData, itemData);
+    lst->insertItem(row, item);
+    return row;
+}
+
+void Localizar_Lista(QLineEdit* txt, QListWidget* lst)
+{
+    const QString typed = txt->text();
+    if (typed.isEmpty() && lst->count() > 0) {
+        lst->setCurrentRow(0);
+        return;
+    }
+    const QString wanted = typed.toUpper();
+    for (int i = 0; i < lst->count(); ++i) {
+        if (lst->item(i)->text().left(typed.size()).toUpper() == wanted) {
+            lst->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+void AutoCompletar(qint16& KeyAscii, QLineEdit* txt, QListWidget* lst)
+{
+    const QString text = txt->text();
+    const QString typed = text.left(text.size() - txt->selectedText().size());
+    if (KeyAscii == 8) {
+        if (typed.size() < 2)
+            return;
+        txt->setText(typed.chopped(1));
+    } else {
+        txt->setText(typed + QChar(char16_t(quint16(KeyAscii))));
+    }
+    const int p = int(txt->text().size());
+    KeyAscii = 0;
+    Localizar_Lista(txt, lst);
+    const QListWidgetItem* current = lst->currentItem();
+    txt->setText(current ? current->text() : QString());
+    const int start = qMin(p, int(txt->text().size()));
+    txt->setSelection(start, int(txt->text().size()) - start);
+    txt->setFocus();
+}
+
+}  // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QLineEdit;
+class QListWidget;
+
+namespace core {
+
+// The role under which a list entry carries its code.
+inline constexpr int kItemData = Qt::UserRole;
+
+// A sorted list keeps its entries in alphabetical order, letter case
+// ignored, as AddItem adds them; an unsorted one keeps the order of adding.
+void setSorted(QListWidget* lst, bool sorted);
+bool isSorted(const QListWidget* lst);
+
+// Adds an entry with its item data where the list's order puts it; returns
+// its row.
+int AddItem(QListWidget* lst, const QString& text, const QVariant& itemData = {});
+
+// Selects the first entry, in the list's order, whose beginning equals the
+// box's text, letter case ignored (accented letters too, accents not); the
+// first entry when the box is empty. When none matches the selection stays.
+void Localizar_Lista(QLineEdit* txt, QListWidget* lst);
+
+// For a box's key-press handler: turns the box into an auto-completing field
+// over the list. Each key extends the typed beginning (the text before the
+// selected part); the box then shows the first entry that begins with it,
+// the part not yet typed selected. The key is consumed, except Backspace
+// with fewer than two typed characters, which the box handles itself.
+void AutoCompletar(qint16& KeyAscii, QLineEdit* txt, QListWidget* lst);
+
+}  // namespace core

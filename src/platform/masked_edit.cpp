@@ -1,0 +1,201 @@
+#include "platform/masked_edit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace platform {
+
+MaskedEdit::MaskedEdit(QWidget* parent) : MaskedEdit(QString(), parent) {}
+
+MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent)
+{
+    // A paste or drop would bypass the positions; pastes come through the keys.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &MaskedEdit::retypeForeignText);
+    setEditMask(mask);
+}
+
+void MaskedEdit::setEditMask(const QString& mask)
+{
+    mask_ = mask;
+    setMaxLength(mask.isEmpty() ? 32767 : int(mask.size()));
+    display(emptyText(), 0);
+}
+
+void MaskedEdit::setText(const QString& value)
+{
+    if (mask_.isEmpty()) {
+        QLineEdit::setText(value);
+        return;
+    }
+    display(typedIn(value), 0);
+}
+
+QString MaskedEdit::clipText() const
+{
+    if (mask_.isEmpty())
+        return text();
+    const QString shown = text();
+    QString typed;
+    for (int i = 0; i < shown.size() && i < mask_.size(); ++i)
+        if (isPosition(i) && shown[i] != kPrompt)
+            typed += shown[i];
+    return typed;
+}
+
+bool MaskedEdit::isPosition(int i) const
+{
+    return mask_[i] == u'#';
+}
+
+bool MaskedEdit::fits(int i, QChar c) const
+{
+    return isPosition(i) && c >= u'0' && c <= u'9';
+}
+
+int MaskedEdit::nextPosition(int from) const
+{
+    int i = from;
+    while (i < mask_.size() && !isPosition(i))
+        ++i;
+    return i;
+}
+
+QString MaskedEdit::emptyText() const
+{
+    QString shown = mask_;
+    for (int i = 0; i < shown.size(); ++i)
+        if (isPosition(i))
+            shown[i] = kPrompt;
+    return shown;
+}
+
+QString MaskedEdit::typedIn(const QString& value) const
+{
+    QString shown = emptyText();
+    int i = 0;
+    for (const QChar c : value) {
+        bool takenUp = false;
+        while (i < mask_.size() && !isPosition(i)) {
+            takenUp = c == mask_[i];
+            ++i;
+            if (takenUp)
+                break;
+        }
+        if (takenUp)
+            continue;
+        if (i >= mask_.size())
+            break;
+        if (c == kPrompt) {
+            ++i;
+        } else if (fits(i, c)) {
+            shown[i] = c;
+            ++i;
+        }
+    }
+    return shown;
+}
+
+QString MaskedEdit::cleared(int from, int to) const
+{
+    QString shown = text();
+    for (int i = from; i < to && i < mask_.size(); ++i)
+        if (isPosition(i))
+            shown[i] = kPrompt;
+    return shown;
+}
+
+bool MaskedEdit::typeAt(QString& shown, int& caret, QChar c) const
+{
+    if (caret < mask_.size() && !isPosition(caret) && c == mask_[caret]) {
+        caret = nextPosition(caret + 1);
+        return true;
+    }
+    const int i = nextPosition(caret);
+    if (i >= mask_.size() || !fits(i, c))
+        return false;
+    shown[i] = c;
+    caret = nextPosition(i + 1);
+    return true;
+}
+
+void MaskedEdit::display(const QString& shown, int caret)
+{
+    showing_ = true;
+    QLineEdit::setText(shown);
+    setCursorPosition(caret);
+    showing_ = false;
+}
+
+void MaskedEdit::retypeForeignText(const QString& text)
+{
+    if (showing_ || mask_.isEmpty())
+        return;
+    const QString shown = typedIn(text);
+    if (shown != text)
+        display(shown, qMin(cursorPosition(), int(shown.size())));
+}
+
+void MaskedEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (mask_.isEmpty() || isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const bool selected = hasSelectedText();
+    const int start = selected ? selectionStart() : cursorPosition();
+    const int end = selected ? start + int(selectedText().size()) : start;
+
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        if (selected) {
+            display(cleared(start, end), start);
+        } else if (event->key() == Qt::Key_Backspace) {
+            int i = start - 1;
+            while (i >= 0 && !isPosition(i))
+                --i;
+            if (i >= 0)
+                display(cleared(i, i + 1), i);
+        } else {
+            const int i = nextPosition(start);
+            if (i < mask_.size())
+                display(cleared(i, i + 1), start);
+        }
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (event->matches(QKeySequence::Cut) && selected) {
+            copy();
+            display(cleared(start, end), start);
+        } else if (event->matches(QKeySequence::Paste)) {
+            QString shown = selected ? cleared(start, end) : text();
+            int caret = start;
+            bool any = false;
+            for (const QChar c : QGuiApplication::clipboard()->text())
+                any = typeAt(shown, caret, c) || any;
+            if (any)
+                display(shown, caret);
+        }
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed[0].isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (!printable) {
+        QLineEdit::keyPressEvent(event);  // caret moves, Enter, Tab, copy
+        return;
+    }
+    // A key no position takes is refused and leaves the selection as it was.
+    QString shown = selected ? cleared(start, end) : text();
+    int caret = start;
+    if (typeAt(shown, caret, typed[0]))
+        display(shown, caret);
+    event->accept();
+}
+
+}  // namespace platform

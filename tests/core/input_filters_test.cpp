@@ -1,0 +1,117 @@
+#include "core/input_filters.h"
+
+#include "core/key_press.h"
+#include "support/test_store.h"
+#include "support/widgets.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using platform::Buttons;
+using platform::Icon;
+using testing_support::settle;
+using testing_support::TestStore;
+using testing_support::type;
+
+namespace {
+
+class KeyFilters : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 80);
+        testing_support::showActive(&window);
+    }
+
+    QLineEdit* box(core::KeyPress filter)
+    {
+        auto* b = new QLineEdit(&window);
+        b->show();
+        core::onKeyPress(b, std::move(filter));
+        return b;
+    }
+
+    TestStore store{TestStore::Start::EmptyFolder};
+    QWidget window;
+};
+
+TEST_F(KeyFilters, DropTheKeysTheyDoNotKeep)
+{
+    const struct {
+        const char* filter;
+        core::KeyPress keyPress;
+        const char* typed;
+        const char* shown;
+        bool enterPasses;
+    } cases[] = {
+        {"Somente_Numeros", core::Somente_Numeros, "1a2.3,4 5-", "12345", true},
+        {"Somente_Numeros_Virgula", core::Somente_Numeros_Virgula, "1a2.3,4 5-", "123,45", false},
+        {"Troca_Apostrofo", core::Troca_Apostrofo, "d'agua 'x'", "d`agua `x`", true},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* b = box(c.keyPress);
+        QSignalSpy enter(b, &QLineEdit::returnPressed);
+        type(b, c.typed);
+        EXPECT_EQ(b->text().toStdString(), c.shown) << c.filter;
+        QTest::keyClick(b, Qt::Key_Backspace);
+        EXPECT_EQ(b->text().toStdString(), std::string(c.shown).substr(0, strlen(c.shown) - 1)) << c.filter;
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(enter.count(), c.enterPasses ? 1 : 0) << c.filter;
+    }
+}
+
+TEST_F(KeyFilters, ACtrlKeyReachesTheFilterAsItsControlCode)
+{
+    QList<qint16> seen;
+    QLineEdit* b = box([&](qint16& k) {
+        seen << k;
+        core::Somente_Numeros(k);
+    });
+    b->setText("12");
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);  // a cut, dropped like any other letter
+    EXPECT_EQ(seen, QList<qint16>{24});
+    EXPECT_EQ(b->text(), "12");
+}
+
+TEST_F(KeyFilters, ADecimalBoxTakesBackTheDigitBeyondItsPlaces)
+{
+    QLineEdit* b = box(core::Somente_Numeros_Virgula);
+    QObject::connect(b, &QLineEdit::textChanged, [&] { core::Limitar_CasasDecimais(store.ctx, b, 2); });
+    type(b, "12,34");
+    store.dialogs.expect("Digitar apenas 2 casas decimais", platform::Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    type(b, "5");
+    settle();
+    EXPECT_EQ(b->text(), "12,34");
+    EXPECT_TRUE(store.dialogs.done());
+
+    // Without a comma nothing is limited.
+    b->clear();
+    type(b, "1234567");
+    settle();
+    EXPECT_EQ(b->text(), "1234567");
+}
+
+TEST(Separators, AreCountedAndMoreThanOneIsRefused)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const struct {
+        const char* value;
+        int separators;
+        int points;
+    } cases[] = {{"1.234,5", 2, 1}, {"1234,5", 1, 0}, {"", 0, 0}, {"12.345.678/0001-95", 2, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(core::Contar_Separadores(c.value), c.separators) << c.value;
+        EXPECT_EQ(core::Contar_Pontos(c.value), c.points) << c.value;
+    }
+
+    store.dialogs.expect("Preenchimento Incorreto", platform::Answer::Ok, Buttons::Ok, Icon::None, "QDX");
+    core::Verificar_Separador(store.ctx, "1.234,5");
+    EXPECT_EQ(store.ctx.gQtdSeparador.toInt(), 2);
+    core::Verificar_Separador(store.ctx, "1234,5");  // silent
+    EXPECT_EQ(store.ctx.gQtdSeparador.toInt(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "core/list_search.h"
+
+#include "core/key_press.h"
+#include "support/widgets.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using testing_support::showActive;
+
+namespace {
+
+QListWidget* listOf(QWidget* parent, const QStringList& items)
+{
+    auto* lst = new QListWidget(parent);
+    for (const QString& item : items)
+        core::AddItem(lst, item);
+    return lst;
+}
+
+TEST(LocalizarLista, SelectsTheFirstItemThatBeginsWithTheText)
+{
+    QWidget screen;
+    QLineEdit txt(&screen);
+    QListWidget* lst = listOf(&screen, {"AREIA", "ARGILA", "AGUA FRIA", "agua quente", "ÓLEO", "ÁGUA"});
+    const struct {
+        const char* typed;
+        int row;  // the row selected afterwards; the one before when nothing matches
+    } steps[] = {
+        {"", 0},
+        {"agua", 2},         // the first of two in the list's order
+        {"ARG", 1},
+        {"água", 5},
+        {"agua q", 3},
+        {"óleo", 4},         // accented letters change case too
+        {"oleo", 4},         // but accents count: nothing matches
+        {"ARGILAS", 4},      // longer than the item
+        {"", 0},
+    };
+    for (const auto& s : steps) {
+        txt.setText(QString::fromUtf8(s.typed));
+        core::Localizar_Lista(&txt, lst);
+        EXPECT_EQ(lst->currentRow(), s.row) << s.typed;
+    }
+
+    QListWidget empty(&screen);
+    txt.clear();
+    core::Localizar_Lista(&txt, &empty);
+    EXPECT_EQ(empty.currentRow(), -1);
+}
+
+TEST(AddItem, ASortedListPlacesEachEntryIgnoringCaseAndKeepsItsData)
+{
+    QListWidget lst;
+    core::setSorted(&lst, true);
+    core::AddItem(&lst, "banana", 3);
+    core::AddItem(&lst, "Cebola", 4);
+    core::AddItem(&lst, "água", 2);
+    core::AddItem(&lst, "Abacate", 1);
+    core::AddItem(&lst, "BANANA", 5);  // after its equal
+    QStringList texts;
+    QList<int> data;
+    for (int i = 0; i < lst.count(); ++i) {
+        texts << lst.item(i)->text();
+        data << lst.item(i)->data(core::kItemData).toInt();
+    }
+    EXPECT_EQ(texts, QStringList({"Abacate", "água", "banana", "BANANA", "Cebola"}));
+    EXPECT_EQ(data, QList<int>({1, 2, 3, 5, 4}));
+}
+
+class AutoComplete : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::onKeyPress(txt, [this](qint16& k) { core::AutoCompletar(k, txt, lst); });
+        showActive(&screen);
+        txt->setFocus();
+    }
+
+    void expectShown(const char* text, const char* selected)
+    {
+        EXPECT_EQ(txt->text().toStdString(), text);
+        EXPECT_EQ(txt->selectedText().toStdString(), selected);
+    }
+
+    QWidget screen;
+    QLineEdit* txt = new QLineEdit(&screen);
+    QListWidget* lst = listOf(&screen, {"AREIA", "ARGILA"});
+};
+
+TEST_F(AutoComplete, ShowsTheFirstItemThatContinuesTheTypedText)
+{
+    QTest::keyClick(txt, 'A');
+    expectShown("AREIA", "REIA");
+    QTest::keyClick(txt, 'R');
+    expectShown("AREIA", "EIA");
+    QTest::keyClick(txt, 'G');
+    expectShown("ARGILA", "ILA");
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    expectShown("AREIA", "EIA");
+    // A key no item continues stays out; the selection starts one place on.
+    QTest::keyClick(txt, 'X');
+    expectShown("AREIA", "IA");
+}
+
+TEST_F(AutoComplete, LeavesAShortBackspaceToTheBox)
+{
+    QTest::keyClick(txt, 'a');
+    expectShown("AREIA", "REIA");
+    QTest::keyClick(txt, Qt::Key_Backspace);  // deletes the selected part of the item's text
+    expectShown("A", "");
+    // A key with the caret inside and nothing selected goes at the end.
+    txt->setText("AR");
+    txt->setCursorPosition(1);
+    QTest::keyClick(txt, 'E');
+    expectShown("AREIA", "IA");
+}
+
+TEST_F(AutoComplete, EmptiesTheBoxWhenNoItemIsCurrent)
+{
+    lst->clear();
+    QTest::keyClick(txt, 'A');
+    expectShown("", "");
+}
+
+}  // namespace

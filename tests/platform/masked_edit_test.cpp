@@ -1,0 +1,141 @@
+#include "platform/masked_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::MaskedEdit;
+
+namespace {
+
+class Masked : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(200, 60);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    MaskedEdit* box(const QString& mask)
+    {
+        auto* b = new MaskedEdit(mask, &window);
+        b->show();
+        b->setFocus();
+        return b;
+    }
+
+    QWidget window;
+};
+
+TEST_F(Masked, AnUntouchedBoxShowsItsPrompts)
+{
+    const struct {
+        const char* mask;
+        const char* shown;
+    } cases[] = {{"#####-###", "_____-___"}, {"####-####", "____-____"}, {"##:##", "__:__"},
+                 {"##/##", "__/__"}, {"##/##/####", "__/__/____"}};
+    for (const auto& c : cases) {
+        MaskedEdit* b = box(c.mask);
+        EXPECT_EQ(b->text(), c.shown);
+        EXPECT_EQ(b->clipText(), "");
+        EXPECT_EQ(b->maxLength(), int(strlen(c.mask)));
+    }
+}
+
+TEST_F(Masked, TypingFillsThePositionsAndPassesOverTheLiterals)
+{
+    const struct {
+        const char* mask;
+        const char* keys;
+        const char* shown;
+        const char* clip;
+    } cases[] = {
+        {"#####-###", "01310100", "01310-100", "01310100"},
+        {"####-####", "1234-5678", "1234-5678", "12345678"},  // the typed literal is passed over
+        {"##:##", "0830", "08:30", "0830"},
+        {"####-####", "12a3.b", "123_-____", "123"},         // only digits enter
+        {"####-####", "1234567890", "1234-5678", "12345678"},  // nothing after the last position
+    };
+    for (const auto& c : cases) {
+        MaskedEdit* b = box(c.mask);
+        QTest::keyClicks(b, c.keys);
+        EXPECT_EQ(b->text(), c.shown) << c.keys;
+        EXPECT_EQ(b->clipText(), c.clip) << c.keys;
+    }
+}
+
+TEST_F(Masked, EditingEmptiesPositionsWithoutMovingTheOthers)
+{
+    MaskedEdit* b = box("####-####");
+    QTest::keyClicks(b, "12345");
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->text(), "1234-____");
+    QTest::keyClick(b, Qt::Key_Backspace);  // the caret passes back over the literal
+    EXPECT_EQ(b->text(), "123_-____");
+
+    // Digits typed in the first, second, fourth and fifth positions.
+    b->setText("");
+    b->setCursorPosition(0);
+    QTest::keyClicks(b, "12");
+    QTest::keyClick(b, Qt::Key_Right);
+    QTest::keyClicks(b, "45");
+    EXPECT_EQ(b->text(), "12_4-5___");
+    EXPECT_EQ(b->clipText(), "1245");
+
+    b->setCursorPosition(1);
+    QTest::keyClick(b, Qt::Key_Delete);
+    EXPECT_EQ(b->text(), "1__4-5___");
+
+    b->selectAll();
+    QTest::keyClicks(b, "9");
+    EXPECT_EQ(b->text(), "9___-____");
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->text(), "____-____");
+}
+
+TEST_F(Masked, AValueIsTypedInFromTheFirstPosition)
+{
+    const struct {
+        const char* mask;
+        const char* value;
+        const char* shown;
+        const char* clip;
+    } cases[] = {
+        {"#####-###", "01310100", "01310-100", "01310100"},
+        {"#####-###", "01310-100", "01310-100", "01310100"},
+        {"####-####", "1234567", "1234-567_", "1234567"},
+        {"####-####", "123456789", "1234-5678", "12345678"},
+        {"####-####", "____-____", "____-____", ""},
+        {"####-####", "", "____-____", ""},
+        {"##:##", "08:30", "08:30", "0830"},
+        {"##:##", "__:__", "__:__", ""},
+        {"##/##", "0312", "03/12", "0312"},
+    };
+    for (const auto& c : cases) {
+        MaskedEdit* b = box(c.mask);
+        b->setText("9");  // whatever was there goes
+        b->setText(c.value);
+        EXPECT_EQ(b->text(), c.shown) << c.value;
+        EXPECT_EQ(b->clipText(), c.clip) << c.value;
+        // Code that knows the box only as a line edit gets the same.
+        static_cast<QLineEdit*>(b)->setText(c.value);
+        EXPECT_EQ(b->text(), c.shown) << c.value;
+    }
+}
+
+TEST_F(Masked, APasteIsTypedInFromTheCaret)
+{
+    MaskedEdit* b = box("#####-###");
+    QApplication::clipboard()->setText("04538-133");
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(b->text(), "04538-133");
+    b->clear();
+    EXPECT_EQ(b->text(), "_____-___");
+}
+
+}  // namespace
