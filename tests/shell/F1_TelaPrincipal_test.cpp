@@ -35,20 +35,8 @@ class Home : public ShellTest {
 protected:
     Home() : ShellTest(testing_support::TestStore::Start::WithStore)
     {
-        // The columns these tests write; the store's schema has them all.
-        store.db().executeScript(R"(
-            CREATE TABLE IF NOT EXISTS EMPRS (NMUNCP INT NOT NULL, NSEQNC INT NOT NULL,
-                DRAZAOSOCIL VARCHAR(70) COLLATE NOCASE_PT, ACADST DATE NOT NULL, CSITCA SMALLINT,
-                PRIMARY KEY (NMUNCP, NSEQNC));
-            CREATE TABLE IF NOT EXISTS EMPRSQUEST (NMUNCP INT NOT NULL, NSEQNC INT NOT NULL, AINFRM DATE NOT NULL,
-                NSITCA SMALLINT, PRIMARY KEY (NMUNCP, NSEQNC, AINFRM));
-            CREATE TABLE IF NOT EXISTS REGNL (NREGNL SMALLINT NOT NULL, DRESMDREGNL VARCHAR(255) COLLATE NOCASE_PT,
-                DLOGRD VARCHAR(255) COLLATE NOCASE_PT, NLOGRD VARCHAR(255) COLLATE NOCASE_PT,
-                DBAIRR VARCHAR(255) COLLATE NOCASE_PT, CCEP INT, NDDD SMALLINT, NTELFN INT, NDDDFAX SMALLINT,
-                NFAX INT, DEMAIL VARCHAR(255) COLLATE NOCASE_PT, ISITCA VARCHAR(255) COLLATE NOCASE_PT,
-                PRIMARY KEY (NREGNL));
-            DELETE FROM EMPRS; DELETE FROM EMPRSQUEST; DELETE FROM REGNL;
-        )");
+        // The offices come with the store; each case brings its own.
+        store.db().execute("DELETE FROM REGNL");
         shell::MDIForm1::load(store.ctx);
         home = F1_TelaPrincipal::existing();
         testing_support::showActive(home);

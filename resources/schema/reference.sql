@@ -1,0 +1,79 @@
+-- Reference tables shipped with the store: activities, company situations,
+-- places and the agency's offices. Only read by the program.
+
+-- Every statement selects level 4; the activity key is CCNAE * 1000 + NSEQNC.
+CREATE TABLE CNAE (
+    NNIVEL      TINYINT NOT NULL,
+    CCNAE       INT NOT NULL,
+    NSEQNC      SMALLINT NOT NULL,
+    DCNAE       VARCHAR(255) COLLATE NOCASE_PT,
+    SPREVICONCM YESNO,
+    W           DOUBLE,
+    PRIMARY KEY (NNIVEL, CCNAE, NSEQNC)
+);
+
+CREATE TABLE SITCAEMPRS (
+    NSITCA SMALLINT NOT NULL,
+    DSITCA VARCHAR(255) COLLATE NOCASE_PT,
+    PRIMARY KEY (NSITCA)
+);
+
+-- 100 and above: the state's municipalities; below 98: one row per other
+-- state; 98 and 99 are listed nowhere.
+CREATE TABLE MUNCP (
+    NMUNCP      SMALLINT NOT NULL,
+    DMUNCP      VARCHAR(255) COLLATE NOCASE_PT,
+    DRESMDMUNCP VARCHAR(255) COLLATE NOCASE_PT,
+    PRIMARY KEY (NMUNCP)
+);
+
+CREATE TABLE BACIA (
+    NBACIA SMALLINT NOT NULL,
+    DBACIA VARCHAR(255) COLLATE NOCASE_PT,
+    PRIMARY KEY (NBACIA)
+);
+
+CREATE TABLE UGRHI (
+    NUGRHI SMALLINT NOT NULL,
+    DUGRHI VARCHAR(255) COLLATE NOCASE_PT,
+    PRIMARY KEY (NUGRHI)
+);
+
+CREATE TABLE MUNCPBACIA (
+    NMUNCP SMALLINT NOT NULL,
+    NBACIA SMALLINT NOT NULL,
+    PRIMARY KEY (NMUNCP, NBACIA)
+);
+
+CREATE TABLE MUNCPUGRHI (
+    NMUNCP SMALLINT NOT NULL,
+    NUGRHI SMALLINT NOT NULL,
+    PRIMARY KEY (NMUNCP, NUGRHI)
+);
+
+-- Postal-code prefixes "ddddd", "dddd*" or "ddd**"; the asterisks are stored
+-- characters, compared literally.
+CREATE TABLE CEP (
+    NMUNCP SMALLINT NOT NULL,
+    CCEP   VARCHAR(5) COLLATE NOCASE_PT NOT NULL,
+    NREGNL SMALLINT,
+    PRIMARY KEY (NMUNCP, CCEP)
+);
+
+-- 1 is the head office, 2 to 99 the regional agencies; any ISITCA withdraws
+-- a regional agency from the list.
+CREATE TABLE REGNL (
+    NREGNL      SMALLINT NOT NULL,
+    DRESMDREGNL VARCHAR(255) COLLATE NOCASE_PT,
+    DLOGRD      VARCHAR(255) COLLATE NOCASE_PT,
+    NLOGRD      VARCHAR(255) COLLATE NOCASE_PT,
+    DBAIRR      VARCHAR(255) COLLATE NOCASE_PT,
+    CCEP        INT,
+    NDDD        SMALLINT,
+    NTELFN      INT,
+    NDDDFAX     SMALLINT,
+    NFAX        INT,
+    DEMAIL      VARCHAR(255) COLLATE NOCASE_PT,
+    ISITCA      VARCHAR(255) COLLATE NOCASE_PT,
+    PRIMARY KEY (NREGNL)
+);
