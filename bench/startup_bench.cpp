@@ -26,7 +26,7 @@ void BM_OpenStoreAndShowFrame(benchmark::State& state)
         ctx.dialogs = &dialogs;
         core::Navigator navigator(ctx);
         ctx.navigator = &navigator;
-        navigator.setHostProvider([&ctx] { return shell::MDIForm1::load(ctx); });
+        navigator.setHostProvider(shell::MDIForm1::hostProvider(ctx));
         shell::MDIForm1* frame = shell::MDIForm1::load(ctx);
         QApplication::processEvents();
         state.PauseTiming();

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     ctx.dialogs = &dialogs;
     core::Navigator navigator(ctx);
     ctx.navigator = &navigator;
-    navigator.setHostProvider([&ctx] { return shell::MDIForm1::load(ctx); });
+    navigator.setHostProvider(shell::MDIForm1::hostProvider(ctx));
 
     shell::MDIForm1::load(ctx);
     const int rc = app.exec();

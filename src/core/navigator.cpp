@@ -20,11 +20,19 @@ Screen* Navigator::create(const QString& formName)
     return it == factories_.cend() ? nullptr : (*it)(ctx_);
 }
 
+void Navigator::unloadHost()
+{
+    if (!hostProvider_)
+        return;
+    if (ScreenHost* host = hostProvider_(false))
+        host->unload();
+}
+
 Screen* Navigator::show(const QString& formName, bool beside)
 {
     if (!has(formName) || !hostProvider_)
         return nullptr;
-    ScreenHost* host = hostProvider_();
+    ScreenHost* host = hostProvider_(true);
     if (!host)
         return nullptr;
     if (beside) {

@@ -20,6 +20,8 @@ public:
     // The open screen of that form, if any, and bringing it to the front.
     virtual Screen* openScreen(const QString& formName) const = 0;
     virtual void bringForward(Screen* screen) = 0;
+    // Closes the host with every screen in it.
+    virtual void unload() = 0;
 };
 
 // Screens open each other by form name through here; the app registers a
@@ -33,8 +35,12 @@ public:
     void registerScreen(const QString& formName, Factory factory);
     bool has(const QString& formName) const;
 
-    // The host is asked for on each show, so that a closed frame is loaded again.
-    void setHostProvider(std::function<ScreenHost*()> provider) { hostProvider_ = std::move(provider); }
+    // The host is asked for on each show, so that a closed frame is loaded
+    // again; asked with load false, it gives the open host or none.
+    void setHostProvider(std::function<ScreenHost*(bool load)> provider) { hostProvider_ = std::move(provider); }
+
+    // Closes the frame, if it is open, with every screen inside it.
+    void unloadHost();
 
     // Creates the named screen and shows it in the host in place of the
     // current one. Beside keeps the current one open and brings an open
@@ -48,7 +54,7 @@ public:
 private:
     Context& ctx_;
     QHash<QString, Factory> factories_;
-    std::function<ScreenHost*()> hostProvider_;
+    std::function<ScreenHost*(bool load)> hostProvider_;
 };
 
 }  // namespace core

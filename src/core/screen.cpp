@@ -20,6 +20,12 @@ void Screen::activate()
     Form_Activate();
 }
 
+void Screen::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
 void Screen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

@@ -23,6 +23,9 @@ public:
 
 protected:
     virtual void Form_Activate() {}
+    // Form_Unload: the screen is closing, by its own choice or with the frame.
+    virtual void Form_Unload() {}
+    void closeEvent(QCloseEvent* event) override;
     // F1 opens the screen's help topic.
     void keyPressEvent(QKeyEvent* event) override;
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }

@@ -47,7 +47,8 @@ QMessageBox::Icon iconOf(Icon icon)
 
 }  // namespace
 
-Answer QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Answer QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                         std::optional<Answer> defaultButton)
 {
     QMessageBox box(iconOf(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
@@ -55,6 +56,9 @@ Answer QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const 
     for (const ButtonSpec& s : specs)
         box.addButton(s.button)->setText(QString::fromUtf8(s.caption));
     box.setDefaultButton(specs.first().button);
+    for (const ButtonSpec& s : specs)
+        if (defaultButton && s.answer == *defaultButton)
+            box.setDefaultButton(s.button);
     // Closing the box with Esc or its close button answers as its last button.
     box.setEscapeButton(specs.size() == 1 ? specs.first().button : specs.last().button);
     box.exec();

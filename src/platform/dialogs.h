@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -16,9 +18,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // An empty title shows the program's name.
+    // An empty title shows the program's name. The first button is the
+    // default unless another is named.
     virtual Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                          const QString& title = {}) = 0;
+                          const QString& title = {}, std::optional<Answer> defaultButton = std::nullopt) = 0;
     // Returns the typed text, or the empty text when the user cancels.
     virtual QString inputBox(const QString& prompt, const QString& title = {},
                              const QString& defaultText = {}) = 0;
@@ -29,7 +32,8 @@ inline const QString kProgramTitle = QStringLiteral("QDX");
 // The real boxes, shown modally over the active window.
 class QtDialogs : public Dialogs {
 public:
-    Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                  std::optional<Answer> defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 };
 

@@ -332,7 +332,8 @@ void F1_TelaPrincipal::keyPressEvent(QKeyEvent* event)
 
 void F1_TelaPrincipal::closeEvent(QCloseEvent* event)
 {
-    delete MDIForm1::instance();
+    if (MDIForm1* frame = MDIForm1::instance())
+        frame->close();
     QWidget::closeEvent(event);
 }
 
@@ -404,7 +405,8 @@ void F1_TelaPrincipal::Label8_Click()
 {
     // Closing a connection that is not open does nothing, so the program always ends.
     dbPrincipal.reset();
-    delete MDIForm1::instance();
+    if (MDIForm1* frame = MDIForm1::instance())
+        frame->close();
     endProgram()();
 }
 

@@ -25,6 +25,11 @@ MDIForm1* MDIForm1::instance()
     return loaded.data();
 }
 
+std::function<core::ScreenHost*(bool)> MDIForm1::hostProvider(core::Context& ctx)
+{
+    return [&ctx](bool load) -> core::ScreenHost* { return load ? MDIForm1::load(ctx) : MDIForm1::instance(); };
+}
+
 MDIForm1* MDIForm1::load(core::Context& ctx)
 {
     if (loaded)
@@ -132,6 +137,15 @@ void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    // Every screen inside unloads first, as its own close would.
+    mdiArea->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
+    if (loaded == this)
+        loaded = nullptr;
 }
 
 void MDIForm1::zMenuArquivo_Click()

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMdiArea;
 class QMenu;
 class QAction;
@@ -23,16 +25,20 @@ public:
     // store and shows the declaration list).
     static MDIForm1* load(core::Context& ctx);
     static MDIForm1* instance();
+    // What the navigator asks for its host: the frame, loaded when asked to.
+    static std::function<core::ScreenHost*(bool load)> hostProvider(core::Context& ctx);
 
     void present(core::Screen* screen, bool beside = false) override;
     core::Screen* currentScreen() const override;
     core::Screen* openScreen(const QString& formName) const override;
     void bringForward(core::Screen* screen) override;
+    void unload() override { close(); }
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit MDIForm1(core::Context& ctx);

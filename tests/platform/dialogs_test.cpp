@@ -40,7 +40,8 @@ QPushButton* buttonCaptioned(QMessageBox* box, const QString& caption)
 
 TEST(QtDialogs, ShowsTheBoxAndReturnsTheButtonClicked)
 {
-    platform::QtDialogs dialogs;
+    platform::QtDialogs qt;
+    platform::Dialogs& dialogs = qt;
     QString text, title;
     QStringList captions;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -62,7 +63,8 @@ TEST(QtDialogs, ShowsTheBoxAndReturnsTheButtonClicked)
 
 TEST(QtDialogs, WithoutATitleShowsTheProgramNameAndEscapeCancels)
 {
-    platform::QtDialogs dialogs;
+    platform::QtDialogs qt;
+    platform::Dialogs& dialogs = qt;
     QString title;
     whenBoxShows([&](QMessageBox* box) {
         title = box->windowTitle();

@@ -25,7 +25,7 @@ protected:
             return new core::Screen(ctx, "frmQDX");
         });
         store.navigator.registerScreen("frmOutra", [](core::Context& ctx) { return new core::Screen(ctx, "frmOutra"); });
-        store.navigator.setHostProvider([this] { return shell::MDIForm1::load(store.ctx); });
+        store.navigator.setHostProvider(shell::MDIForm1::hostProvider(store.ctx));
         platform::Shell::setRecorder([this](const QUrl& url) {
             pagesOpened << url.toString();
             return true;

@@ -68,9 +68,10 @@ ScriptedDialogs& ScriptedDialogs::expectInput(const QString& prompt, const QStri
     return *this;
 }
 
-Answer ScriptedDialogs::msgBox(const QString& text, Buttons buttons, platform::Icon icon, const QString& title)
+Answer ScriptedDialogs::msgBox(const QString& text, Buttons buttons, platform::Icon icon, const QString& title,
+                               std::optional<Answer> defaultButton)
 {
-    shown_.append({text, buttons, icon, title.isEmpty() ? platform::kProgramTitle : title});
+    shown_.append({text, buttons, icon, title.isEmpty() ? platform::kProgramTitle : title, defaultButton});
     const QList<Answer> offered = answersOf(buttons);
     if (script_.isEmpty() || script_.first().input) {
         ADD_FAILURE() << "unexpected box: " << text.toStdString();

@@ -20,6 +20,7 @@ public:
         platform::Buttons buttons;
         platform::Icon icon;
         QString title;  // as shown: the program's name when none was passed
+        std::optional<platform::Answer> defaultButton;
     };
 
     ~ScriptedDialogs() override;
@@ -39,7 +40,7 @@ public:
     void verifyDone();
 
     platform::Answer msgBox(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                            const QString& title) override;
+                            const QString& title, std::optional<platform::Answer> defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
 private:
