@@ -15,6 +15,7 @@
 #include "shell/export_panel.h"
 #include "shell/guidance_panel.h"
 #include "shell/home_rules.h"
+#include "platform/form.h"
 #include "shell/home_widgets.h"
 #include "shell/offices_panel.h"
 #include "shell/suggestions_panel.h"
@@ -71,7 +72,7 @@ LinkLabel* menuLabel(QWidget* panel, const char* name, const QString& caption, d
     l->setPalette(pal);
     l->setAlignment(Qt::AlignCenter);
     l->setCursor(Qt::PointingHandCursor);
-    placeTwips(l, left, top, width, height);
+    platform::form::place(l, left, top, width, height);
     // Two-line places wrap; one-line captions keep to one line.
     if (height > 400)
         l->setWordWrap(true);
@@ -90,7 +91,7 @@ HoverPanel* menuPanel(QWidget* parent, const char* name, int left, int top, int 
     QPalette pal = p->palette();
     pal.setColor(QPalette::Window, QColor(245, 222, 150));
     p->setPalette(pal);
-    placeTwips(p, left, top, width, height);
+    platform::form::place(p, left, top, width, height);
     return p;
 }
 
@@ -107,7 +108,7 @@ LinkLabel* agencyLink(QWidget* parent, const char* name, const QString& caption,
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(l, left, top, width, height);
+    platform::form::place(l, left, top, width, height);
     widenToText(l);
     return l;
 }
@@ -167,7 +168,7 @@ void F1_TelaPrincipal::buildMenu()
 {
     Picture5 = new Emblem(this);
     Picture5->setObjectName(QStringLiteral("Picture5"));
-    placeTwips(Picture5, 1185, 840, 1895, 1215);
+    platform::form::place(Picture5, 1185, 840, 1895, 1215);
 
     Picture1 = menuPanel(this, "Picture1", 1200, 2055, 1895, 2430);
     Label20 = new QLabel(QStringLiteral("VERSÃO 1.4"), Picture1);
@@ -180,7 +181,7 @@ void F1_TelaPrincipal::buildMenu()
     vp.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Label20->setPalette(vp);
     Label20->setAlignment(Qt::AlignCenter);
-    placeTwips(Label20, 405, 15, 1095, 195);
+    platform::form::place(Label20, 405, 15, 1095, 195);
     lblOrintGerais = menuLabel(Picture1, "lblOrintGerais", QStringLiteral("Orientações Gerais"), 9.75, false, 210,
                                525, 1515, 225);
     Label3 = menuLabel(Picture1, "Label3", QStringLiteral("Preenchimento do Plavendo"), 9.75, false, 45, 1005, 1785,

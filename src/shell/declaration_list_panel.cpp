@@ -10,6 +10,7 @@
 #include "shell/export_panel.h"
 #include "shell/home_rules.h"
 #include "shell/home_store.h"
+#include "platform/form.h"
 #include "shell/home_widgets.h"
 #include "shell/offices_panel.h"
 #include "shell/suggestions_panel.h"
@@ -28,7 +29,7 @@ DeclarationListPanel::DeclarationListPanel(F1_TelaPrincipal& h) : QGroupBox(&h),
     setObjectName(QStringLiteral("Frame1"));
     setTitle(QStringLiteral("QDX`s"));
     setAutoFillBackground(true);
-    placeTwips(this, 3160, 1680, 7212, 2490);
+    platform::form::place(this, 3160, 1680, 7212, 2490);
 
     lblSelecioneQDX = new QLabel(this);
     lblSelecioneQDX->setObjectName(QStringLiteral("lblSelecioneQDX"));
@@ -38,18 +39,18 @@ DeclarationListPanel::DeclarationListPanel(F1_TelaPrincipal& h) : QGroupBox(&h),
     QPalette pal = lblSelecioneQDX->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     lblSelecioneQDX->setPalette(pal);
-    placeTwips(lblSelecioneQDX, 135, 225, 4065, 225);
+    platform::form::place(lblSelecioneQDX, 135, 225, 4065, 225);
 
     fgrQDX = new platform::Grid(this);
     fgrQDX->setObjectName(QStringLiteral("fgrQDX"));
-    placeTwips(fgrQDX, 120, 465, 6960, 1485);
+    platform::form::place(fgrQDX, 120, 465, 6960, 1485);
 
     Command4 = new QPushButton(QStringLiteral("Tela inicial"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    placeTwips(Command4, 3930, 2040, 1845, 360);
+    platform::form::place(Command4, 3930, 2040, 1845, 360);
     Command2 = new QPushButton(QStringLiteral("OK"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    placeTwips(Command2, 5820, 2040, 1215, 360);
+    platform::form::place(Command2, 5820, 2040, 1215, 360);
 
     connect(Command2, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command2_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command4_Click(); }); });
@@ -72,14 +73,14 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
 {
     home.suggestions->hide();
     home.offices->hide();
-    moveTwips(this, 3160, 1680);
+    platform::form::move(this, 3160, 1680);
     show();
     raise();
     home.desativamenu();
     lblSelecioneQDX->setText(prompt);
     lblSelecioneQDX->show();
     tag = QStringLiteral("Disquete");
-    moveTwips(home.Picture6, 3160, 1680);
+    platform::form::move(home.Picture6, 3160, 1680);
     if (!fill(true, current))
         return;
     const int widths[] = {835, 2500, 900, 1500};
@@ -98,8 +99,8 @@ void DeclarationListPanel::openForSuggestions()
     lblSelecioneQDX->setText(QStringLiteral("Selecione o QDX para sugestão"));
     lblSelecioneQDX->show();
     tag = QStringLiteral("Sugestões");
-    moveTwips(home.suggestions, 3160, 1680);
-    moveTwips(this, 3160, 1680);
+    platform::form::move(home.suggestions, 3160, 1680);
+    platform::form::move(this, 3160, 1680);
     home.Picture6->hide();
     home.suggestions->disableAll();
     if (!fill(false, std::nullopt))

@@ -9,6 +9,7 @@
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/declaration_list_panel.h"
 #include "shell/home_store.h"
+#include "platform/form.h"
 #include "shell/home_widgets.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     setObjectName(QStringLiteral("Picture6"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    placeTwips(this, 3160, 1680, 6915, 3840);
+    platform::form::place(this, 3160, 1680, 6915, 3840);
 
     Label10 = new QLabel(QStringLiteral("Exportação de Dados"), this);
     Label10->setObjectName(QStringLiteral("Label10"));
@@ -39,35 +40,35 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     pal.setColor(QPalette::WindowText, Qt::blue);
     Label10->setPalette(pal);
     Label10->setAlignment(Qt::AlignCenter);
-    placeTwips(Label10, 1950, 180, 3000, 345);
+    platform::form::place(Label10, 1950, 180, 3000, 345);
 
     Drive1 = new platform::DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    placeTwips(Drive1, 240, 720, 2400, 315);
+    platform::form::place(Drive1, 240, 720, 2400, 315);
     Dir1 = new platform::DirList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    placeTwips(Dir1, 240, 1125, 2400, 1440);
+    platform::form::place(Dir1, 240, 1125, 2400, 1440);
     File1 = new platform::FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
-    placeTwips(File1, 2655, 735, 3960, 1845);
+    platform::form::place(File1, 2655, 735, 3960, 1845);
     File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
 
     cmdExportar = new QPushButton(QStringLiteral("Exportar"), this);
     cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
-    placeTwips(cmdExportar, 1785, 2670, 1545, 360);
+    platform::form::place(cmdExportar, 1785, 2670, 1545, 360);
     Command3 = new QPushButton(QStringLiteral("Tela inicial"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    placeTwips(Command3, 3375, 2670, 1545, 360);
+    platform::form::place(Command3, 3375, 2670, 1545, 360);
     cmdExportar->setEnabled(false);
     Command3->setEnabled(false);
 
     pBar1 = new QProgressBar(this);
     pBar1->setObjectName(QStringLiteral("pBar1"));
-    placeTwips(pBar1, 1545, 3105, 3600, 360);
+    platform::form::place(pBar1, 1545, 3105, 3600, 360);
     pBar1->hide();
     lblAvisoExportacao = new QLabel(QStringLiteral("Aguarde enquanto os dados são exportados..."), this);
     lblAvisoExportacao->setObjectName(QStringLiteral("lblAvisoExportacao"));
-    placeTwips(lblAvisoExportacao, 1695, 3525, 3675, 255);
+    platform::form::place(lblAvisoExportacao, 1695, 3525, 3675, 255);
     lblAvisoExportacao->hide();
 
     // The program's current folder to begin with; the user's choice for the rest of the run.

@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/agency.h"
+#include "platform/form.h"
 #include "shell/home_widgets.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ GuidancePanel::GuidancePanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(215, 175, 55));
     setPalette(pal);
-    placeTwips(this, 3180, 1050, 7530, 5715);
+    platform::form::place(this, 3180, 1050, 7530, 5715);
 
     Label15 = new LinkLabel(QStringLiteral("Orientações Gerais"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
@@ -45,23 +46,23 @@ GuidancePanel::GuidancePanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     f.setBold(true);
     Label15->setFont(f);
     Label15->setCursor(Qt::PointingHandCursor);
-    placeTwips(Label15, 45, 15, 2025, 240);
+    platform::form::place(Label15, 45, 15, 2025, 240);
     connect(Label15, &LinkLabel::hovered, this, [this] { Label15->setUnderline(true); });
     connect(Label15, &LinkLabel::clicked, this, [this] { core::handled(home.ctx, [&] { Label15_Click(); }); });
 
     webOG = new platform::Browser(this);
     webOG->setObjectName(QStringLiteral("webOG"));
-    placeTwips(webOG, 15, 255, 7440, 5100);
+    platform::form::place(webOG, 15, 255, 7440, 5100);
 
     cmdOrintGerais = new QPushButton(QStringLiteral("&Tela Inicial"), this);
     cmdOrintGerais->setObjectName(QStringLiteral("cmdOrintGerais"));
-    placeTwips(cmdOrintGerais, 15, 5385, 1815, 285);
+    platform::form::place(cmdOrintGerais, 15, 5385, 1815, 285);
     bimp = new QPushButton(QStringLiteral("&Imprimir"), this);
     bimp->setObjectName(QStringLiteral("bimp"));
-    placeTwips(bimp, 2760, 5385, 1815, 285);
+    platform::form::place(bimp, 2760, 5385, 1815, 285);
     bvoltar = new QPushButton(QStringLiteral("<<&Voltar"), this);
     bvoltar->setObjectName(QStringLiteral("bvoltar"));
-    placeTwips(bvoltar, 5595, 5385, 1815, 285);
+    platform::form::place(bvoltar, 5595, 5385, 1815, 285);
     bvoltar->hide();
 
     Timer1 = new QTimer(this);
@@ -80,7 +81,7 @@ void GuidancePanel::open()
 {
     webOG->Navigate(kFolder + u'/' + kEntryPage);
     Timer1->start();
-    moveTwips(this, 3180, 1050);
+    platform::form::move(this, 3180, 1050);
     show();
     raise();
     home.desativamenu();

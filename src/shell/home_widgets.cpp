@@ -5,10 +5,6 @@
 
 namespace shell {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
-
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setMouseTracking(true);
@@ -76,16 +72,6 @@ QCursor rightArrowCursor()
     p.drawPolygon(arrow, 7);
     p.end();
     return QCursor(pix, 28, 15);
-}
-
-void placeTwips(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
-
-void moveTwips(QWidget* w, int left, int top)
-{
-    w->move(left / kTwipsPerPixel, top / kTwipsPerPixel);
 }
 
 void widenToText(QLabel* label)

@@ -45,9 +45,6 @@ protected:
 // The pointer of the links that point onwards: an arrow to the right.
 QCursor rightArrowCursor();
 
-// Places a widget at a position and size given in twips.
-void placeTwips(QWidget* w, int left, int top, int width, int height);
-void moveTwips(QWidget* w, int left, int top);
 
 // Widens a one-line label whose text the system font draws wider than its
 // place, keeping its centre (centred text) or its left edge.

@@ -8,6 +8,7 @@
 #include "shell/home_store.h"
 #include "shell/declaration_list_panel.h"
 #include "shell/export_panel.h"
+#include "platform/form.h"
 #include "shell/home_widgets.h"
 #include "shell/suggestions_panel.h"
 
@@ -48,7 +49,7 @@ OfficesPanel::OfficesPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     setObjectName(QStringLiteral("PnAviso(1)"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    placeTwips(this, 3160, 1680, 7665, 4305);
+    platform::form::place(this, 3160, 1680, 7665, 4305);
 
     Label4 = new QLabel(QStringLiteral("Agências Ambientais da Orvale :"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -61,17 +62,17 @@ OfficesPanel::OfficesPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     pal.setColor(QPalette::WindowText, Qt::blue);
     pal.setColor(QPalette::Window, Qt::white);
     Label4->setPalette(pal);
-    placeTwips(Label4, 60, 0, 6735, 375);
+    platform::form::place(Label4, 60, 0, 6735, 375);
 
     fgr1 = new platform::Grid(this);
     fgr1->setObjectName(QStringLiteral("fgr1"));
     fgr1->setCols(10);
-    placeTwips(fgr1, 105, 375, 7500, 3405);
+    platform::form::place(fgr1, 105, 375, 7500, 3405);
     connect(fgr1, &platform::Grid::RowColChange, this, &OfficesPanel::header);
 
     Command1_3 = new QPushButton(QStringLiteral("Tela inicial"), this);
     Command1_3->setObjectName(QStringLiteral("Command1(3)"));
-    placeTwips(Command1_3, 6108, 3840, 1452, 360);
+    platform::form::place(Command1_3, 6108, 3840, 1452, 360);
     connect(Command1_3, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command1_Click(); }); });
     hide();
 }
@@ -86,7 +87,7 @@ void OfficesPanel::fill()
     home.suggestions->hide();
     home.Frame1->hide();
     home.Picture6->hide();
-    moveTwips(this, 3160, 1680);
+    platform::form::move(this, 3160, 1680);
     show();
     raise();
     fgr1->clearCells();

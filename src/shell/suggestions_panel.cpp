@@ -6,6 +6,7 @@
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/declaration_list_panel.h"
 #include "shell/home_store.h"
+#include "platform/form.h"
 #include "shell/home_widgets.h"
 
 #include <QKeyEvent>
@@ -23,31 +24,31 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     setObjectName(QStringLiteral("PnAviso(0)"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    placeTwips(this, 3160, 1680, 7212, 3600);
+    platform::form::place(this, 3160, 1680, 7212, 3600);
 
     Label1 = new QLabel(QStringLiteral("Este espaço é reservado para seu(s) comentário(s) sobre a aplicabilidade e "
                                        "eficiência deste sistema. Contamos com sua colaboração!"),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    placeTwips(Label1, 120, 90, 6960, 450);
+    platform::form::place(Label1, 120, 90, 6960, 450);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->installEventFilter(this);
-    placeTwips(Text1, 120, 600, 6960, 2400);
+    platform::form::place(Text1, 120, 600, 6960, 2400);
 
     cmdInsere = new QPushButton(QStringLiteral("OK"), this);
     cmdInsere->setObjectName(QStringLiteral("cmdInsere"));
-    placeTwips(cmdInsere, 1320, 3120, 1545, 360);
+    platform::form::place(cmdInsere, 1320, 3120, 1545, 360);
     cmdTelaPrincipal = new QPushButton(QStringLiteral("Tela inicial"), this);
     cmdTelaPrincipal->setObjectName(QStringLiteral("cmdTelaPrincipal"));
-    placeTwips(cmdTelaPrincipal, 2985, 3120, 1545, 360);
+    platform::form::place(cmdTelaPrincipal, 2985, 3120, 1545, 360);
     cmdExcluir = new QPushButton(QStringLiteral("Excluir/Limpar"), this);
     cmdExcluir->setObjectName(QStringLiteral("cmdExcluir"));
-    placeTwips(cmdExcluir, 4650, 3120, 1545, 360);
+    platform::form::place(cmdExcluir, 4650, 3120, 1545, 360);
     setTabOrder(Text1, cmdInsere);
     setTabOrder(cmdInsere, cmdTelaPrincipal);
     setTabOrder(cmdTelaPrincipal, cmdExcluir);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QColor;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+
+class Grid;
+
+// Screens are laid out in twips, as their forms were drawn: 15 twips are one
+// pixel. These build the common controls at their place, named so that
+// tests find them.
+namespace form {
+
+constexpr int kTwipsPerPixel = 15;
+
+void place(QWidget* w, int left, int top, int width, int height);
+void move(QWidget* w, int left, int top);
+// The client size of a screen.
+void size(QWidget* w, int width, int height);
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                 int height);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height);
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
+Grid* grid(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// The grey of the declaration screens.
+void greyBackground(QWidget* w);
+// A frame caption drawn bold and in a colour of its own.
+void captionStyle(QGroupBox* frame, const QColor& colour, double points = 8.25, bool bold = true);
+
+}  // namespace form
+}  // namespace platform
