@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+namespace core {
+
+// The "nothing changed" check of an edit screen: the values of its fields,
+// in a fixed order, taken as a snapshot and compared with their values now.
+class ChangeSnapshot {
+public:
+    explicit ChangeSnapshot(QList<const QWidget*> fields = {}) : fields_(std::move(fields)) {}
+
+    void setFields(QList<const QWidget*> fields) { fields_ = std::move(fields); }
+    // The values now, joined: texts, check states, selections, enabled and
+    // read-only states as the kind of each field has them.
+    QString values() const;
+    void take() { snapshot_ = values(); }
+    bool changed() const { return values() != snapshot_; }
+
+    // Changed: "&Ok" and "&Cancelar" on, "&Fechar" off; unchanged, the reverse.
+    bool apply(QAbstractButton* ok, QAbstractButton* cancel, QAbstractButton* close) const;
+
+private:
+    QList<const QWidget*> fields_;
+    QString snapshot_;
+};
+
+// The value of one field as the snapshot reads it.
+QString fieldValue(const QWidget* field);
+
+}  // namespace core

@@ -1,0 +1,79 @@
+#include "declaration/declaration_store.h"
+
+namespace declaration::store {
+
+namespace {
+
+const QString kDeclarations = QStringLiteral("SELECT NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA FROM EMPRS");
+const QString kRequestSituation =
+    QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kActivityKey = QStringLiteral("SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kActivity =
+    QStringLiteral("SELECT SPREVICONCM, DCNAE, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
+const QString kMicroEpp = QStringLiteral("SELECT SMICROEPP FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+
+QVariantList key(CompanyCode code)
+{
+    return {code.nmuncp, code.nseqnc};
+}
+
+platform::Row firstRow(platform::Database& db, const QString& sql, const QVariantList& params)
+{
+    const platform::Rows rows = db.query(sql, params);
+    if (rows.isEmpty())
+        throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+    return rows.first();
+}
+
+}  // namespace
+
+const QStringList& declarationTables()
+{
+    // Details first, the company header and the request last.
+    static const QStringList tables = {
+        "MAQNAEQUPM", "MATRIPRIMAPRODTESTCG", "RESDU", "RESDUDESTN", "RESDUDESTNFORA", "AGUAOUTRG", "AGUA",
+        "AGUABALNCCOMPM", "AGUABALNCHIDRC", "AGUAPOLNT", "AGUATRATM", "ARCHAMN", "ARCHAMNPOLNT",
+        "ARFONTEMATRIPRIMA", "ARFONTE", "AR", "ARECP", "ARPOLNT", "COMBS", "COMBSESTCG", "EMPRSMONTRPOLNT",
+        "EMPRSMONTR", "MATRIPRIMAPRODT", "EMPRSPROCS", "EMPRSUNIDD", "ENTRG", "SUGESTOES", "EMPRSINVNT", "EMPRS",
+        "EMPRSQUEST"};
+    return tables;
+}
+
+QList<Declaration> declarations(platform::Database& db)
+{
+    QList<Declaration> result;
+    for (const platform::Row& r : db.query(kDeclarations))
+        result.append({{r["NMUNCP"].toInt(), r["NSEQNC"].toInt()}, r["DRAZAOSOCIL"].toString(), r["ACADST"].toDate(),
+                       r["CSITCA"]});
+    return result;
+}
+
+std::optional<QVariant> requestSituation(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kRequestSituation, key(code));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first()["NSITCA"];
+}
+
+Activity declarationActivity(platform::Database& db, CompanyCode code)
+{
+    const qlonglong cibge = firstRow(db, kActivityKey, key(code))["CIBGE"].toLongLong();
+    // The key is the seven-digit activity code followed by the three-digit sequence.
+    const platform::Row activity = firstRow(db, kActivity, {cibge / 1000, cibge % 1000});
+    return {activity["DCNAE"].toString(), activity["W"]};
+}
+
+QVariant microEpp(platform::Database& db, CompanyCode code)
+{
+    return firstRow(db, kMicroEpp, key(code))["SMICROEPP"];
+}
+
+void deleteDeclaration(platform::Database& db, CompanyCode code)
+{
+    // Every row of the company, whatever its date: a company holds one declaration.
+    for (const QString& table : declarationTables())
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(table), key(code));
+}
+
+}  // namespace declaration::store
