@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "shell/MDIForm1.h"
+#include "shell/screens.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     ctx.dialogs = &dialogs;
     core::Navigator navigator(ctx);
     ctx.navigator = &navigator;
+    shell::registerScreens(navigator);
     navigator.setHostProvider(shell::MDIForm1::hostProvider(ctx));
 
     shell::MDIForm1::load(ctx);

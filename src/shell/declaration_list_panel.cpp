@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/navigator.h"
 #include "core/screen.h"
+#include "declaration/declaration_store.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "shell/F1_TelaPrincipal.h"
@@ -121,11 +122,9 @@ void DeclarationListPanel::openForSuggestions()
 
 bool DeclarationListPanel::fill(bool withStatus, std::optional<core::CompanyCode> current)
 {
-    platform::Database& db = home.principal();
-    const int count = home_store::countDeclarations(db);
+    // The same list, in the same order, as the declaration list of the frame.
+    const QList<declaration::store::Declaration> rows = declaration::store::declarations(home.principal());
     fgrQDX->setCols(withStatus ? 4 : 3);
-    fgrQDX->setRows(count + 1);
-    const QList<home_store::DeclarationRow> rows = home_store::declarations(db);
     if (rows.isEmpty()) {
         home.ctx.dialogs->msgBox(QStringLiteral("É necessário cadastrar o QDX"), Buttons::Ok, Icon::Exclamation,
                                  platform::kProgramTitle);
@@ -136,14 +135,14 @@ bool DeclarationListPanel::fill(bool withStatus, std::optional<core::CompanyCode
     fgrQDX->setRows(rows.size() + 1);
     int select = 1;
     for (int i = 0; i < rows.size(); ++i) {
-        const home_store::DeclarationRow& d = rows[i];
+        const declaration::store::Declaration& d = rows[i];
         const int r = i + 1;
-        fgrQDX->setTextMatrix(r, 0, QString::number(d.nmuncp));
+        fgrQDX->setTextMatrix(r, 0, QString::number(d.code.nmuncp));
         fgrQDX->setTextMatrix(r, 1, d.razaoSocial);
-        fgrQDX->setTextMatrix(r, 2, QString::number(d.nseqnc));
+        fgrQDX->setTextMatrix(r, 2, QString::number(d.code.nseqnc));
         if (withStatus)
             fgrQDX->setTextMatrix(r, 3, home_rules::statusText(d.csitca));
-        if (current && current->nmuncp == d.nmuncp && current->nseqnc == d.nseqnc)
+        if (current && *current == d.code)
             select = r;
     }
     fgrQDX->setRow(select);

@@ -4,8 +4,6 @@ namespace shell::home_store {
 
 namespace {
 
-const QString kCount = QStringLiteral("SELECT count(NMUNCP) AS CountNMUNCP FROM EMPRS");
-const QString kDeclarations = QStringLiteral("SELECT DRAZAOSOCIL, NMUNCP, NSEQNC, CSITCA FROM EMPRS");
 const QString kCompanyName = QStringLiteral("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kSimplified = QStringLiteral(
     "SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ? AND NSITCA <> 0");
@@ -35,19 +33,6 @@ QVariantList key(CompanyCode code)
 }
 
 }  // namespace
-
-int countDeclarations(platform::Database& db)
-{
-    return db.scalar(kCount).toInt();
-}
-
-QList<DeclarationRow> declarations(platform::Database& db)
-{
-    QList<DeclarationRow> result;
-    for (const platform::Row& r : db.query(kDeclarations))
-        result.append({r["DRAZAOSOCIL"].toString(), r["NMUNCP"].toInt(), r["NSEQNC"].toInt(), r["CSITCA"]});
-    return result;
-}
 
 QVariant companyName(platform::Database& db, CompanyCode code)
 {

@@ -10,16 +10,6 @@ namespace shell::home_store {
 
 using core::CompanyCode;
 
-struct DeclarationRow {
-    QString razaoSocial;
-    qint32 nmuncp = 0;
-    qint32 nseqnc = 0;
-    QVariant csitca;  // null when the status was never computed
-};
-
-int countDeclarations(platform::Database& db);
-// Every declaration, in the table's stored order.
-QList<DeclarationRow> declarations(platform::Database& db);
 QVariant companyName(platform::Database& db, CompanyCode code);
 // The request's NSITCA when it marks the declaration simplified (not 0), else 0.
 qint64 simplifiedSituation(platform::Database& db, CompanyCode code);

@@ -1,0 +1,116 @@
+#include "declaration/completeness_store.h"
+
+namespace declaration::completeness_store {
+
+namespace {
+
+const QString kMaterials = QStringLiteral(
+    "SELECT 1 FROM MATRIPRIMAPRODT WHERE NMUNCP = ? AND NSEQNC = ? AND IMATRIPRIMAPRODT = ? LIMIT 1");
+const QString kGrantPoint =
+    QStringLiteral("SELECT 1 FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND IOUTRG = ? LIMIT 1");
+const QString kAirSources = QStringLiteral("SELECT 1 FROM AR WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? LIMIT 1");
+const QString kSanitary =
+    QStringLiteral("SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901 LIMIT 1");
+const QString kSanitaryWithoutComplement = QStringLiteral(
+    "SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901 AND NDISPSFINAL = 831 "
+    "AND DDISPSFINALCOMPM IS NULL LIMIT 1");
+const QString kLowestStep =
+    QStringLiteral("SELECT MIN(NPROCSIDENT) AS PID FROM EMPRSPROCS WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ?");
+const QString kRequest = QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kIsga = QStringLiteral("SELECT ISGA FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kStatus = QStringLiteral("SELECT CSITCA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kWriteStatus = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kFlagAir =
+    QStringLiteral("UPDATE EMPRSINVNT SET SINVNTAR = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+const QString kFlagWater =
+    QStringLiteral("UPDATE EMPRSINVNT SET SINVNTAGUA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+const QString kFlagWaste =
+    QStringLiteral("UPDATE EMPRSINVNT SET SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+
+QVariantList key(CompanyCode code)
+{
+    return {code.nmuncp, code.nseqnc};
+}
+
+QVariant firstValue(platform::Database& db, const QString& sql, CompanyCode code)
+{
+    const platform::Rows rows = db.query(sql, key(code));
+    if (rows.isEmpty())
+        throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+    return rows.first().value(0);
+}
+
+std::optional<QVariant> firstUnit(platform::Database& db, const QString& sql, CompanyCode code)
+{
+    const platform::Rows rows = db.query(sql, key(code));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first()["NUNIDD"];
+}
+
+}  // namespace
+
+bool has(platform::Database& db, const char* table, CompanyCode code)
+{
+    return !db.query(QStringLiteral("SELECT 1 FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? LIMIT 1").arg(QLatin1String(table)),
+                     key(code))
+                .isEmpty();
+}
+
+bool hasMaterials(platform::Database& db, CompanyCode code, const char* kind)
+{
+    return !db.query(kMaterials, {code.nmuncp, code.nseqnc, QLatin1String(kind)}).isEmpty();
+}
+
+bool hasGrantPoint(platform::Database& db, CompanyCode code, const char* kind)
+{
+    return !db.query(kGrantPoint, {code.nmuncp, code.nseqnc, QLatin1String(kind)}).isEmpty();
+}
+
+bool hasAirSources(platform::Database& db, CompanyCode code, const QDate& ainfrm)
+{
+    return !db.query(kAirSources, {code.nmuncp, code.nseqnc, ainfrm}).isEmpty();
+}
+
+std::optional<QVariant> sanitaryUnit(platform::Database& db, CompanyCode code)
+{
+    return firstUnit(db, kSanitary, code);
+}
+
+std::optional<QVariant> sanitaryWithoutComplement(platform::Database& db, CompanyCode code)
+{
+    return firstUnit(db, kSanitaryWithoutComplement, code);
+}
+
+QVariant lowestStep(platform::Database& db, CompanyCode code, const QVariant& unit)
+{
+    return db.scalar(kLowestStep, {code.nmuncp, code.nseqnc, unit});
+}
+
+QVariant requestSituation(platform::Database& db, CompanyCode code)
+{
+    return firstValue(db, kRequest, code);
+}
+
+QVariant environmentalSystem(platform::Database& db, CompanyCode code)
+{
+    return firstValue(db, kIsga, code);
+}
+
+QVariant storedStatus(platform::Database& db, CompanyCode code)
+{
+    return firstValue(db, kStatus, code);
+}
+
+void writeStatus(platform::Database& db, CompanyCode code, int csitca)
+{
+    db.execute(kWriteStatus, {csitca, code.nmuncp, code.nseqnc});
+}
+
+void writeInventoryFlag(platform::Database& db, CompanyCode code, const QDate& ainfrm, InventoryFlag flag, bool on)
+{
+    const QString& sql = flag == InventoryFlag::Air ? kFlagAir : flag == InventoryFlag::Water ? kFlagWater : kFlagWaste;
+    db.execute(sql, {on ? -1 : 0, code.nmuncp, code.nseqnc, ainfrm});
+}
+
+}  // namespace declaration::completeness_store

@@ -1,0 +1,356 @@
+#include "declaration/frmQDX.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "declaration/completeness_check.h"
+#include "declaration/declaration_rules.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/regional.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace declaration {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+constexpr int kCodeCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kDateCol = 2;
+constexpr int kStatusCol = 3;
+
+// The section lists whose remembered rows go back to the first row when the
+// list loads, so that a declaration opened next starts its lists at the top.
+const char* const kResetGrids[] = {
+    "frmMateriaPrimaConsl.fgrProdt.M", "frmMateriaPrimaConsl.fgrEstcg.M", "frmMateriaPrimaConsl.fgrProdt.P",
+    "frmMateriaPrimaConsl.fgrEstcg.P", "frmCombustivelConsl.fgrCombs",     "frmCombustivelConsl.fgrCombsEstcg",
+    "frmResduConsl.fgrResdu",          "frmResduConsl.fgrResduArmzn",      "frmResduConsl.fgrResduDisps",
+    "frmChamnConsl.fgrCham",           "frmChamnConsl.fgrPolnt",           "frmFontesPolucArConsl.fgrProces",
+    "frmFontesPolucArConsl.fgrProcesPolnt", "frmFontesPolucArConsl.fgrProcesECP",
+    "frmMaqnsEqptosConsl.fgrMaqnaEqupm", "frminvntaguar.grdDespj",       "frminvntaguar.grdPolnt",
+    "frminvntaguar.grdTratm",
+};
+
+}  // namespace
+
+frmQDX::frmQDX(core::Context& context) : core::Screen(context, QStringLiteral("frmQDX"))
+{
+    setWindowTitle(QStringLiteral("Plavendo - [QDX]"));
+    setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmQDX::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    Frame1 = form::frame(this, "Frame1", QStringLiteral("Situação do Preenchimento do QDX"), 915, 270, 9870, 3900);
+    form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
+    fgrQDX = form::grid(Frame1, "fgrQDX", 120, 360, 9675, 3420);
+    fgrQDX->setCols(4);
+    fgrQDX->setStyleSheet(QStringLiteral("QHeaderView::section { color: #0000FF; background: #C0C0C0; }"));
+    fgrQDX->installEventFilter(this);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame17 = form::frame(this, "Frame17", QStringLiteral("QDX"), 100, 6600, 3405, 780);
+    form::captionStyle(Frame17, highlight, 8.25, false);
+    cmdIncluir = form::button(Frame17, "cmdIncluir", QStringLiteral("&Novo"), 150, 300, 870, 345);
+    cmdAlterar = form::button(Frame17, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
+    cmdExcluir = form::button(Frame17, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("Tela inicial"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+
+    frmdict = form::frame(this, "frmdict", QString(), 3930, 4680, 3300, 1410);
+    Label1 = form::label(frmdict, "Label1", QStringLiteral("Deseja gerar o disquete ?"), 90, 270, 3120, 300);
+    QFont big = Label1->font();
+    big.setPointSizeF(12);
+    big.setBold(true);
+    Label1->setFont(big);
+    bdisctS = form::button(frmdict, "bdisctS", QStringLiteral("&Sim"), 675, 900, 915, 345);
+    bdisctN = form::button(frmdict, "bdisctN", QStringLiteral("&Não"), 1785, 900, 915, 345);
+    frmdict->hide();
+
+    frErros = form::frame(this, "frErros", QStringLiteral("Pendências"), 1980, 4290, 8010, 3135);
+    form::captionStyle(frErros, palette().color(QPalette::WindowText), 9.75);
+    listErros = new QListWidget(frErros);
+    listErros->setObjectName(QStringLiteral("listErros"));
+    form::place(listErros, 90, 330, 7740, 2205);
+    bok = form::button(frErros, "bok", QStringLiteral("&OK"), 3180, 2670, 1365, 345);
+    frErros->hide();
+
+    setTabOrder(cmdContinuar, cmdVoltar);
+    setTabOrder(cmdVoltar, cmdIncluir);
+    setTabOrder(cmdIncluir, cmdAlterar);
+    setTabOrder(cmdAlterar, cmdExcluir);
+    setTabOrder(cmdExcluir, fgrQDX);
+
+    auto on = [this](QPushButton* b, void (frmQDX::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { core::handled(ctx, [&] { (this->*handler)(); }); });
+    };
+    on(cmdIncluir, &frmQDX::cmdIncluir_Click);
+    on(cmdAlterar, &frmQDX::cmdAlterar_Click);
+    on(cmdExcluir, &frmQDX::cmdExcluir_Click);
+    on(cmdContinuar, &frmQDX::cmdContinuar_Click);
+    on(cmdVoltar, &frmQDX::cmdVoltar_Click);
+    on(bdisctS, &frmQDX::bdisctS_Click);
+    on(bdisctN, &frmQDX::bdisctN_Click);
+    on(bok, &frmQDX::bok_Click);
+    connect(fgrQDX, &QTableWidget::cellClicked, this, [this] { core::handled(ctx, [&] { fgrQDX_Click(); }); });
+    connect(fgrQDX, &QTableWidget::cellDoubleClicked, this,
+            [this] { core::handled(ctx, [&] { fgrQDX_DblClick(); }); });
+    connect(fgrQDX, &platform::Grid::RowColChange, this, [this] { fgrQDX_RowColChange(); });
+}
+
+void frmQDX::Form_Load()
+{
+    platform::WaitCursor wait;
+    const int widths[] = {1000, 5875, 990, 1500};
+    for (int c = 0; c < 4; ++c)
+        fgrQDX->setColWidth(c, widths[c]);
+    fillList();
+    for (const char* grid : kResetGrids)
+        ctx.gLinhaGrade[QLatin1String(grid)] = 0;
+}
+
+void frmQDX::fillList()
+{
+    rows_ = store::declarations(ctx.db());
+    fgrQDX->setRows(rows_.size() + 1);
+    for (int i = 0; i < rows_.size(); ++i) {
+        const store::Declaration& d = rows_[i];
+        const int r = i + 1;
+        fgrQDX->setTextMatrix(r, kCodeCol, rules::codeText(d.code));
+        fgrQDX->setTextMatrix(r, kNameCol, d.razaoSocial);
+        fgrQDX->setTextMatrix(r, kDateCol, platform::Regional::formatDate(d.acadst));
+        fgrQDX->setTextMatrix(r, kStatusCol, rules::statusWord(d.csitca));
+        fgrQDX->setCellAlignment(r, kCodeCol, Qt::AlignCenter);
+        fgrQDX->setCellAlignment(r, kStatusCol, Qt::AlignCenter);
+    }
+    fgrQDX_RowColChange();
+}
+
+const store::Declaration* frmQDX::declarationAt(int row) const
+{
+    return row >= 1 && row <= rows_.size() ? &rows_[row - 1] : nullptr;
+}
+
+void frmQDX::Form_Activate()
+{
+    const int dataRows = int(rows_.size());
+    if (dataRows > 0) {
+        const int row = rules::rowToSelect(ctx.gLinhaSelecionada, dataRows);
+        ctx.gLinhaSelecionada = qint16(row);
+        fgrQDX->setRow(row);
+        enableContinuar(row);
+        if (cmdContinuar->isEnabled())
+            cmdContinuar->setFocus();
+    } else {
+        for (QPushButton* b : {cmdContinuar, cmdAlterar, cmdExcluir})
+            b->setEnabled(false);
+        if (cmdIncluir->isVisible())
+            cmdIncluir->setFocus();
+        fgrQDX->clearSelection();
+    }
+    if (fgrQDX->TextMatrix(fgrQDX->Row(), kStatusCol) == QLatin1String("OK"))
+        frmdict->show();
+    // Both questions sit centred under the list.
+    const QRect list = Frame1->geometry();
+    for (QWidget* f : std::initializer_list<QWidget*>{frErros, frmdict})
+        f->move(list.left() + list.width() / 2 - f->width() / 2, list.bottom() + 1 + 120 / form::kTwipsPerPixel);
+}
+
+void frmQDX::Form_Unload()
+{
+    ctx.gLinhaSelecionada = qint16(qMax(0, fgrQDX->Row()));
+}
+
+bool frmQDX::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the list acts as a double click, whatever the shift state.
+    if (watched == fgrQDX && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            core::handled(ctx, [&] { fgrQDX_DblClick(); });
+    }
+    return core::Screen::eventFilter(watched, event);
+}
+
+void frmQDX::enableContinuar(int row)
+{
+    // A declaration whose company is not registered yet cannot be continued.
+    cmdContinuar->setEnabled(fgrQDX->TextMatrix(row, kNameCol) != rules::kUnregisteredName);
+}
+
+void frmQDX::fgrQDX_Click()
+{
+    enableContinuar(fgrQDX->Row());
+    if (fgrQDX->Rows() > 1) {
+        if (cmdAlterar->isVisible())
+            cmdAlterar->setFocus();
+    } else if (cmdIncluir->isVisible()) {
+        cmdIncluir->setFocus();
+    }
+}
+
+void frmQDX::fgrQDX_DblClick()
+{
+    if (!rows_.isEmpty())
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmQDX::fgrQDX_RowColChange()
+{
+    const char* headings[] = {"Código", "Razão Social", "Data", "Situação"};
+    for (int c = 0; c < 4; ++c)
+        fgrQDX->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+}
+
+void frmQDX::openCurrent()
+{
+    const store::Declaration* d = declarationAt(fgrQDX->Row());
+    if (!d)
+        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+    ctx.gNMUNCP = d->code.nmuncp;
+    ctx.gNSEQNC = d->code.nseqnc;
+    ctx.gAINFRM = d->acadst;
+    ctx.gRazaoSocial = d->razaoSocial.trimmed();
+}
+
+void frmQDX::cmdIncluir_Click()
+{
+    ctx.gModo = QStringLiteral("Incluir");
+    ctx.gNMUNCP = 0;
+    ctx.gNSEQNC = 0;
+    ctx.navigator->show(QStringLiteral("frmObjtv"));
+}
+
+void frmQDX::cmdAlterar_Click()
+{
+    ctx.gModo = QStringLiteral("Alterar");
+    openCurrent();
+    ctx.navigator->show(QStringLiteral("frmObjtv"));
+}
+
+void frmQDX::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    openCurrent();
+    ctx.gModo = QStringLiteral("Alterar");
+    ctx.gTipoMatriPrima = QStringLiteral("M");
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    const std::optional<QVariant> situation = store::requestSituation(ctx.db(), code);
+    if (!situation) {
+        platform::restoreDefaultCursor();
+        ctx.dialogs->msgBox(QStringLiteral("Objeto do QDX não cadastrado"), Buttons::Ok, Icon::Critical,
+                            platform::kProgramTitle);
+        return;
+    }
+    if (situation->toInt() != 0) {
+        ctx.gSimplificado = QStringLiteral("sim");
+        const store::Activity activity = store::declarationActivity(ctx.db(), code);
+        ctx.gDescAtividade = activity.dcnae;
+        ctx.gFatorW = activity.w;
+        ctx.gMicroEPP = store::microEpp(ctx.db(), code);
+        ctx.navigator->show(QStringLiteral("frmQDXCadast"));
+        return;
+    }
+    ctx.gSimplificado = QString();
+    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+}
+
+void frmQDX::Excluir_Dados()
+{
+    bConfirmaExclusao = ctx.dialogs->msgBox(QStringLiteral("Confirma a Exclusão ?"), Buttons::YesNo, Icon::Question,
+                                            platform::kProgramTitle, Answer::No) == Answer::Yes;
+    if (!bConfirmaExclusao)
+        return;
+    openCurrent();
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    core::Salvar(ctx, [&] { store::deleteDeclaration(ctx.db(), code); }, core::Success::Excluido);
+}
+
+void frmQDX::cmdExcluir_Click()
+{
+    bConfirmaExclusao = false;
+    Excluir_Dados();
+    if (!bConfirmaExclusao)
+        return;
+    // Also after a failed deletion, which leaves the list as it was.
+    const int remembered = fgrQDX->Row();
+    fillList();
+    const int row = rules::rowToSelect(remembered, int(rows_.size()));
+    if (row > 0) {
+        fgrQDX->setRow(row);
+        return;
+    }
+    for (QPushButton* b : {cmdContinuar, cmdAlterar, cmdExcluir})
+        b->setEnabled(false);
+    if (cmdIncluir->isVisible())
+        cmdIncluir->setFocus();
+    fgrQDX->clearSelection();
+}
+
+void frmQDX::cmdVoltar_Click()
+{
+    Frame1->setEnabled(false);
+    Frame17->hide();
+    Frame4->hide();
+    frmdict->hide();
+    frErros->show();
+    bool finished = false;
+    {
+        platform::WaitCursor wait;
+        // What the check wrote before a failure stays; the user leaves through "&OK".
+        finished = core::handled(ctx, [&] {
+            completeness::checkDeclarations(ctx, rows_, [&](int index, const completeness::Outcome& outcome) {
+                listErros->addItems(outcome.lines);
+                if (!outcome.statusWord.isEmpty())
+                    fgrQDX->setTextMatrix(index + 1, kStatusCol, outcome.statusWord);
+            });
+        });
+        fgrQDX->setEnabled(true);
+    }
+    if (finished && listErros->count() == 0)
+        bok_Click();
+}
+
+void frmQDX::bdisctS_Click()
+{
+    const store::Declaration* d = declarationAt(fgrQDX->Row());
+    const std::optional<core::CompanyCode> code = d ? std::optional(d->code) : std::nullopt;
+    ctx.navigator->unloadHost();
+    if (ctx.home)
+        ctx.home->Label12_Click(code);
+}
+
+void frmQDX::bdisctN_Click()
+{
+    frmdict->hide();
+}
+
+void frmQDX::bok_Click()
+{
+    ctx.navigator->unloadHost();
+}
+
+}  // namespace declaration

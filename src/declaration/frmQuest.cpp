@@ -1,0 +1,228 @@
+#include "declaration/frmQuest.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "declaration/declaration_rules.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace declaration {
+
+namespace form = platform::form;
+
+namespace {
+constexpr int kRowTwips = 240;
+}
+
+frmQuest::frmQuest(core::Context& context) : core::Screen(context, QStringLiteral("frmQuest"))
+{
+    setWindowTitle(QStringLiteral("Questionário"));
+    setHelpTopic(QStringLiteral("00_questionario.HTM"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmQuest::buildControls()
+{
+    form::size(this, 11805, 7800);
+    form::greyBackground(this);
+    Label1 = form::label(this, "Label1",
+                         QStringLiteral("Indique se no empreendimento existem as seguintes operações ou características"),
+                         360, 225, 7125, 255);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+
+    grd1 = form::grid(this, "grd1", 255, 555, 10875, 5535);
+    grd1->setCols(5);
+    // One question a row, level with its check box in the strip beside the grid.
+    grd1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grd1->verticalHeader()->setMinimumSectionSize(1);
+    grd1->verticalHeader()->setDefaultSectionSize(kRowTwips / form::kTwipsPerPixel);
+    grd1->horizontalHeader()->setFixedHeight((840 - 555) / form::kTwipsPerPixel);
+    grd1->installEventFilter(this);
+    grd1->viewport()->installEventFilter(this);
+
+    pic1 = new QWidget(this);
+    pic1->setObjectName(QStringLiteral("pic1"));
+    form::place(pic1, 0, 840, 315, 5250);
+    picCHKS = new QWidget(pic1);
+    picCHKS->setObjectName(QStringLiteral("picCHKS"));
+    form::place(picCHKS, 0, 0, 300, 5235);
+    pic1->hide();
+    chk << addCheckBox(0);
+    connect(grd1->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int first) { picCHKS->move(0, -first * kRowTwips / form::kTwipsPerPixel); });
+
+    Frame21 = form::frame(this, "Frame21", QString(), 8200, 6600, 3405, 780);
+    cmdOk = form::button(Frame21, "cmdOk", QStringLiteral("OK"), 240, 300, 870, 345);
+    cmdCancl = form::button(Frame21, "cmdCancl", QStringLiteral("Cancelar"), 1320, 300, 870, 345);
+    cmdfechr = form::button(Frame21, "cmdfechr", QStringLiteral("Fechar"), 2400, 300, 870, 345);
+    cmdOk->setEnabled(false);
+    cmdCancl->setEnabled(false);
+
+    auto on = [this](QPushButton* b, void (frmQuest::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { core::handled(ctx, [&] { (this->*handler)(); }); });
+    };
+    on(cmdOk, &frmQuest::cmdOk_Click);
+    on(cmdCancl, &frmQuest::cmdCancl_Click);
+    on(cmdfechr, &frmQuest::cmdfechr_Click);
+    connect(grd1, &platform::Grid::RowColChange, this, &frmQuest::gridLayout);
+}
+
+QCheckBox* frmQuest::addCheckBox(int index)
+{
+    auto* box = new QCheckBox(picCHKS);
+    box->setObjectName(QStringLiteral("chk(%1)").arg(index));
+    box->setFocusPolicy(Qt::NoFocus);
+    form::place(box, 30, index * kRowTwips, 195, 240);
+    connect(box, &QCheckBox::toggled, this, [this] { core::handled(ctx, [&] { fAlterou(); }); });
+    if (index > 0)
+        form::place(picCHKS, 0, 0, 300, index * kRowTwips + 3500);
+    box->show();
+    return box;
+}
+
+void frmQuest::Form_Activate()
+{
+    // Once the grid is laid out.
+    QTimer::singleShot(0, this, &frmQuest::alignStrip);
+}
+
+void frmQuest::alignStrip()
+{
+    // The strip starts where the grid's first question row does.
+    pic1->move(0, grd1->viewport()->mapTo(this, QPoint(0, 0)).y());
+}
+
+void frmQuest::gridLayout()
+{
+    grd1->setTextMatrix(0, 0, QStringLiteral("Operações ou características da empresa"));
+    grd1->setColWidth(0, 9000);
+    for (int c = 1; c < 5; ++c)
+        grd1->setColWidth(c, 0);
+}
+
+void frmQuest::Limpar()
+{
+    chk.first()->setChecked(false);
+    while (chk.size() > 1)
+        delete chk.takeLast();
+}
+
+void frmQuest::Form_Load()
+{
+    grd1->setRows(1);
+    gridLayout();
+    questions_ = questionnaire_store::questions(ctx.db());
+    Limpar();
+    if (!questions_.isEmpty()) {
+        pic1->show();
+        for (int i = 1; i < questions_.size(); ++i)
+            chk << addCheckBox(i);
+        grd1->setRows(int(questions_.size()) + 1);
+        for (int i = 0; i < questions_.size(); ++i) {
+            const questionnaire_store::Question& q = questions_[i];
+            const int r = i + 1;
+            const QString mark = QStringLiteral("X");
+            grd1->setTextMatrix(r, 0, q.dquest);
+            grd1->setTextMatrix(r, 1, QString::number(q.nquest));
+            grd1->setTextMatrix(r, 2, q.sco ? mark : QString());
+            grd1->setTextMatrix(r, 3, q.sar ? mark : QString());
+            grd1->setTextMatrix(r, 4, q.sag ? mark : QString());
+            grd1->setCellAlignment(r, 0, Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+    gridLayout();
+    for (QCheckBox* box : std::as_const(chk))
+        box->setChecked(false);
+    // Each answer comes from the column of its own question number.
+    if (const auto stored = questionnaire_store::answers(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}))
+        for (int i = 0; i < questions_.size(); ++i)
+            if (stored->value(questions_[i].nquest))
+                chk[i]->setChecked(true);
+    cmdOk->setEnabled(false);
+    cmdCancl->setEnabled(false);
+    cmdfechr->setText(QStringLiteral("Continuar"));
+    cmdfechr->setEnabled(true);
+    snapshot_.setFields({chk.begin(), chk.begin() + qMax<qsizetype>(1, questions_.size())});
+    snapshot_.take();
+}
+
+void frmQuest::fAlterou()
+{
+    snapshot_.apply(cmdOk, cmdCancl, cmdfechr);
+}
+
+bool frmQuest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grd1->viewport() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        alignStrip();
+    // Enter or Space on a question answers it the other way.
+    if (watched == grd1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            const int i = grd1->Row() - 1;
+            if (i >= 0 && i < chk.size() && i < questions_.size())
+                chk[i]->setChecked(!chk[i]->isChecked());
+            return true;
+        }
+    }
+    if (watched == grd1 && event->type() == QEvent::FocusOut)
+        core::handled(ctx, [&] { fAlterou(); });
+    return core::Screen::eventFilter(watched, event);
+}
+
+void frmQuest::cmdOk_Click()
+{
+    QList<QPair<int, bool>> answers;
+    for (int i = 0; i < questions_.size(); ++i)
+        answers.append({questions_[i].nquest, chk[i]->isChecked()});
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    // After a failure the user may still go on to the registration.
+    if (!core::Salvar(ctx, [&] { questionnaire_store::saveAnswers(ctx.db(), code, ctx.gAINFRM, answers); }) &&
+        !core::truthy(ctx.gRetomar))
+        return;
+    openRegistration(true);
+}
+
+void frmQuest::cmdCancl_Click()
+{
+    ctx.navigator->show(QStringLiteral("frmQDX"));
+}
+
+void frmQuest::cmdfechr_Click()
+{
+    if (cmdfechr->text() == QLatin1String("Fechar")) {
+        ctx.navigator->show(QStringLiteral("frmQDX"));
+        return;
+    }
+    openRegistration(false);
+}
+
+void frmQuest::openRegistration(bool saved)
+{
+    const std::optional<QString> name = questionnaire_store::companyName(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
+    if (saved && !name)
+        return;
+    const bool unregistered = !name || *name == rules::kUnregisteredName;
+    core::Screen* registration = ctx.navigator->show(QStringLiteral("frmQDXCadast"));
+    if (!registration)
+        return;
+    const QString state = unregistered ? QStringLiteral("Inclusão") : QStringLiteral("Alteração");
+    registration->setWindowTitle(saved ? QStringLiteral("Plavendo - ") + state
+                                       : registration->windowTitle() + QStringLiteral(" - ") + state);
+}
+
+}  // namespace declaration

@@ -1,0 +1,28 @@
+#include "shell/screens.h"
+
+#include "core/navigator.h"
+#include "declaration/frmQDX.h"
+#include "declaration/frmQuest.h"
+#include "shell/placeholder_screen.h"
+
+namespace shell {
+
+void registerScreens(core::Navigator& navigator)
+{
+    navigator.registerScreen(QStringLiteral("frmQDX"), [](core::Context& ctx) { return new declaration::frmQDX(ctx); });
+    navigator.registerScreen(QStringLiteral("frmQuest"),
+                             [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
+    // The steps after the request, until their screens come.
+    const QPair<const char*, const char*> later[] = {
+        {"frmObjtv", "Motivo da Solicitação"},
+        {"frmQDXCadast", "Informações Cadastrais"},
+        {"frmChamnConsl", "Chaminés"},
+    };
+    for (const auto& [form, caption] : later)
+        navigator.registerScreen(QLatin1String(form), [form = QString::fromLatin1(form),
+                                                       caption = QString::fromUtf8(caption)](core::Context& ctx) {
+            return new PlaceholderScreen(ctx, form, caption);
+        });
+}
+
+}  // namespace shell

@@ -1,0 +1,132 @@
+#include "declaration/frmQuest.h"
+
+#include "core/context.h"
+#include "platform/grid.h"
+#include "support/fixtures.h"
+#include "support/test_host.h"
+#include "support/test_store.h"
+#include "support/widgets.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using testing_support::DeclarationKey;
+
+namespace {
+
+class Questionnaire : public ::testing::Test {
+protected:
+    Questionnaire()
+    {
+        for (const char* form : {"frmQDX", "frmQDXCadast"})
+            host.standIn(form);
+        store.navigator.registerScreen("frmQuest", [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
+        key = testing_support::fullDeclarationWithOneUnit(store.db());
+        testing_support::openDeclaration(store.ctx, key);
+    }
+
+    declaration::frmQuest* open()
+    {
+        store.navigator.show("frmQuest");
+        return qobject_cast<declaration::frmQuest*>(host.currentScreen());
+    }
+
+    QVariant answer(int nquest)
+    {
+        return store.db().scalar(QString("SELECT SQUEST%1 FROM EMPRSQUEST WHERE NSEQNC = ?").arg(nquest, 2, 10, QChar('0')),
+                                 {key.nseqnc});
+    }
+
+    bool clean(declaration::frmQuest* q)
+    {
+        const bool isClean = !q->cmdOk->isEnabled() && !q->cmdCancl->isEnabled() && q->cmdfechr->isEnabled();
+        const bool isChanged = q->cmdOk->isEnabled() && q->cmdCancl->isEnabled() && !q->cmdfechr->isEnabled();
+        EXPECT_TRUE(isClean || isChanged);
+        return isClean;
+    }
+
+    testing_support::TestStore store;
+    testing_support::TestHost host{store.navigator};
+    DeclarationKey key;
+};
+
+TEST_F(Questionnaire, ShowsEveryQuestionWithItsStoredAnswer)
+{
+    store.db().execute("UPDATE EMPRSQUEST SET SQUEST03 = -1, SQUEST20 = -1 WHERE NSEQNC = ?", {key.nseqnc});
+    auto* q = open();
+    ASSERT_TRUE(q);
+    const int questions = store.db().scalar("SELECT count(*) FROM DICNRQUEST WHERE NQUEST > 1").toInt();
+    EXPECT_EQ(q->grd1->Rows(), questions + 1);
+    EXPECT_EQ(q->chk.size(), questions);
+    EXPECT_EQ(q->grd1->TextMatrix(0, 0), "Operações ou características da empresa");
+    EXPECT_EQ(q->grd1->TextMatrix(1, 1), "2");
+    EXPECT_FALSE(q->chk[0]->isChecked());
+    EXPECT_TRUE(q->chk[1]->isChecked());
+    EXPECT_TRUE(q->chk.last()->isChecked());
+    EXPECT_EQ(q->cmdfechr->text(), "Continuar");
+    EXPECT_TRUE(clean(q));
+    // Each box sits level with its question.
+    testing_support::settle();
+    const int rowTop = q->grd1->viewport()->mapTo(q, QPoint(0, q->grd1->rowViewportPosition(2))).y();
+    EXPECT_NEAR(q->chk[2]->mapTo(q, QPoint(0, 0)).y(), rowTop, 2);
+}
+
+TEST_F(Questionnaire, AChangeUndoneLeavesTheScreenClean)
+{
+    auto* q = open();
+    testing_support::click(q->chk[0]);
+    EXPECT_FALSE(clean(q));
+    testing_support::click(q->chk[0]);
+    EXPECT_TRUE(clean(q));
+
+    q->grd1->setRow(3);
+    QTest::keyClick(q->grd1, Qt::Key_Space);
+    EXPECT_TRUE(q->chk[2]->isChecked());
+    QTest::keyClick(q->grd1, Qt::Key_Return);
+    EXPECT_FALSE(q->chk[2]->isChecked());
+    QTest::keyClick(q->grd1, Qt::Key_A);
+    EXPECT_FALSE(q->chk[2]->isChecked());
+    EXPECT_TRUE(clean(q));
+}
+
+TEST_F(Questionnaire, OkStoresEveryAnswerUnderItsOwnQuestionNumber)
+{
+    // A dictionary with a gap: question 4 is gone, so the third question shown is number 5.
+    store.db().execute("DELETE FROM DICNRQUEST WHERE NQUEST = 4");
+    store.db().execute("UPDATE EMPRSQUEST SET SQUEST01 = -1, SQUEST04 = -1 WHERE NSEQNC = ?", {key.nseqnc});
+    auto* q = open();
+    testing_support::click(q->chk[2]);
+    testing_support::click(q->cmdOk);
+    EXPECT_EQ(answer(5).toInt(), -1);
+    EXPECT_EQ(answer(2).toInt(), 0);
+    EXPECT_EQ(answer(4).toInt(), -1);  // no question of its own: untouched
+    EXPECT_EQ(answer(1).toInt(), -1);  // the registration's, never written here
+    ASSERT_EQ(host.shown.last(), "frmQDXCadast");
+    EXPECT_EQ(host.currentScreen()->windowTitle(), "Plavendo - Alteração");
+}
+
+TEST_F(Questionnaire, TheRegistrationCaptionTellsANewCompanyFromARegisteredOne)
+{
+    store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ? WHERE NSEQNC = ?", {QString(QChar(0x00A0)), key.nseqnc});
+    auto* q = open();
+    testing_support::click(q->chk[0]);
+    testing_support::click(q->cmdOk);
+    EXPECT_EQ(host.currentScreen()->windowTitle(), "Plavendo - Inclusão");
+
+    q = open();
+    testing_support::click(q->cmdfechr);  // "Continuar": nothing saved, the screen's own caption extended
+    EXPECT_EQ(host.currentScreen()->windowTitle(), " - Inclusão");
+}
+
+TEST_F(Questionnaire, CancelKeepsTheStoredAnswers)
+{
+    auto* q = open();
+    testing_support::click(q->chk[0]);
+    testing_support::click(q->cmdCancl);
+    EXPECT_EQ(host.shown.last(), "frmQDX");
+    EXPECT_EQ(answer(2).toInt(), 0);
+}
+
+}  // namespace
