@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::initSettings();
+    platform::initAppearance();
 
     platform::QtDialogs dialogs;
     core::Context ctx;
