@@ -1,0 +1,80 @@
+#include "core/grants.h"
+
+#include "core/context.h"
+#include "core/grants_store.h"
+
+namespace core {
+
+namespace {
+
+QString simNao(bool value)
+{
+    return value ? QStringLiteral("sim") : QStringLiteral("nao");
+}
+
+}  // namespace
+
+bool Outorgas::aplica(const QString& kind) const
+{
+    if (kind == kOutorgaSuperficial)
+        return superficial;
+    if (kind == kOutorgaSubterranea)
+        return subterranea;
+    if (kind == kOutorgaEfluentes)
+        return efluentes;
+    return false;
+}
+
+QStringList Outorgas::semPonto() const
+{
+    QStringList kinds;
+    for (const QString& kind : {kOutorgaSuperficial, kOutorgaSubterranea, kOutorgaEfluentes})
+        if (aplica(kind) && !comPontos.contains(kind))
+            kinds << kind;
+    return kinds;
+}
+
+QStringList Outorgas::aExcluir() const
+{
+    QStringList kinds;
+    for (const QString& kind : {kOutorgaSuperficial, kOutorgaSubterranea, kOutorgaEfluentes})
+        if (!aplica(kind) && comPontos.contains(kind))
+            kinds << kind;
+    return kinds;
+}
+
+Outorgas Calcular_Outorgas(platform::Database& db, CompanyCode code, const QDate& ainfrm)
+{
+    const grants_store::BalanceGroups groups = grants_store::balanceGroups(db, code);
+    Outorgas outorgas;
+    outorgas.superficial = groups.surface;
+    outorgas.subterranea = groups.ground;
+    outorgas.efluentes = groups.discharge && grants_store::dischargesIntoWaterBody(db, code);
+    outorgas.comPontos = grants_store::kindsWithPoints(db, code, ainfrm);
+    return outorgas;
+}
+
+void Gravar_Indicadores(Context& ctx, const Outorgas& outorgas)
+{
+    ctx.gOutorga = simNao(outorgas.algum());
+    ctx.gOutorgaSup = simNao(outorgas.superficial);
+    ctx.gOutorgaSub = simNao(outorgas.subterranea);
+    ctx.gOutorgaEfl = simNao(outorgas.efluentes);
+}
+
+void Excluir_Outorgas(platform::Database& db, CompanyCode code, const QDate& ainfrm, const Outorgas& outorgas)
+{
+    for (const QString& kind : outorgas.aExcluir())
+        grants_store::deletePoints(db, code, ainfrm, kind);
+}
+
+void Atualizar_Outorgas(Context& ctx, CompanyCode code, QDate ainfrm)
+{
+    Gravar_Indicadores(ctx, Outorgas{});
+    platform::Database& db = ctx.db();
+    const Outorgas outorgas = Calcular_Outorgas(db, code, ainfrm);
+    Excluir_Outorgas(db, code, ainfrm, outorgas);
+    Gravar_Indicadores(ctx, outorgas);
+}
+
+}  // namespace core
