@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/grants.h"
+#include "core/status.h"
 #include "core/transaction.h"
 #include "declaration/completeness_store.h"
 #include "declaration/declaration_rules.h"
@@ -17,67 +18,53 @@ const QString kItem = QStringLiteral("         - ");
 const QString kSanitaryRecord = QStringLiteral(" do Registro de Disposição de Esgoto Sanitário");
 const QString kSanitaryProcess = QStringLiteral("Referente ao Registro de Disposição de Esgoto Sanitário");
 
-bool isSim(const QVariant& flag)
+// The pending line of a failed requirement; the process-step requirement
+// names none when the declaration has no sanitary effluent.
+QString lineFor(core::Requisito requirement, const core::Pendencias& p)
 {
-    return flag.toString() == QLatin1String("sim");
+    using R = core::Requisito;
+    const QVariant& unit = p.unidadeEsgoto;
+    switch (requirement) {
+    case R::UnidadesProdutivas: return kItem + QStringLiteral("Registro de Disposição de Esgoto Sanitário");
+    case R::MateriasPrimas: return kItem + QStringLiteral("Matéria Prima ");
+    case R::Produtos: return kItem + QStringLiteral("Produto ");
+    case R::EtapasProcesso:
+        if (!p.temEsgoto)
+            return {};
+        return kItem + QStringLiteral("Etapa de Processo ") +
+               (!unit.isNull() && unit.toInt() != 999 ? QStringLiteral(" - Unidade ") + unit.toString() : QString()) +
+               kSanitaryRecord;
+    case R::MaquinasEquipamentos: return kItem + QStringLiteral("Equipamento ");
+    case R::Residuos: return kItem + QStringLiteral("Resíduo ");
+    case R::EmissoesAtmosfericas: return kItem + QStringLiteral("Emissões Atmosféricas ");
+    case R::BalancoHidrico: return kItem + QStringLiteral("Balanço Hídrico ");
+    case R::Efluentes: return kItem + QStringLiteral("Efluentes Líquidos ");
+    case R::ComplementoEsgoto:
+        return kItem + QStringLiteral("Complemento da Disposição Final ") + QStringLiteral(" Unidade ") + unit.toString();
+    case R::EtapaEsgoto:
+        return kItem + QStringLiteral("Processo da Unidade ") +
+               (unit.isNull() ? QStringLiteral(" ") : unit.toString() + QStringLiteral(", ")) + kSanitaryProcess;
+    case R::OutorgaSuperficial: return kItem + QStringLiteral("Outorga de Águas Superficiais ");
+    case R::OutorgaSubterranea: return kItem + QStringLiteral("Outorga de Águas Subterrâneas ");
+    case R::OutorgaEfluentes: return kItem + QStringLiteral("Outorga de Efluentes Líquidos ");
+    case R::SistemaGestaoAmbiental: return kItem + QStringLiteral("Sistema de Gestão Ambiental ");
+    case R::Entrega: return kItem + QStringLiteral("Entrega do QDX ");
+    }
+    return {};
 }
 
-// The tests of a full declaration, in their order; each failure adds its
-// line (when it names one) and makes the declaration incomplete.
-bool pendingSections(core::Context& ctx, const store::Declaration& d, QStringList& lines)
+// The lines of every failed requirement of a declaration, in their order;
+// true when it is incomplete.
+bool pendingSections(core::Context& ctx, const store::Declaration& d, bool simplified, QStringList& lines)
 {
-    platform::Database& db = ctx.db();
-    const CompanyCode code = d.code;
-    bool incomplete = false;
-    auto require = [&](bool ok, const QString& line) {
-        if (ok)
-            return;
-        incomplete = true;
-        if (!line.isEmpty())
+    const core::Pendencias p = core::Verificar_Pendencias(ctx.db(), d.code, d.acadst, simplified);
+    // The grant flags of this declaration, and its grant points of kinds that no longer apply removed.
+    if (!simplified)
+        core::Atualizar_Outorgas(ctx, d.code, d.acadst);
+    for (core::Requisito r : p.falhas)
+        if (const QString line = lineFor(r, p); !line.isEmpty())
             lines << line;
-    };
-
-    require(cs::has(db, "EMPRSUNIDD", code), kItem + QStringLiteral("Registro de Disposição de Esgoto Sanitário"));
-    require(cs::hasMaterials(db, code, "M"), kItem + QStringLiteral("Matéria Prima "));
-    require(cs::hasMaterials(db, code, "P"), kItem + QStringLiteral("Produto "));
-    if (!cs::has(db, "EMPRSPROCS", code)) {
-        // The line names the sanitary effluent's unit, when it has a real one.
-        QString line;
-        if (const std::optional<QVariant> unit = cs::sanitaryUnit(db, code)) {
-            line = kItem + QStringLiteral("Etapa de Processo ");
-            if (!unit->isNull() && unit->toInt() != 999)
-                line += QStringLiteral(" - Unidade ") + unit->toString();
-            line += kSanitaryRecord;
-        }
-        require(false, line);
-    }
-    require(cs::has(db, "MAQNAEQUPM", code), kItem + QStringLiteral("Equipamento "));
-    require(cs::has(db, "RESDU", code), kItem + QStringLiteral("Resíduo "));
-    require(!cs::has(db, "COMBS", code) || cs::has(db, "AR", code), kItem + QStringLiteral("Emissões Atmosféricas "));
-    require(cs::has(db, "AGUABALNCHIDRC", code), kItem + QStringLiteral("Balanço Hídrico "));
-    require(cs::has(db, "AGUA", code), kItem + QStringLiteral("Efluentes Líquidos "));
-    if (const std::optional<QVariant> unit = cs::sanitaryWithoutComplement(db, code))
-        require(false, kItem + QStringLiteral("Complemento da Disposição Final ") + QStringLiteral(" Unidade ") +
-                           unit->toString());
-    if (const std::optional<QVariant> unit = cs::sanitaryUnit(db, code)) {
-        if (unit->isNull())
-            require(false, kItem + QStringLiteral("Processo da Unidade ") + u' ' + kSanitaryProcess);
-        else if (cs::lowestStep(db, code, *unit).isNull())
-            require(false, kItem + QStringLiteral("Processo da Unidade ") + unit->toString() + QStringLiteral(", ") +
-                               kSanitaryProcess);
-    }
-    core::Atualizar_Outorgas(ctx, code, d.acadst);
-    if (isSim(ctx.gOutorga)) {
-        if (isSim(ctx.gOutorgaSup))
-            require(cs::hasGrantPoint(db, code, "SUP"), kItem + QStringLiteral("Outorga de Águas Superficiais "));
-        if (isSim(ctx.gOutorgaSub))
-            require(cs::hasGrantPoint(db, code, "SUB"), kItem + QStringLiteral("Outorga de Águas Subterrâneas "));
-        if (isSim(ctx.gOutorgaEfl))
-            require(cs::hasGrantPoint(db, code, "EFL"), kItem + QStringLiteral("Outorga de Efluentes Líquidos "));
-    }
-    require(!cs::environmentalSystem(db, code).isNull(), kItem + QStringLiteral("Sistema de Gestão Ambiental "));
-    require(cs::has(db, "ENTRG", code), kItem + QStringLiteral("Entrega do QDX "));
-    return incomplete;
+    return p.incompleto();
 }
 
 // Writes 0 for an incomplete declaration whatever its status, 1 for a
@@ -128,10 +115,9 @@ void checkDeclarations(core::Context& ctx, const QList<store::Declaration>& decl
         const QVariant situation = cs::requestSituation(ctx.db(), d.code);
         if (!situation.isNull() && situation.toInt() != 0) {
             // A simplified declaration owes only its delivery; its status stays.
-            if (!cs::has(ctx.db(), "ENTRG", d.code))
-                sections << kItem + QStringLiteral("Entrega do QDX ");
+            pendingSections(ctx, d, true, sections);
         } else {
-            failed = !recordStatus(ctx, d.code, pendingSections(ctx, d, sections), word);
+            failed = !recordStatus(ctx, d.code, pendingSections(ctx, d, false, sections), word);
             if (!failed)
                 recordInventoryFlags(ctx.db(), d);
         }

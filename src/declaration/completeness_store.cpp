@@ -4,20 +4,8 @@ namespace declaration::completeness_store {
 
 namespace {
 
-const QString kMaterials = QStringLiteral(
-    "SELECT 1 FROM MATRIPRIMAPRODT WHERE NMUNCP = ? AND NSEQNC = ? AND IMATRIPRIMAPRODT = ? LIMIT 1");
-const QString kGrantPoint =
-    QStringLiteral("SELECT 1 FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND IOUTRG = ? LIMIT 1");
 const QString kAirSources = QStringLiteral("SELECT 1 FROM AR WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? LIMIT 1");
-const QString kSanitary =
-    QStringLiteral("SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901 LIMIT 1");
-const QString kSanitaryWithoutComplement = QStringLiteral(
-    "SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901 AND NDISPSFINAL = 831 "
-    "AND DDISPSFINALCOMPM IS NULL LIMIT 1");
-const QString kLowestStep =
-    QStringLiteral("SELECT MIN(NPROCSIDENT) AS PID FROM EMPRSPROCS WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ?");
 const QString kRequest = QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kIsga = QStringLiteral("SELECT ISGA FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kStatus = QStringLiteral("SELECT CSITCA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kWriteStatus = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kFlagAir =
@@ -40,14 +28,6 @@ QVariant firstValue(platform::Database& db, const QString& sql, CompanyCode code
     return rows.first().value(0);
 }
 
-std::optional<QVariant> firstUnit(platform::Database& db, const QString& sql, CompanyCode code)
-{
-    const platform::Rows rows = db.query(sql, key(code));
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first()["NUNIDD"];
-}
-
 }  // namespace
 
 bool has(platform::Database& db, const char* table, CompanyCode code)
@@ -57,44 +37,14 @@ bool has(platform::Database& db, const char* table, CompanyCode code)
                 .isEmpty();
 }
 
-bool hasMaterials(platform::Database& db, CompanyCode code, const char* kind)
-{
-    return !db.query(kMaterials, {code.nmuncp, code.nseqnc, QLatin1String(kind)}).isEmpty();
-}
-
-bool hasGrantPoint(platform::Database& db, CompanyCode code, const char* kind)
-{
-    return !db.query(kGrantPoint, {code.nmuncp, code.nseqnc, QLatin1String(kind)}).isEmpty();
-}
-
 bool hasAirSources(platform::Database& db, CompanyCode code, const QDate& ainfrm)
 {
     return !db.query(kAirSources, {code.nmuncp, code.nseqnc, ainfrm}).isEmpty();
 }
 
-std::optional<QVariant> sanitaryUnit(platform::Database& db, CompanyCode code)
-{
-    return firstUnit(db, kSanitary, code);
-}
-
-std::optional<QVariant> sanitaryWithoutComplement(platform::Database& db, CompanyCode code)
-{
-    return firstUnit(db, kSanitaryWithoutComplement, code);
-}
-
-QVariant lowestStep(platform::Database& db, CompanyCode code, const QVariant& unit)
-{
-    return db.scalar(kLowestStep, {code.nmuncp, code.nseqnc, unit});
-}
-
 QVariant requestSituation(platform::Database& db, CompanyCode code)
 {
     return firstValue(db, kRequest, code);
-}
-
-QVariant environmentalSystem(platform::Database& db, CompanyCode code)
-{
-    return firstValue(db, kIsga, code);
 }
 
 QVariant storedStatus(platform::Database& db, CompanyCode code)
