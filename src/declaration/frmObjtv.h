@@ -97,6 +97,8 @@ public:
 
 protected:
     void Form_Activate() override;
+    // An unloading screen checks no box that loses the focus.
+    void Form_Unload() override { leaving_ = true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
