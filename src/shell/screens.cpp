@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "core/navigator.h"
+#include "declaration/frmObjtv.h"
 #include "declaration/frmQDX.h"
 #include "declaration/frmQuest.h"
 #include "shell/placeholder_screen.h"
@@ -10,11 +11,12 @@ namespace shell {
 void registerScreens(core::Navigator& navigator)
 {
     navigator.registerScreen(QStringLiteral("frmQDX"), [](core::Context& ctx) { return new declaration::frmQDX(ctx); });
+    navigator.registerScreen(QStringLiteral("frmObjtv"),
+                             [](core::Context& ctx) { return new declaration::frmObjtv(ctx); });
     navigator.registerScreen(QStringLiteral("frmQuest"),
                              [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
     // The steps after the request, until their screens come.
     const QPair<const char*, const char*> later[] = {
-        {"frmObjtv", "Motivo da Solicitação"},
         {"frmQDXCadast", "Informações Cadastrais"},
         {"frmChamnConsl", "Chaminés"},
     };

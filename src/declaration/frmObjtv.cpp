@@ -1,0 +1,475 @@
+#include "declaration/frmObjtv.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/navigator.h"
+#include "declaration/activity_picker.h"
+#include "declaration/option_buttons.h"
+#include "declaration/purpose_options.h"
+#include "declaration/request_rules.h"
+#include "declaration/request_save.h"
+#include "declaration/request_store.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+namespace declaration {
+
+namespace form = platform::form;
+using namespace rules;
+
+namespace {
+
+const QString kFechar = QStringLiteral("Fechar");
+const QString kContinuar = QStringLiteral("Continuar");
+
+template <class W>
+W* place(W* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QLatin1String(name));
+    form::place(w, left, top, width, height);
+    return w;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
+{
+    return place(new QRadioButton(caption, parent), name, left, top, width, 255);
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& caption, int left, int top)
+{
+    return place(new QCheckBox(caption, parent), name, left, top, 2400, 255);
+}
+
+// Eats the mouse press that moved the focus out of a box whose check
+// refused: the click that would have followed does not happen.
+class PressSwallower : public QObject {
+public:
+    explicit PressSwallower(QWidget* target) : QObject(target) { target->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+};
+
+}  // namespace
+
+frmObjtv::frmObjtv(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmObjtv")),
+      picker_(std::make_unique<ActivityPicker>(context, *this)),
+      purposes_(std::make_unique<PurposeOptions>(*this)),
+      save_(std::make_unique<RequestSave>(context, *this))
+{
+    setWindowTitle(QStringLiteral("Motivo da Solicitação"));
+    setHelpTopic(QStringLiteral("00_solicitacao.HTM"));
+    buildControls();
+    connectHandlers();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+frmObjtv::~frmObjtv() = default;
+
+void frmObjtv::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    frmativd = form::frame(this, "frmativd", QStringLiteral("Atividade da Empresa"), 135, 90, 11445, 1005);
+    lblCNAC = form::label(frmativd, "lblCNAC", QStringLiteral("CNAE"), 135, 255, 555, 240);
+    txtCNAEbusca = place(new QLineEdit(kBuscaPrompt, frmativd), "txtCNAEbusca", 720, 225, 8235, 285);
+    cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("Buscar"), 9135, 240, 975, 255);
+    cmbCNAEbusca = place(new QComboBox(frmativd), "cmbCNAEbusca", 720, 495, 9420, 315);
+    cmbCNAEbusca->hide();
+    lstCNAEbusca = place(new QListWidget(this), "lstCNAEbusca", 0, 7200, 600, 300);
+    lstCNAEbusca->setFocusPolicy(Qt::NoFocus);
+    lstCNAEbusca->hide();
+
+    frameobjto = form::frame(this, "frameobjto", QStringLiteral("Objeto da Solicitação"), 135, 1185, 11445, 1035);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, top, width;
+    } objectives[] = {{"optobjto(0)", "Licença Prévia", 240, 330, 2400},
+                      {"optobjto(1)", "Licença Prévia e Instalação", 2760, 330, 3000},
+                      {"optobjto(2)", "Licença de Instalação", 5880, 330, 2400},
+                      {"optobjto(3)", "Licença de Operação", 240, 690, 2400},
+                      {"optobjto(4)", "Renovação da Licença de Operação", 8400, 330, 2940}};
+    for (const auto& o : objectives)
+        optobjto << option(frameobjto, o.name, QString::fromUtf8(o.caption), o.left, o.top, o.width);
+    // Only a stored request names the operating licence.
+    optobjto[kLO]->hide();
+
+    buildPurposes();
+
+    frameCadastro = form::frame(this, "frameCadastro", QStringLiteral("Nº do Cadastro na ORVALE"), 135, 3645, 11445,
+                                735);
+    txtnmuncp = place(new QLineEdit(frameCadastro), "txtnmuncp", 240, 300, 600, 285);
+    txtnmuncp->setMaxLength(3);
+    txtnseqnc = place(new QLineEdit(frameCadastro), "txtnseqnc", 960, 300, 1200, 285);
+    txtnseqnc->setMaxLength(7);
+
+    frameMEEPP = form::frame(this, "frameMEEPP",
+                             QStringLiteral("É Micro Empresa (ME) ou Empresa de Pequeno Porte (EPP)?"), 135, 4515,
+                             11445, 615);
+    optMEEPPS = option(frameMEEPP, "optMEEPPS", QStringLiteral("Sim"), 240, 270, 900);
+    optMEEPPN = option(frameMEEPP, "optMEEPPN", QStringLiteral("Não"), 1260, 270, 900);
+
+    frameAltrc = form::frame(this, "frameAltrc",
+                             QStringLiteral("Ocorreu alteração da Razão Social ou do Nome e/ou nº do logradouro?"),
+                             135, 5265, 11445, 660);
+    optAltrcS = option(frameAltrc, "optAltrcS", QStringLiteral("Sim"), 240, 300, 900);
+    optAltrcN = option(frameAltrc, "optAltrcN", QStringLiteral("Não"), 1260, 300, 900);
+    optAltrcN->setChecked(true);
+    frameAltrc->hide();
+
+    Frame21 = form::frame(this, "Frame21", QString(), 7875, 6600, 3705, 780);
+    cmdOk = form::button(Frame21, "cmdOk", QStringLiteral("OK"), 150, 270, 1035, 375);
+    cmdCancl = form::button(Frame21, "cmdCancl", QStringLiteral("Cancelar"), 1335, 270, 1035, 375);
+    cmdfechr = form::button(Frame21, "cmdfechr", kFechar, 2520, 270, 1035, 375);
+    cmdOk->setEnabled(false);
+    cmdCancl->setEnabled(false);
+
+    setTabOrder(txtCNAEbusca, cmdBusca);
+    setTabOrder(cmdBusca, cmbCNAEbusca);
+    setTabOrder(cmbCNAEbusca, optobjto[0]);
+
+    snapshot_.setFields({cmbCNAEbusca, optobjto[0], optobjto[1], optobjto[2], optobjto[3], optobjto[4],
+                         framefinld, chknovoestbl, chkamplc, chkequpm, chkrefrmmodfc, optEdifcExistS,
+                         optProcsIndstS, cmbProcsIndstN, txtnmuncp, txtnseqnc, optMEEPPS, optAltrcS});
+}
+
+void frmObjtv::buildPurposes()
+{
+    framefinld = form::frame(this, "framefinld", QStringLiteral("Finalidade"), 135, 2310, 11445, 1260);
+    chknovoestbl = check(framefinld, "chknovoestbl", QStringLiteral("Novo Estabelecimento"), 240, 300);
+    lblEdifcExist = form::label(framefinld, "lblEdifcExist", QStringLiteral(" "), 2700, 300, 240, 255);
+    optEdifcExistS = option(framefinld, "optEdifcExistS", QStringLiteral("Edifício Existente"), 3000, 300, 2200);
+    optEdifcExistN = option(framefinld, "optEdifcExistN", QStringLiteral("Edifício a Construir"), 5300, 300, 2400);
+    chkamplc = check(framefinld, "chkamplc", QStringLiteral("Ampliação"), 240, 615);
+    lblProcsIndst = form::label(framefinld, "lblProcsIndst",
+                                QStringLiteral("É ampliação da atividade fim do empreendimento?"), 2700, 615, 4200,
+                                255);
+    optProcsIndstS = option(framefinld, "optProcsIndstS", QStringLiteral("Sim"), 6960, 615, 700);
+    optProcsIndstN = option(framefinld, "optProcsIndstN", QStringLiteral("Não"), 7700, 615, 700);
+    cmbProcsIndstN = place(new QComboBox(framefinld), "cmbProcsIndstN", 8460, 585, 2880, 315);
+    chkequpm = check(framefinld, "chkequpm", QStringLiteral("Novos Equipamentos"), 240, 930);
+    // Below the frame's lower edge: only a stored request and the rules set it.
+    chkrefrmmodfc = check(framefinld, "chkrefrmmodfc", QStringLiteral("Reforma ou Modificação"), 240, 1320);
+    chkrefrmmodfc->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEdifcExist, optEdifcExistS, optEdifcExistN, lblProcsIndst,
+                                                      optProcsIndstS, optProcsIndstN, cmbProcsIndstN})
+        w->hide();
+}
+
+void frmObjtv::connectHandlers()
+{
+    auto onToggle = [this](QAbstractButton* b, std::function<void()> handler) {
+        connect(b, &QAbstractButton::toggled, this, [this, handler](bool) { core::handled(ctx, handler); });
+    };
+    auto onSelect = [this](QAbstractButton* b, std::function<void()> handler) {
+        connect(b, &QAbstractButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                core::handled(ctx, handler);
+        });
+    };
+    auto onClick = [this](QPushButton* b, std::function<void()> handler) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { core::handled(ctx, handler); });
+    };
+    for (int i = 0; i < optobjto.size(); ++i)
+        onSelect(optobjto[i], [this, i] { optobjto_Click(i); });
+    onToggle(chknovoestbl, [this] { purposes_->chknovoestbl_Click(); });
+    onToggle(chkamplc, [this] { purposes_->chkamplc_Click(); });
+    onToggle(chkequpm, [this] { purposes_->chkequpm_Click(); });
+    onToggle(chkrefrmmodfc, [this] { purposes_->chkrefrmmodfc_Click(); });
+    onSelect(optProcsIndstS, [this] { purposes_->optProcsIndstS_Click(); });
+    onSelect(optProcsIndstN, [this] { purposes_->optProcsIndstN_Click(); });
+    connect(cmbProcsIndstN, &QComboBox::currentIndexChanged, this,
+            [this] { core::handled(ctx, [&] { purposes_->cmbProcsIndstN_Click(); }); });
+    connect(cmbCNAEbusca, &QComboBox::currentIndexChanged, this,
+            [this] { core::handled(ctx, [&] { picker_->cmbCNAEbusca_Click(); }); });
+    onClick(cmdBusca, [this] { picker_->cmdBusca_Click(); });
+    onClick(cmdOk, [this] { save_->cmdOk_Click(); });
+    onClick(cmdCancl, [this] { cmdCancl_Click(); });
+    onClick(cmdfechr, [this] { cmdfechr_Click(); });
+
+    core::onKeyPress(txtCNAEbusca, core::Troca_Apostrofo);
+    // Registration numbers are digits, typed or pasted.
+    for (QLineEdit* box : {txtnmuncp, txtnseqnc}) {
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        core::onKeyPress(box, [](qint16& KeyAscii) {
+            if (KeyAscii != 8 && (KeyAscii < '0' || KeyAscii > '9'))
+                KeyAscii = 0;
+        });
+    }
+    connect(txtnmuncp, &QLineEdit::textChanged, this, [this] { core::handled(ctx, [&] { txtnmuncp_Change(); }); });
+
+    lostFocusChecks_ = {cmbCNAEbusca, chknovoestbl, chkamplc, chkequpm, chkrefrmmodfc, optEdifcExistS,
+                        optEdifcExistN, optProcsIndstS, optProcsIndstN, cmbProcsIndstN, txtnmuncp, txtnseqnc,
+                        optMEEPPS, optMEEPPN, optAltrcS, optAltrcN};
+    for (QRadioButton* o : optobjto)
+        lostFocusChecks_ << o;
+    for (QWidget* w : lostFocusChecks_)
+        w->installEventFilter(this);
+    txtCNAEbusca->installEventFilter(this);
+}
+
+void frmObjtv::Form_Load()
+{
+    platform::WaitCursor wait;
+    loading_ = true;
+    sPreviConcm.clear();
+    vFatorW = QString();
+    vFatorWAtual = QString();
+    ctx.gCodAtividade = QString();
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    const std::optional<QVariant> cibge = store::companyActivityKey(ctx.db(), code);
+    if (cibge && !cibge->isNull()) {
+        const QString key = QStringLiteral("%1").arg(cibge->toLongLong(), 10, 10, QChar(u'0'));
+        ctx.gCodAtividade = activityCode(key);
+        if (const auto row = store::activity(ctx.db(), activityCode(key).toLongLong(),
+                                             activitySequence(key).toLongLong())) {
+            txtCNAEbusca->setText(row->dcnae);
+            picker_->restore(row->dcnae, activityKey(row->ccnae, row->nseqnc));
+        }
+    }
+    {
+        // Filling the list chooses nothing.
+        const QSignalBlocker block(cmbProcsIndstN);
+        for (const store::Situation& s : store::requestSituations(ctx.db()))
+            cmbProcsIndstN->addItem(s.dsitca, s.nsitca);
+        cmbProcsIndstN->setCurrentIndex(-1);
+    }
+    bQuestExistente = false;
+    const std::optional<store::StoredRequest> request =
+        ctx.gNMUNCP != 0 ? store::storedRequest(ctx.db(), code) : std::nullopt;
+    if (request) {
+        bQuestExistente = true;
+        cmdfechr->setText(kContinuar);
+        cmdfechr->setEnabled(true);
+        cmdOk->setEnabled(false);
+        cmdCancl->setEnabled(false);
+        loadStoredRequest(*request);
+    } else {
+        for (int i = kLP; i <= kLO; ++i)
+            optobjto[i]->setEnabled(true);
+        frameobjto->setEnabled(true);
+        chknovoestbl->setEnabled(true);
+        chkamplc->setEnabled(true);
+        chkequpm->setEnabled(true);
+        chkrefrmmodfc->setEnabled(false);
+    }
+    loading_ = false;
+    snapshot_.take();
+}
+
+void frmObjtv::loadStoredRequest(const store::StoredRequest& r)
+{
+    const int objective = objectiveIndex(r.dobjto);
+    if (objective >= 0)
+        select(optobjto[objective]);
+    if (objective == kLP)
+        optobjto[kLPLI]->setEnabled(false);
+    else if (objective == kLPLI)
+        optobjto[kLP]->setEnabled(false);
+
+    // Each purpose by itself, in this order: their rules see the earlier ones.
+    if (r.nestblnovo.toInt() == 1) {
+        chknovoestbl->setChecked(true);
+        select(optEdifcExistN);
+    }
+    if (r.nedifcexist.toInt() == 2) {
+        chknovoestbl->setChecked(true);
+        select(optEdifcExistS);
+    }
+    if (r.namplc.toInt() == 3) {
+        chkamplc->setChecked(true);
+        select(r.nsitca.toInt() == 0 ? optProcsIndstS : optProcsIndstN);
+    }
+    if (r.nrefrmmodfc.toInt() == 4)
+        chkrefrmmodfc->setChecked(true);
+    if (r.nequpmnovo.toInt() == 5)
+        chkequpm->setChecked(true);
+
+    // A stored company keeps its number; the temporary one shows none.
+    for (QLineEdit* box : {txtnmuncp, txtnseqnc}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::ClickFocus);
+        box->setEnabled(false);
+    }
+    if (ctx.gNMUNCP == 100 && ctx.gNSEQNC == 0) {
+        txtnmuncp->clear();
+        txtnseqnc->clear();
+    } else {
+        txtnmuncp->setText(QString::number(ctx.gNMUNCP));
+        txtnseqnc->setText(sevenDigits(QString::number(ctx.gNSEQNC)));
+    }
+    select(core::truthy(r.smicroepp) ? optMEEPPS : optMEEPPN);
+    select(core::truthy(r.sendrcaltrd) ? optAltrcS : optAltrcN);
+
+    if (const auto cls = store::storedClass(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC})) {
+        select(optProcsIndstN);
+        const int index = cmbProcsIndstN->findText(cls->dsitca);
+        if (index >= 0)
+            cmbProcsIndstN->setCurrentIndex(index);
+    }
+}
+
+void frmObjtv::Form_Activate()
+{
+    if (cmbCNAEbusca->isHidden())
+        return;
+    txtCNAEbusca->setText(kAlterarPrompt);
+    ctx.gDescAtividade = cmbCNAEbusca->currentText();
+}
+
+void frmObjtv::fAlterou()
+{
+    snapshot_.apply(cmdOk, cmdCancl, cmdfechr);
+}
+
+int frmObjtv::selectedObjective() const
+{
+    for (int i = 0; i < optobjto.size(); ++i)
+        if (optobjto[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void frmObjtv::optobjto_Click(int index)
+{
+    if (index == kRenovacao) {
+        purposes_->clearAll();
+        framefinld->setEnabled(false);
+        select(optAltrcN);
+        frameAltrc->show();
+        frameAltrc->setEnabled(true);
+        return;
+    }
+    purposes_->registrationNumberRule();
+    framefinld->setEnabled(true);
+    frameAltrc->hide();
+    frameAltrc->setEnabled(false);
+}
+
+void frmObjtv::leaveTo(const QString& formName)
+{
+    leaving_ = true;
+    if (!ctx.navigator->show(formName))
+        leaving_ = false;
+}
+
+void frmObjtv::cmdCancl_Click()
+{
+    ctx.gFatorW = vFatorW;
+    leaveTo(bQuestExistente ? QStringLiteral("frmQuest") : QStringLiteral("frmQDX"));
+}
+
+void frmObjtv::cmdfechr_Click()
+{
+    if (cmdfechr->text() == kFechar) {
+        leaveTo(QStringLiteral("frmQDX"));
+        return;
+    }
+    // The temporary code shows no number and stays as it is.
+    if (!txtnmuncp->text().isEmpty() && !txtnseqnc->text().isEmpty()) {
+        ctx.gNMUNCP = qint32(numberOf(txtnmuncp->text()));
+        ctx.gNSEQNC = qint32(numberOf(txtnseqnc->text()));
+    }
+    ctx.gDescAtividade = cmbCNAEbusca->currentText();
+    ctx.gCodAtividade = picker_->chosenKey();
+    ctx.gFatorW = vFatorW;
+    ctx.gMicroEPP = optMEEPPS->isChecked();
+    const auto request = store::storedRequest(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
+    ctx.gObjeto = request ? QVariant(request->dobjto) : QVariant();
+    ctx.gSimplificado = cmbProcsIndstN->currentIndex() >= 0 ? QStringLiteral("sim") : QString();
+    leaveTo(QStringLiteral("frmQDXCadast"));
+}
+
+void frmObjtv::txtnmuncp_Change()
+{
+    if (txtnmuncp->text().size() == 3)
+        txtnmuncp_Validate();
+}
+
+bool frmObjtv::txtnmuncp_Validate()
+{
+    if (txtnmuncp->isReadOnly() || txtnmuncp->text().trimmed().isEmpty())
+        return true;
+    const qint64 x = numberOf(txtnmuncp->text());
+    if (!municipalityValid(x)) {
+        ctx.dialogs->msgBox(QStringLiteral("Número do Cadastro na ORVALE Inválido"), platform::Buttons::Ok,
+                            platform::Icon::Exclamation, platform::kProgramTitle);
+        txtnmuncp->setFocus();
+        return false;
+    }
+    // A new number goes on to its sequence part.
+    if (x != ctx.gNMUNCP)
+        txtnseqnc->setFocus();
+    return true;
+}
+
+bool frmObjtv::txtnseqnc_Validate()
+{
+    if (txtnseqnc->isReadOnly() || txtnseqnc->text().trimmed().isEmpty())
+        return true;
+    txtnseqnc->setText(sevenDigits(txtnseqnc->text()));
+    if (!checkDigitValid(txtnseqnc->text()) || numberOf(txtnseqnc->text()) == 0) {
+        ctx.dialogs->msgBox(QStringLiteral("Número do Cadastro na ORVALE Inválido"), platform::Buttons::Ok,
+                            platform::Icon::Exclamation, platform::kProgramTitle);
+        txtnseqnc->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool frmObjtv::validateLeaving(QWidget* box, QFocusEvent* event)
+{
+    QWidget* taker = QApplication::focusWidget();
+    bool accepted = true;
+    core::handled(ctx, [&] { accepted = box == txtnmuncp ? txtnmuncp_Validate() : txtnseqnc_Validate(); });
+    if (accepted)
+        return true;
+    if (event->reason() == Qt::MouseFocusReason && taker && taker != box)
+        new PressSwallower(taker);
+    return false;
+}
+
+bool frmObjtv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == txtCNAEbusca) {
+        txtCNAEbusca->selectAll();
+    } else if (event->type() == QEvent::FocusOut && !leaving_ && isVisible()) {
+        auto* focus = static_cast<QFocusEvent*>(event);
+        // A message box or a drop-down list taking the focus is no leaving.
+        if (focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason)
+            return core::Screen::eventFilter(watched, event);
+        if ((watched == txtnmuncp || watched == txtnseqnc) &&
+            !validateLeaving(static_cast<QWidget*>(watched), focus))
+            return core::Screen::eventFilter(watched, event);
+        if (lostFocusChecks_.contains(static_cast<QWidget*>(watched)))
+            core::handled(ctx, [&] { fAlterou(); });
+    }
+    return core::Screen::eventFilter(watched, event);
+}
+
+}  // namespace declaration

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/change_snapshot.h"
+#include "core/screen.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace declaration {
+
+namespace store {
+struct StoredRequest;
+}
+
+class ActivityPicker;
+class PurposeOptions;
+class RequestSave;
+
+// The request of a declaration: its activity, what licence it asks for and
+// why, the company's registration number and size. Where a declaration is
+// born, before the company registration.
+class frmObjtv : public core::Screen {
+    Q_OBJECT
+public:
+    explicit frmObjtv(core::Context& ctx);
+    ~frmObjtv() override;
+
+    // The dirty check: "OK" and "Cancelar" while the values differ from the
+    // load's, "Fechar" (or "Continuar") while they do not.
+    void fAlterou();
+
+    // The selected objective option, -1 when none is.
+    int selectedObjective() const;
+    // Whether the load is still filling the screen.
+    bool loading() const { return loading_; }
+
+    QGroupBox* frmativd;
+    QLabel* lblCNAC;
+    QLineEdit* txtCNAEbusca;
+    QPushButton* cmdBusca;
+    QComboBox* cmbCNAEbusca;
+    QListWidget* lstCNAEbusca;
+
+    QGroupBox* frameobjto;
+    QList<QRadioButton*> optobjto;  // "optobjto(0)" to "optobjto(4)"
+
+    QGroupBox* framefinld;
+    QCheckBox* chknovoestbl;
+    QLabel* lblEdifcExist;
+    QRadioButton* optEdifcExistS;
+    QRadioButton* optEdifcExistN;
+    QCheckBox* chkamplc;
+    QLabel* lblProcsIndst;
+    QRadioButton* optProcsIndstS;
+    QRadioButton* optProcsIndstN;
+    QComboBox* cmbProcsIndstN;
+    QCheckBox* chkequpm;
+    QCheckBox* chkrefrmmodfc;
+
+    QGroupBox* frameCadastro;
+    QLineEdit* txtnmuncp;
+    QLineEdit* txtnseqnc;
+
+    QGroupBox* frameMEEPP;
+    QRadioButton* optMEEPPS;
+    QRadioButton* optMEEPPN;
+
+    QGroupBox* frameAltrc;
+    QRadioButton* optAltrcS;
+    QRadioButton* optAltrcN;
+
+    QGroupBox* Frame21;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancl;
+    QPushButton* cmdfechr;
+
+    // The declaration had its request row when the screen was loaded.
+    bool bQuestExistente = false;
+    // The activity flag and W factors the picker keeps (see ActivityPicker).
+    QString sPreviConcm;
+    QVariant vFatorW;
+    QVariant vFatorWAtual;
+
+    // Leaves the screen for the named one.
+    void leaveTo(const QString& formName);
+
+protected:
+    void Form_Activate() override;
+    // An unloading screen checks no box that loses the focus.
+    void Form_Unload() override { leaving_ = true; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildPurposes();
+    void connectHandlers();
+    void Form_Load();
+    void loadStoredRequest(const store::StoredRequest& request);
+
+    void optobjto_Click(int index);
+    void cmdCancl_Click();
+    void cmdfechr_Click();
+    void txtnmuncp_Change();
+    bool txtnmuncp_Validate();
+    bool txtnseqnc_Validate();
+    // Runs a box's check as its focus leaves; false when the box keeps it.
+    bool validateLeaving(QWidget* box, QFocusEvent* event);
+
+    std::unique_ptr<ActivityPicker> picker_;
+    std::unique_ptr<PurposeOptions> purposes_;
+    std::unique_ptr<RequestSave> save_;
+    core::ChangeSnapshot snapshot_;
+    QList<QWidget*> lostFocusChecks_;
+    bool loading_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace declaration

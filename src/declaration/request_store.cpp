@@ -1,0 +1,171 @@
+#include "declaration/request_store.h"
+
+#include "declaration/declaration_rules.h"
+
+#include <QTime>
+
+namespace declaration::store {
+
+namespace {
+
+const QString kCompanyActivity = QStringLiteral(R"(SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kActivity = QStringLiteral(
+    R"(SELECT CCNAE, NSEQNC, DCNAE, SPREVICONCM, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?)");
+const QString kSearchActivities = QStringLiteral(
+    R"(SELECT CCNAE, NSEQNC, DCNAE, SPREVICONCM, W FROM CNAE WHERE NNIVEL = 4 AND DCNAE LIKE ? ESCAPE '\'
+       ORDER BY DCNAE, CCNAE, NSEQNC)");
+const QString kSituations = QStringLiteral(
+    R"(SELECT NSITCA, DSITCA FROM SITCAEMPRS WHERE NSITCA = 4 OR (NSITCA >= 50 AND NSITCA < 60) ORDER BY DSITCA)");
+const QString kStoredRequest = QStringLiteral(
+    R"(SELECT DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, NSITCA, NREFRMMODFC, NEQUPMNOVO, SMICROEPP, SENDRCALTRD
+       FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kInventoryExists = QStringLiteral(R"(SELECT 1 FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kStoredClass = QStringLiteral(
+    R"(SELECT E.CCLASFORVALE, S.DSITCA FROM EMPRSINVNT E, SITCAEMPRS S
+       WHERE E.NMUNCP = ? AND E.NSEQNC = ? AND S.NSITCA = E.CCLASFORVALE)");
+
+const QString kInsertRequest = QStringLiteral(
+    R"(INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, NREFRMMODFC,
+                               NEQUPMNOVO, NSITCA, SMICROEPP, SENDRCALTRD, ISITCA, AINFRM)
+       VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?))");
+const QString kInsertCompany = QStringLiteral(
+    R"(INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, CCEP, ACADST, SMICROEMPRS, CIBGE, DATIVD)
+       VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?))");
+const QString kInsertInventory = QStringLiteral(
+    R"(INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, QAREATERRN, QFUNCNADMNS, QFUNCNPRODT, HINICIPRODT, HTERMNPRODT,
+                               NPRODTMES, NPRODTDIA, CCLASFORVALE, AINFRM)
+       VALUES (?, ?, 0, 0, 0, ?, ?, 0, 0, ?, ?))");
+
+const QString kUpdateRequest = QStringLiteral(
+    R"(UPDATE EMPRSQUEST SET DOBJTO = ?, NESTBLNOVO = ?, NEDIFCEXIST = ?, NAMPLC = ?, NREFRMMODFC = ?,
+                             NEQUPMNOVO = ?, NSITCA = ?, SMICROEPP = ?, SENDRCALTRD = ?
+       WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kUpdateCompanyActivity = QStringLiteral(R"(UPDATE EMPRS SET CIBGE = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kUpdateCompany = QStringLiteral(
+    R"(UPDATE EMPRS SET CIBGE = ?, DATIVD = ?, SMICROEMPRS = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kUpdateInventory =
+    QStringLiteral(R"(UPDATE EMPRSINVNT SET CCLASFORVALE = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
+
+QVariantList key(CompanyCode code)
+{
+    return {code.nmuncp, code.nseqnc};
+}
+
+ActivityRow activityFrom(const platform::Row& r)
+{
+    return {r["CCNAE"].toLongLong(), r["NSEQNC"].toLongLong(), r["DCNAE"].toString(), r["SPREVICONCM"].toInt() != 0,
+            r["W"]};
+}
+
+QVariant keyValue(const QString& activityKey)
+{
+    bool ok = false;
+    const qlonglong n = activityKey.toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+QString letterOf(bool yes)
+{
+    return yes ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+// Descriptions were kept with backquotes for apostrophes.
+QString storedText(QString text)
+{
+    return text.replace(u'\'', u'`');
+}
+
+}  // namespace
+
+std::optional<QVariant> companyActivityKey(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kCompanyActivity, key(code));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first()["CIBGE"];
+}
+
+std::optional<ActivityRow> activity(platform::Database& db, qint64 ccnae, qint64 nseqnc)
+{
+    const platform::Rows rows = db.query(kActivity, {qlonglong(ccnae), qlonglong(nseqnc)});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return activityFrom(rows.first());
+}
+
+QList<ActivityRow> searchActivities(platform::Database& db, const QString& pattern)
+{
+    QList<ActivityRow> result;
+    const QString like = platform::Database::likePattern(QStringLiteral("*") + pattern + QStringLiteral("*"));
+    for (const platform::Row& r : db.query(kSearchActivities, {like}))
+        result.append(activityFrom(r));
+    return result;
+}
+
+QList<Situation> requestSituations(platform::Database& db)
+{
+    QList<Situation> result;
+    for (const platform::Row& r : db.query(kSituations))
+        result.append({r["NSITCA"].toInt(), r["DSITCA"].toString()});
+    return result;
+}
+
+std::optional<StoredRequest> storedRequest(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kStoredRequest, key(code));
+    if (rows.isEmpty())
+        return std::nullopt;
+    const platform::Row& r = rows.first();
+    return StoredRequest{r["DOBJTO"].toString(), r["NESTBLNOVO"], r["NEDIFCEXIST"], r["NAMPLC"],
+                         r["NSITCA"],            r["NREFRMMODFC"], r["NEQUPMNOVO"], r["SMICROEPP"],
+                         r["SENDRCALTRD"]};
+}
+
+bool requestExists(platform::Database& db, CompanyCode code)
+{
+    return !db.query(kStoredRequest, key(code)).isEmpty();
+}
+
+bool inventoryExists(platform::Database& db, CompanyCode code)
+{
+    return !db.query(kInventoryExists, key(code)).isEmpty();
+}
+
+std::optional<Situation> storedClass(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kStoredClass, key(code));
+    if (rows.isEmpty())
+        return std::nullopt;
+    const QVariant c = rows.first()["CCLASFORVALE"];
+    if (c.isNull() || c.toInt() <= 0)
+        return std::nullopt;
+    return Situation{c.toInt(), rows.first()["DSITCA"].toString()};
+}
+
+void createDeclaration(platform::Database& db, const NewDeclaration& d)
+{
+    const rules::RequestValues& v = d.request;
+    db.execute(kInsertRequest, {d.code.nmuncp, d.code.nseqnc, v.dobjto, v.nestblnovo, v.nedifcexist, v.namplc,
+                                v.nrefrmmodfc, v.nequpmnovo, v.nsitca, v.smicroepp, v.sendrcaltrd, d.date});
+    db.execute(kInsertCompany, {d.code.nmuncp, d.code.nseqnc, rules::kUnregisteredName, rules::kUnregisteredName,
+                                d.date, letterOf(v.smicroepp), keyValue(d.activityKey),
+                                storedText(d.activityDescription)});
+    db.execute(kInsertInventory, {d.code.nmuncp, d.code.nseqnc, QTime(0, 0), QTime(0, 0), v.nsitca, d.date});
+}
+
+void updateDeclaration(platform::Database& db, CompanyCode code, const RequestUpdate& u)
+{
+    const rules::RequestValues& v = u.request;
+    // The name-change answer only means something for a renewal.
+    const bool sendrcaltrd = v.dobjto == rules::kObjectiveTags[rules::kRenovacao] && v.sendrcaltrd;
+    db.execute(kUpdateRequest, {v.dobjto, v.nestblnovo, v.nedifcexist, v.namplc, v.nrefrmmodfc, v.nequpmnovo,
+                                v.nsitca, v.smicroepp, sendrcaltrd, code.nmuncp, code.nseqnc});
+    if (u.activityDescription)
+        db.execute(kUpdateCompany, {keyValue(u.activityKey), storedText(*u.activityDescription),
+                                    letterOf(v.smicroepp), code.nmuncp, code.nseqnc});
+    else
+        db.execute(kUpdateCompanyActivity, {keyValue(u.activityKey), code.nmuncp, code.nseqnc});
+    db.execute(kUpdateInventory, {v.nsitca, code.nmuncp, code.nseqnc});
+}
+
+}  // namespace declaration::store

@@ -1,0 +1,602 @@
+#include "declaration/frmObjtv.h"
+
+#include "objtv_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+
+#include <functional>
+
+using declaration::frmObjtv;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::click;
+using testing_support::focused;
+using testing_support::type;
+
+namespace {
+
+const QString kQDX = QStringLiteral("QDX");
+const QString kPlastics = QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO");
+const QString kEscolha = QStringLiteral("Selecionar uma das opções para este campo");
+const QString kNumeroObrigatorio = QStringLiteral("Preenchimento Obrigatório do Número do Cadastro na ORVALE");
+const QString kNumeroInvalido = QStringLiteral("Número do Cadastro na ORVALE Inválido");
+const QString kEscritorio = QStringLiteral("Escritório administrativo");  // situation 52
+const QDate kDate(2024, 3, 15);
+
+// A declaration as the request save and the registration leave it.
+struct Stored {
+    qint32 nmuncp = 258;
+    qint32 nseqnc = 1234560;
+    QString dobjto = QStringLiteral("LI");
+    int nestblnovo = 0, nedifcexist = 0, namplc = 0, nrefrmmodfc = 0, nequpmnovo = 5;
+    QVariant nsitca = 0;
+    QVariant smicroepp = 0;
+    QVariant sendrcaltrd = 0;
+    int cclasforvale = 0;
+    qint64 cibge = 2222600000;
+};
+
+class Request : public RequestTest {
+protected:
+    void storeDeclaration(const Stored& s)
+    {
+        db().execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, CCEP, ACADST, SMICROEMPRS, CIBGE, DATIVD) "
+                     "VALUES (?, ?, 'INDÚSTRIA EXEMPLO LTDA', 'RUA A', 13050100, ?, 'N', ?, 'ANTIGA')",
+                     {s.nmuncp, s.nseqnc, kDate, s.cibge});
+        db().execute("INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, AINFRM, CCLASFORVALE) VALUES (?, ?, ?, ?)",
+                     {s.nmuncp, s.nseqnc, kDate, s.cclasforvale});
+        db().execute("INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, "
+                     "NAMPLC, NREFRMMODFC, NEQUPMNOVO, NSITCA, SMICROEPP, SENDRCALTRD) "
+                     "VALUES (?, ?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {s.nmuncp, s.nseqnc, kDate, s.dobjto, s.nestblnovo, s.nedifcexist, s.namplc, s.nrefrmmodfc,
+                      s.nequpmnovo, s.nsitca, s.smicroepp, s.sendrcaltrd});
+    }
+
+    // A new request of a numbered company that passes every check.
+    frmObjtv* completeNewRequest()
+    {
+        frmObjtv* f = open();
+        choosePlastics(f);
+        tick(f->optobjto[2]);
+        tick(f->chkequpm);
+        type(f->txtnmuncp, "258");
+        type(f->txtnseqnc, "1234560");
+        tick(f->optMEEPPN);
+        return f;
+    }
+
+    void expectBox(const QString& text, Icon icon = Icon::Exclamation)
+    {
+        store.dialogs.expect(text, Answer::Ok, Buttons::Ok, icon, kQDX);
+    }
+};
+
+// Saving
+
+TEST_F(Request, EachCheckOfOkStopsWithItsMessageAndFocus)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmObjtv*)> setup;
+        QString message;
+        const char* focus;
+    } cases[] = {
+        {"no activity", [](frmObjtv* f) { tick(f->optobjto[2]); }, "Preencher a atividade da empresa",
+         "txtCNAEbusca"},
+        {"no objective", [](frmObjtv* f) { choosePlastics(f); }, "Selecionar esta opção", "optobjto(0)"},
+        {"no objective, Licença Prévia disabled", [](frmObjtv* f) { chooseFuels(f); }, "Selecionar esta opção",
+         "optobjto(1)"},
+        {"no purpose",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+         },
+         kEscolha, "chknovoestbl"},
+        {"no building",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+             tick(f->chknovoestbl);
+         },
+         "Selecionar uma das opções para Novo Estabelecimento", "optEdifcExistS"},
+        {"expansion unanswered",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+             tick(f->chkamplc);
+         },
+         kEscolha, "optProcsIndstS"},
+        {"no situation",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+             tick(f->chkamplc);
+             tick(f->optProcsIndstN);
+         },
+         kEscolha, "cmbProcsIndstN"},
+        {"no municipality",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+             tick(f->chkequpm);
+         },
+         kNumeroObrigatorio, "txtnmuncp"},
+        {"no sequence",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+             tick(f->chkequpm);
+             type(f->txtnmuncp, "258");
+         },
+         kNumeroObrigatorio, "txtnseqnc"},
+        {"no ME/EPP answer",
+         [](frmObjtv* f) {
+             choosePlastics(f);
+             tick(f->optobjto[2]);
+             tick(f->chkequpm);
+             type(f->txtnmuncp, "258");
+             type(f->txtnseqnc, "1234560");
+         },
+         kEscolha, "optMEEPPS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmObjtv* f = open();
+        c.setup(f);
+        expectBox(c.message);
+        pressOk(f);
+        store.dialogs.verifyDone();
+        ASSERT_TRUE(focused());
+        EXPECT_EQ(focused()->objectName(), c.focus);
+        // An option that takes the focus is not answered by it.
+        if (auto* option = qobject_cast<QRadioButton*>(focused())) {
+            EXPECT_FALSE(option->isChecked());
+        }
+        EXPECT_EQ(host.current, f);
+        EXPECT_EQ(rows("EMPRSQUEST"), 0);
+    }
+}
+
+TEST_F(Request, ANewEstablishmentWithoutNumberGetsTheTemporaryCode)
+{
+    frmObjtv* f = open();
+    choosePlastics(f);
+    tick(f->optobjto[0]);
+    tick(f->chknovoestbl);
+    tick(f->optEdifcExistN);
+    tick(f->optMEEPPN);
+    pressOk(f);
+
+    const QDate today = QDate::currentDate();
+    const platform::Row q = row("EMPRSQUEST", 100, 0);
+    EXPECT_EQ(q["IPOTNCPOLDR"], 3);
+    EXPECT_EQ(q["DOBJTO"], "LP");
+    EXPECT_EQ(q["NESTBLNOVO"], 1);
+    for (const char* c : {"NEDIFCEXIST", "NAMPLC", "NREFRMMODFC", "NEQUPMNOVO", "NSITCA", "SMICROEPP", "SENDRCALTRD"})
+        EXPECT_EQ(q[c], 0) << c;
+    EXPECT_TRUE(q["ISITCA"].isNull());
+    EXPECT_EQ(q["AINFRM"], today);
+    const platform::Row e = row("EMPRS", 100, 0);
+    EXPECT_EQ(e["DRAZAOSOCIL"], QString(QChar(0xA0)));
+    EXPECT_EQ(e["DLOGRD"], QString(QChar(0xA0)));
+    EXPECT_EQ(e["CCEP"], 0);
+    EXPECT_EQ(e["ACADST"], today);
+    EXPECT_EQ(e["SMICROEMPRS"], "N");
+    EXPECT_EQ(e["CIBGE"], qlonglong(2222600000));
+    EXPECT_EQ(e["DATIVD"], kPlastics);
+    const platform::Row i = row("EMPRSINVNT", 100, 0);
+    for (const char* c : {"QAREATERRN", "QFUNCNADMNS", "QFUNCNPRODT", "NPRODTMES", "NPRODTDIA", "CCLASFORVALE"})
+        EXPECT_EQ(i[c].toInt(), 0) << c;
+    EXPECT_EQ(i["HINICIPRODT"], QTime(0, 0));
+    EXPECT_EQ(i["AINFRM"], today);
+
+    EXPECT_EQ(ctx().gNMUNCP, 100);
+    EXPECT_EQ(ctx().gNSEQNC, 0);
+    EXPECT_EQ(ctx().gAINFRM, today);
+    EXPECT_EQ(ctx().gSimplificado, QString());
+    EXPECT_EQ(ctx().gObjeto, "LP");
+    EXPECT_EQ(ctx().gCodAtividade, "2222600000");
+    EXPECT_EQ(ctx().gDescAtividade, kPlastics);
+    EXPECT_EQ(ctx().gFatorW, 2.5);
+    EXPECT_EQ(ctx().gMicroEPP, false);
+    EXPECT_EQ(host.shown.last(), "frmQDXCadast");
+}
+
+TEST_F(Request, AnExpansionWithASituationIsSavedAsASimplifiedDeclaration)
+{
+    frmObjtv* f = open();
+    choosePlastics(f);
+    tick(f->optobjto[0]);
+    tick(f->chkamplc);
+    tick(f->optProcsIndstN);
+    chooseSituation(f, kEscritorio);
+    type(f->txtnmuncp, "258");
+    type(f->txtnseqnc, "1234560");
+    tick(f->optMEEPPS);
+    pressOk(f);
+
+    const platform::Row q = row("EMPRSQUEST", 258, 1234560);
+    EXPECT_EQ(q["DOBJTO"], "LP/LI");  // the situation allows nothing else
+    EXPECT_EQ(q["NAMPLC"], 3);
+    EXPECT_EQ(q["NSITCA"], 52);
+    EXPECT_EQ(q["SMICROEPP"], -1);
+    EXPECT_EQ(row("EMPRSINVNT", 258, 1234560)["CCLASFORVALE"], 52);
+    EXPECT_EQ(row("EMPRS", 258, 1234560)["SMICROEMPRS"], "S");
+    EXPECT_EQ(ctx().gNMUNCP, 258);
+    EXPECT_EQ(ctx().gNSEQNC, 1234560);
+    EXPECT_EQ(ctx().gSimplificado, "sim");
+    EXPECT_EQ(ctx().gMicroEPP, true);
+    EXPECT_EQ(ctx().gObjeto, "LP/LI");
+}
+
+TEST_F(Request, OnlyOneDeclarationAtATimeWaitsForItsNumber)
+{
+    storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP", .nestblnovo = 1, .nequpmnovo = 0});
+    frmObjtv* f = open();
+    choosePlastics(f);
+    tick(f->optobjto[0]);
+    tick(f->chknovoestbl);
+    tick(f->optEdifcExistS);
+    tick(f->optMEEPPN);
+    store.dialogs.expect(
+        "Já existe cadastro com código '100 0000000' sem informações cadastrais do empreendimento. A inclusão do "
+        "cadastro só é possível após a complementação ou exclusão do cadastro acima referido!",
+        Answer::Ok, Buttons::Ok, Icon::None, kQDX);
+    pressOk(f);
+    EXPECT_EQ(rows("EMPRSQUEST"), 1);
+    EXPECT_EQ(row("EMPRSQUEST", 100, 0)["NEDIFCEXIST"], 0);
+    EXPECT_EQ(host.current, f);
+}
+
+TEST_F(Request, TheTemporaryDeclarationChangesOnlyItsActivityInTheCompanyHeader)
+{
+    storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP", .nestblnovo = 1, .nequpmnovo = 0});
+    frmObjtv* f = open(100, 0);
+    EXPECT_EQ(f->txtnmuncp->text(), "");
+    chooseActivity(f, "EMBALAGENS DE PAPEL", "FABRICAÇÃO DE EMBALAGENS DE PAPEL");
+    tick(f->optEdifcExistS);
+    tick(f->optMEEPPS);
+    pressOk(f);
+
+    const platform::Row q = row("EMPRSQUEST", 100, 0);
+    EXPECT_EQ(q["NESTBLNOVO"], 0);
+    EXPECT_EQ(q["NEDIFCEXIST"], 2);
+    EXPECT_EQ(q["SMICROEPP"], -1);
+    const platform::Row e = row("EMPRS", 100, 0);
+    EXPECT_EQ(e["CIBGE"], qlonglong(1731100000));
+    EXPECT_EQ(e["DATIVD"], "ANTIGA");
+    EXPECT_EQ(e["SMICROEMPRS"], "N");
+    EXPECT_EQ(ctx().gNMUNCP, 100);
+    EXPECT_EQ(ctx().gNSEQNC, 0);
+    EXPECT_EQ(ctx().gMicroEPP, true);
+    EXPECT_EQ(host.shown.last(), "frmQDXCadast");
+}
+
+TEST_F(Request, ARenewalChangedToAnotherObjectiveForgetsTheNameChange)
+{
+    storeDeclaration({.dobjto = "RENOVAÇÃO", .nequpmnovo = 0, .sendrcaltrd = -1});
+    frmObjtv* f = open(258, 1234560);
+    EXPECT_TRUE(f->optAltrcS->isChecked());
+    tick(f->optobjto[2]);
+    tick(f->chkequpm);
+    tick(f->optMEEPPS);
+    pressOk(f);
+
+    const platform::Row q = row("EMPRSQUEST", 258, 1234560);
+    EXPECT_EQ(q["DOBJTO"], "LI");
+    EXPECT_EQ(q["NEQUPMNOVO"], 5);
+    EXPECT_EQ(q["SENDRCALTRD"], 0);
+    const platform::Row e = row("EMPRS", 258, 1234560);
+    EXPECT_EQ(e["DATIVD"], kPlastics);
+    EXPECT_EQ(e["SMICROEMPRS"], "S");
+    EXPECT_EQ(e["ACADST"], kDate);
+}
+
+TEST_F(Request, ANewRenewalKeepsItsNameChangeAndNeedsNoPurpose)
+{
+    frmObjtv* f = completeNewRequest();
+    tick(f->optobjto[4]);
+    EXPECT_FALSE(f->chkequpm->isChecked());
+    tick(f->optAltrcS);
+    pressOk(f);
+    const platform::Row q = row("EMPRSQUEST", 258, 1234560);
+    EXPECT_EQ(q["DOBJTO"], "RENOVAÇÃO");
+    EXPECT_EQ(q["SENDRCALTRD"], -1);
+    EXPECT_EQ(q["NEQUPMNOVO"], 0);
+}
+
+TEST_F(Request, ARegisteredCompanyCannotBeCreatedAgain)
+{
+    testing_support::fullDeclarationWithOneUnit(db());
+    frmObjtv* f = completeNewRequest();
+    expectBox("Tentativa de Cadastrar Empresa Já Cadastrada");
+    pressOk(f);
+    EXPECT_EQ(focused(), f->txtnseqnc);
+    EXPECT_EQ(rows("EMPRSQUEST"), 1);
+    EXPECT_EQ(rows("EMPRS"), 1);
+}
+
+TEST_F(Request, TheTemporaryDeclarationCannotTakeTheNumberOfAnother)
+{
+    storeDeclaration({});
+    storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP", .nestblnovo = 1, .nequpmnovo = 0});
+    frmObjtv* f = open(100, 0);
+    tick(f->chknovoestbl);  // off: a company without a new establishment needs its number
+    tick(f->chkequpm);
+    tick(f->optMEEPPS);
+    expectBox(kNumeroObrigatorio);
+    pressOk(f);
+    // The boxes take the number now.
+    EXPECT_EQ(focused(), f->txtnmuncp);
+    EXPECT_FALSE(f->txtnmuncp->isReadOnly());
+    type(f->txtnmuncp, "258");
+    type(f->txtnseqnc, "1234560");
+    expectBox("Tentativa de alteração de código de cadastro da empresa");
+    pressOk(f);
+    EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["DOBJTO"], "LI");
+    EXPECT_EQ(row("EMPRSQUEST", 100, 0)["NEQUPMNOVO"], 0);
+    EXPECT_EQ(host.current, f);
+}
+
+TEST_F(Request, AWrongCheckDigitOfAStoredNumberIsOnlyAWarning)
+{
+    storeDeclaration({.nseqnc = 1234567});
+    frmObjtv* f = open(258, 1234567);
+    tick(f->optMEEPPS);
+    expectBox("Código de Cadastro Inválido");
+    pressOk(f);
+    EXPECT_EQ(row("EMPRSQUEST", 258, 1234567)["SMICROEPP"], -1);
+    EXPECT_EQ(host.shown.last(), "frmQDXCadast");
+}
+
+TEST_F(Request, AFailedSaveLeavesNoRowOfTheDeclaration)
+{
+    // A company header left without its request and inventory.
+    db().execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, ACADST) VALUES (258, 1234560, ?)", {kDate});
+    frmObjtv* f = completeNewRequest();
+    store.dialogs.expect("Tentativa de inserir um registro já existente.\r\n\r\n1555:UNIQUE constraint failed: "
+                         "EMPRS.NMUNCP, EMPRS.NSEQNC");
+    pressOk(f);
+    EXPECT_EQ(rows("EMPRSQUEST"), 0);
+    EXPECT_EQ(rows("EMPRSINVNT"), 0);
+    EXPECT_EQ(host.current, f);
+    EXPECT_EQ(ctx().gNMUNCP, 0);
+}
+
+// The registration number boxes
+
+TEST_F(Request, TheNumberBoxesTakeDigitsOnlyTypedOrPasted)
+{
+    frmObjtv* f = open();
+    type(f->txtnseqnc, "1a-5,");
+    EXPECT_EQ(f->txtnseqnc->text(), "15");
+    QTest::keyClick(f->txtnseqnc, Qt::Key_Backspace);
+    EXPECT_EQ(f->txtnseqnc->text(), "1");
+    QApplication::clipboard()->setText("23 4");
+    f->txtnseqnc->paste();
+    EXPECT_EQ(f->txtnseqnc->text(), "1");
+    QApplication::clipboard()->setText("234");
+    f->txtnseqnc->paste();
+    EXPECT_EQ(f->txtnseqnc->text(), "1234");
+}
+
+TEST_F(Request, TheMunicipalityIsCheckedAtItsThirdDigit)
+{
+    for (const char* accepted : {"100", "150", "794"}) {
+        SCOPED_TRACE(accepted);
+        frmObjtv* f = open();
+        type(f->txtnmuncp, accepted);
+        EXPECT_EQ(focused(), f->txtnseqnc);  // a new number goes on to its sequence
+    }
+    for (const char* refused : {"050", "101", "149", "795"}) {
+        SCOPED_TRACE(refused);
+        frmObjtv* f = open();
+        expectBox(kNumeroInvalido);
+        type(f->txtnmuncp, refused);
+        store.dialogs.verifyDone();
+        EXPECT_EQ(focused(), f->txtnmuncp);
+    }
+}
+
+TEST_F(Request, TheSequenceIsCheckedWhenItsBoxIsLeft)
+{
+    frmObjtv* f = open();
+    type(f->txtnseqnc, "15");
+    f->optMEEPPN->setFocus();
+    EXPECT_EQ(f->txtnseqnc->text(), "0000015");
+    EXPECT_EQ(focused(), f->optMEEPPN);
+    for (const char* refused : {"0123456", "0000000"}) {
+        SCOPED_TRACE(refused);
+        f->txtnseqnc->clear();
+        type(f->txtnseqnc, refused);
+        expectBox(kNumeroInvalido);
+        f->optMEEPPN->setFocus();
+        store.dialogs.verifyDone();
+        EXPECT_EQ(focused(), f->txtnseqnc);
+    }
+}
+
+TEST_F(Request, ARefusedNumberStopsTheClickOnOk)
+{
+    frmObjtv* f = completeNewRequest();
+    f->fAlterou();
+    f->txtnseqnc->clear();
+    type(f->txtnseqnc, "1234567");
+    expectBox(kNumeroInvalido);
+    click(f->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), f->txtnseqnc);
+    EXPECT_EQ(rows("EMPRSQUEST"), 0);
+    // Corrected, the next click saves.
+    f->txtnseqnc->clear();
+    type(f->txtnseqnc, "1234560");
+    click(f->cmdOk);
+    EXPECT_EQ(rows("EMPRSQUEST"), 1);
+}
+
+// Loading, the dirty check and leaving
+
+TEST_F(Request, ANewRequestStartsWithNothingChosen)
+{
+    frmObjtv* f = open();
+    EXPECT_EQ(f->windowTitle(), "Motivo da Solicitação");
+    EXPECT_TRUE(f->cmbCNAEbusca->isHidden());
+    EXPECT_EQ(f->txtCNAEbusca->text(),
+              "(Digite trecho da descrição da Atividade da sua Empresa e Clique em Buscar)");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(f->optobjto[i]->isEnabled()) << i;
+    EXPECT_FALSE(f->optobjto[3]->isVisible());
+    EXPECT_EQ(f->selectedObjective(), -1);
+    EXPECT_FALSE(f->chkrefrmmodfc->isEnabled());
+    EXPECT_FALSE(f->optMEEPPS->isChecked() || f->optMEEPPN->isChecked());
+    EXPECT_TRUE(f->frameAltrc->isHidden());
+    EXPECT_TRUE(f->optAltrcN->isChecked());
+    EXPECT_EQ(f->cmdfechr->text(), "Fechar");
+    EXPECT_TRUE(f->cmdfechr->isEnabled());
+    EXPECT_FALSE(f->cmdOk->isEnabled() || f->cmdCancl->isEnabled());
+    // Situation 4 and 50 to 59, by description, each with its code.
+    ASSERT_EQ(f->cmbProcsIndstN->count(), 11);
+    EXPECT_EQ(f->cmbProcsIndstN->itemText(0), "Ampliação sem alteração da atividade fim");
+    EXPECT_EQ(f->cmbProcsIndstN->itemData(0), 59);
+    EXPECT_EQ(f->cmbProcsIndstN->currentIndex(), -1);
+    EXPECT_EQ(f->cmbProcsIndstN->findText("Atividade em análise pela agência"), -1);
+}
+
+TEST_F(Request, AStoredSimplifiedRequestIsShownAsSaved)
+{
+    testing_support::simplifiedDeclaration(db());
+    frmObjtv* f = open(258, 1234560);
+    EXPECT_EQ(f->txtCNAEbusca->text(),
+              "(Para alterar a Atividade, digite parte da descrição da Atividade da sua Empresa e Clique em Buscar)");
+    EXPECT_TRUE(f->cmbCNAEbusca->isVisible());
+    EXPECT_EQ(f->cmbCNAEbusca->currentText(), kPlastics);
+    EXPECT_EQ(ctx().gDescAtividade, kPlastics);
+    EXPECT_EQ(ctx().gCodAtividade, "2222600");
+    EXPECT_EQ(f->selectedObjective(), 1);
+    EXPECT_FALSE(f->optobjto[0]->isEnabled());
+    EXPECT_FALSE(f->optobjto[2]->isEnabled());
+    EXPECT_TRUE(f->chkamplc->isChecked());
+    EXPECT_TRUE(f->optProcsIndstN->isChecked());
+    EXPECT_EQ(f->cmbProcsIndstN->currentText(), kEscritorio);
+    EXPECT_EQ(f->txtnmuncp->text(), "258");
+    EXPECT_EQ(f->txtnseqnc->text(), "1234560");
+    EXPECT_TRUE(f->txtnmuncp->isReadOnly());
+    EXPECT_FALSE(f->txtnseqnc->isEnabled());
+    EXPECT_TRUE(f->optMEEPPS->isChecked());
+    EXPECT_EQ(f->cmdfechr->text(), "Continuar");
+    EXPECT_FALSE(f->cmdOk->isEnabled());
+
+    ctx().gNMUNCP = 0;
+    click(f->cmdfechr);
+    EXPECT_EQ(host.shown.last(), "frmQDXCadast");
+    EXPECT_EQ(ctx().gNMUNCP, 258);
+    EXPECT_EQ(ctx().gNSEQNC, 1234560);
+    EXPECT_EQ(ctx().gCodAtividade, "2222600000");
+    EXPECT_EQ(ctx().gFatorW, 2.5);
+    EXPECT_EQ(ctx().gMicroEPP, true);
+    EXPECT_EQ(ctx().gObjeto, "LP/LI");
+    EXPECT_EQ(ctx().gSimplificado, "sim");
+    EXPECT_EQ(rows("EMPRSQUEST"), 1);
+}
+
+TEST_F(Request, StoredValuesAreShownThroughTheirRules)
+{
+    {
+        storeDeclaration({.nseqnc = 15, .dobjto = "LP", .smicroepp = QVariant()});
+        frmObjtv* f = open(258, 15);
+        EXPECT_TRUE(f->optobjto[0]->isChecked());
+        EXPECT_FALSE(f->optobjto[1]->isEnabled());
+        EXPECT_EQ(f->txtnseqnc->text(), "0000015");
+        EXPECT_TRUE(f->optMEEPPN->isChecked());  // no answer reads as "Não"
+    }
+    {
+        // The operating licence is only ever a stored value; it still counts.
+        storeDeclaration({.nseqnc = 1234560, .dobjto = "LO"});
+        frmObjtv* f = open(258, 1234560);
+        EXPECT_EQ(f->selectedObjective(), 3);
+        EXPECT_FALSE(f->optobjto[3]->isVisible());
+        tick(f->optobjto[2]);
+        f->fAlterou();
+        EXPECT_TRUE(f->cmdOk->isEnabled());
+    }
+    {
+        // "Sim" to the expansion question turns a preliminary-and-installation request back.
+        storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP/LI", .namplc = 3, .nequpmnovo = 0});
+        frmObjtv* f = open(100, 0);
+        EXPECT_TRUE(f->optProcsIndstS->isChecked());
+        EXPECT_EQ(f->selectedObjective(), 0);
+        EXPECT_FALSE(f->optobjto[1]->isEnabled());
+        EXPECT_EQ(f->txtnmuncp->text(), "");
+        EXPECT_TRUE(f->txtnmuncp->isReadOnly());
+        EXPECT_FALSE(f->txtnmuncp->isEnabled());
+        click(f->cmdfechr);
+        EXPECT_EQ(ctx().gNMUNCP, 100);
+        EXPECT_EQ(ctx().gNSEQNC, 0);
+    }
+}
+
+TEST_F(Request, TheHiddenReformIsKeptUntilAnotherPurposeIsChosen)
+{
+    storeDeclaration({.nrefrmmodfc = 4, .nequpmnovo = 0});
+    frmObjtv* f = open(258, 1234560);
+    EXPECT_TRUE(f->chkrefrmmodfc->isChecked());
+    tick(f->optMEEPPS);
+    pressOk(f);
+    EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["NREFRMMODFC"], 4);
+
+    frmObjtv* again = open(258, 1234560);
+    tick(again->chkequpm);
+    EXPECT_FALSE(again->chkrefrmmodfc->isChecked());
+    pressOk(again);
+    EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["NREFRMMODFC"], 0);
+    EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["NEQUPMNOVO"], 5);
+}
+
+TEST_F(Request, TheButtonsFollowTheValuesWhenTheFocusMoves)
+{
+    frmObjtv* f = open();
+    tick(f->chkequpm);
+    EXPECT_FALSE(f->cmdOk->isEnabled());  // not before the focus leaves
+    f->chkamplc->setFocus();
+    EXPECT_TRUE(f->cmdOk->isEnabled());
+    EXPECT_TRUE(f->cmdCancl->isEnabled());
+    EXPECT_FALSE(f->cmdfechr->isEnabled());
+    tick(f->chkequpm);
+    f->chkamplc->setFocus();
+    EXPECT_FALSE(f->cmdOk->isEnabled());
+    EXPECT_FALSE(f->cmdCancl->isEnabled());
+    EXPECT_TRUE(f->cmdfechr->isEnabled());
+}
+
+TEST_F(Request, LeavingWithoutSaving)
+{
+    {
+        frmObjtv* f = open();
+        click(f->cmdfechr);
+        EXPECT_EQ(host.shown.last(), "frmQDX");
+    }
+    {
+        frmObjtv* f = open();
+        tick(f->chkequpm);
+        f->fAlterou();
+        click(f->cmdCancl);
+        EXPECT_EQ(host.shown.last(), "frmQDX");
+    }
+    {
+        // A stored request goes on to the questionnaire, with the factor it was loaded with.
+        storeDeclaration({});
+        frmObjtv* f = open(258, 1234560);
+        chooseFuels(f);
+        tick(f->optobjto[1]);
+        f->fAlterou();
+        click(f->cmdCancl);
+        EXPECT_EQ(host.shown.last(), "frmQuest");
+        EXPECT_EQ(ctx().gFatorW, 2.5);
+        EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["DOBJTO"], "LI");
+    }
+}
+
+}  // namespace
