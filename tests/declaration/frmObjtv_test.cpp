@@ -155,7 +155,7 @@ TEST_F(Request, EachCheckOfOkStopsWithItsMessageAndFocus)
         if (auto* option = qobject_cast<QRadioButton*>(focused())) {
             EXPECT_FALSE(option->isChecked());
         }
-        EXPECT_EQ(host.current, f);
+        EXPECT_EQ(host.currentScreen(), f);
         EXPECT_EQ(rows("EMPRSQUEST"), 0);
     }
 }
@@ -248,7 +248,7 @@ TEST_F(Request, OnlyOneDeclarationAtATimeWaitsForItsNumber)
     pressOk(f);
     EXPECT_EQ(rows("EMPRSQUEST"), 1);
     EXPECT_EQ(row("EMPRSQUEST", 100, 0)["NEDIFCEXIST"], 0);
-    EXPECT_EQ(host.current, f);
+    EXPECT_EQ(host.currentScreen(), f);
 }
 
 TEST_F(Request, TheTemporaryDeclarationChangesOnlyItsActivityInTheCompanyHeader)
@@ -338,7 +338,7 @@ TEST_F(Request, TheTemporaryDeclarationCannotTakeTheNumberOfAnother)
     pressOk(f);
     EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["DOBJTO"], "LI");
     EXPECT_EQ(row("EMPRSQUEST", 100, 0)["NEQUPMNOVO"], 0);
-    EXPECT_EQ(host.current, f);
+    EXPECT_EQ(host.currentScreen(), f);
 }
 
 TEST_F(Request, AWrongCheckDigitOfAStoredNumberIsOnlyAWarning)
@@ -362,7 +362,7 @@ TEST_F(Request, AFailedSaveLeavesNoRowOfTheDeclaration)
     pressOk(f);
     EXPECT_EQ(rows("EMPRSQUEST"), 0);
     EXPECT_EQ(rows("EMPRSINVNT"), 0);
-    EXPECT_EQ(host.current, f);
+    EXPECT_EQ(host.currentScreen(), f);
     EXPECT_EQ(ctx().gNMUNCP, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "core/screen.h"
 #include "declaration/frmObjtv.h"
 #include "support/fixtures.h"
+#include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
 
@@ -19,31 +20,6 @@
 
 #include <gtest/gtest.h>
 
-// A frame of the tests' own: one screen at a time, shown as the active window.
-class TestHost : public core::ScreenHost {
-public:
-    void present(core::Screen* screen, bool) override
-    {
-        if (current)
-            current->close();
-        current = screen;
-        shown << screen->formName();
-        testing_support::showActive(screen);
-        screen->activate();
-    }
-    core::Screen* currentScreen() const override { return current; }
-    core::Screen* openScreen(const QString&) const override { return nullptr; }
-    void bringForward(core::Screen*) override {}
-    void unload() override
-    {
-        if (current)
-            current->close();
-    }
-
-    QPointer<core::Screen> current;
-    QStringList shown;
-};
-
 // The request screen in a store of its own, with stand-ins for the screens it
 // leads to.
 class RequestTest : public ::testing::Test {
@@ -51,9 +27,8 @@ protected:
     RequestTest()
     {
         for (const char* name : {"frmQDXCadast", "frmQuest", "frmQDX"})
-            store.navigator.registerScreen(name, [name](core::Context& c) { return new core::Screen(c, name); });
+            host.standIn(name);
         store.navigator.registerScreen("frmObjtv", [](core::Context& c) { return new declaration::frmObjtv(c); });
-        store.navigator.setHostProvider([this](bool) { return &host; });
     }
 
     ~RequestTest() override
@@ -131,5 +106,5 @@ protected:
     }
 
     testing_support::TestStore store;
-    TestHost host;
+    testing_support::TestHost host{store.navigator};
 };
