@@ -3,6 +3,7 @@
 #include "core/navigator.h"
 #include "declaration/frmObjtv.h"
 #include "declaration/frmQDX.h"
+#include "declaration/frmQDXCadast.h"
 #include "declaration/frmQuest.h"
 #include "shell/placeholder_screen.h"
 
@@ -15,10 +16,12 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new declaration::frmObjtv(ctx); });
     navigator.registerScreen(QStringLiteral("frmQuest"),
                              [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
+    navigator.registerScreen(QStringLiteral("frmQDXCadast"),
+                             [](core::Context& ctx) { return new declaration::frmQDXCadast(ctx); });
     // The steps after the request, until their screens come.
     const QPair<const char*, const char*> later[] = {
-        {"frmQDXCadast", "Informações Cadastrais"},
         {"frmChamnConsl", "Chaminés"},
+        {"frmEntrg", "Entrega do Plavendo"},
     };
     for (const auto& [form, caption] : later)
         navigator.registerScreen(QLatin1String(form), [form = QString::fromLatin1(form),
