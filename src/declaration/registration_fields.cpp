@@ -161,7 +161,9 @@ void frmQDXCadast::wireFields()
     rule(txtcCnpj, {[this] { core::Analisar_Mascara(txtcCnpj); }, {}, [this] {
                         QString text = txtcCnpj->text();
                         txtcCnpj->setText(core::Retirar_Espacos(text));
-                        core::Formatar_Mascara(txtcCnpj);
+                        // An empty box stays empty: its punctuation alone would read as a wrong CNPJ.
+                        if (!txtcCnpj->text().isEmpty())
+                            core::Formatar_Mascara(txtcCnpj);
                         Verificar_Alteracao();
                     }});
     rule(txtdemail, {{}, {}, L0});

@@ -51,6 +51,16 @@ QString textOf(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// A stored text longer than its box allows is shown whole, so that saving
+// the screen again does not cut it.
+void setStored(QLineEdit* box, const QVariant& v)
+{
+    const QString text = textOf(v);
+    if (text.size() > box->maxLength())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
 // A stored time of day in the program's time format ("HH:mm:ss").
 QString timeText(const QVariant& v)
 {
@@ -98,7 +108,7 @@ void restoreSewage(core::Context& ctx, frmQDXCadast& f)
     const QString text = f.cboOutraDisps->currentText();
     if (text == QLatin1String("Outros") || text == QStringLiteral("Rio, ribeirão ou córrego")) {
         f.cboOutraDisps_Click();
-        f.txtcomplemento->setText(textOf(choice->complement));
+        setStored(f.txtcomplemento, choice->complement);
     }
 }
 
@@ -137,11 +147,11 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
     f.txtdativd->setText(ctx.gDescAtividade.toString());
     f.txtnw->setText(ctx.gFatorW.isNull() || !ctx.gFatorW.isValid() ? QString() : shown(ctx.gFatorW));
 
-    f.txtdRazaoSocil->setText(textOf(r["DRAZAOSOCIL"]));
-    f.txtdLogrd->setText(textOf(r["DLOGRD"]));
-    f.txtnlogrd->setText(textOf(r["NLOGRD"]));
-    f.txtdlogrdcompm->setText(textOf(r["DLOGRDCOMPM"]));
-    f.txtdbairr->setText(textOf(r["DBAIRR"]));
+    setStored(f.txtdRazaoSocil, r["DRAZAOSOCIL"]);
+    setStored(f.txtdLogrd, r["DLOGRD"]);
+    setStored(f.txtnlogrd, r["NLOGRD"]);
+    setStored(f.txtdlogrdcompm, r["DLOGRDCOMPM"]);
+    setStored(f.txtdbairr, r["DBAIRR"]);
     if (notZero(r["CCEP"]))
         f.txtccep->setText(digits(r["CCEP"], 8));
     if (notZero(r["NDDD"]))
@@ -150,7 +160,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
         f.txtntelfnemprs->setText(QString::number(r["NTELFN"].toLongLong()));
     if (notZero(r["NTELEX"]))
         f.txtnfax->setText(QString::number(r["NTELEX"].toLongLong()));
-    f.txtdemail->setText(textOf(r["DEMAIL"]));
+    setStored(f.txtdemail, r["DEMAIL"]);
     if (notZero(r["CCGC"]))
         f.txtcCnpj->setText(digits(r["CCGC"], 14));
     fillIfNotZero(f.txtnBacia, r["NBACIA"]);
@@ -179,7 +189,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
     }
     fillIfNotZero(f.txtnprodtmes, r["NPRODTMES"]);
     fillIfNotZero(f.txtnprodtdia, r["NPRODTDIA"]);
-    f.txtProdcSznl->setText(textOf(r["DPRODCSAZNL"]));
+    setStored(f.txtProdcSznl, r["DPRODCSAZNL"]);
     if (!f.txtProdcSznl->text().isEmpty()) {
         f.chkSaznl[0]->setChecked(true);
         f.chkSaznl[1]->setChecked(false);
@@ -187,13 +197,13 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
         f.chkSaznl[1]->setChecked(true);
         f.chkSaznl[0]->setChecked(false);
     }
-    f.txtdrespn->setText(textOf(r["DRESPN"]));
+    setStored(f.txtdrespn, r["DRESPN"]);
     f.txtnDDDResps->setText(r["NDDDRESPN"].isNull() ? QString() : digits(r["NDDDRESPN"], 2));
     f.txtntelfnResps->setText(r["NTELFNRESPN"].isNull() ? QString() : QString::number(r["NTELFNRESPN"].toLongLong()));
-    f.txtdcontt->setText(textOf(r["DCONTT"]));
+    setStored(f.txtdcontt, r["DCONTT"]);
     f.txtnDDDContt->setText(r["NDDDCONTT"].isNull() ? QString() : digits(r["NDDDCONTT"], 2));
     f.txtnTelfnContt->setText(r["NTELFNCONTT"].isNull() ? QString() : QString::number(r["NTELFNCONTT"].toLongLong()));
-    f.txtdemailcontt->setText(textOf(r["DEMAILCONTT"]));
+    setStored(f.txtdemailcontt, r["DEMAILCONTT"]);
     fillIfNotZero(f.txtvcusto, r["VCUSTO"]);
 
     if (const auto name = store::municipalityName(ctx.db(), r["NMUNCP"]))
@@ -217,8 +227,8 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
     ctx.gCodAtividade = activity;
     const std::optional<bool> cost = showCostFrame(ctx, activity, key.right(3).toLongLong(), key.left(7));
     f.Frame1->setVisible(cost.value_or(false));
-    // Without its activity the CNPJ stays as stored.
-    if (cost)
+    // Without its activity the CNPJ stays as stored; no CNPJ stays empty.
+    if (cost && !f.txtcCnpj->text().isEmpty())
         core::Formatar_Mascara(f.txtcCnpj);
 }
 
