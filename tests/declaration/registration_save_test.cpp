@@ -1,0 +1,306 @@
+#include "registration_fixture.h"
+
+#include "core/text_cleanup.h"
+#include "declaration/registration_rules.h"
+#include "declaration/request_store.h"
+
+#include <QTime>
+
+using declaration::frmQDXCadast;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::DeclarationKey;
+
+namespace {
+
+const core::CompanyCode kTemporary{100, 0};
+const QDate kCreated(2024, 1, 10);
+
+class RegistrationSave : public RegistrationTest {
+protected:
+    // A declaration just created by the request screen without a
+    // registration number, opened as the request screen leaves it.
+    void newTemporary(const char* mode = "Incluir", int situation = 52)
+    {
+        declaration::rules::RequestValues request;
+        request.dobjto = QStringLiteral("LP");
+        request.nsitca = situation;
+        request.smicroepp = true;
+        declaration::store::createDeclaration(
+            store.db(), {kTemporary, kCreated, request, QStringLiteral("2222600000"),
+                         QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO")});
+        store.ctx.gModo = QString::fromLatin1(mode);
+        store.ctx.gNMUNCP = 100;
+        store.ctx.gNSEQNC = 0;
+        store.ctx.gAINFRM = kCreated;
+        store.ctx.gSimplificado = situation ? QStringLiteral("sim") : QString();
+        store.ctx.gObjeto = QStringLiteral("LP");
+        store.ctx.gMicroEPP = true;
+        store.ctx.gDescAtividade = QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO");
+        store.ctx.gFatorW = 2.5;
+        store.ctx.gCodAtividade = QStringLiteral("2222600000");
+    }
+
+    // Companies already coded in a municipality.
+    void company(qint32 nmuncp, qint32 nseqnc)
+    {
+        store.db().execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST) VALUES (?, ?, 'OUTRA', ?)",
+                           {nmuncp, nseqnc, kCreated});
+    }
+
+    // Every box filled as a user would, with Campinas picked.
+    void fill(frmQDXCadast* f)
+    {
+        f->txtdRazaoSocil->setText("METALÚRGICA NOVA LTDA");
+        f->txtdLogrd->setText("AVENIDA BRASIL");
+        f->txtnlogrd->setText("");
+        f->txtdlogrdcompm->setText("KM 3");
+        f->txtdbairr->setText("CENTRO");
+        f->txtccep->setText("13100000");
+        f->txtdmuncp->setText("Campinas");  // as the picker leaves it
+        f->txtnmuncp->setText("258");
+        f->txtndddemprs->setText("19");
+        f->txtntelfnemprs->setText("3234-1111");
+        f->txtnfax->setText("");
+        f->txtdemail->setText("   ");
+        f->txtcCnpj->setText("11222333000181");
+        core::Formatar_Mascara(f->txtcCnpj);  // as leaving the box does
+        f->txtqareaterrn->setText("1200,5");
+        f->txtqareaconst->setText("800");
+        f->txtqareaarlivre->setText("");
+        f->Txtqutmn->setText("7465000");
+        f->Txtqutme->setText("290000");
+        f->txtqalttd->setText("650");
+        f->cmbIFuso->setCurrentText("23");
+        f->txtqfuncnadmns->setText("25");
+        f->txtqfuncnprodt->setText("16");
+        f->mskhInicProdc->setText("0730");
+        f->mskhFimProdc->setText("2400");
+        f->txtnprodtmes->setText("12");
+        f->txtnprodtdia->setText("20");
+        f->chkSaznl[0]->setChecked(true);
+        f->txtProdcSznl->setText(" Safra ");
+        f->txtdrespn->setText("MARIA SOUZA");
+        f->txtnDDDResps->setText("19");
+        f->txtntelfnResps->setText("99887766");
+        f->txtdcontt->setText("AVENIDA BRASIL, KM 3");
+        f->optEsgtoPublc->setChecked(true);
+    }
+
+    void ok(frmQDXCadast* f)
+    {
+        f->Verificar_Alteracao();
+        f->cmkOk->click();
+        store.dialogs.verifyDone();
+    }
+};
+
+TEST_F(RegistrationSave, ANewDeclarationIsSavedUnderItsCompanyCode)
+{
+    newTemporary();
+    company(258, 20);  // numbered 15 or above: not counted
+    auto* f = open();
+    ASSERT_TRUE(f);
+    fill(f);
+    store.dialogs.expect("Incluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, QStringLiteral("QDX"));
+    ok(f);
+
+    const core::CompanyCode code{258, 1};
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(store.ctx.gNMUNCP, 258);
+    EXPECT_EQ(store.ctx.gNSEQNC, 1);
+    EXPECT_EQ(store.ctx.gAINFRM, today);
+    EXPECT_EQ(store.ctx.gRazaoSocial.toString(), "METALÚRGICA NOVA LTDA");
+    EXPECT_TRUE(store.ctx.gOperacao.isEmpty());
+    EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");
+    EXPECT_EQ(host.shown.last(), "frmEntrg");
+
+    // The temporary rows are gone, every column they held is carried over.
+    for (const char* table : {"EMPRS", "EMPRSINVNT", "EMPRSQUEST"}) {
+        EXPECT_EQ(rows(table, kTemporary), 0) << table;
+        EXPECT_EQ(rows(table, code), 1) << table;
+    }
+    EXPECT_EQ(value("EMPRS", "ACADST", code).toDate(), today);
+    EXPECT_EQ(value("EMPRS", "SMICROEMPRS", code).toString(), "S");
+    EXPECT_EQ(value("EMPRS", "CIBGE", code).toLongLong(), 2222600000);
+    EXPECT_EQ(value("EMPRS", "DRAZAOSOCIL", code).toString(), "METALÚRGICA NOVA LTDA");
+    EXPECT_TRUE(value("EMPRS", "NLOGRD", code).isNull());
+    EXPECT_EQ(value("EMPRS", "CCEP", code).toInt(), 13100000);
+    EXPECT_EQ(value("EMPRS", "NTELFN", code).toInt(), 32341111);
+    EXPECT_TRUE(value("EMPRS", "NTELEX", code).isNull());
+    EXPECT_EQ(value("EMPRS", "CCGC", code).toLongLong(), 11222333000181);
+    EXPECT_TRUE(value("EMPRS", "DEMAIL", code).isNull());
+    EXPECT_EQ(value("EMPRS", "DDATUM", code).toString(), "SAD69");
+    EXPECT_EQ(value("EMPRSINVNT", "AINFRM", code).toDate(), today);
+    EXPECT_EQ(value("EMPRSINVNT", "CCLASFORVALE", code).toInt(), 52);
+    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "QAREATERRN", code).toDouble(), 1200.5);
+    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "QAREAARLIVRE", code).toDouble(), 0);
+    EXPECT_EQ(value("EMPRSINVNT", "HINICIPRODT", code).toTime(), QTime(7, 30));
+    EXPECT_EQ(value("EMPRSINVNT", "HTERMNPRODT", code).toTime(), QTime(23, 59, 59));
+    EXPECT_EQ(value("EMPRSINVNT", "DPRODCSAZNL", code).toString(), " Safra ");
+    EXPECT_TRUE(value("EMPRSINVNT", "NDDDCONTT", code).isNull());
+    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 0);
+    EXPECT_EQ(value("EMPRSQUEST", "AINFRM", code).toDate(), today);
+    EXPECT_EQ(value("EMPRSQUEST", "DOBJTO", code).toString(), "LP");
+    EXPECT_EQ(value("EMPRSQUEST", "SQUEST01", code).toInt(), -1);  // 41 people
+    // The sanitary effluent of the new code, to the public network.
+    EXPECT_EQ(store.db().scalar("SELECT NDISPSFINAL FROM AGUA WHERE NMUNCP = 258 AND NSEQNC = 1 AND "
+                                "NPROCS = 999901 AND AINFRM = ?",
+                                {today}).toInt(),
+              81);
+}
+
+TEST_F(RegistrationSave, TheCreationNumberIsTheNextBelowFifteen)
+{
+    const struct {
+        QList<int> present;
+        std::optional<int> next;
+    } cases[] = {
+        {{}, 1}, {{1, 2, 5}, 6}, {{13}, 14}, {{14}, std::nullopt}, {{20}, 1}, {{3, 1234560}, 4},
+    };
+    for (const auto& c : cases) {
+        QVariant highest;
+        for (int n : c.present)
+            if (n < 15 && (highest.isNull() || n > highest.toInt()))
+                highest = n;
+        EXPECT_EQ(declaration::registration_rules::creationSequence(highest), c.next);
+    }
+    EXPECT_EQ(declaration::registration_rules::recodingSequence(QVariant()), 1);
+    EXPECT_EQ(declaration::registration_rules::recodingSequence(20), 21);
+    EXPECT_EQ(declaration::registration_rules::recodingSequence(1234560), 1234561);
+}
+
+TEST_F(RegistrationSave, AMunicipalityWithFourteenCompaniesTakesNoMore)
+{
+    newTemporary();
+    company(258, 14);
+    auto* f = open();
+    fill(f);
+    store.dialogs.expect("Não é possível cadastrar mais novos empreendimentos para este município", Answer::Ok,
+                         Buttons::Ok, Icon::Exclamation, QStringLiteral("QDX"));
+    ok(f);
+    EXPECT_EQ(store.ctx.gNSEQNC, 0);
+    EXPECT_EQ(rows("EMPRS", kTemporary), 1);
+    EXPECT_EQ(value("EMPRS", "count(*)", {258, 15}).toInt(), 0);
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    EXPECT_EQ(host.currentScreen(), f);
+}
+
+TEST_F(RegistrationSave, AFailedFirstSaveLeavesTheTemporaryCodeForTheNextTry)
+{
+    newTemporary();
+    store.db().executeScript(
+        "CREATE TEMP TRIGGER recusa BEFORE INSERT ON EMPRSQUEST BEGIN SELECT RAISE(ABORT, 'recusado'); END;");
+    auto* f = open();
+    fill(f);
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:recusado");
+    ok(f);
+    EXPECT_EQ(store.ctx.gNMUNCP, 100);
+    EXPECT_EQ(store.ctx.gNSEQNC, 0);
+    EXPECT_EQ(store.ctx.gAINFRM, kCreated);
+    EXPECT_EQ(rows("EMPRS", {258, 1}), 0);
+    EXPECT_EQ(rows("EMPRS", kTemporary), 1);
+    EXPECT_EQ(host.currentScreen(), f);
+
+    store.db().executeScript("DROP TRIGGER recusa;");
+    store.dialogs.expect("Incluído com Sucesso");
+    ok(f);
+    EXPECT_EQ(rows("EMPRS", {258, 1}), 1);
+    EXPECT_EQ(rows("EMPRSQUEST", {258, 1}), 1);
+    EXPECT_EQ(rows("EMPRS", kTemporary), 0);
+}
+
+TEST_F(RegistrationSave, ATemporaryDeclarationChangedAfterPickingItsMunicipalityIsCoded)
+{
+    newTemporary("Alterar", 0);
+    company(258, 20);
+    // Rows the declaration gathered under the temporary code go with it.
+    store.db().execute("INSERT INTO ARCHAMN (NMUNCP, NSEQNC, AINFRM, NCHAMNIDENT) VALUES (100, 0, ?, 1)", {kCreated});
+    auto* f = open();
+    fill(f);
+    f->nMuncpInicial = 100;  // as picking the municipality leaves it
+    store.dialogs.expect("Confirma Alterações?", Answer::Yes, Buttons::YesNo, Icon::Question, QStringLiteral("QDX"))
+        .expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information);
+    ok(f);
+    const core::CompanyCode code{258, 21};
+    EXPECT_EQ(store.ctx.gNSEQNC, 21);
+    EXPECT_EQ(store.ctx.gAINFRM, QDate::currentDate());
+    EXPECT_EQ(rows("EMPRS", code), 1);
+    EXPECT_EQ(rows("EMPRS", kTemporary), 0);
+    EXPECT_EQ(value("ARCHAMN", "AINFRM", code).toDate(), QDate::currentDate());
+    EXPECT_EQ(rows("ARCHAMN", kTemporary), 0);
+    // The status of the coded declaration was worked out: a full one without sections is incomplete.
+    EXPECT_EQ(value("EMPRS", "CSITCA", code).toInt(), 0);
+    EXPECT_FALSE(value("EMPRS", "CSITCA", code).isNull());
+    EXPECT_EQ(host.shown.last(), "frmChamnConsl");
+}
+
+TEST_F(RegistrationSave, AnExistingDeclarationSavesItsChanges)
+{
+    const DeclarationKey key = openExisting();
+    const core::CompanyCode code{key.nmuncp, key.nseqnc};
+    auto* f = open();
+    f->txtnlogrd->setText("");
+    f->txtdemail->setText("   ");
+    f->txtqareaequpm->setText("12,25");
+    f->txtqfuncnadmns->setText("30");
+    f->txtqfuncnprodt->setText("11");
+    f->txtProdcSznl->setEnabled(true);
+    f->chkSaznl[0]->setChecked(true);
+    f->txtProdcSznl->setText(" Safra ");
+    f->mskhFimProdc->setText("2400");
+    store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
+    ok(f);
+    EXPECT_EQ(host.shown.last(), "frmEntrg");
+    EXPECT_EQ(value("EMPRS", "NLOGRD", code).toString(), "");
+    EXPECT_FALSE(value("EMPRS", "NLOGRD", code).isNull());
+    EXPECT_EQ(value("EMPRS", "DEMAIL", code).toString(), "   ");
+    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "QAREAEQUPMNOVO", code).toDouble(), 12.25);
+    EXPECT_EQ(value("EMPRSINVNT", "DPRODCSAZNL", code).toString(), "Safra");
+    EXPECT_EQ(value("EMPRSINVNT", "HTERMNPRODT", code).toTime(), QTime(23, 59, 59));
+    EXPECT_EQ(value("EMPRSQUEST", "SQUEST01", code).toInt(), -1);
+    EXPECT_EQ(value("EMPRS", "ACADST", code).toDate(), key.ainfrm);
+    // The sanitary effluent follows the staff: 41 people.
+    EXPECT_DOUBLE_EQ(value("AGUA", "QVAZAO", code).toDouble(), 2.3);
+    EXPECT_EQ(store.ctx.gNSEQNC, key.nseqnc);
+    // A simplified declaration with its delivery is complete.
+    EXPECT_EQ(value("EMPRS", "CSITCA", code).toInt(), 1);
+}
+
+TEST_F(RegistrationSave, AChangeUndoneOrNotConfirmedWritesNothing)
+{
+    const DeclarationKey key = openExisting();
+    auto* f = open();
+    f->txtdbairr->setText("CENTRO");
+    f->Verificar_Alteracao();
+    f->txtdbairr->setText("DISTRITO INDUSTRIAL");
+    f->cmkOk->click();  // no box at all
+    EXPECT_EQ(host.currentScreen(), f);
+
+    f->txtdbairr->setText("CENTRO");
+    store.dialogs.expect("Confirma Alterações?", Answer::No);
+    ok(f);
+    EXPECT_EQ(host.currentScreen(), f);
+    EXPECT_EQ(value("EMPRS", "DBAIRR", {key.nmuncp, key.nseqnc}).toString(), "DISTRITO INDUSTRIAL");
+}
+
+TEST_F(RegistrationSave, TheCostIsStoredOnlyForActivitiesThatDeclareIt)
+{
+    const DeclarationKey key = openExisting();
+    const core::CompanyCode code{key.nmuncp, key.nseqnc};
+    auto* f = open();
+    f->txtdbairr->setText("CENTRO");
+    store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
+    ok(f);
+    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 0);
+
+    store.db().execute("UPDATE EMPRS SET CIBGE = 4100901000 WHERE NSEQNC = ?", {key.nseqnc});
+    f = open();
+    f->txtvcusto->setText("2500000,5");
+    store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
+    ok(f);
+    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 2500000.5);
+}
+
+}  // namespace
