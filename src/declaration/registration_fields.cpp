@@ -228,8 +228,14 @@ void frmQDXCadast::txtdmuncp_KeyDown(int key, Qt::KeyboardModifiers shift)
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
         return;
-    // A modifier held alone opens nothing.
-    const Qt::KeyboardModifiers held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // A modifier held alone opens nothing; the modifier key just pressed counts as held.
+    Qt::KeyboardModifiers held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_Shift)
+        held |= Qt::ShiftModifier;
+    else if (key == Qt::Key_Control)
+        held |= Qt::ControlModifier;
+    else if (key == Qt::Key_Alt)
+        held |= Qt::AltModifier;
     if (held == Qt::ShiftModifier || held == Qt::ControlModifier || held == Qt::AltModifier)
         return;
     txtdmuncp_Click();
