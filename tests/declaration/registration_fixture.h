@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "declaration/frmQDXCadast.h"
+#include "declaration/request_store.h"
 #include "support/fixtures.h"
 #include "support/test_host.h"
 #include "support/test_store.h"
@@ -17,6 +18,9 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+inline const core::CompanyCode kTemporary{100, 0};
+inline const QDate kCreated(2024, 1, 10);
 
 // The registration screen opened as the request screen leaves it: a
 // declaration with its globals, the screens that follow standing in.
@@ -43,6 +47,29 @@ protected:
         store.ctx.gFatorW = 2.5;
         store.ctx.gCodAtividade = QStringLiteral("2222600000");
         return key;
+    }
+
+    // A declaration just created by the request screen without a
+    // registration number, opened as the request screen leaves it.
+    void newTemporary(const char* mode = "Incluir", int situation = 52)
+    {
+        declaration::rules::RequestValues request;
+        request.dobjto = QStringLiteral("LP");
+        request.nsitca = situation;
+        request.smicroepp = true;
+        declaration::store::createDeclaration(
+            store.db(), {kTemporary, kCreated, request, QStringLiteral("2222600000"),
+                         QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO")});
+        store.ctx.gModo = QString::fromLatin1(mode);
+        store.ctx.gNMUNCP = 100;
+        store.ctx.gNSEQNC = 0;
+        store.ctx.gAINFRM = kCreated;
+        store.ctx.gSimplificado = situation ? QStringLiteral("sim") : QString();
+        store.ctx.gObjeto = QStringLiteral("LP");
+        store.ctx.gMicroEPP = true;
+        store.ctx.gDescAtividade = QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO");
+        store.ctx.gFatorW = 2.5;
+        store.ctx.gCodAtividade = QStringLiteral("2222600000");
     }
 
     // Shows the screen; its first change check has run, as the timer's

@@ -2,7 +2,6 @@
 
 #include "core/text_cleanup.h"
 #include "declaration/registration_rules.h"
-#include "declaration/request_store.h"
 
 #include <QTime>
 
@@ -14,34 +13,9 @@ using testing_support::DeclarationKey;
 
 namespace {
 
-const core::CompanyCode kTemporary{100, 0};
-const QDate kCreated(2024, 1, 10);
 
 class RegistrationSave : public RegistrationTest {
 protected:
-    // A declaration just created by the request screen without a
-    // registration number, opened as the request screen leaves it.
-    void newTemporary(const char* mode = "Incluir", int situation = 52)
-    {
-        declaration::rules::RequestValues request;
-        request.dobjto = QStringLiteral("LP");
-        request.nsitca = situation;
-        request.smicroepp = true;
-        declaration::store::createDeclaration(
-            store.db(), {kTemporary, kCreated, request, QStringLiteral("2222600000"),
-                         QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO")});
-        store.ctx.gModo = QString::fromLatin1(mode);
-        store.ctx.gNMUNCP = 100;
-        store.ctx.gNSEQNC = 0;
-        store.ctx.gAINFRM = kCreated;
-        store.ctx.gSimplificado = situation ? QStringLiteral("sim") : QString();
-        store.ctx.gObjeto = QStringLiteral("LP");
-        store.ctx.gMicroEPP = true;
-        store.ctx.gDescAtividade = QStringLiteral("FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO");
-        store.ctx.gFatorW = 2.5;
-        store.ctx.gCodAtividade = QStringLiteral("2222600000");
-    }
-
     // Companies already coded in a municipality.
     void company(qint32 nmuncp, qint32 nseqnc)
     {
