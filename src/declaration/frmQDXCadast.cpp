@@ -9,6 +9,7 @@
 #include "platform/cursor.h"
 #include "platform/masked_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -216,6 +217,20 @@ void frmQDXCadast::chkSaznl_Click(int index)
     }
 }
 
+void frmQDXCadast::enterField(QWidget* field)
+{
+    if (field == cboOutraDisps)
+        core::handled(ctx, [&] { cboOutraDisps_GotFocus(); });
+    const auto it = rules_.constFind(field);
+    if (it != rules_.cend() && it->gotFocus)
+        core::handled(ctx, it->gotFocus);
+}
+
+void frmQDXCadast::Form_Unload()
+{
+    timerFAlterou->stop();
+}
+
 void frmQDXCadast::rule(QWidget* field, FieldRule r)
 {
     rules_.insert(field, std::move(r));
@@ -228,36 +243,43 @@ bool frmQDXCadast::eventFilter(QObject* watched, QEvent* event)
     const auto it = rules_.constFind(watched);
     switch (event->type()) {
     case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // While a field is being left its own rules decide where the focus ends.
+        if (leaving_)
+            break;
         entered_ = field;
         // Coming back from a message box or a popup is not entering the field.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            break;
-        if (watched == cboOutraDisps)
-            core::handled(ctx, [&] { cboOutraDisps_GotFocus(); });
-        if (it != rules_.cend() && it->gotFocus)
-            core::handled(ctx, it->gotFocus);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            enterField(field);
         break;
     }
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a field the user was in is left; a field the focus passed
         // through on its way elsewhere was never entered.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || field != entered_)
+        if (leaving_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            field != entered_)
             break;
         entered_ = nullptr;
         if (it == rules_.cend())
             break;
         const FieldRule r = *it;
+        QWidget* target = QApplication::focusWidget();
+        leaving_ = true;
         bool passed = true;
         if (r.validate)
             core::handled(ctx, [&] { passed = r.validate(); });
-        if (!passed) {
+        if (!passed)
             field->setFocus();
-            break;
-        }
-        if (r.lostFocus)
+        else if (r.lostFocus)
             core::handled(ctx, r.lostFocus);
+        leaving_ = false;
+        // Sent elsewhere by the rules: the field it ends in is entered now.
+        QWidget* now = QApplication::focusWidget();
+        if (now && now != target) {
+            entered_ = now;
+            enterField(now);
+        }
         break;
     }
     case QEvent::KeyPress:

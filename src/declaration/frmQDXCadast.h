@@ -147,6 +147,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -161,6 +162,7 @@ private:
     void wireFields();
     void wireSewage();
     void rule(QWidget* field, FieldRule r);
+    void enterField(QWidget* field);
     void Form_Load();
     void trackChanges();
 
@@ -192,6 +194,7 @@ private:
     bool bInicialTomado = false;
     QHash<QObject*, FieldRule> rules_;
     QPointer<QWidget> entered_;  // the field that last took the focus
+    bool leaving_ = false;       // a field's rules are running as it is left
 };
 
 }  // namespace declaration

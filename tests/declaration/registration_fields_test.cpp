@@ -1,5 +1,6 @@
 #include "registration_fixture.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 using declaration::frmQDXCadast;
@@ -277,6 +278,31 @@ TEST_F(RegistrationFields, TheMunicipalityBoxClearsWithBackspaceAndIgnoresModifi
     QTest::keyClick(f->txtdmuncp, Qt::Key_Backspace);
     EXPECT_EQ(f->txtdmuncp->text(), "");
     EXPECT_EQ(f->txtnmuncp->text(), "");
+}
+
+TEST_F(RegistrationFields, AFieldTheRulesSendTheFocusToIsEnteredAsTheUserWould)
+{
+    f->txtnfax->setFocus();
+    f->txtnfax->setText("32345670");
+    leaveTo(f->txtdemail);
+    EXPECT_EQ(focused(), f->txtcCnpj);
+    EXPECT_EQ(f->txtcCnpj->text(), "11222333000181");  // unformatted for editing
+}
+
+TEST_F(RegistrationFields, AMessageOnLeavingDoesNotLeaveTheFieldTheUserWasGoingTo)
+{
+    f->txtccep->setText("1305");  // would be refused if the postal code were left
+    retype(f->txtndddemprs, "1");
+    // The window system hands the focus back to the window's focus field as the box closes.
+    store.dialogs.expect("Preenchimento Incorreto do Nº de DDD do Empreendimento.").whenShown([this] {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(f->txtccep, &out);
+        QApplication::sendEvent(f->txtccep, &in);
+    });
+    leaveTo(f->txtccep);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), f->txtndddemprs);
 }
 
 TEST_F(RegistrationFields, LeavingAFieldUpdatesTheCommands)
