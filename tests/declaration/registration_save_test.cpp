@@ -242,6 +242,25 @@ TEST_F(RegistrationSave, AnExistingDeclarationSavesItsChanges)
     EXPECT_EQ(value("EMPRS", "CSITCA", code).toInt(), 1);
 }
 
+TEST_F(RegistrationSave, ANewDeclarationWithItsRegistrationNumberKeepsItsRows)
+{
+    const DeclarationKey key = openExisting();
+    const core::CompanyCode code{key.nmuncp, key.nseqnc};
+    store.ctx.gModo = QStringLiteral("Incluir");
+    store.ctx.gAINFRM = QDate(2020, 5, 5);  // the date of the declaration opened before
+    auto* f = open();
+    f->txtqfuncnprodt->setText("40");  // 43 people
+    store.dialogs.expect("Incluído com Sucesso");
+    ok(f);
+    EXPECT_EQ(store.ctx.gNSEQNC, key.nseqnc);
+    EXPECT_EQ(store.ctx.gAINFRM, key.ainfrm);
+    EXPECT_EQ(rows("EMPRS", code), 1);
+    EXPECT_EQ(value("EMPRSINVNT", "QFUNCNPRODT", code).toInt(), 40);
+    // The questionnaire row is found by the declaration's own date.
+    EXPECT_EQ(value("EMPRSQUEST", "SQUEST01", code).toInt(), -1);
+    EXPECT_EQ(value("EMPRS", "ACADST", code).toDate(), key.ainfrm);
+}
+
 TEST_F(RegistrationSave, AChangeUndoneOrNotConfirmedWritesNothing)
 {
     const DeclarationKey key = openExisting();
