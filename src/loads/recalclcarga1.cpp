@@ -1,0 +1,103 @@
+#include "loads/recalclcarga1.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/text_cleanup.h"
+#include "loads/load_calculation.h"
+#include "loads/load_rules.h"
+#include "platform/number_text.h"
+
+namespace loads {
+
+namespace {
+
+using loads_store::LoadColumn;
+
+Concentracao brutaDe(const platform::Row& row)
+{
+    return {row["QCONCNBRUTA"], row["ISINALCONCNBRUTA"], row["QEXPNTCONCNBRUTA"], row["CUNIDDMEDDA"]};
+}
+
+Concentracao finalDe(const platform::Row& row)
+{
+    return {row["QCONCNFINAL"], row["ISINALCONCNFINAL"], row["QEXPNTCONCNFINAL"], row["CUNIDDMEDDA1"]};
+}
+
+// A code typed in a box, as a whole number.
+qint64 codeOf(const QString& text)
+{
+    QString t = text;
+    return qint64(core::Limpar_Numero(t));
+}
+
+// The discharged flow the editor guarantees to hold a number.
+double numberOf(const QString& text)
+{
+    const std::optional<double> number = platform::parseRegional(text);
+    if (!number)
+        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+    return *number;
+}
+
+DestinoCarga storedIn(const std::function<void(LoadColumn, double)>& update)
+{
+    return {[=](double v) { update(LoadColumn::RawLoad, sqlDouble(v)); },
+            [=](double v) { update(LoadColumn::FinalLoad, sqlDouble(v)); },
+            [=](float v) { update(LoadColumn::Efficiency, sqlSingle(v)); }};
+}
+
+void recalculateEffluentPollutant(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas)
+{
+    platform::Database& db = ctx.db();
+    const loads_store::EffluentPollutant key{{ctx.gNMUNCP, ctx.gNSEQNC},
+                                             ctx.gNUnidd,
+                                             codeOf(caixas.txtnprocs),
+                                             codeOf(caixas.txtnProcsIdent),
+                                             poluente["NPOLNT"].toLongLong()};
+    DadosCarga dados{key.npolnt, brutaDe(poluente), finalDe(poluente),
+                     [&] { return rawFlowOf(caixas.txtqVazao, caixas.txtqdesct, caixas.txtnperdclancmdia); },
+                     [&] { return numberOf(caixas.txtqvazaolancm); }};
+    calcularCargas(db, dados, storedIn([&](LoadColumn column, double value) {
+                       loads_store::updateEffluentPollutant(db, key, column, value);
+                   }));
+}
+
+}  // namespace
+
+void recalcularPoluenteSanitario(platform::Database& db, const Declaracao& declaracao,
+                                 const platform::Row& poluente, double vazao)
+{
+    const qint64 npolnt = poluente["NPOLNT"].toLongLong();
+    const qint64 step = poluente["NPROCSIDENT"].toLongLong();
+    DadosCarga dados{npolnt, brutaDe(poluente), finalDe(poluente), [=] { return vazao; }, [=] { return vazao; }};
+    calcularCargas(db, dados, storedIn([&](LoadColumn column, double value) {
+                       loads_store::updateSanitaryPollutant(db, declaracao, step, npolnt, column, value);
+                   }));
+}
+
+void recalclcarga1(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas)
+{
+    core::handled(ctx, [&] { recalculateEffluentPollutant(ctx, poluente, caixas); });
+}
+
+void recalclcarga1(core::Context& ctx, const platform::Row& poluente, double vazao)
+{
+    core::handled(ctx, [&] {
+        recalcularPoluenteSanitario(ctx.db(), {{ctx.gNMUNCP, ctx.gNSEQNC}, ctx.gAINFRM}, poluente, vazao);
+    });
+}
+
+void recalcularPoluentesDoEfluente(core::Context& ctx, const CaixasEfluente& caixas)
+{
+    platform::Rows rows;
+    const bool read = core::handled(ctx, [&] {
+        rows = loads_store::effluentPollutants(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, ctx.gNUnidd,
+                                               codeOf(caixas.txtnprocs), codeOf(caixas.txtnProcsIdent));
+    });
+    if (!read)
+        return;
+    for (const platform::Row& row : rows)
+        recalclcarga1(ctx, row, caixas);
+}
+
+}  // namespace loads

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "loads/loads_store.h"
+#include "platform/database.h"
+
+#include <QString>
+
+namespace core {
+struct Context;
+}
+
+namespace loads {
+
+// The effluent editor's boxes the general variant reads, as typed.
+struct CaixasEfluente {
+    QString txtqVazao;          // continuous flow, m3/d
+    QString txtqdesct;          // volume of one discontinuous discharge, m3
+    QString txtnperdclancmdia;  // "nn/ddd": nn discharges in ddd days
+    QString txtqvazaolancm;     // flow discharged, m3/d
+    QString txtnprocs;          // the effluent's code
+    QString txtnProcsIdent;     // its process step
+};
+
+// Recomputes and stores the raw load, final load and efficiency of one
+// pollutant row of an effluent the editor has just saved (the open
+// declaration's gNMUNCP, gNSEQNC and gNUnidd). Pollutants 100 to 103 are
+// left alone, the loads of 401 and 402 are not stored. A failure is
+// reported by the error routine and ends the work on that row.
+void recalclcarga1(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas);
+
+// The same for a pollutant row of the open declaration's sanitary effluent,
+// with one flow before and after treatment.
+void recalclcarga1(core::Context& ctx, const platform::Row& poluente, double vazao);
+
+// Every pollutant of the effluent the editor has just saved, one by one.
+void recalcularPoluentesDoEfluente(core::Context& ctx, const CaixasEfluente& caixas);
+
+// The sanitary variant without a handler, for a caller that runs it inside
+// its own transaction: a failure is thrown, so the caller's save rolls back.
+void recalcularPoluenteSanitario(platform::Database& db, const Declaracao& declaracao,
+                                 const platform::Row& poluente, double vazao);
+
+}  // namespace loads

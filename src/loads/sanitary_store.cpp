@@ -1,0 +1,172 @@
+#include "loads/sanitary_store.h"
+
+#include "loads/load_rules.h"
+
+namespace loads::sanitary_store {
+
+namespace {
+
+const QString kDataDaDeclaracao = QStringLiteral("SELECT ACADST FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+
+const QString kExiste = QStringLiteral(
+    "SELECT 1 FROM AGUA a JOIN DICNRDESPJ d ON d.NDESPJ = a.NPROCS "
+    "WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND a.AINFRM = ? AND a.NPROCS = ? LIMIT 1");
+
+const QString kLugar = QStringLiteral(
+    "SELECT NUNIDD, NPROCSIDENT, QVAZAOLANCM FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? "
+    "AND NPROCS = ? ORDER BY NUNIDD, NPROCSIDENT LIMIT 1");
+
+const QString kMenorUnidade = QStringLiteral(
+    "SELECT MIN(NUNIDD) FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IUNIDD = ?");
+
+const QString kMenorEtapa = QStringLiteral(
+    "SELECT MIN(NPROCSIDENT) FROM EMPRSPROCS WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?");
+
+const QString kFuncionarios = QStringLiteral(
+    "SELECT QFUNCNPRODT, QFUNCNADMNS FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
+
+const QString kIncluir = QStringLiteral(
+    "INSERT INTO AGUA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DDESPJ, QVAZAO, IMETDOVAZAO, "
+    "NPERDCLANCMDIA, QDESCT, QDESCTHORA, NDISPSFINAL, DDISPSFINALCOMPM, QQ710, QEXPNTQ710, QVAZAORECRC, "
+    "QVAZAOLANCM) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+const QString kAlterar = QStringLiteral(
+    "UPDATE AGUA SET QVAZAO = ?, QVAZAOLANCM = ?, NDISPSFINAL = ?, DDISPSFINALCOMPM = ? "
+    "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?");
+
+// The three tables of an effluent, in the order they are moved.
+const QString kMoverUnidade[] = {
+    QStringLiteral("UPDATE AGUA SET NUNIDD = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+    QStringLiteral("UPDATE AGUAPOLNT SET NUNIDD = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+    QStringLiteral("UPDATE AGUATRATM SET NUNIDD = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+};
+const QString kMoverUnidadeEtapa[] = {
+    QStringLiteral("UPDATE AGUA SET NUNIDD = ?, NPROCSIDENT = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+    QStringLiteral("UPDATE AGUAPOLNT SET NUNIDD = ?, NPROCSIDENT = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+    QStringLiteral("UPDATE AGUATRATM SET NUNIDD = ?, NPROCSIDENT = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+};
+const QString kMoverEtapa[] = {
+    QStringLiteral("UPDATE AGUA SET NPROCSIDENT = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+    QStringLiteral(
+        "UPDATE AGUAPOLNT SET NPROCSIDENT = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+    QStringLiteral(
+        "UPDATE AGUATRATM SET NPROCSIDENT = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
+};
+const QString kMoverDaUnidade[] = {
+    QStringLiteral("UPDATE AGUA SET NUNIDD = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? AND NUNIDD = ?"),
+    QStringLiteral("UPDATE AGUAPOLNT SET NUNIDD = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? AND NUNIDD = ?"),
+    QStringLiteral("UPDATE AGUATRATM SET NUNIDD = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? AND NUNIDD = ?"),
+};
+
+const QString kMediaDoBalanco = QStringLiteral(
+    "UPDATE AGUABALNCHIDRC SET QCONSMMEDIA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NRECRSHIDRC = ?");
+
+QVariantList keyOf(const Declaracao& d)
+{
+    return {d.code.nmuncp, d.code.nseqnc, d.ainfrm, kProcessoSanitario};
+}
+
+void runEach(platform::Database& db, const QString (&statements)[3], const QVariantList& params)
+{
+    for (const QString& sql : statements)
+        db.execute(sql, params);
+}
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+}
+
+}  // namespace
+
+QDate declarationDate(platform::Database& db, core::CompanyCode code)
+{
+    const platform::Rows rows = db.query(kDataDaDeclaracao, {code.nmuncp, code.nseqnc});
+    if (rows.isEmpty())
+        noCurrentRecord();
+    return rows.first()["ACADST"].toDate();
+}
+
+bool exists(platform::Database& db, const Declaracao& declaration)
+{
+    return !db.query(kExiste, keyOf(declaration)).isEmpty();
+}
+
+std::optional<Place> place(platform::Database& db, const Declaracao& declaration)
+{
+    const platform::Rows rows = db.query(kLugar, keyOf(declaration));
+    if (rows.isEmpty())
+        return std::nullopt;
+    const platform::Row& row = rows.first();
+    return Place{row["NUNIDD"], row["NPROCSIDENT"], row["QVAZAOLANCM"]};
+}
+
+QVariant firstUnit(platform::Database& db, const Declaracao& declaration)
+{
+    const QVariantList key{declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm};
+    const QVariant utilities = db.scalar(kMenorUnidade, key + QVariantList{QStringLiteral("U")});
+    if (!utilities.isNull())
+        return utilities;
+    return db.scalar(kMenorUnidade, key + QVariantList{QStringLiteral("P")});
+}
+
+QVariant lowestStep(platform::Database& db, const Declaracao& declaration, qint32 nunidd)
+{
+    return db.scalar(kMenorEtapa, {declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm, nunidd});
+}
+
+double staff(platform::Database& db, const Declaracao& declaration)
+{
+    const platform::Rows rows = db.query(kFuncionarios, {declaration.code.nmuncp, declaration.code.nseqnc});
+    if (rows.isEmpty())
+        noCurrentRecord();
+    return rows.first()["QFUNCNPRODT"].toDouble() + rows.first()["QFUNCNADMNS"].toDouble();
+}
+
+void insert(platform::Database& db, const Declaracao& declaration, const NewEffluent& e)
+{
+    const double vazao = sqlDouble(e.vazao);
+    db.execute(kIncluir, {declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm,
+                          kUnidadeEstacionamento, 1, kProcessoSanitario, vazao, QStringLiteral("E"), 0, 0.0, 0.0,
+                          e.ndispsfinal, e.complemento, 0.0, 0, 0.0, vazao});
+}
+
+void updateFromRegistration(platform::Database& db, const Declaracao& declaration, const NewEffluent& e)
+{
+    const double vazao = sqlDouble(e.vazao);
+    db.execute(kAlterar, QVariantList{vazao, vazao, e.ndispsfinal, e.complemento} + keyOf(declaration));
+}
+
+void moveToUnit(platform::Database& db, const Declaracao& declaration, qint32 nunidd)
+{
+    runEach(db, kMoverUnidade, QVariantList{nunidd} + keyOf(declaration));
+}
+
+void moveToUnitAndStep(platform::Database& db, const Declaracao& declaration, qint32 nunidd, qint32 nprocsident)
+{
+    runEach(db, kMoverUnidadeEtapa, QVariantList{nunidd, nprocsident} + keyOf(declaration));
+}
+
+void moveToStep(platform::Database& db, const Declaracao& declaration, qint32 nprocsident)
+{
+    runEach(db, kMoverEtapa, QVariantList{nprocsident} + keyOf(declaration));
+}
+
+void moveFromUnit(platform::Database& db, const Declaracao& declaration, qint32 from, qint32 to)
+{
+    runEach(db, kMoverDaUnidade, QVariantList{to} + keyOf(declaration) + QVariantList{from});
+}
+
+void setBalanceMean(platform::Database& db, const Declaracao& declaration, qint32 nrecrshidrc, double mean)
+{
+    db.execute(kMediaDoBalanco, {sqlDouble(mean), declaration.code.nmuncp, declaration.code.nseqnc,
+                                 declaration.ainfrm, nrecrshidrc});
+}
+
+}  // namespace loads::sanitary_store
