@@ -86,6 +86,11 @@ void frmEntrg::buildControls()
 {
     form::size(this, 11715, 7620);
     form::greyBackground(this);
+    // Captions of the disabled delivery frame stay readable on the grey.
+    QPalette p = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    setPalette(p);
 
     fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
     txtQDX = displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
@@ -144,19 +149,19 @@ void frmEntrg::buildFee()
     pnlndocmn = new QFrame(MATRIPRIMAPRODTESTCG);
     pnlndocmn->setObjectName(QStringLiteral("pnlndocmn"));
     form::place(pnlndocmn, 60, 150, 11355, 2565);
-    Label5 = wrapped(pnlndocmn, "Label5", QStringLiteral("Preço da solicitação da licença :"), 120, 150, 2835, 255,
+    Label5 = wrapped(pnlndocmn, "Label5", QStringLiteral("Preço da solicitação da licença :"), 120, 150, 3600, 255,
                      true);
-    txtvrecta = lineBox(pnlndocmn, "txtvrecta", 3000, 105, 1695, 315, 32767);
+    txtvrecta = lineBox(pnlndocmn, "txtvrecta", 3780, 105, 1695, 315, 32767);
     txtvrecta->setReadOnly(true);
     txtvrecta->setAlignment(Qt::AlignRight);
-    Label10 = wrapped(pnlndocmn, "Label10", QStringLiteral("UFESP"), 4800, 150, 900, 255, true);
-    Label8 = wrapped(pnlndocmn, "Label8", fee::initialNote(), 120, 540, 11115, 1095, false);
+    Label10 = wrapped(pnlndocmn, "Label10", QStringLiteral("UFESP"), 5580, 150, 900, 255, true);
+    Label8 = wrapped(pnlndocmn, "Label8", fee::initialNote(), 120, 480, 11115, 1260, false);
     Label2 = wrapped(pnlndocmn, "Label2",
                      QStringLiteral("IMPORTANTE: Apesar de o sistema calcular e apresentar o valor relativo ao preço "
                                     "da análise da sua solicitação, o pagamento desse valor somente deverá ser "
                                     "realizado por meio da Ficha de Compensação a ser emitida pela Agência Ambiental "
                                     "da ORVALE."),
-                     120, 1680, 11115, 780, true);
+                     120, 1800, 11115, 660, true);
 }
 
 void frmEntrg::buildDelivery()
