@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "core/navigator.h"
+#include "declaration/frmEntrg.h"
 #include "declaration/frmObjtv.h"
 #include "declaration/frmQDX.h"
 #include "declaration/frmQuest.h"
@@ -15,10 +16,14 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new declaration::frmObjtv(ctx); });
     navigator.registerScreen(QStringLiteral("frmQuest"),
                              [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
+    navigator.registerScreen(QStringLiteral("frmEntrg"),
+                             [](core::Context& ctx) { return new declaration::frmEntrg(ctx); });
     // The steps after the request, until their screens come.
     const QPair<const char*, const char*> later[] = {
         {"frmQDXCadast", "Informações Cadastrais"},
         {"frmChamnConsl", "Chaminés"},
+        {"frmMontrConsl", "Monitoramento"},
+        {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes"},
     };
     for (const auto& [form, caption] : later)
         navigator.registerScreen(QLatin1String(form), [form = QString::fromLatin1(form),
