@@ -29,7 +29,7 @@ QString ChangeSnapshot::values() const
 {
     QString joined;
     for (const QWidget* f : fields_) {
-        joined += fieldValue(f);
+        joined += reader_ ? reader_(f) : fieldValue(f);
         joined += QChar(0x1F);  // keeps "1"+"23" apart from "12"+"3"
     }
     return joined;

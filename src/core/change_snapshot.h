@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
@@ -15,6 +17,9 @@ public:
     explicit ChangeSnapshot(QList<const QWidget*> fields = {}) : fields_(std::move(fields)) {}
 
     void setFields(QList<const QWidget*> fields) { fields_ = std::move(fields); }
+    // A screen that reads some field its own way (a code box as the number
+    // it holds) gives its reader; the others keep fieldValue.
+    void setReader(std::function<QString(const QWidget*)> reader) { reader_ = std::move(reader); }
     // The values now, joined: texts, check states, selections, enabled and
     // read-only states as the kind of each field has them.
     QString values() const;
@@ -26,6 +31,7 @@ public:
 
 private:
     QList<const QWidget*> fields_;
+    std::function<QString(const QWidget*)> reader_;
     QString snapshot_;
 };
 

@@ -101,6 +101,12 @@ struct Context {
     QString gCNPJ;
     Untyped gQtdSeparador;
 
+    // What the registration's checks hand to its record writers, and the
+    // picker's mode.
+    QString gHoraInicioProducao;
+    QString gHoraFimProducao;
+    Untyped gPesquisa;
+
     // The shared connection, or error 91 when no store is open.
     platform::Database& db();
 };

@@ -4,6 +4,7 @@
 #include "declaration/frmEntrg.h"
 #include "declaration/frmObjtv.h"
 #include "declaration/frmQDX.h"
+#include "declaration/frmQDXCadast.h"
 #include "declaration/frmQuest.h"
 #include "shell/placeholder_screen.h"
 
@@ -18,9 +19,10 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
     navigator.registerScreen(QStringLiteral("frmEntrg"),
                              [](core::Context& ctx) { return new declaration::frmEntrg(ctx); });
+    navigator.registerScreen(QStringLiteral("frmQDXCadast"),
+                             [](core::Context& ctx) { return new declaration::frmQDXCadast(ctx); });
     // The steps after the request, until their screens come.
     const QPair<const char*, const char*> later[] = {
-        {"frmQDXCadast", "Informações Cadastrais"},
         {"frmChamnConsl", "Chaminés"},
         {"frmMontrConsl", "Monitoramento"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes"},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/screen.h"
+
+class QEventLoop;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+
+namespace declaration {
+
+// The municipality picker of the company registration: the user types the
+// beginning of a name or scrolls the list; a choice goes straight into the
+// registration's name and code boxes.
+class frmPesqs : public core::Screen {
+    Q_OBJECT
+public:
+    // nameBox and codeBox receive the chosen row's name and code.
+    frmPesqs(core::Context& ctx, QLineEdit* nameBox, QLineEdit* codeBox);
+
+    // Shows the picker over every other window and returns once it closed.
+    void showModal();
+
+    QGroupBox* fraPesqs;
+    QLineEdit* txt_Pesquisas;
+    QListWidget* lstPesquisas;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void txt_Pesquisas_KeyPress(qint16& KeyAscii);
+    // Writes the selected row into the registration's boxes and closes.
+    void lstPesquisas_DblClick();
+
+    QLineEdit* nameBox_;
+    QLineEdit* codeBox_;
+    QEventLoop* loop_ = nullptr;
+};
+
+}  // namespace declaration

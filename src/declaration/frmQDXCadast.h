@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/change_snapshot.h"
+#include "core/screen.h"
+#include "declaration/registration_records.h"
+#include "declaration/registration_rules.h"
+#include "loads/sanitary.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace platform {
+class MaskedEdit;
+}
+
+namespace declaration {
+
+// The company registration of the open declaration: identification and
+// address, contacts, location, areas, staff, working hours, the responsible
+// person, the cost and the sanitary sewage. Its save gives a declaration
+// created under the temporary code its company code.
+class frmQDXCadast : public core::Screen {
+    Q_OBJECT
+public:
+    explicit frmQDXCadast(core::Context& ctx);
+
+    // The save's checks; sets gDadosConsistentes when every one passed.
+    void Consistir_Dados();
+    // Looks the postal code (as shown) up for the municipality: the empty
+    // text and the office when found, "Cep Inválido" otherwise.
+    QString consscep(const QString& cep, qint32 nmuncp, qint32& nregnl);
+    // The sewage disposal chosen in the list.
+    void cboOutraDisps_Click();
+    // Upper-cases a box's text unless it is blank.
+    void Converter_Maiusculo(QLineEdit* ctl);
+    // The rows of a declaration that receives its code (gNMUNCP, gNSEQNC)
+    // from the temporary one, and of one that keeps its code.
+    void Incluir_Empresa();
+    void Incluir_EmprsInvnt();
+    void Incluir_EmprsQuest();
+    void Alterar_Empresa();
+    void Alterar_EmprsInvnt();
+    // The company's sanitary effluent follows its staff and sewage choice.
+    void Incluir_Despejo();
+    void Alterar_Despejo();
+    // Compares the fields with the snapshot and sets the three commands.
+    void Verificar_Alteracao();
+    // The boxes as the checks and the writers read them.
+    registration_rules::Boxes boxes() const;
+
+    // Identification and address.
+    QGroupBox* fraIdentificacao;
+    QLineEdit* txtdRazaoSocil;
+    QLineEdit* txtdLogrd;
+    QLineEdit* txtnlogrd;
+    QLineEdit* txtdlogrdcompm;
+    QLineEdit* txtdbairr;
+    QGroupBox* FraMunic;
+    QLineEdit* txtdmuncp;
+    platform::MaskedEdit* txtccep;
+    QLineEdit* txtndddemprs;
+    platform::MaskedEdit* txtntelfnemprs;
+    platform::MaskedEdit* txtnfax;
+    QLineEdit* txtdemail;
+    QLineEdit* txtcCnpj;
+    QCheckBox* chkMEEPP;
+    // Activity and hydrographic location.
+    QGroupBox* fraAtividade;
+    QLineEdit* txtdativd;
+    QLineEdit* txtnw;
+    QGroupBox* fraLocalizacao;
+    QGroupBox* fraBacia;
+    QLineEdit* txtdBacia;
+    QGroupBox* fraUGRHI;
+    QLineEdit* txtdUGRHI;
+    // Geographic position.
+    QGroupBox* fraPosicoes;
+    QComboBox* cmbDDatum;
+    QComboBox* cmbIFuso;
+    QLineEdit* Txtqutmn;
+    QLineEdit* Txtqutme;
+    QLineEdit* txtqalttd;
+    // Areas, staff, hours and the production period.
+    QGroupBox* fraArea;
+    QLineEdit* txtqareaterrn;
+    QLineEdit* txtqareaconst;
+    QLineEdit* txtqareaarlivre;
+    QLineEdit* txtqareaequpm;
+    QLineEdit* txtqarealavra;
+    QGroupBox* fraFuncionarios;
+    QLineEdit* txtqfuncnprodt;
+    QLineEdit* txtqfuncnadmns;
+    QGroupBox* fraHorario;
+    platform::MaskedEdit* mskhInicProdc;
+    platform::MaskedEdit* mskhFimProdc;
+    QGroupBox* fraMeses;
+    QLineEdit* txtnprodtmes;
+    QGroupBox* fraDias;
+    QLineEdit* txtnprodtdia;
+    QGroupBox* fraPeriodo;
+    QList<QCheckBox*> chkSaznl;  // 0 "Sim", 1 "Não"
+    QLineEdit* txtProdcSznl;
+    // The responsible person and the contact.
+    QGroupBox* fraNome;
+    QLineEdit* txtdrespn;
+    QLineEdit* txtnDDDResps;
+    platform::MaskedEdit* txtntelfnResps;
+    QLineEdit* txtdcontt;
+    QLineEdit* txtnDDDContt;
+    platform::MaskedEdit* txtnTelfnContt;
+    QLineEdit* txtdemailcontt;
+    // The cost and the sanitary sewage.
+    QGroupBox* Frame1;
+    QLineEdit* txtvcusto;
+    QGroupBox* fraEsgotos;
+    QRadioButton* optEsgtoPublc;
+    QRadioButton* optEsgtoOutro;
+    QComboBox* cboOutraDisps;
+    QLineEdit* txtcomplemento;
+    QLineEdit* tmpDisps;
+    // Commands.
+    QPushButton* cmkOk;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdfechar;
+    // Hidden: the company code, the basin and UGRHI codes, the activity code.
+    QLineEdit* txtnmuncp;
+    QLineEdit* txtnseqnc;
+    QLineEdit* txtnBacia;
+    QLineEdit* txtnUGRHI;
+    QLineEdit* txtcibge;
+    QTimer* timerFAlterou;
+
+    // 100 once the municipality was picked for a declaration under the
+    // temporary code: the save then gives it its company code.
+    int nMuncpInicial = 0;
+
+protected:
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What a field does as the focus comes and goes.
+    struct FieldRule {
+        std::function<void()> gotFocus;
+        std::function<bool()> validate;  // false keeps the focus in the field
+        std::function<void()> lostFocus;
+    };
+
+    void buildControls();
+    void wireFields();
+    void wireSewage();
+    void rule(QWidget* field, FieldRule r);
+    void Form_Load();
+    void trackChanges();
+
+    void cmkOk_Click();
+    void cmdCancelar_Click();
+    void cmdfechar_Click();
+    void chkMEEPP_Click();
+    void chkSaznl_Click(int index);
+    void optEsgtoPublc_Click();
+    void optEsgtoOutro_Click();
+    void cboOutraDisps_GotFocus();
+    void txtdmuncp_Click();
+    void txtdmuncp_KeyDown(int key, Qt::KeyboardModifiers shift);
+
+    // The two branches of the save.
+    void saveNew();
+    void saveChanges();
+    // Writes the declaration under its new code, or keeps the code.
+    void writeRecoded();
+    void writeKept();
+    void sanitaryEffluent();
+    // Refuses with the box of a field rule and keeps the focus there.
+    bool refuse(const std::optional<registration_rules::Refusal>& refusal);
+
+    registration_records::Checked checked() const;
+    loads::CaixasCadastro caixas() const;
+
+    core::ChangeSnapshot snapshot_;
+    bool bInicialTomado = false;
+    QHash<QObject*, FieldRule> rules_;
+    QPointer<QWidget> entered_;  // the field that last took the focus
+};
+
+}  // namespace declaration

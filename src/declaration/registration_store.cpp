@@ -1,0 +1,266 @@
+#include "declaration/registration_store.h"
+
+#include "declaration/declaration_store.h"
+
+namespace declaration::registration_store {
+
+using registration_records::Empresa;
+using registration_records::Inventario;
+
+namespace {
+
+const QString kSewageDisposals = QStringLiteral(
+    "SELECT NDISPSFINAL, DDISPSFINAL FROM DICNRDISPSFINAL WHERE NDISPSFINAL IN (831, 810, 89, 87, 86, 82, 886) "
+    "ORDER BY DDISPSFINAL");
+const QString kObjective = QStringLiteral("SELECT DOBJTO FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kRegistration = QStringLiteral(
+    "SELECT e.NMUNCP, e.NSEQNC, DRAZAOSOCIL, DLOGRD, NLOGRD, DLOGRDCOMPM, DBAIRR, CCEP, NDDD, NTELFN, NTELEX, "
+    "DEMAIL, CCGC, NRCQA, NBACIA, NUGRHI, CIBGE, DATIVD, QUTMN, QUTME, QALTTD, IFUSO, DDATUM, QAREATERRN, "
+    "QAREACONST, QAREAARLIVRE, QAREAEQUPMNOVO, QAREALAVRA, QFUNCNADMNS, QFUNCNPRODT, HINICIPRODT, HTERMNPRODT, "
+    "NPRODTMES, NPRODTDIA, DPRODCSAZNL, DRESPN, NDDDRESPN, NTELFNRESPN, DCONTT, NDDDCONTT, NTELFNCONTT, "
+    "DEMAILCONTT, VCUSTO FROM EMPRS e INNER JOIN EMPRSINVNT i ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP "
+    "WHERE e.NMUNCP = ? AND e.NSEQNC = ?");
+const QString kMunicipalityName = QStringLiteral("SELECT DMUNCP FROM MUNCP WHERE NMUNCP = ?");
+const QString kBasinName = QStringLiteral("SELECT DBACIA FROM BACIA WHERE NBACIA = ?");
+const QString kUgrhiName = QStringLiteral("SELECT DUGRHI FROM UGRHI WHERE NUGRHI = ?");
+const QString kSewageChoice = QStringLiteral(
+    "SELECT a.NDISPSFINAL, d.DDISPSFINAL, a.DDISPSFINALCOMPM FROM AGUA a INNER JOIN DICNRDISPSFINAL d "
+    "ON a.NDISPSFINAL = d.NDISPSFINAL WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND a.NPROCS = 999901");
+const QString kActivityFactor =
+    QStringLiteral("SELECT W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
+const QString kMunicipalities = QStringLiteral("SELECT NMUNCP, DMUNCP FROM MUNCP WHERE NMUNCP >= 100");
+const QString kPostalOffice = QStringLiteral(
+    "SELECT NMUNCP, CCEP, NREGNL FROM CEP WHERE NMUNCP = ? AND (CCEP = ? OR CCEP = ? OR CCEP = ?)");
+const QString kHighestBelow15 = QStringLiteral("SELECT MAX(NSEQNC) FROM EMPRS WHERE NMUNCP = ? AND NSEQNC < 15");
+const QString kHighest = QStringLiteral("SELECT MAX(NSEQNC) FROM EMPRS WHERE NMUNCP = ?");
+const QString kDeclarationDate = QStringLiteral("SELECT ACADST FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+
+const QString kInsertCompany = QStringLiteral(
+    "INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, NLOGRD, DLOGRDCOMPM, DBAIRR, CCEP, NDDD, NTELFN, "
+    "NTELEX, CCGC, NBACIA, NUGRHI, CIBGE, DATIVD, ACADST, QUTMN, QUTME, QALTTD, IFUSO, DDATUM, DEMAIL, CSITCA, "
+    "SMICROEMPRS, NINSCRESTDL, NRCQA) "
+    "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CSITCA, SMICROEMPRS, NINSCRESTDL, "
+    "NRCQA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kInsertInventory = QStringLiteral(
+    "INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, QAREATERRN, QAREACONST, QAREAARLIVRE, QAREAEQUPMNOVO, QAREALAVRA, "
+    "QFUNCNADMNS, QFUNCNPRODT, HINICIPRODT, HTERMNPRODT, NPRODTMES, NPRODTDIA, DPRODCSAZNL, DRESPN, NDDDRESPN, "
+    "NTELFNRESPN, DCONTT, NDDDCONTT, NTELFNCONTT, DEMAILCONTT, VCUSTO, AINFRM, CCLASFORVALE, SINVNTAR, SINVNTAGUA, "
+    "SINVNTRESDU, IMONTR, ISGA) "
+    "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CCLASFORVALE, SINVNTAR, "
+    "SINVNTAGUA, SINVNTRESDU, IMONTR, ISGA FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kCopyRequest = QStringLiteral(
+    "INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, "
+    "NREFRMMODFC, NEQUPMNOVO, NSITCA, SMICROEPP, SENDRCALTRD, ISITCA, SQUEST01, SQUEST02, SQUEST03, SQUEST04, "
+    "SQUEST05, SQUEST06, SQUEST07, SQUEST08, SQUEST09, SQUEST10, SQUEST11, SQUEST12, SQUEST13, SQUEST14, SQUEST15, "
+    "SQUEST16, SQUEST17, SQUEST18, SQUEST19, SQUEST20) "
+    "SELECT ?, ?, ?, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, NREFRMMODFC, NEQUPMNOVO, NSITCA, "
+    "SMICROEPP, SENDRCALTRD, ISITCA, ?, SQUEST02, SQUEST03, SQUEST04, SQUEST05, SQUEST06, SQUEST07, SQUEST08, "
+    "SQUEST09, SQUEST10, SQUEST11, SQUEST12, SQUEST13, SQUEST14, SQUEST15, SQUEST16, SQUEST17, SQUEST18, "
+    "SQUEST19, SQUEST20 FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kDeleteCompany = QStringLiteral("DELETE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kDeleteInventory = QStringLiteral("DELETE FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kDeleteRequest = QStringLiteral("DELETE FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+
+const QString kUpdateCompany = QStringLiteral(
+    "UPDATE EMPRS SET DRAZAOSOCIL = ?, DLOGRD = ?, NLOGRD = ?, DLOGRDCOMPM = ?, DBAIRR = ?, CCEP = ?, NDDD = ?, "
+    "NTELFN = ?, NTELEX = ?, CCGC = ?, NBACIA = ?, NUGRHI = ?, DATIVD = ?, QUTMN = ?, QUTME = ?, QALTTD = ?, "
+    "IFUSO = ?, DDATUM = ?, DEMAIL = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kUpdateStaffAnswer =
+    QStringLiteral("UPDATE EMPRSQUEST SET SQUEST01 = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+const QString kUpdateInventory = QStringLiteral(
+    "UPDATE EMPRSINVNT SET QAREATERRN = ?, QAREACONST = ?, QAREAARLIVRE = ?, QAREAEQUPMNOVO = ?, QAREALAVRA = ?, "
+    "QFUNCNADMNS = ?, QFUNCNPRODT = ?, HINICIPRODT = ?, HTERMNPRODT = ?, NPRODTMES = ?, NPRODTDIA = ?, "
+    "DPRODCSAZNL = ?, DRESPN = ?, NDDDRESPN = ?, NTELFNRESPN = ?, DCONTT = ?, NDDDCONTT = ?, NTELFNCONTT = ?, "
+    "DEMAILCONTT = ?, VCUSTO = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+
+constexpr int kYes = -1;
+constexpr int kNo = 0;
+
+QVariantList key(CompanyCode code)
+{
+    return {code.nmuncp, code.nseqnc};
+}
+
+std::optional<platform::Row> firstRow(platform::Database& db, const QString& sql, const QVariantList& params)
+{
+    const platform::Rows rows = db.query(sql, params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+std::optional<QString> name(platform::Database& db, const QString& sql, const QVariant& code)
+{
+    const auto row = firstRow(db, sql, {code});
+    return row ? std::optional(row->value(0).toString()) : std::nullopt;
+}
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+}
+
+QVariantList values(const Empresa& e)
+{
+    return {e.DRAZAOSOCIL, e.DLOGRD, e.NLOGRD, e.DLOGRDCOMPM, e.DBAIRR, e.CCEP, e.NDDD, e.NTELFN, e.NTELEX,
+            e.CCGC, e.NBACIA, e.NUGRHI};
+}
+
+QVariantList values(const Inventario& i)
+{
+    return {i.QAREATERRN, i.QAREACONST, i.QAREAARLIVRE, i.QAREAEQUPMNOVO, i.QAREALAVRA, i.QFUNCNADMNS,
+            i.QFUNCNPRODT, i.HINICIPRODT, i.HTERMNPRODT, i.NPRODTMES, i.NPRODTDIA, i.DPRODCSAZNL, i.DRESPN,
+            i.NDDDRESPN, i.NTELFNRESPN, i.DCONTT, i.NDDDCONTT, i.NTELFNCONTT, i.DEMAILCONTT, i.VCUSTO};
+}
+
+}  // namespace
+
+QList<Item> sewageDisposals(platform::Database& db)
+{
+    QList<Item> items;
+    for (const platform::Row& r : db.query(kSewageDisposals))
+        items.append({r["DDISPSFINAL"].toString(), r["NDISPSFINAL"].toInt()});
+    return items;
+}
+
+std::optional<QString> objective(platform::Database& db, CompanyCode code)
+{
+    const auto row = firstRow(db, kObjective, key(code));
+    return row ? std::optional((*row)["DOBJTO"].toString()) : std::nullopt;
+}
+
+std::optional<platform::Row> registration(platform::Database& db, CompanyCode code)
+{
+    return firstRow(db, kRegistration, key(code));
+}
+
+std::optional<QString> municipalityName(platform::Database& db, const QVariant& nmuncp)
+{
+    return name(db, kMunicipalityName, nmuncp);
+}
+
+std::optional<QString> basinName(platform::Database& db, const QVariant& nbacia)
+{
+    return name(db, kBasinName, nbacia);
+}
+
+std::optional<QString> ugrhiName(platform::Database& db, const QVariant& nugrhi)
+{
+    return name(db, kUgrhiName, nugrhi);
+}
+
+std::optional<SewageChoice> sewageChoice(platform::Database& db, CompanyCode code)
+{
+    const auto row = firstRow(db, kSewageChoice, key(code));
+    if (!row)
+        return std::nullopt;
+    return SewageChoice{(*row)["NDISPSFINAL"].toInt(), (*row)["DDISPSFINAL"].toString(),
+                        (*row)["DDISPSFINALCOMPM"]};
+}
+
+std::optional<QVariant> activityFactor(platform::Database& db, qint64 ccnae, qint64 nseqnc)
+{
+    const auto row = firstRow(db, kActivityFactor, {ccnae, nseqnc});
+    return row ? std::optional((*row)["W"]) : std::nullopt;
+}
+
+QList<Item> municipalities(platform::Database& db)
+{
+    QList<Item> items;
+    for (const platform::Row& r : db.query(kMunicipalities))
+        items.append({r["DMUNCP"].toString(), r["NMUNCP"].toInt()});
+    return items;
+}
+
+std::optional<qint32> postalOffice(platform::Database& db, qint32 nmuncp, const QStringList& patterns)
+{
+    const auto row = firstRow(db, kPostalOffice, {nmuncp, patterns.value(0), patterns.value(1), patterns.value(2)});
+    return row ? std::optional((*row)["NREGNL"].toInt()) : std::nullopt;
+}
+
+QVariant highestSequenceBelow15(platform::Database& db, qint32 nmuncp)
+{
+    return db.scalar(kHighestBelow15, {nmuncp});
+}
+
+QVariant highestSequence(platform::Database& db, qint32 nmuncp)
+{
+    return db.scalar(kHighest, {nmuncp});
+}
+
+QDate declarationDate(platform::Database& db, CompanyCode code)
+{
+    return db.scalar(kDeclarationDate, key(code)).toDate();
+}
+
+void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& acadst, const Empresa& e)
+{
+    QVariantList params = key(to) + values(e);
+    params << e.CIBGE << e.DATIVD << acadst << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
+    params += key(from);
+    if (db.execute(kInsertCompany, params) == 0)
+        noCurrentRecord();
+}
+
+void insertInventory(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm,
+                     const Inventario& i)
+{
+    QVariantList params = key(to) + values(i);
+    params << ainfrm;
+    params += key(from);
+    if (db.execute(kInsertInventory, params) == 0)
+        noCurrentRecord();
+}
+
+void copyRequest(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm, bool moreThan40)
+{
+    QVariantList params = key(to);
+    params << ainfrm << (moreThan40 ? kYes : kNo);
+    db.execute(kCopyRequest, params + key(from));
+}
+
+void moveDeclarationRows(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm)
+{
+    const QStringList headers = {QStringLiteral("EMPRS"), QStringLiteral("EMPRSINVNT"), QStringLiteral("EMPRSQUEST")};
+    for (const QString& table : store::declarationTables()) {
+        if (headers.contains(table))
+            continue;
+        bool dated = false;
+        for (const platform::Column& c : db.columns(table))
+            dated = dated || c.name.compare(QLatin1String("AINFRM"), Qt::CaseInsensitive) == 0;
+        // The table names are the program's own; every value is bound.
+        if (dated)
+            db.execute(QStringLiteral("UPDATE %1 SET NMUNCP = ?, NSEQNC = ?, AINFRM = ? WHERE NMUNCP = ? AND NSEQNC = ?")
+                           .arg(table),
+                       key(to) + QVariantList{ainfrm} + key(from));
+        else
+            db.execute(QStringLiteral("UPDATE %1 SET NMUNCP = ?, NSEQNC = ? WHERE NMUNCP = ? AND NSEQNC = ?").arg(table),
+                       key(to) + key(from));
+    }
+}
+
+void deleteHeaders(platform::Database& db, CompanyCode code)
+{
+    db.execute(kDeleteCompany, key(code));
+    db.execute(kDeleteInventory, key(code));
+    db.execute(kDeleteRequest, key(code));
+}
+
+void updateCompany(platform::Database& db, CompanyCode code, const Empresa& e)
+{
+    QVariantList params = values(e);
+    params << e.DATIVD << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
+    db.execute(kUpdateCompany, params + key(code));
+}
+
+void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool moreThan40)
+{
+    db.execute(kUpdateStaffAnswer, {moreThan40 ? kYes : kNo, code.nmuncp, code.nseqnc, ainfrm});
+}
+
+void updateInventory(platform::Database& db, CompanyCode code, const Inventario& i)
+{
+    db.execute(kUpdateInventory, values(i) + key(code));
+}
+
+}  // namespace declaration::registration_store
