@@ -28,7 +28,8 @@ CREATE TABLE EMPRS (
     IFUSO       SMALLINT,
     DDATUM      VARCHAR(255) COLLATE NOCASE_PT,
     DEMAIL      VARCHAR(50) COLLATE NOCASE_PT,
-    CSITCA      SMALLINT,
+    -- A new declaration starts incomplete, so that its first complete check marks it 1.
+    CSITCA      SMALLINT DEFAULT 0,
     SMICROEMPRS VARCHAR(255) COLLATE NOCASE_PT,
     NINSCRESTDL BIGINT,
     NRCQA       INT,

@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "core/navigator.h"
+#include "declaration/frmEntrg.h"
 #include "declaration/frmObjtv.h"
 #include "declaration/frmQDX.h"
 #include "declaration/frmQDXCadast.h"
@@ -16,12 +17,15 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new declaration::frmObjtv(ctx); });
     navigator.registerScreen(QStringLiteral("frmQuest"),
                              [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
+    navigator.registerScreen(QStringLiteral("frmEntrg"),
+                             [](core::Context& ctx) { return new declaration::frmEntrg(ctx); });
     navigator.registerScreen(QStringLiteral("frmQDXCadast"),
                              [](core::Context& ctx) { return new declaration::frmQDXCadast(ctx); });
     // The steps after the request, until their screens come.
     const QPair<const char*, const char*> later[] = {
         {"frmChamnConsl", "Chaminés"},
-        {"frmEntrg", "Entrega do Plavendo"},
+        {"frmMontrConsl", "Monitoramento"},
+        {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes"},
     };
     for (const auto& [form, caption] : later)
         navigator.registerScreen(QLatin1String(form), [form = QString::fromLatin1(form),

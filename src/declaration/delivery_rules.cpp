@@ -1,0 +1,148 @@
+#include "declaration/delivery_rules.h"
+
+#include "core/errors.h"
+#include "core/text_cleanup.h"
+
+namespace declaration::delivery_rules {
+
+namespace {
+
+constexpr int kTelephonePlaces = 8;
+
+// The number a text begins with, as the runtime's Val read it: blanks
+// skipped, digits up to the first other character.
+qint64 leadingNumber(const QString& text)
+{
+    qint64 n = 0;
+    for (const QChar c : text) {
+        if (c == u' ')
+            continue;
+        if (!c.isDigit() || c.unicode() > 0x7F)
+            break;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > 99999999999LL)
+            break;
+    }
+    return n;
+}
+
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    const QString t = core::trimBlanks(text);
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? std::optional(n) : std::nullopt;
+}
+
+qint64 strictNumber(const QString& text)
+{
+    const std::optional<qint64> n = wholeNumber(text);
+    if (!n)
+        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+    return *n;
+}
+
+}  // namespace
+
+QString headerCode(core::CompanyCode code)
+{
+    QString seq = QString::number(code.nseqnc).rightJustified(7, u'0');
+    seq.insert(seq.size() - 1, u'-');
+    return QString::number(code.nmuncp).rightJustified(3, u'0') + u' ' + seq;
+}
+
+void digitsOnly(qint16& KeyAscii)
+{
+    if ((KeyAscii < 48 || KeyAscii > 57) && KeyAscii != 8)
+        KeyAscii = 0;
+}
+
+QString telephoneShown(const QString& digits)
+{
+    const QString d = digits.right(kTelephonePlaces);
+    const QString placed = QString(kTelephonePlaces - d.size(), u'_') + d;
+    return placed.left(4) + u'-' + placed.right(4);
+}
+
+QString dddShown(const QVariant& nddd)
+{
+    return nddd.isNull() ? QString() : QString::number(nddd.toLongLong()).rightJustified(2, u'0');
+}
+
+QString quantityShown(const QVariant& nquant)
+{
+    return nquant.isNull() || nquant.toLongLong() == 0 ? QString() : QString::number(nquant.toLongLong());
+}
+
+QString telephoneDigits(const QVariant& ntelfn)
+{
+    return ntelfn.isNull() ? QString() : QString::number(ntelfn.toLongLong());
+}
+
+Leave leaveDdd(const QString& text)
+{
+    if (text.isEmpty())
+        return {true, text};
+    if (text.size() == 2) {
+        const qint64 value = leadingNumber(text);
+        if (value >= 10)
+            return {true, QString::number(value)};
+    }
+    return {false, text};
+}
+
+Leave leaveTelephone(const QString& digits)
+{
+    if (digits.isEmpty())
+        return {true, telephoneShown(digits)};
+    if (leadingNumber(digits) <= 999999)
+        return {false, QString()};
+    return {true, telephoneShown(digits)};
+}
+
+std::optional<Problem> check(const Draft& d)
+{
+    using platform::Icon;
+    const QString qdx = platform::kProgramTitle;
+    if (d.dnome.isEmpty())
+        return Problem{"txtDNOME", QStringLiteral("Preenchimento obrigatório do Nome"), Icon::Critical, qdx};
+    if (d.dcargo.isEmpty())
+        return Problem{"txtDCARGO",
+                       QStringLiteral("Preenchimento obrigatório do Cargo do Representante do Empreendimento"),
+                       Icon::None, QString()};
+    if (d.nrg.isEmpty())
+        return Problem{"txtNRG", QStringLiteral("Preenchimento obrigatório do RG"), Icon::Critical, qdx};
+    if (core::trimBlanks(d.nddd).isEmpty())
+        return Problem{"txtnDDD", QStringLiteral("Preenchimento Obrigatório do Nº de DDD "), Icon::Critical, qdx};
+    if (d.telephoneDigits.size() < 6)
+        return Problem{"txtntelfn", kTelephoneRefused + u' ', Icon::Critical, qdx};
+    if (!d.anexo)
+        return Problem{"optANEXO(1)",
+                       QStringLiteral("Preenchimento obrigatório da existência ou não de documentos anexos"),
+                       Icon::Critical, qdx};
+    // A quantity that is no whole number reads as none.
+    if (*d.anexo && wholeNumber(d.quantity).value_or(0) <= 0)
+        return Problem{"txtNQUANT", QStringLiteral("Preenchimento obrigatório da quantidade de anexos"),
+                       Icon::Critical, qdx};
+    return std::nullopt;
+}
+
+Values valuesOf(const Draft& d)
+{
+    Values v;
+    v.dnome = d.dnome;
+    v.dcargo = d.dcargo;
+    v.nrg = d.nrg;
+    v.nddd = int(strictNumber(d.nddd));
+    v.ntelfn = qint32(strictNumber(d.telephoneDigits));
+    v.ianexo = d.anexo.value_or(false);
+    v.nquant = core::trimBlanks(d.quantity).isEmpty() ? 0 : int(strictNumber(d.quantity));
+    return v;
+}
+
+}  // namespace declaration::delivery_rules

@@ -1,0 +1,463 @@
+#include "declaration/frmEntrg.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/navigator.h"
+#include "core/status.h"
+#include "core/text_cleanup.h"
+#include "core/transaction.h"
+#include "declaration/delivery_store.h"
+#include "declaration/fee_rules.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/leave_check.h"
+#include "platform/masked_edit.h"
+#include "platform/regional.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace declaration {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+namespace rules = delivery_rules;
+
+namespace {
+
+QLineEdit* lineBox(QWidget* parent, const char* name, int left, int top, int width, int height, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    form::place(box, left, top, width, height);
+    return box;
+}
+
+QLineEdit* displayBox(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    QLineEdit* box = lineBox(parent, name, left, top, width, height, 32767);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QLabel* wrapped(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height,
+                bool bold)
+{
+    QLabel* label = form::label(parent, name, caption, left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+const QString kIncluir = QStringLiteral("Incluir");
+const QString kAlterar = QStringLiteral("Alterar");
+
+}  // namespace
+
+frmEntrg::frmEntrg(core::Context& context) : core::Screen(context, QStringLiteral("frmEntrg"))
+{
+    setWindowTitle(QStringLiteral("Entrega do Plavendo"));
+    setHelpTopic(QStringLiteral("35_entrega_do_plavendo.htm"));
+    leaveChecks_ = new platform::LeaveChecks(this);
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmEntrg::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+    // Captions of the disabled delivery frame stay readable on the grey.
+    QPalette p = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    setPalette(p);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
+    txtQDX = displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 8040, 285);
+    txtAinfrm = displayBox(fraCbclh, "txtAinfrm", 9825, 225, 1515, 285);
+
+    buildFee();
+    buildDelivery();
+
+    Label12 = wrapped(this, "Label12",
+                      QStringLiteral("Declaro para os devidos fins de direito, sob pena de responsabilidade civil e "
+                                     "criminal, que as informações prestadas são a mais pura expressão da verdade."),
+                      120, 5475, 11475, 495, true);
+    Label12->setAlignment(Qt::AlignCenter);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame10 = form::frame(this, "Frame10", QStringLiteral("Entrega"), 120, 6600, 5655, 780);
+    form::captionStyle(Frame10, highlight, 8.25, false);
+    cmdOk = form::button(Frame10, "cmdOk", QStringLiteral("&OK"), 240, 300, 870, 345);
+    cmdCancelar = form::button(Frame10, "cmdCancelar", QStringLiteral("&Cancelar"), 1320, 300, 870, 345);
+    cmdIncluir = form::button(Frame10, "cmdIncluir", QStringLiteral("&Incluir"), 2400, 300, 870, 345);
+    cmdAlterar = form::button(Frame10, "cmdAlterar", QStringLiteral("&Alterar"), 3480, 300, 870, 345);
+    cmdExcluir = form::button(Frame10, "cmdExcluir", QStringLiteral("&Excluir"), 4560, 300, 870, 345);
+
+    Frame1 = form::frame(this, "Frame1", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame1, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame1, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame1, "cmdContinuar", QStringLiteral("&Fechar"), 1320, 300, 870, 345);
+
+    QList<QWidget*> order = {txtDNOME,    txtDCARGO,  txtNRG,     txtnDDD,     txtntelfn,   optANEXO[0],
+                             optANEXO[1], txtNQUANT,  cmdOk,      cmdCancelar, cmdIncluir,  cmdAlterar,
+                             cmdExcluir,  cmdVoltar,  cmdContinuar};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto on = [this](QPushButton* b, void (frmEntrg::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, b, handler] {
+            // A field that refuses to be left keeps the command from running.
+            if (!leaveChecks_->leaveFor(b))
+                return;
+            core::handled(ctx, [&] { (this->*handler)(); });
+        });
+    };
+    on(cmdIncluir, &frmEntrg::cmdIncluir_Click);
+    on(cmdAlterar, &frmEntrg::cmdAlterar_Click);
+    on(cmdOk, &frmEntrg::cmdOk_Click);
+    on(cmdCancelar, &frmEntrg::cmdCancelar_Click);
+    on(cmdExcluir, &frmEntrg::cmdExcluir_Click);
+    on(cmdContinuar, &frmEntrg::cmdContinuar_Click);
+    on(cmdVoltar, &frmEntrg::cmdVoltar_Click);
+}
+
+void frmEntrg::buildFee()
+{
+    MATRIPRIMAPRODTESTCG = form::frame(this, "MATRIPRIMAPRODTESTCG", QString(), 120, 735, 11475, 2775);
+    pnlndocmn = new QFrame(MATRIPRIMAPRODTESTCG);
+    pnlndocmn->setObjectName(QStringLiteral("pnlndocmn"));
+    form::place(pnlndocmn, 60, 150, 11355, 2565);
+    Label5 = wrapped(pnlndocmn, "Label5", QStringLiteral("Preço da solicitação da licença :"), 120, 150, 3600, 255,
+                     true);
+    txtvrecta = lineBox(pnlndocmn, "txtvrecta", 3780, 105, 1695, 315, 32767);
+    txtvrecta->setReadOnly(true);
+    txtvrecta->setAlignment(Qt::AlignRight);
+    Label10 = wrapped(pnlndocmn, "Label10", QStringLiteral("UFESP"), 5580, 150, 900, 255, true);
+    Label8 = wrapped(pnlndocmn, "Label8", fee::initialNote(), 120, 480, 11115, 1260, false);
+    Label2 = wrapped(pnlndocmn, "Label2",
+                     QStringLiteral("IMPORTANTE: Apesar de o sistema calcular e apresentar o valor relativo ao preço "
+                                    "da análise da sua solicitação, o pagamento desse valor somente deverá ser "
+                                    "realizado por meio da Ficha de Compensação a ser emitida pela Agência Ambiental "
+                                    "da ORVALE."),
+                     120, 1800, 11115, 660, true);
+}
+
+void frmEntrg::buildDelivery()
+{
+    fra3 = form::frame(this, "fra3", QString(), 120, 3570, 11475, 1815);
+    form::label(fra3, "lblDNOME", QStringLiteral("Nome :"), 120, 270, 825, 255);
+    txtDNOME = lineBox(fra3, "txtDNOME", 1000, 225, 4500, 315, 50);
+    form::label(fra3, "lblDCARGO", QStringLiteral("Cargo :"), 5700, 270, 750, 255);
+    txtDCARGO = lineBox(fra3, "txtDCARGO", 6500, 225, 4800, 315, 50);
+    form::label(fra3, "lblNRG", QStringLiteral("RG :"), 120, 735, 825, 255);
+    txtNRG = lineBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
+    form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
+    txtnDDD = lineBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
+    txtntelfn = new platform::MaskedEdit(QStringLiteral("####-####"), fra3);
+    txtntelfn->setObjectName(QStringLiteral("txtntelfn"));
+    form::place(txtntelfn, 4300, 690, 1200, 315);
+    form::label(fra3, "lblANEXO", QStringLiteral("Documentos Anexos :"), 120, 1230, 1800, 255);
+    const char* options[] = {"Sim", "Não"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(options[i]), fra3);
+        option->setObjectName(QStringLiteral("optANEXO(%1)").arg(i));
+        form::place(option, 1980 + i * 780, 1200, 705, 315);
+        optANEXO << option;
+    }
+    form::label(fra3, "lblNQUANT", QStringLiteral("Quantidade :"), 3800, 1230, 1050, 255);
+    txtNQUANT = lineBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
+    txtNQUANT->setEnabled(false);
+}
+
+void frmEntrg::connectRules()
+{
+    for (QLineEdit* box : {txtDNOME, txtDCARGO})
+        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+    for (QLineEdit* box : {txtNRG, txtNQUANT})
+        core::onKeyPress(box, [](qint16& key) { rules::digitsOnly(key); });
+    core::onKeyPress(txtnDDD, [](qint16& key) { core::Somente_Numeros(key); });
+    leaveChecks_->add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
+    leaveChecks_->add(txtntelfn, [this](QWidget*) { return txtntelfn_Validate(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(optANEXO[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                core::handled(ctx, [&] { optANEXO_Click(i); });
+        });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(txtntelfn), static_cast<QWidget*>(optANEXO[0]),
+                       static_cast<QWidget*>(optANEXO[1])})
+        w->installEventFilter(this);
+}
+
+void frmEntrg::Form_Load()
+{
+    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    CarregarEntrg();
+    CalcularReceita();
+}
+
+void frmEntrg::Form_Activate()
+{
+    cmdContinuar->setFocus();
+}
+
+bool frmEntrg::eventFilter(QObject* watched, QEvent* event)
+{
+    // What leaving these controls does once the focus has gone.
+    if (event->type() == QEvent::FocusOut && platform::movedWithin(static_cast<QFocusEvent*>(event))) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (leaveChecks_->heldFocus(w) && !w->hasFocus()) {
+            if (watched == txtntelfn) {
+                txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText()));
+            } else if (watched == optANEXO[0]) {
+                txtNQUANT->setEnabled(true);
+                txtNQUANT->setFocus();
+            } else if (watched == optANEXO[1]) {
+                txtNQUANT->setEnabled(false);
+            }
+        }
+    }
+    return core::Screen::eventFilter(watched, event);
+}
+
+void frmEntrg::setEditing(bool editing, bool hasRow)
+{
+    fra3->setEnabled(editing);
+    cmdIncluir->setEnabled(!editing && !hasRow);
+    cmdAlterar->setEnabled(!editing && hasRow);
+    cmdExcluir->setEnabled(!editing && hasRow);
+    cmdOk->setEnabled(editing);
+    cmdCancelar->setEnabled(editing);
+}
+
+void frmEntrg::unselectAnnex()
+{
+    for (QRadioButton* option : std::as_const(optANEXO)) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void frmEntrg::CarregarEntrg()
+{
+    platform::WaitCursor wait;
+    const std::optional<delivery_store::Entrega> row = delivery_store::entrega(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
+    setEditing(false, false);
+    for (QLineEdit* box : {txtDNOME, txtDCARGO, txtNRG, txtnDDD})
+        box->clear();
+    txtntelfn->setText(QStringLiteral("____-____"));
+    txtNQUANT->clear();
+    if (!row)
+        return;
+    optANEXO[row->ianexo ? 0 : 1]->setChecked(true);
+    txtDNOME->setText(row->dnome);
+    txtDCARGO->setText(row->dcargo);
+    txtNRG->setText(row->nrg);
+    txtnDDD->setText(rules::dddShown(row->nddd));
+    txtntelfn->setText(rules::telephoneDigits(row->ntelfn));
+    txtNQUANT->setText(rules::quantityShown(row->nquant));
+    setEditing(false, true);
+    txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText()));
+}
+
+void frmEntrg::CalcularReceita()
+{
+    const fee::Inputs inputs = delivery_store::feeInputs(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
+    if (inputs.company)
+        ctx.gCodAtividade = inputs.company->activity.code;
+    const fee::Outcome outcome = fee::compute(inputs);
+    if (!outcome.fee) {
+        ctx.dialogs->msgBox(outcome.refusal, Buttons::Ok, Icon::None);
+        platform::restoreDefaultCursor();
+        return;
+    }
+    txtvrecta->setText(outcome.fee->amountText);
+    Label10->setText(outcome.fee->unit);
+    Label8->setText(outcome.fee->note);
+}
+
+bool frmEntrg::txtnDDD_Validate(QWidget* next)
+{
+    bool accepted = true;
+    core::handled(ctx, [&] {
+        const rules::Leave leave = rules::leaveDdd(txtnDDD->text());
+        if (!leave.accepted) {
+            ctx.dialogs->msgBox(rules::kDddRefused, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+            accepted = false;
+            return;
+        }
+        txtnDDD->setText(leave.text);
+        // Past an empty area code the telephone comes next; commands keep their click.
+        if (leave.text.isEmpty() && next && next != txtntelfn && fra3->isAncestorOf(next))
+            txtntelfn->setFocus();
+    });
+    return accepted;
+}
+
+bool frmEntrg::txtntelfn_Validate()
+{
+    bool accepted = true;
+    core::handled(ctx, [&] {
+        const rules::Leave leave = rules::leaveTelephone(txtntelfn->clipText());
+        if (!leave.accepted) {
+            ctx.dialogs->msgBox(rules::kTelephoneRefused, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+            accepted = false;
+            return;
+        }
+        txtntelfn->setText(leave.text);
+    });
+    return accepted;
+}
+
+void frmEntrg::optANEXO_Click(int index)
+{
+    if (index == 1) {
+        txtNQUANT->clear();
+        txtNQUANT->setEnabled(false);
+    } else {
+        txtNQUANT->setEnabled(true);
+    }
+}
+
+void frmEntrg::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    ctx.gOperacao = kIncluir;
+    setEditing(true, false);
+    txtDNOME->setFocus();
+}
+
+void frmEntrg::cmdAlterar_Click()
+{
+    ctx.gOperacao = kAlterar;
+    setEditing(true, true);
+    txtDNOME->setFocus();
+}
+
+rules::Draft frmEntrg::draft() const
+{
+    std::optional<bool> anexo;
+    if (optANEXO[0]->isChecked())
+        anexo = true;
+    else if (optANEXO[1]->isChecked())
+        anexo = false;
+    return {txtDNOME->text(), txtDCARGO->text(), txtNRG->text(),        txtnDDD->text(),
+            txtntelfn->clipText(), anexo,          txtNQUANT->text()};
+}
+
+QWidget* frmEntrg::control(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+void frmEntrg::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    if (ctx.gOperacao == kIncluir || ctx.gOperacao == kAlterar)
+        Gravar_Entrega();
+}
+
+void frmEntrg::Gravar_Entrega()
+{
+    rules::Values values;
+    {
+        platform::WaitCursor wait;
+        if (const std::optional<rules::Problem> problem = rules::check(draft())) {
+            ctx.dialogs->msgBox(problem->message, Buttons::Ok, problem->icon, problem->title);
+            if (QWidget* field = control(problem->control))
+                field->setFocus();
+            return;
+        }
+        values = rules::valuesOf(draft());
+    }
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    const bool saved =
+        core::Salvar(ctx, [&] { delivery_store::replace(ctx.db(), code, ctx.gAINFRM, values); });
+    if (saved)
+        ctx.dialogs->msgBox(ctx.gOperacao == kIncluir ? QStringLiteral("Incluído com Sucesso.")
+                                                      : QStringLiteral("Alterado com Sucesso."),
+                            Buttons::Ok, Icon::Information, platform::kProgramTitle);
+    // A database failure keeps the entry open; after another the user chose to go on.
+    else if (!core::truthy(ctx.gRetomar))
+        return;
+    setEditing(false, true);
+}
+
+void frmEntrg::cmdCancelar_Click()
+{
+    CarregarEntrg();
+    cmdContinuar->setFocus();
+}
+
+void frmEntrg::cmdExcluir_Click()
+{
+    if (ctx.dialogs->msgBox(QStringLiteral("Deseja Excluir os Ítens?."), Buttons::YesNo, Icon::Question,
+                            platform::kProgramTitle) != Answer::Yes)
+        return;
+    platform::WaitCursor wait;
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    const bool removed = core::Salvar(ctx, [&] {
+        delivery_store::remove(ctx.db(), code);
+        unselectAnnex();
+    });
+    if (!removed && !core::truthy(ctx.gRetomar))
+        return;
+    CarregarEntrg();
+}
+
+void frmEntrg::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    close();
+    core::Atualizar_Situacao(ctx);
+    ctx.navigator->show(QStringLiteral("frmQDX"));
+}
+
+void frmEntrg::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    close();
+    if (ctx.gSimplificado.toString() == QLatin1String("sim")) {
+        core::Atualizar_Situacao(ctx);
+        ctx.navigator->show(QStringLiteral("frmQDX"));
+        return;
+    }
+    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    if (delivery_store::monitoredParameters(ctx.db(), code, ctx.gAINFRM) > 0) {
+        ctx.navigator->show(QStringLiteral("frmMontrEmissConsl"));
+        return;
+    }
+    core::Screen* question = ctx.navigator->show(QStringLiteral("frmMontrConsl"));
+    if (!question)
+        return;
+    // The question comes back answered "não".
+    if (auto* no = question->findChild<QAbstractButton*>(QStringLiteral("chkMontr(1)")))
+        no->setChecked(true);
+}
+
+}  // namespace declaration
