@@ -58,8 +58,9 @@ TEST_F(MunicipalityPicker, OffersTheStatesMunicipalitiesInAlphabeticalOrder)
     order.setCaseSensitivity(Qt::CaseInsensitive);
     for (int i = 0; i < list->count(); ++i) {
         EXPECT_GE(list->item(i)->data(Qt::UserRole).toInt(), 100) << list->item(i)->text().toStdString();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(order.compare(list->item(i - 1)->text(), list->item(i)->text()), 0);
+        }
     }
     EXPECT_TRUE(list->findItems("Acre", Qt::MatchExactly).isEmpty());
     EXPECT_EQ(list->currentRow(), -1);
