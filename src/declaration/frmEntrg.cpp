@@ -86,11 +86,6 @@ void frmEntrg::buildControls()
 {
     form::size(this, 11715, 7620);
     form::greyBackground(this);
-    // Captions of the disabled delivery frame stay readable on the grey.
-    QPalette p = palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-    setPalette(p);
 
     fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
     txtQDX = displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);

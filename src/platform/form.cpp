@@ -63,6 +63,9 @@ void greyBackground(QWidget* w)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    // Disabled captions stay readable on the grey.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     w->setPalette(p);
 }
 
