@@ -14,6 +14,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/leave_check.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,22 +56,6 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption, int 
 {
     return place(new QCheckBox(caption, parent), name, left, top, 2400, 255);
 }
-
-// Eats the mouse press that moved the focus out of a box whose check
-// refused: the click that would have followed does not happen.
-class PressSwallower : public QObject {
-public:
-    explicit PressSwallower(QWidget* target) : QObject(target) { target->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        watched->removeEventFilter(this);
-        deleteLater();
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -231,6 +216,15 @@ void frmObjtv::connectHandlers()
     for (QWidget* w : lostFocusChecks_)
         w->installEventFilter(this);
     txtCNAEbusca->installEventFilter(this);
+    // A refused number keeps the focus, and the click that was taking it away does not happen.
+    leaveChecks_ = new platform::LeaveChecks(this);
+    for (QLineEdit* box : {txtnmuncp, txtnseqnc})
+        leaveChecks_->add(box, [this, box](QWidget*) {
+            bool accepted = true;
+            if (!leaving_)
+                core::handled(ctx, [&] { accepted = box == txtnmuncp ? txtnmuncp_Validate() : txtnseqnc_Validate(); });
+            return accepted;
+        });
 }
 
 void frmObjtv::Form_Load()
@@ -442,18 +436,6 @@ bool frmObjtv::txtnseqnc_Validate()
     return true;
 }
 
-bool frmObjtv::validateLeaving(QWidget* box, QFocusEvent* event)
-{
-    QWidget* taker = QApplication::focusWidget();
-    bool accepted = true;
-    core::handled(ctx, [&] { accepted = box == txtnmuncp ? txtnmuncp_Validate() : txtnseqnc_Validate(); });
-    if (accepted)
-        return true;
-    if (event->reason() == Qt::MouseFocusReason && taker && taker != box)
-        new PressSwallower(taker);
-    return false;
-}
-
 bool frmObjtv::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == txtCNAEbusca) {
@@ -463,8 +445,8 @@ bool frmObjtv::eventFilter(QObject* watched, QEvent* event)
         // A message box or a drop-down list taking the focus is no leaving.
         if (focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason)
             return core::Screen::eventFilter(watched, event);
-        if ((watched == txtnmuncp || watched == txtnseqnc) &&
-            !validateLeaving(static_cast<QWidget*>(watched), focus))
+        // A number box whose check refused has the focus back: it did not lose it.
+        if (QApplication::focusWidget() == watched)
             return core::Screen::eventFilter(watched, event);
         if (lostFocusChecks_.contains(static_cast<QWidget*>(watched)))
             core::handled(ctx, [&] { fAlterou(); });

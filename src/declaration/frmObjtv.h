@@ -17,6 +17,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+class LeaveChecks;
+}
+
 namespace declaration {
 
 namespace store {
@@ -115,7 +119,6 @@ private:
     bool txtnmuncp_Validate();
     bool txtnseqnc_Validate();
     // Runs a box's check as its focus leaves; false when the box keeps it.
-    bool validateLeaving(QWidget* box, QFocusEvent* event);
 
     std::unique_ptr<ActivityPicker> picker_;
     std::unique_ptr<PurposeOptions> purposes_;
@@ -124,6 +127,7 @@ private:
     QList<QWidget*> lostFocusChecks_;
     bool loading_ = false;
     bool leaving_ = false;
+    platform::LeaveChecks* leaveChecks_ = nullptr;
 };
 
 }  // namespace declaration
