@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/errors.h"
+
+#include <QAbstractButton>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +32,15 @@ protected:
     // F1 opens the screen's help topic.
     void keyPressEvent(QKeyEvent* event) override;
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
+
+    // Runs a handler of the screen on a click of the button, through the
+    // error handler every procedure has.
+    template <class S>
+    void onClick(QAbstractButton* button, void (S::*handler)())
+    {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { handled(ctx, [&] { (static_cast<S*>(this)->*handler)(); }); });
+    }
 
     Context& ctx;
 

@@ -102,17 +102,14 @@ void frmQDX::buildControls()
     setTabOrder(cmdAlterar, cmdExcluir);
     setTabOrder(cmdExcluir, fgrQDX);
 
-    auto on = [this](QPushButton* b, void (frmQDX::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { core::handled(ctx, [&] { (this->*handler)(); }); });
-    };
-    on(cmdIncluir, &frmQDX::cmdIncluir_Click);
-    on(cmdAlterar, &frmQDX::cmdAlterar_Click);
-    on(cmdExcluir, &frmQDX::cmdExcluir_Click);
-    on(cmdContinuar, &frmQDX::cmdContinuar_Click);
-    on(cmdVoltar, &frmQDX::cmdVoltar_Click);
-    on(bdisctS, &frmQDX::bdisctS_Click);
-    on(bdisctN, &frmQDX::bdisctN_Click);
-    on(bok, &frmQDX::bok_Click);
+    onClick(cmdIncluir, &frmQDX::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmQDX::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmQDX::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmQDX::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmQDX::cmdVoltar_Click);
+    onClick(bdisctS, &frmQDX::bdisctS_Click);
+    onClick(bdisctN, &frmQDX::bdisctN_Click);
+    onClick(bok, &frmQDX::bok_Click);
     connect(fgrQDX, &QTableWidget::cellClicked, this, [this] { core::handled(ctx, [&] { fgrQDX_Click(); }); });
     connect(fgrQDX, &QTableWidget::cellDoubleClicked, this,
             [this] { core::handled(ctx, [&] { fgrQDX_DblClick(); }); });

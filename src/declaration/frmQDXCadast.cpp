@@ -34,13 +34,9 @@ frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, QStri
     wireSewage();
     wireFields();
 
-    auto on = [this](QPushButton* b, void (frmQDXCadast::*handler)()) {
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { core::handled(ctx, [&] { (this->*handler)(); }); });
-    };
-    on(cmkOk, &frmQDXCadast::cmkOk_Click);
-    on(cmdCancelar, &frmQDXCadast::cmdCancelar_Click);
-    on(cmdfechar, &frmQDXCadast::cmdfechar_Click);
+    onClick(cmkOk, &frmQDXCadast::cmkOk_Click);
+    onClick(cmdCancelar, &frmQDXCadast::cmdCancelar_Click);
+    onClick(cmdfechar, &frmQDXCadast::cmdfechar_Click);
     connect(chkMEEPP, &QCheckBox::toggled, this, [this] { core::handled(ctx, [&] { chkMEEPP_Click(); }); });
     for (int i = 0; i < chkSaznl.size(); ++i)
         connect(chkSaznl[i], &QCheckBox::toggled, this, [this, i] { core::handled(ctx, [&] { chkSaznl_Click(i); }); });

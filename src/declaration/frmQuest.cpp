@@ -72,12 +72,9 @@ void frmQuest::buildControls()
     cmdOk->setEnabled(false);
     cmdCancl->setEnabled(false);
 
-    auto on = [this](QPushButton* b, void (frmQuest::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { core::handled(ctx, [&] { (this->*handler)(); }); });
-    };
-    on(cmdOk, &frmQuest::cmdOk_Click);
-    on(cmdCancl, &frmQuest::cmdCancl_Click);
-    on(cmdfechr, &frmQuest::cmdfechr_Click);
+    onClick(cmdOk, &frmQuest::cmdOk_Click);
+    onClick(cmdCancl, &frmQuest::cmdCancl_Click);
+    onClick(cmdfechr, &frmQuest::cmdfechr_Click);
     connect(grd1, &platform::Grid::RowColChange, this, &frmQuest::gridLayout);
 }
 
