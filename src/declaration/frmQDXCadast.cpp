@@ -7,6 +7,7 @@
 #include "declaration/registration_loader.h"
 #include "declaration/registration_store.h"
 #include "platform/cursor.h"
+#include "platform/leave_check.h"
 #include "platform/masked_edit.h"
 
 #include <QApplication>
@@ -265,9 +266,12 @@ bool frmQDXCadast::eventFilter(QObject* watched, QEvent* event)
         bool passed = true;
         if (r.validate)
             core::handled(ctx, [&] { passed = r.validate(); });
-        if (!passed)
+        if (!passed) {
             field->setFocus();
-        else if (r.lostFocus)
+            // The click that was taking the focus away does not happen either.
+            if (reason == Qt::MouseFocusReason && target && target != field)
+                platform::dropNextPress(target);
+        } else if (r.lostFocus)
             core::handled(ctx, r.lostFocus);
         leaving_ = false;
         // Sent elsewhere by the rules: the field it ends in is entered now.

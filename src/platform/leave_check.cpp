@@ -69,6 +69,29 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+namespace {
+
+class PressDrop : public QObject {
+public:
+    explicit PressDrop(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+};
+
+}  // namespace
+
+void dropNextPress(QWidget* control)
+{
+    new PressDrop(control);
+}
+
 bool movedWithin(const QFocusEvent* event)
 {
     switch (event->reason()) {

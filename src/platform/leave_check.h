@@ -47,6 +47,10 @@ private:
     bool busy_ = false;
 };
 
+// Drops the next mouse press on the control: the click that took the focus
+// from a field that refused to be left does not happen.
+void dropNextPress(QWidget* control);
+
 // Whether the focus left for another control of the program (a key, a
 // click, a shortcut or the program itself), not for another window or a popup.
 bool movedWithin(const QFocusEvent* event);

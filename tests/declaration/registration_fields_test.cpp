@@ -316,3 +316,20 @@ TEST_F(RegistrationFields, LeavingAFieldUpdatesTheCommands)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegistrationFields, ARefusedFieldStopsTheClickThatLeftIt)
+{
+    f->txtntelfnemprs->setFocus();
+    f->txtntelfnemprs->setText("0123456");
+    f->Verificar_Alteracao();
+    ASSERT_TRUE(f->cmkOk->isEnabled());
+    // Only the field's own refusal: the click on "&Ok" that took the focus does not happen.
+    store.dialogs.expect("Preenchimento Incorreto do Nº do Telefone", Answer::Ok, Buttons::Ok, Icon::Critical);
+    testing_support::click(f->cmkOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), f->txtntelfnemprs);
+}
+
+}  // namespace
