@@ -160,10 +160,7 @@ QWidget* callingScreen(QWidget* box)
 template <class W = QWidget>
 W* control(QWidget* screen, const QString& name)
 {
-    W* w = screen->findChild<W*>(name);
-    if (!w)
-        throw ProgramError(424, QStringLiteral("Objeto obrigatório: ") + name);
-    return w;
+    return requiredControl<W>(screen, name);
 }
 
 void prepareForNewItem(QWidget* screen, const Preparation& p, const QString& code)

@@ -22,6 +22,9 @@ std::optional<qint16> keyAscii(const QKeyEvent* e)
     case Qt::Key_Delete: return std::nullopt;
     default: break;
     }
+    // Selecting the whole text changes nothing, so no filter may drop it.
+    if (e->matches(QKeySequence::SelectAll))
+        return std::nullopt;
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return qint16(e->key() - Qt::Key_A + 1);
     const QString text = e->text();

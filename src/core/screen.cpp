@@ -5,6 +5,7 @@
 #include "platform/help.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace core {
 
@@ -13,6 +14,7 @@ Screen::Screen(Context& context, const QString& formName, QWidget* parent)
 {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
+    fields_ = new platform::LeaveChecks(this, [this](const platform::LeaveChecks::Action& body) { handled(ctx, body); });
 }
 
 void Screen::activate()
@@ -22,6 +24,8 @@ void Screen::activate()
 
 void Screen::closeEvent(QCloseEvent* event)
 {
+    // An unloading screen checks no field that loses the focus.
+    fields_->suspend(true);
     Form_Unload();
     QWidget::closeEvent(event);
 }
@@ -33,6 +37,71 @@ void Screen::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Screen::onClick(QAbstractButton* button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
+        if (!fields_->leaveFor(button))
+            return;
+        handled(ctx, handler);
+    });
+}
+
+void Screen::onToggle(QAbstractButton* box, std::function<void()> handler)
+{
+    connect(box, &QAbstractButton::toggled, this, [this, handler = std::move(handler)] { handled(ctx, handler); });
+}
+
+void Screen::onSelected(QAbstractButton* option, std::function<void()> handler)
+{
+    connect(option, &QAbstractButton::toggled, this, [this, handler = std::move(handler)](bool on) {
+        if (on)
+            handled(ctx, handler);
+    });
+}
+
+bool Screen::refuse(const CheckFailure& failure)
+{
+    ctx.dialogs->msgBox(failure.message, platform::Buttons::Ok, failure.icon, failure.title);
+    if (failure.control.isEmpty())
+        return false;
+    if (QWidget* w = findChild<QWidget*>(failure.control)) {
+        if (failure.emptiesControl)
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                box->clear();
+        platform::focusField(w);
+    }
+    return false;
+}
+
+void Screen::inform(const QString& text, platform::Icon icon, const QString& title)
+{
+    ctx.dialogs->msgBox(text, platform::Buttons::Ok, icon, title);
+}
+
+bool Screen::ask(const QString& text, platform::Icon icon, std::optional<platform::Answer> defaultButton,
+                 const QString& title)
+{
+    return ctx.dialogs->msgBox(text, platform::Buttons::YesNo, icon, title, defaultButton) == platform::Answer::Yes;
+}
+
+void Screen::tabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+QWidget* requiredControl(const QWidget* screen, const QString& name, const QMetaObject& kind)
+{
+    for (QWidget* w : screen->findChildren<QWidget*>(name))
+        if (kind.cast(w))
+            return w;
+    throw ProgramError(424, QStringLiteral("Objeto obrigatório: ") + name);
 }
 
 void showHelp(Context& ctx, const QString& topic)

@@ -1,17 +1,31 @@
 #pragma once
 
+#include "core/check.h"
 #include "core/errors.h"
+#include "platform/leave_check.h"
 
 #include <QAbstractButton>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+
 namespace core {
 
 struct Context;
 
-// A screen of the program: a form with its name, its help topic and its
-// activation (shown, or handed control back by another screen).
+// The control of a screen by its name and kind; error 424 when there is none.
+QWidget* requiredControl(const QWidget* screen, const QString& name, const QMetaObject& kind);
+template <class W = QWidget>
+W* requiredControl(const QWidget* screen, const QString& name)
+{
+    return static_cast<W*>(requiredControl(screen, name, W::staticMetaObject));
+}
+
+// A screen of the program: a form with its name, its help topic, its
+// activation (shown, or handed control back by another screen) and its
+// field engine.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +38,28 @@ public:
     // another screen of the program hands control back to it.
     void activate();
 
+    // What the fields do as the focus comes and goes.
+    platform::LeaveChecks& fields() { return *fields_; }
+
+    // Shows the failure and gives its control the focus with the text
+    // selected; false, so that a check can return it.
+    bool refuse(const CheckFailure& failure);
+    // Whether the check passed; a failure is shown as refuse shows it.
+    bool passes(const CheckResult& result) { return !result || refuse(*result); }
+    // A box with the program's title: a notice, and a question answered Yes or No.
+    void inform(const QString& text, platform::Icon icon = platform::Icon::Information,
+                const QString& title = platform::kProgramTitle);
+    bool ask(const QString& text, platform::Icon icon = platform::Icon::Question,
+             std::optional<platform::Answer> defaultButton = std::nullopt,
+             const QString& title = platform::kProgramTitle);
+
+    // The control of the screen by its name; error 424 when there is none.
+    template <class W = QWidget>
+    W* control(const QString& name) const
+    {
+        return requiredControl<W>(this, name);
+    }
+
 protected:
     virtual void Form_Activate() {}
     // Form_Unload: the screen is closing, by its own choice or with the frame.
@@ -33,20 +69,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
 
-    // Runs a handler of the screen on a click of the button, through the
-    // error handler every procedure has.
+    // Runs a handler of the screen on a click of the button (or its
+    // shortcut), through the error handler every procedure has. A field
+    // that refuses to be left keeps the command from running.
+    void onClick(QAbstractButton* button, std::function<void()> handler);
     template <class S>
     void onClick(QAbstractButton* button, void (S::*handler)())
     {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { handled(ctx, [&] { (static_cast<S*>(this)->*handler)(); }); });
+        onClick(button, [this, handler] { (static_cast<S*>(this)->*handler)(); });
     }
+    // Runs a handler when the option or check box is ticked or cleared by the
+    // user or by the program; selected() only when it becomes ticked.
+    void onToggle(QAbstractButton* box, std::function<void()> handler);
+    void onSelected(QAbstractButton* option, std::function<void()> handler);
+
+    // The order Tab takes through the controls.
+    void tabOrder(std::initializer_list<QWidget*> order);
 
     Context& ctx;
 
 private:
     QString formName_;
     QString helpTopic_;
+    platform::LeaveChecks* fields_;
 };
 
 // Opens a topic of the manual, or says that the manual is not there.

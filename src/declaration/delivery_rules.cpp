@@ -105,29 +105,29 @@ Leave leaveTelephone(const QString& digits)
     return {true, telephoneShown(digits)};
 }
 
-std::optional<Problem> check(const Draft& d)
+core::CheckResult check(const Draft& d)
 {
     using platform::Icon;
     const QString qdx = platform::kProgramTitle;
     if (d.dnome.isEmpty())
-        return Problem{"txtDNOME", QStringLiteral("Preenchimento obrigatório do Nome"), Icon::Critical, qdx};
+        return core::CheckFailure{"txtDNOME", QStringLiteral("Preenchimento obrigatório do Nome"), Icon::Critical, qdx};
     if (d.dcargo.isEmpty())
-        return Problem{"txtDCARGO",
+        return core::CheckFailure{"txtDCARGO",
                        QStringLiteral("Preenchimento obrigatório do Cargo do Representante do Empreendimento"),
                        Icon::None, QString()};
     if (d.nrg.isEmpty())
-        return Problem{"txtNRG", QStringLiteral("Preenchimento obrigatório do RG"), Icon::Critical, qdx};
+        return core::CheckFailure{"txtNRG", QStringLiteral("Preenchimento obrigatório do RG"), Icon::Critical, qdx};
     if (core::trimBlanks(d.nddd).isEmpty())
-        return Problem{"txtnDDD", QStringLiteral("Preenchimento Obrigatório do Nº de DDD "), Icon::Critical, qdx};
+        return core::CheckFailure{"txtnDDD", QStringLiteral("Preenchimento Obrigatório do Nº de DDD "), Icon::Critical, qdx};
     if (d.telephoneDigits.size() < 6)
-        return Problem{"txtntelfn", kTelephoneRefused + u' ', Icon::Critical, qdx};
+        return core::CheckFailure{"txtntelfn", kTelephoneRefused + u' ', Icon::Critical, qdx};
     if (!d.anexo)
-        return Problem{"optANEXO(1)",
+        return core::CheckFailure{"optANEXO(1)",
                        QStringLiteral("Preenchimento obrigatório da existência ou não de documentos anexos"),
                        Icon::Critical, qdx};
     // A quantity that is no whole number reads as none.
     if (*d.anexo && wholeNumber(d.quantity).value_or(0) <= 0)
-        return Problem{"txtNQUANT", QStringLiteral("Preenchimento obrigatório da quantidade de anexos"),
+        return core::CheckFailure{"txtNQUANT", QStringLiteral("Preenchimento obrigatório da quantidade de anexos"),
                        Icon::Critical, qdx};
     return std::nullopt;
 }

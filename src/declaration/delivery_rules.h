@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/check.h"
+
 #include "core/home.h"
 #include "platform/dialogs.h"
 
@@ -55,13 +57,7 @@ struct Draft {
 };
 
 // The first check the draft fails: the control that gets the focus and the box.
-struct Problem {
-    QString control;
-    QString message;
-    platform::Icon icon;
-    QString title;  // empty: the program's name
-};
-std::optional<Problem> check(const Draft& draft);
+core::CheckResult check(const Draft& draft);
 
 // The row of a draft that passed the check; an area code, telephone or
 // quantity that is no whole number throws a type mismatch (13).

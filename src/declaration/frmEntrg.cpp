@@ -13,12 +13,10 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/leave_check.h"
 #include "platform/masked_edit.h"
 #include "platform/regional.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +27,6 @@
 namespace declaration {
 
 namespace form = platform::form;
-using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 namespace rules = delivery_rules;
@@ -76,7 +73,6 @@ frmEntrg::frmEntrg(core::Context& context) : core::Screen(context, QStringLitera
 {
     setWindowTitle(QStringLiteral("Entrega do Plavendo"));
     setHelpTopic(QStringLiteral("35_entrega_do_plavendo.htm"));
-    leaveChecks_ = new platform::LeaveChecks(this);
     buildControls();
     connectRules();
     core::handled(ctx, [&] { Form_Load(); });
@@ -115,27 +111,16 @@ void frmEntrg::buildControls()
     cmdVoltar = form::button(Frame1, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
     cmdContinuar = form::button(Frame1, "cmdContinuar", QStringLiteral("&Fechar"), 1320, 300, 870, 345);
 
-    QList<QWidget*> order = {txtDNOME,    txtDCARGO,  txtNRG,     txtnDDD,     txtntelfn,   optANEXO[0],
-                             optANEXO[1], txtNQUANT,  cmdOk,      cmdCancelar, cmdIncluir,  cmdAlterar,
-                             cmdExcluir,  cmdVoltar,  cmdContinuar};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    tabOrder({txtDNOME, txtDCARGO, txtNRG, txtnDDD, txtntelfn, optANEXO[0], optANEXO[1], txtNQUANT, cmdOk,
+              cmdCancelar, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
 
-    auto on = [this](QPushButton* b, void (frmEntrg::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, b, handler] {
-            // A field that refuses to be left keeps the command from running.
-            if (!leaveChecks_->leaveFor(b))
-                return;
-            core::handled(ctx, [&] { (this->*handler)(); });
-        });
-    };
-    on(cmdIncluir, &frmEntrg::cmdIncluir_Click);
-    on(cmdAlterar, &frmEntrg::cmdAlterar_Click);
-    on(cmdOk, &frmEntrg::cmdOk_Click);
-    on(cmdCancelar, &frmEntrg::cmdCancelar_Click);
-    on(cmdExcluir, &frmEntrg::cmdExcluir_Click);
-    on(cmdContinuar, &frmEntrg::cmdContinuar_Click);
-    on(cmdVoltar, &frmEntrg::cmdVoltar_Click);
+    onClick(cmdIncluir, &frmEntrg::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmEntrg::cmdAlterar_Click);
+    onClick(cmdOk, &frmEntrg::cmdOk_Click);
+    onClick(cmdCancelar, &frmEntrg::cmdCancelar_Click);
+    onClick(cmdExcluir, &frmEntrg::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmEntrg::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmEntrg::cmdVoltar_Click);
 }
 
 void frmEntrg::buildFee()
@@ -193,17 +178,16 @@ void frmEntrg::connectRules()
     for (QLineEdit* box : {txtNRG, txtNQUANT})
         core::onKeyPress(box, [](qint16& key) { rules::digitsOnly(key); });
     core::onKeyPress(txtnDDD, [](qint16& key) { core::Somente_Numeros(key); });
-    leaveChecks_->add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
-    leaveChecks_->add(txtntelfn, [this](QWidget*) { return txtntelfn_Validate(); });
-    for (int i = 0; i < 2; ++i) {
-        connect(optANEXO[i], &QRadioButton::toggled, this, [this, i](bool checked) {
-            if (checked)
-                core::handled(ctx, [&] { optANEXO_Click(i); });
-        });
-    }
-    for (QWidget* w : {static_cast<QWidget*>(txtntelfn), static_cast<QWidget*>(optANEXO[0]),
-                       static_cast<QWidget*>(optANEXO[1])})
-        w->installEventFilter(this);
+    fields().add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
+    fields().rule(txtntelfn, {{}, [this](QWidget*) { return txtntelfn_Validate(); },
+                              [this] { txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText())); }});
+    fields().onLeave(optANEXO[0], [this] {
+        txtNQUANT->setEnabled(true);
+        txtNQUANT->setFocus();
+    });
+    fields().onLeave(optANEXO[1], [this] { txtNQUANT->setEnabled(false); });
+    for (int i = 0; i < 2; ++i)
+        onSelected(optANEXO[i], [this, i] { optANEXO_Click(i); });
 }
 
 void frmEntrg::Form_Load()
@@ -218,25 +202,6 @@ void frmEntrg::Form_Load()
 void frmEntrg::Form_Activate()
 {
     cmdContinuar->setFocus();
-}
-
-bool frmEntrg::eventFilter(QObject* watched, QEvent* event)
-{
-    // What leaving these controls does once the focus has gone.
-    if (event->type() == QEvent::FocusOut && platform::movedWithin(static_cast<QFocusEvent*>(event))) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (leaveChecks_->heldFocus(w) && !w->hasFocus()) {
-            if (watched == txtntelfn) {
-                txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText()));
-            } else if (watched == optANEXO[0]) {
-                txtNQUANT->setEnabled(true);
-                txtNQUANT->setFocus();
-            } else if (watched == optANEXO[1]) {
-                txtNQUANT->setEnabled(false);
-            }
-        }
-    }
-    return core::Screen::eventFilter(watched, event);
 }
 
 void frmEntrg::setEditing(bool editing, bool hasRow)
@@ -298,35 +263,24 @@ void frmEntrg::CalcularReceita()
 
 bool frmEntrg::txtnDDD_Validate(QWidget* next)
 {
-    bool accepted = true;
-    core::handled(ctx, [&] {
-        const rules::Leave leave = rules::leaveDdd(txtnDDD->text());
-        if (!leave.accepted) {
-            ctx.dialogs->msgBox(rules::kDddRefused, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
-            accepted = false;
-            return;
-        }
-        txtnDDD->setText(leave.text);
-        // Past an empty area code the telephone comes next; commands keep their click.
-        if (leave.text.isEmpty() && next && next != txtntelfn && fra3->isAncestorOf(next))
-            txtntelfn->setFocus();
-    });
-    return accepted;
+    const rules::Leave leave = rules::leaveDdd(txtnDDD->text());
+    if (!leave.accepted)
+        return refuse(core::CheckFailure{QString(), rules::kDddRefused});
+    txtnDDD->setText(leave.text);
+    // Past an empty area code the telephone comes next; a click lands where it is made.
+    if (leave.text.isEmpty() && next && next != txtntelfn && fra3->isAncestorOf(next) &&
+        !fields().leavingByClick())
+        txtntelfn->setFocus();
+    return true;
 }
 
 bool frmEntrg::txtntelfn_Validate()
 {
-    bool accepted = true;
-    core::handled(ctx, [&] {
-        const rules::Leave leave = rules::leaveTelephone(txtntelfn->clipText());
-        if (!leave.accepted) {
-            ctx.dialogs->msgBox(rules::kTelephoneRefused, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
-            accepted = false;
-            return;
-        }
-        txtntelfn->setText(leave.text);
-    });
-    return accepted;
+    const rules::Leave leave = rules::leaveTelephone(txtntelfn->clipText());
+    if (!leave.accepted)
+        return refuse(core::CheckFailure{QString(), rules::kTelephoneRefused});
+    txtntelfn->setText(leave.text);
+    return true;
 }
 
 void frmEntrg::optANEXO_Click(int index)
@@ -365,11 +319,6 @@ rules::Draft frmEntrg::draft() const
             txtntelfn->clipText(), anexo,          txtNQUANT->text()};
 }
 
-QWidget* frmEntrg::control(const QString& name) const
-{
-    return findChild<QWidget*>(name);
-}
-
 void frmEntrg::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
@@ -382,21 +331,16 @@ void frmEntrg::Gravar_Entrega()
     rules::Values values;
     {
         platform::WaitCursor wait;
-        if (const std::optional<rules::Problem> problem = rules::check(draft())) {
-            ctx.dialogs->msgBox(problem->message, Buttons::Ok, problem->icon, problem->title);
-            if (QWidget* field = control(problem->control))
-                field->setFocus();
+        if (!passes(rules::check(draft())))
             return;
-        }
         values = rules::valuesOf(draft());
     }
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     const bool saved =
         core::Salvar(ctx, [&] { delivery_store::replace(ctx.db(), code, ctx.gAINFRM, values); });
     if (saved)
-        ctx.dialogs->msgBox(ctx.gOperacao == kIncluir ? QStringLiteral("Incluído com Sucesso.")
-                                                      : QStringLiteral("Alterado com Sucesso."),
-                            Buttons::Ok, Icon::Information, platform::kProgramTitle);
+        inform(ctx.gOperacao == kIncluir ? QStringLiteral("Incluído com Sucesso.")
+                                         : QStringLiteral("Alterado com Sucesso."));
     // A database failure keeps the entry open; after another the user chose to go on.
     else if (!core::truthy(ctx.gRetomar))
         return;
@@ -411,8 +355,7 @@ void frmEntrg::cmdCancelar_Click()
 
 void frmEntrg::cmdExcluir_Click()
 {
-    if (ctx.dialogs->msgBox(QStringLiteral("Deseja Excluir os Ítens?."), Buttons::YesNo, Icon::Question,
-                            platform::kProgramTitle) != Answer::Yes)
+    if (!ask(QStringLiteral("Deseja Excluir os Ítens?.")))
         return;
     platform::WaitCursor wait;
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};

@@ -11,7 +11,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
-class LeaveChecks;
 class MaskedEdit;
 }  // namespace platform
 
@@ -65,7 +64,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -77,7 +75,6 @@ private:
     void setEditing(bool editing, bool hasRow);
     void unselectAnnex();
     delivery_rules::Draft draft() const;
-    QWidget* control(const QString& name) const;
 
     bool txtnDDD_Validate(QWidget* next);
     bool txtntelfn_Validate();
@@ -91,8 +88,6 @@ private:
     void cmdExcluir_Click();
     void cmdContinuar_Click();
     void cmdVoltar_Click();
-
-    platform::LeaveChecks* leaveChecks_;
 };
 
 }  // namespace declaration

@@ -14,12 +14,9 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/leave_check.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,26 +165,14 @@ void frmObjtv::buildPurposes()
 
 void frmObjtv::connectHandlers()
 {
-    auto onToggle = [this](QAbstractButton* b, std::function<void()> handler) {
-        connect(b, &QAbstractButton::toggled, this, [this, handler](bool) { core::handled(ctx, handler); });
-    };
-    auto onSelect = [this](QAbstractButton* b, std::function<void()> handler) {
-        connect(b, &QAbstractButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                core::handled(ctx, handler);
-        });
-    };
-    auto onClick = [this](QPushButton* b, std::function<void()> handler) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { core::handled(ctx, handler); });
-    };
     for (int i = 0; i < optobjto.size(); ++i)
-        onSelect(optobjto[i], [this, i] { optobjto_Click(i); });
+        onSelected(optobjto[i], [this, i] { optobjto_Click(i); });
     onToggle(chknovoestbl, [this] { purposes_->chknovoestbl_Click(); });
     onToggle(chkamplc, [this] { purposes_->chkamplc_Click(); });
     onToggle(chkequpm, [this] { purposes_->chkequpm_Click(); });
     onToggle(chkrefrmmodfc, [this] { purposes_->chkrefrmmodfc_Click(); });
-    onSelect(optProcsIndstS, [this] { purposes_->optProcsIndstS_Click(); });
-    onSelect(optProcsIndstN, [this] { purposes_->optProcsIndstN_Click(); });
+    onSelected(optProcsIndstS, [this] { purposes_->optProcsIndstS_Click(); });
+    onSelected(optProcsIndstN, [this] { purposes_->optProcsIndstN_Click(); });
     connect(cmbProcsIndstN, &QComboBox::currentIndexChanged, this,
             [this] { core::handled(ctx, [&] { purposes_->cmbProcsIndstN_Click(); }); });
     connect(cmbCNAEbusca, &QComboBox::currentIndexChanged, this,
@@ -208,23 +193,18 @@ void frmObjtv::connectHandlers()
     }
     connect(txtnmuncp, &QLineEdit::textChanged, this, [this] { core::handled(ctx, [&] { txtnmuncp_Change(); }); });
 
-    lostFocusChecks_ = {cmbCNAEbusca, chknovoestbl, chkamplc, chkequpm, chkrefrmmodfc, optEdifcExistS,
-                        optEdifcExistN, optProcsIndstS, optProcsIndstN, cmbProcsIndstN, txtnmuncp, txtnseqnc,
-                        optMEEPPS, optMEEPPN, optAltrcS, optAltrcN};
+    // Leaving any answer compares the screen with its snapshot.
+    QList<QWidget*> answers = {cmbCNAEbusca,   chknovoestbl,   chkamplc,  chkequpm,  chkrefrmmodfc,
+                               optEdifcExistS, optEdifcExistN, optProcsIndstS, optProcsIndstN, cmbProcsIndstN,
+                               txtnmuncp,      txtnseqnc,      optMEEPPS, optMEEPPN, optAltrcS, optAltrcN};
     for (QRadioButton* o : optobjto)
-        lostFocusChecks_ << o;
-    for (QWidget* w : lostFocusChecks_)
-        w->installEventFilter(this);
-    txtCNAEbusca->installEventFilter(this);
+        answers << o;
+    for (QWidget* w : answers)
+        fields().onLeave(w, [this] { fAlterou(); });
+    fields().onEnter(txtCNAEbusca, [this] { txtCNAEbusca->selectAll(); });
     // A refused number keeps the focus, and the click that was taking it away does not happen.
-    leaveChecks_ = new platform::LeaveChecks(this);
-    for (QLineEdit* box : {txtnmuncp, txtnseqnc})
-        leaveChecks_->add(box, [this, box](QWidget*) {
-            bool accepted = true;
-            if (!leaving_)
-                core::handled(ctx, [&] { accepted = box == txtnmuncp ? txtnmuncp_Validate() : txtnseqnc_Validate(); });
-            return accepted;
-        });
+    fields().add(txtnmuncp, [this](QWidget*) { return txtnmuncp_Validate(); });
+    fields().add(txtnseqnc, [this](QWidget*) { return txtnseqnc_Validate(); });
 }
 
 void frmObjtv::Form_Load()
@@ -367,9 +347,9 @@ void frmObjtv::optobjto_Click(int index)
 
 void frmObjtv::leaveTo(const QString& formName)
 {
-    leaving_ = true;
+    fields().suspend(true);
     if (!ctx.navigator->show(formName))
-        leaving_ = false;
+        fields().suspend(false);
 }
 
 void frmObjtv::cmdCancl_Click()
@@ -405,17 +385,15 @@ void frmObjtv::txtnmuncp_Change()
         txtnmuncp_Validate();
 }
 
+const QString kNumeroInvalido = QStringLiteral("Número do Cadastro na ORVALE Inválido");
+
 bool frmObjtv::txtnmuncp_Validate()
 {
     if (txtnmuncp->isReadOnly() || txtnmuncp->text().trimmed().isEmpty())
         return true;
     const qint64 x = numberOf(txtnmuncp->text());
-    if (!municipalityValid(x)) {
-        ctx.dialogs->msgBox(QStringLiteral("Número do Cadastro na ORVALE Inválido"), platform::Buttons::Ok,
-                            platform::Icon::Exclamation, platform::kProgramTitle);
-        txtnmuncp->setFocus();
-        return false;
-    }
+    if (!municipalityValid(x))
+        return refuse(core::CheckFailure{QStringLiteral("txtnmuncp"), kNumeroInvalido, platform::Icon::Exclamation});
     // A new number goes on to its sequence part.
     if (x != ctx.gNMUNCP)
         txtnseqnc->setFocus();
@@ -427,31 +405,9 @@ bool frmObjtv::txtnseqnc_Validate()
     if (txtnseqnc->isReadOnly() || txtnseqnc->text().trimmed().isEmpty())
         return true;
     txtnseqnc->setText(sevenDigits(txtnseqnc->text()));
-    if (!checkDigitValid(txtnseqnc->text()) || numberOf(txtnseqnc->text()) == 0) {
-        ctx.dialogs->msgBox(QStringLiteral("Número do Cadastro na ORVALE Inválido"), platform::Buttons::Ok,
-                            platform::Icon::Exclamation, platform::kProgramTitle);
-        txtnseqnc->setFocus();
-        return false;
-    }
+    if (!checkDigitValid(txtnseqnc->text()) || numberOf(txtnseqnc->text()) == 0)
+        return refuse(core::CheckFailure{QStringLiteral("txtnseqnc"), kNumeroInvalido, platform::Icon::Exclamation});
     return true;
-}
-
-bool frmObjtv::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && watched == txtCNAEbusca) {
-        txtCNAEbusca->selectAll();
-    } else if (event->type() == QEvent::FocusOut && !leaving_ && isVisible()) {
-        auto* focus = static_cast<QFocusEvent*>(event);
-        // A message box or a drop-down list taking the focus is no leaving.
-        if (focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason)
-            return core::Screen::eventFilter(watched, event);
-        // A number box whose check refused has the focus back: it did not lose it.
-        if (QApplication::focusWidget() == watched)
-            return core::Screen::eventFilter(watched, event);
-        if (lostFocusChecks_.contains(static_cast<QWidget*>(watched)))
-            core::handled(ctx, [&] { fAlterou(); });
-    }
-    return core::Screen::eventFilter(watched, event);
 }
 
 }  // namespace declaration

@@ -17,10 +17,6 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace platform {
-class LeaveChecks;
-}
-
 namespace declaration {
 
 namespace store {
@@ -101,9 +97,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    // An unloading screen checks no box that loses the focus.
-    void Form_Unload() override { leaving_ = true; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -124,10 +117,7 @@ private:
     std::unique_ptr<PurposeOptions> purposes_;
     std::unique_ptr<RequestSave> save_;
     core::ChangeSnapshot snapshot_;
-    QList<QWidget*> lostFocusChecks_;
     bool loading_ = false;
-    bool leaving_ = false;
-    platform::LeaveChecks* leaveChecks_ = nullptr;
 };
 
 }  // namespace declaration

@@ -7,6 +7,7 @@
 #include "core/list_search.h"
 #include "core/text_cleanup.h"
 #include "declaration/registration_store.h"
+#include "platform/events.h"
 #include "platform/form.h"
 
 #include <QEventLoop>
@@ -44,8 +45,29 @@ frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBo
     core::onKeyPress(txt_Pesquisas, [this](qint16& KeyAscii) {
         core::handled(ctx, [&] { txt_Pesquisas_KeyPress(KeyAscii); });
     });
-    txt_Pesquisas->installEventFilter(this);
-    lstPesquisas->installEventFilter(this);
+    platform::onKeyDown(txt_Pesquisas, [this](QKeyEvent* key) {
+        if (key->key() != Qt::Key_Down)
+            return false;
+        lstPesquisas->setFocus();
+        return true;
+    });
+    platform::onKeyDown(lstPesquisas, [this](QKeyEvent* key) {
+        if (platform::isEnter(key)) {
+            core::handled(ctx, [&] { lstPesquisas_DblClick(); });
+            return true;
+        }
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        close();
+        return true;
+    });
+    // A click in an empty search box leaves without a choice.
+    platform::onEvent(txt_Pesquisas, {QEvent::MouseButtonRelease}, [this](QEvent*) {
+        if (!core::trimBlanks(txt_Pesquisas->text()).isEmpty())
+            return false;
+        close();
+        return true;
+    });
     connect(lstPesquisas, &QListWidget::itemDoubleClicked, this,
             [this] { core::handled(ctx, [&] { lstPesquisas_DblClick(); }); });
 
@@ -106,31 +128,6 @@ void frmPesqs::txt_Pesquisas_KeyPress(qint16& KeyAscii)
     core::AutoCompletar(KeyAscii, txt_Pesquisas, lstPesquisas);
 }
 
-bool frmPesqs::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == txt_Pesquisas && key == Qt::Key_Down) {
-            lstPesquisas->setFocus();
-            return true;
-        }
-        if (watched == lstPesquisas && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            core::handled(ctx, [&] { lstPesquisas_DblClick(); });
-            return true;
-        }
-        if (watched == lstPesquisas && key == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-    }
-    // A click in an empty search box leaves without a choice.
-    if (watched == txt_Pesquisas && event->type() == QEvent::MouseButtonRelease &&
-        core::trimBlanks(txt_Pesquisas->text()).isEmpty()) {
-        close();
-        return true;
-    }
-    return core::Screen::eventFilter(watched, event);
-}
 
 void frmPesqs::lstPesquisas_DblClick()
 {

@@ -26,7 +26,6 @@ public:
     QListWidget* lstPesquisas;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

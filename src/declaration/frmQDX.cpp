@@ -6,6 +6,7 @@
 #include "core/transaction.h"
 #include "declaration/completeness_check.h"
 #include "declaration/declaration_rules.h"
+#include "platform/events.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -64,7 +65,12 @@ void frmQDX::buildControls()
     fgrQDX = form::grid(Frame1, "fgrQDX", 120, 360, 9675, 3420);
     fgrQDX->setCols(4);
     fgrQDX->setStyleSheet(QStringLiteral("QHeaderView::section { color: #0000FF; background: #C0C0C0; }"));
-    fgrQDX->installEventFilter(this);
+    // Enter on the list acts as a double click, whatever the shift state.
+    platform::onEvent(fgrQDX, {QEvent::KeyRelease}, [this](QEvent* e) {
+        if (platform::isEnter(static_cast<QKeyEvent*>(e)))
+            core::handled(ctx, [&] { fgrQDX_DblClick(); });
+        return false;
+    });
 
     const QColor highlight = palette().color(QPalette::Highlight);
     Frame17 = form::frame(this, "Frame17", QStringLiteral("QDX"), 100, 6600, 3405, 780);
@@ -179,16 +185,6 @@ void frmQDX::Form_Unload()
     ctx.gLinhaSelecionada = qint16(qMax(0, fgrQDX->Row()));
 }
 
-bool frmQDX::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter on the list acts as a double click, whatever the shift state.
-    if (watched == fgrQDX && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            core::handled(ctx, [&] { fgrQDX_DblClick(); });
-    }
-    return core::Screen::eventFilter(watched, event);
-}
 
 void frmQDX::enableContinuar(int row)
 {

@@ -7,15 +7,11 @@
 #include "declaration/registration_loader.h"
 #include "declaration/registration_store.h"
 #include "platform/cursor.h"
-#include "platform/leave_check.h"
 #include "platform/masked_edit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,9 +34,9 @@ frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, QStri
     onClick(cmkOk, &frmQDXCadast::cmkOk_Click);
     onClick(cmdCancelar, &frmQDXCadast::cmdCancelar_Click);
     onClick(cmdfechar, &frmQDXCadast::cmdfechar_Click);
-    connect(chkMEEPP, &QCheckBox::toggled, this, [this] { core::handled(ctx, [&] { chkMEEPP_Click(); }); });
+    onToggle(chkMEEPP, [this] { chkMEEPP_Click(); });
     for (int i = 0; i < chkSaznl.size(); ++i)
-        connect(chkSaznl[i], &QCheckBox::toggled, this, [this, i] { core::handled(ctx, [&] { chkSaznl_Click(i); }); });
+        onToggle(chkSaznl[i], [this, i] { chkSaznl_Click(i); });
     // A failure of the tick itself is not reported; the check reports its own.
     connect(timerFAlterou, &QTimer::timeout, this, [this] { core::handled(ctx, [&] { Verificar_Alteracao(); }); });
 
@@ -214,98 +210,9 @@ void frmQDXCadast::chkSaznl_Click(int index)
     }
 }
 
-void frmQDXCadast::enterField(QWidget* field)
-{
-    if (field == cboOutraDisps)
-        core::handled(ctx, [&] { cboOutraDisps_GotFocus(); });
-    const auto it = rules_.constFind(field);
-    if (it != rules_.cend() && it->gotFocus)
-        core::handled(ctx, it->gotFocus);
-}
-
 void frmQDXCadast::Form_Unload()
 {
     timerFAlterou->stop();
-}
-
-void frmQDXCadast::rule(QWidget* field, FieldRule r)
-{
-    rules_.insert(field, std::move(r));
-    field->installEventFilter(this);
-}
-
-bool frmQDXCadast::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* field = qobject_cast<QWidget*>(watched);
-    const auto it = rules_.constFind(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn: {
-        // While a field is being left its own rules decide where the focus ends.
-        if (leaving_)
-            break;
-        entered_ = field;
-        // Coming back from a message box or a popup is not entering the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            enterField(field);
-        break;
-    }
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Only a field the user was in is left; a field the focus passed
-        // through on its way elsewhere was never entered.
-        if (leaving_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            field != entered_)
-            break;
-        entered_ = nullptr;
-        if (it == rules_.cend())
-            break;
-        const FieldRule r = *it;
-        QWidget* target = QApplication::focusWidget();
-        leaving_ = true;
-        bool passed = true;
-        if (r.validate)
-            core::handled(ctx, [&] { passed = r.validate(); });
-        if (!passed) {
-            field->setFocus();
-            // The click that was taking the focus away does not happen either.
-            if (reason == Qt::MouseFocusReason && target && target != field)
-                platform::dropNextPress(target);
-        } else if (r.lostFocus)
-            core::handled(ctx, r.lostFocus);
-        leaving_ = false;
-        // Sent elsewhere by the rules: the field it ends in is entered now.
-        QWidget* now = QApplication::focusWidget();
-        if (now && now != target) {
-            entered_ = now;
-            enterField(now);
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-        if (watched == txtdmuncp) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                break;
-            core::handled(ctx, [&] { txtdmuncp_KeyDown(key->key(), key->modifiers()); });
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        if (watched == txtdmuncp && FraMunic->isEnabled()) {
-            core::handled(ctx, [&] { txtdmuncp_Click(); });
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (watched == txtqfuncnadmns)
-            core::handled(ctx, [&] { Verificar_Alteracao(); });
-        break;
-    default:
-        break;
-    }
-    return core::Screen::eventFilter(watched, event);
 }
 
 }  // namespace declaration

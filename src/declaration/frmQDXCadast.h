@@ -6,10 +6,7 @@
 #include "declaration/registration_rules.h"
 #include "loads/sanitary.h"
 
-#include <QHash>
-#include <QPointer>
 
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -148,21 +145,11 @@ public:
 protected:
     void Form_Activate() override;
     void Form_Unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What a field does as the focus comes and goes.
-    struct FieldRule {
-        std::function<void()> gotFocus;
-        std::function<bool()> validate;  // false keeps the focus in the field
-        std::function<void()> lostFocus;
-    };
-
     void buildControls();
     void wireFields();
     void wireSewage();
-    void rule(QWidget* field, FieldRule r);
-    void enterField(QWidget* field);
     void Form_Load();
     void trackChanges();
 
@@ -184,17 +171,12 @@ private:
     void writeRecoded();
     void writeKept();
     void sanitaryEffluent();
-    // Refuses with the box of a field rule and keeps the focus there.
-    bool refuse(const std::optional<registration_rules::Refusal>& refusal);
 
     registration_records::Checked checked() const;
     loads::CaixasCadastro caixas() const;
 
     core::ChangeSnapshot snapshot_;
     bool bInicialTomado = false;
-    QHash<QObject*, FieldRule> rules_;
-    QPointer<QWidget> entered_;  // the field that last took the focus
-    bool leaving_ = false;       // a field's rules are running as it is left
 };
 
 }  // namespace declaration

@@ -5,6 +5,7 @@
 #include "core/navigator.h"
 #include "core/transaction.h"
 #include "declaration/declaration_rules.h"
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 
@@ -51,8 +52,20 @@ void frmQuest::buildControls()
     grd1->verticalHeader()->setMinimumSectionSize(1);
     grd1->verticalHeader()->setDefaultSectionSize(kRowTwips / form::kTwipsPerPixel);
     grd1->horizontalHeader()->setFixedHeight((840 - 555) / form::kTwipsPerPixel);
-    grd1->installEventFilter(this);
-    grd1->viewport()->installEventFilter(this);
+    platform::onEvent(grd1->viewport(), {QEvent::Move, QEvent::Resize}, [this](QEvent*) {
+        alignStrip();
+        return false;
+    });
+    // Enter or Space on a question answers it the other way.
+    platform::onKeyDown(grd1, [this](QKeyEvent* key) {
+        if (!platform::isEnter(key) && key->key() != Qt::Key_Space)
+            return false;
+        const int i = grd1->Row() - 1;
+        if (i >= 0 && i < chk.size() && i < questions_.size())
+            chk[i]->setChecked(!chk[i]->isChecked());
+        return true;
+    });
+    fields().onLeave(grd1, [this] { fAlterou(); });
 
     pic1 = new QWidget(this);
     pic1->setObjectName(QStringLiteral("pic1"));
@@ -162,24 +175,6 @@ void frmQuest::fAlterou()
     snapshot_.apply(cmdOk, cmdCancl, cmdfechr);
 }
 
-bool frmQuest::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grd1->viewport() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        alignStrip();
-    // Enter or Space on a question answers it the other way.
-    if (watched == grd1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            const int i = grd1->Row() - 1;
-            if (i >= 0 && i < chk.size() && i < questions_.size())
-                chk[i]->setChecked(!chk[i]->isChecked());
-            return true;
-        }
-    }
-    if (watched == grd1 && event->type() == QEvent::FocusOut)
-        core::handled(ctx, [&] { fAlterou(); });
-    return core::Screen::eventFilter(watched, event);
-}
 
 void frmQuest::cmdOk_Click()
 {

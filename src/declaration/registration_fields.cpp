@@ -10,10 +10,13 @@
 #include "declaration/frmPesqs.h"
 #include "declaration/registration_store.h"
 #include "platform/masked_edit.h"
+#include "platform/events.h"
 #include "platform/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,7 +33,7 @@ constexpr qint16 kPoint = 46;
 constexpr qint16 kComma = 44;
 const QChar kNoBreakSpace(0x00A0);
 
-// K3: the regional decimal comma, one separator at most.
+// The regional decimal comma, one separator at most.
 void decimalKey(QLineEdit* box, qint16& KeyAscii)
 {
     if (KeyAscii == kPoint)
@@ -42,7 +45,7 @@ void decimalKey(QLineEdit* box, qint16& KeyAscii)
     core::Somente_Numeros_Virgula(KeyAscii);
 }
 
-// K4: digits, fourteen at most.
+// Digits, fourteen at most.
 void cnpjKey(QLineEdit* box, qint16& KeyAscii)
 {
     core::Somente_Numeros(KeyAscii);
@@ -50,7 +53,7 @@ void cnpjKey(QLineEdit* box, qint16& KeyAscii)
         KeyAscii = 0;
 }
 
-// K5: digits only.
+// Digits only.
 void utmKey(qint16& KeyAscii)
 {
     if (KeyAscii != kBackspace && !(KeyAscii >= '0' && KeyAscii <= '9'))
@@ -88,86 +91,96 @@ void frmQDXCadast::wireFields()
     keys(Txtqutme, utmKey);
     keys(Txtqutmn, utmKey);
 
-    const auto L0 = [this] { Verificar_Alteracao(); };
-    const auto L1 = [this](QLineEdit* box) { return [this, box] { Converter_Maiusculo(box); Verificar_Alteracao(); }; };
-    const auto G1 = [](QLineEdit* box) {
+    const auto changeCheck = [this] { Verificar_Alteracao(); };
+    const auto upperCaseThenCheck = [this](QLineEdit* box) {
+        return [this, box] {
+            Converter_Maiusculo(box);
+            Verificar_Alteracao();
+        };
+    };
+    const auto clearPlaceholder = [](QLineEdit* box) {
         return [box] {
             // A company just created holds a no-break space as its name and street.
             if (box->text().contains(kNoBreakSpace))
                 box->clear();
         };
     };
-    const auto L3 = [this](platform::MaskedEdit* box) {
+    const auto relayTelephoneThenCheck = [this](platform::MaskedEdit* box) {
         return [this, box] {
             box->setText(rules::telephoneLayout(box->clipText()));
             Verificar_Alteracao();
         };
     };
-    const auto V1 = [this](QLineEdit* box, rules::AreaCode which, QWidget* telephone) {
-        return [this, box, which, telephone] {
+    // Sends the focus on to the next field of the block, unless the user
+    // clicked where it must go.
+    const auto sendOn = [this](QWidget* next) {
+        if (next && !fields().leavingByClick())
+            next->setFocus();
+    };
+    const auto areaCodeCheck = [this, sendOn](QLineEdit* box, rules::AreaCode which, QWidget* telephone) {
+        return [this, box, which, telephone, sendOn](QWidget*) {
             if (box->text().isEmpty()) {
-                telephone->setFocus();
+                sendOn(telephone);
                 return true;
             }
-            return refuse(rules::areaCodeCheck(which, box->text()));
+            return passes(rules::areaCodeCheck(which, box->text()));
         };
     };
-    const auto V2 = [this](platform::MaskedEdit* box, bool fax, QWidget* next) {
-        return [this, box, fax, next] {
-            if (!refuse(rules::telephoneCheck(box->clipText(), fax)))
+    const auto telephoneCheck = [this, sendOn](platform::MaskedEdit* box, bool fax, QWidget* next) {
+        return [this, box, fax, next, sendOn](QWidget*) {
+            if (!passes(rules::telephoneCheck(box->clipText(), fax)))
                 return false;
             box->setText(rules::telephoneLayout(box->clipText()));
-            if (next)
-                next->setFocus();
+            sendOn(next);
             return true;
         };
     };
-    const auto V3 = [this](platform::MaskedEdit* box, bool end) {
-        return [this, box, end] { return refuse(rules::hourCheck(box->text(), box->clipText(), end)); };
+    const auto hourCheck = [this](platform::MaskedEdit* box, bool end) {
+        return [this, box, end](QWidget*) { return passes(rules::hourCheck(box->text(), box->clipText(), end)); };
     };
-    const auto V4 = [this](QLineEdit* box, rules::Limit which) {
-        return [this, box, which] {
-            return box->text().isEmpty() || refuse(rules::limitCheck(which, regionalValue(box->text())));
+    const auto limitCheck = [this](QLineEdit* box, rules::Limit which) {
+        return [this, box, which](QWidget*) {
+            return box->text().isEmpty() || passes(rules::limitCheck(which, regionalValue(box->text())));
         };
     };
-    const auto V5 = [this](QLineEdit* box, bool productive) {
-        return [this, box, productive] {
-            return refuse(rules::staffCheck(productive, box->text(), txtdRazaoSocil->text()));
+    const auto staffCheck = [this](QLineEdit* box, bool productive) {
+        return [this, box, productive](QWidget*) {
+            return passes(rules::staffCheck(productive, box->text(), txtdRazaoSocil->text()));
         };
     };
+    auto& f = fields();
 
-    rule(txtdRazaoSocil, {G1(txtdRazaoSocil), {}, L1(txtdRazaoSocil)});
-    rule(txtdLogrd, {G1(txtdLogrd), {}, L1(txtdLogrd)});
-    rule(txtnlogrd, {{}, {}, L0});
-    rule(txtdlogrdcompm, {{}, {}, L1(txtdlogrdcompm)});
-    rule(txtdbairr, {{}, {}, L1(txtdbairr)});
-    rule(txtccep, {{}, {}, [this] {
-                       // A postal code is complete once a company name is typed.
-                       if (!core::trimBlanks(txtdRazaoSocil->text()).isEmpty() && txtccep->clipText().size() != 8) {
-                           ctx.dialogs->msgBox(QStringLiteral("Preenchimento Incorreto do CEP"), Buttons::Ok,
-                                               platform::Icon::Critical, platform::kProgramTitle);
-                           txtccep->setFocus();
-                           return;
-                       }
-                       Verificar_Alteracao();
-                   }});
-    rule(txtdmuncp, {{}, {}, [this] {
-                         if (txtndddemprs->isEnabled())
-                             txtndddemprs->setFocus();
-                     }});
-    rule(txtndddemprs, {{}, V1(txtndddemprs, rules::AreaCode::Empresa, txtntelfnemprs), L0});
-    rule(txtntelfnemprs, {{}, V2(txtntelfnemprs, false, txtnfax), L3(txtntelfnemprs)});
-    rule(txtnfax, {{}, V2(txtnfax, true, txtcCnpj), L3(txtnfax)});
-    rule(txtcCnpj, {[this] { core::Analisar_Mascara(txtcCnpj); }, {}, [this] {
-                        QString text = txtcCnpj->text();
-                        txtcCnpj->setText(core::Retirar_Espacos(text));
-                        // An empty box stays empty: its punctuation alone would read as a wrong CNPJ.
-                        if (!txtcCnpj->text().isEmpty())
-                            core::Formatar_Mascara(txtcCnpj);
-                        Verificar_Alteracao();
-                    }});
-    rule(txtdemail, {{}, {}, L0});
-    rule(txtdativd, {{}, {}, L0});
+    f.rule(txtdRazaoSocil, {clearPlaceholder(txtdRazaoSocil), {}, upperCaseThenCheck(txtdRazaoSocil)});
+    f.rule(txtdLogrd, {clearPlaceholder(txtdLogrd), {}, upperCaseThenCheck(txtdLogrd)});
+    f.onLeave(txtnlogrd, changeCheck);
+    f.onLeave(txtdlogrdcompm, upperCaseThenCheck(txtdlogrdcompm));
+    f.onLeave(txtdbairr, upperCaseThenCheck(txtdbairr));
+    f.onLeave(txtccep, [this] {
+        // A postal code is complete once a company name is typed.
+        if (!core::trimBlanks(txtdRazaoSocil->text()).isEmpty() && txtccep->clipText().size() != 8) {
+            refuse(core::CheckFailure{QStringLiteral("txtccep"), QStringLiteral("Preenchimento Incorreto do CEP")});
+            return;
+        }
+        Verificar_Alteracao();
+    });
+    f.onLeave(txtdmuncp, [this, sendOn] {
+        if (txtndddemprs->isEnabled())
+            sendOn(txtndddemprs);
+    });
+    f.rule(txtndddemprs, {{}, areaCodeCheck(txtndddemprs, rules::AreaCode::Empresa, txtntelfnemprs), changeCheck});
+    f.rule(txtntelfnemprs, {{}, telephoneCheck(txtntelfnemprs, false, txtnfax), relayTelephoneThenCheck(txtntelfnemprs)});
+    // The e-mail follows the fax, as on the screen.
+    f.rule(txtnfax, {{}, telephoneCheck(txtnfax, true, nullptr), relayTelephoneThenCheck(txtnfax)});
+    f.rule(txtcCnpj, {[this] { core::Analisar_Mascara(txtcCnpj); }, {}, [this] {
+                          QString text = txtcCnpj->text();
+                          txtcCnpj->setText(core::Retirar_Espacos(text));
+                          // An empty box stays empty: its punctuation alone would read as a wrong CNPJ.
+                          if (!txtcCnpj->text().isEmpty())
+                              core::Formatar_Mascara(txtcCnpj);
+                          Verificar_Alteracao();
+                      }});
+    f.onLeave(txtdemail, changeCheck);
+    f.onLeave(txtdativd, changeCheck);
     const QPair<QLineEdit*, rules::Limit> decimals[] = {
         {txtqareaterrn, rules::Limit::TerrenoArea},     {txtqareaconst, rules::Limit::ConstruidaArea},
         {txtqareaarlivre, rules::Limit::LivreArea},     {txtqareaequpm, rules::Limit::EquipamentoArea},
@@ -175,7 +188,7 @@ void frmQDXCadast::wireFields()
     };
     for (const auto& [box, limit] : decimals) {
         keys(box, [box](qint16& k) { decimalKey(box, k); });
-        rule(box, {{}, V4(box, limit), L0});
+        f.rule(box, {{}, limitCheck(box, limit), changeCheck});
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             core::handled(ctx, [&] {
                 const QString text = box->text();
@@ -186,31 +199,40 @@ void frmQDXCadast::wireFields()
             });
         });
     }
-    rule(txtqfuncnprodt, {{}, V5(txtqfuncnprodt, true), L0});
-    rule(txtqfuncnadmns, {{}, V5(txtqfuncnadmns, false), L0});
-    rule(txtnprodtmes, {{}, {}, L0});
-    rule(txtnprodtdia, {{}, {}, L0});
-    rule(mskhInicProdc, {{}, V3(mskhInicProdc, false), L0});
-    rule(mskhFimProdc, {{}, V3(mskhFimProdc, true), L0});
-    rule(txtProdcSznl, {{}, {}, L0});
-    rule(txtdrespn, {{}, {}, L1(txtdrespn)});
-    rule(txtnDDDResps, {{}, V1(txtnDDDResps, rules::AreaCode::Responsavel, txtntelfnResps), L0});
-    rule(txtntelfnResps, {{}, V2(txtntelfnResps, false, txtdcontt), L3(txtntelfnResps)});
-    rule(txtdcontt, {{}, {}, L1(txtdcontt)});
-    rule(txtnDDDContt, {{}, V1(txtnDDDContt, rules::AreaCode::Contato, txtnTelfnContt), L0});
-    rule(txtnTelfnContt, {{}, V2(txtnTelfnContt, true, nullptr), L3(txtnTelfnContt)});
-    for (QWidget* w : std::initializer_list<QWidget*>{txtdemailcontt, Txtqutme, Txtqutmn, txtqalttd, txtcomplemento,
-                                                      chkSaznl[0], chkSaznl[1], cmbDDatum, cmbIFuso, cboOutraDisps,
-                                                      optEsgtoPublc, optEsgtoOutro, cmdCancelar})
-        rule(w, {{}, {}, L0});
-}
+    f.rule(txtqfuncnprodt, {{}, staffCheck(txtqfuncnprodt, true), changeCheck});
+    f.rule(txtqfuncnadmns, {{}, staffCheck(txtqfuncnadmns, false), changeCheck});
+    f.rule(mskhInicProdc, {{}, hourCheck(mskhInicProdc, false), changeCheck});
+    f.rule(mskhFimProdc, {{}, hourCheck(mskhFimProdc, true), changeCheck});
+    f.onLeave(txtdrespn, upperCaseThenCheck(txtdrespn));
+    f.rule(txtnDDDResps, {{}, areaCodeCheck(txtnDDDResps, rules::AreaCode::Responsavel, txtntelfnResps), changeCheck});
+    f.rule(txtntelfnResps, {{}, telephoneCheck(txtntelfnResps, false, txtdcontt), relayTelephoneThenCheck(txtntelfnResps)});
+    f.onLeave(txtdcontt, upperCaseThenCheck(txtdcontt));
+    f.rule(txtnDDDContt, {{}, areaCodeCheck(txtnDDDContt, rules::AreaCode::Contato, txtnTelfnContt), changeCheck});
+    f.rule(txtnTelfnContt, {{}, telephoneCheck(txtnTelfnContt, true, nullptr), relayTelephoneThenCheck(txtnTelfnContt)});
+    for (QWidget* w : std::initializer_list<QWidget*>{txtnprodtmes, txtnprodtdia, txtProdcSznl, txtdemailcontt,
+                                                      Txtqutme, Txtqutmn, txtqalttd, txtcomplemento, chkSaznl[0],
+                                                      chkSaznl[1], cmbDDatum, cmbIFuso, cboOutraDisps, optEsgtoPublc,
+                                                      optEsgtoOutro, cmdCancelar})
+        f.onLeave(w, changeCheck);
+    f.onEnter(cboOutraDisps, [this] { cboOutraDisps_GotFocus(); });
 
-bool frmQDXCadast::refuse(const std::optional<rules::Refusal>& refusal)
-{
-    if (!refusal)
+    // The municipality is chosen in the picker, never typed.
+    platform::onKeyDown(txtdmuncp, [this](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        core::handled(ctx, [&] { txtdmuncp_KeyDown(key->key(), key->modifiers()); });
         return true;
-    ctx.dialogs->msgBox(refusal->message, Buttons::Ok, refusal->icon, platform::kProgramTitle);
-    return false;
+    });
+    platform::onEvent(txtdmuncp, {QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}, [this](QEvent*) {
+        if (!FraMunic->isEnabled())
+            return false;
+        core::handled(ctx, [&] { txtdmuncp_Click(); });
+        return true;
+    });
+    platform::onEvent(txtqfuncnadmns, {QEvent::MouseButtonPress}, [this](QEvent*) {
+        core::handled(ctx, [&] { Verificar_Alteracao(); });
+        return false;
+    });
 }
 
 void frmQDXCadast::Converter_Maiusculo(QLineEdit* ctl)

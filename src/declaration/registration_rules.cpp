@@ -14,6 +14,12 @@ using platform::Icon;
 
 namespace {
 
+// A field's own refusal: the focus stays in the field.
+core::CheckFailure fieldRefusal(const QString& message, platform::Icon icon)
+{
+    return {QString(), message, icon};
+}
+
 const QString kUntouchedHour = QStringLiteral("__:__");
 constexpr qint64 kFirstMining = 1000000;
 constexpr qint64 kLastMining = 1499999;
@@ -37,6 +43,12 @@ struct Check {
 bool blank(const QString& text)
 {
     return core::trimBlanks(text).isEmpty();
+}
+
+// A new company's name and street hold a no-break space until typed in.
+bool unfilled(QString text)
+{
+    return blank(text.remove(QChar(0x00A0)));
 }
 
 double limpar(QString text)
@@ -80,9 +92,9 @@ const std::vector<Check>& checks()
     const Icon none = Icon::None;
     const Icon warn = Icon::Exclamation;
     static const std::vector<Check> list = {
-        {[](State& s) { return blank(s.b.txtdRazaoSocil); }, "Preenchimento Obrigatório da Razão Social", stop,
+        {[](State& s) { return unfilled(s.b.txtdRazaoSocil); }, "Preenchimento Obrigatório da Razão Social", stop,
          "txtdRazaoSocil"},
-        {[](State& s) { return blank(s.b.txtdLogrd); }, "Preenchimento Obrigatório do Nome do Logradouro", stop,
+        {[](State& s) { return unfilled(s.b.txtdLogrd); }, "Preenchimento Obrigatório do Nome do Logradouro", stop,
          "txtdLogrd"},
         {[](State& s) { return blank(s.b.txtnlogrd) && blank(s.b.txtdlogrdcompm); },
          "Preenchimento Obrigatório do Número do Logradouro ou do Complemento", stop, "txtnlogrd"},
@@ -255,7 +267,9 @@ Verdict Consistir_Dados(const Boxes& b, const Request& request, const PostalLook
         QString message = c.message;
         if (c.focus == QLatin1String("txtcomplemento"))
             message += b.cboOutraDisps;
-        s.verdict.refusal = Refusal{message, c.icon, c.focus, c.emptiesField};
+        s.verdict.refusal = core::CheckFailure{c.focus, message, c.icon,
+                                               c.icon == Icon::None ? QString() : platform::kProgramTitle,
+                                               c.emptiesField};
         break;
     }
     return s.verdict;
@@ -314,7 +328,7 @@ bool moreThan40(const QString& txtqfuncnadmns, const QString& txtqfuncnprodt)
     return leadingNumber(txtqfuncnadmns) + leadingNumber(txtqfuncnprodt) > 40;
 }
 
-std::optional<Refusal> areaCodeCheck(AreaCode box, const QString& text)
+core::CheckResult areaCodeCheck(AreaCode box, const QString& text)
 {
     static const char* const belowTen[] = {"Preenchimento Incorreto do Nº de DDD da Empreendimento.",
                                            "Preenchimento Incorreto do Nº de DDD do Responsável.",
@@ -324,39 +338,39 @@ std::optional<Refusal> areaCodeCheck(AreaCode box, const QString& text)
                                                "Preenchimento Incorreto do Nº de DDD do Contato."};
     const int i = int(box);
     if (text.size() > 1 && leadingNumber(text) < 10)
-        return Refusal{QString::fromUtf8(belowTen[i]), Icon::Critical, {}};
+        return fieldRefusal(QString::fromUtf8(belowTen[i]), Icon::Critical);
     if (text.size() == 1)
-        return Refusal{QString::fromUtf8(oneCharacter[i]), Icon::Critical, {}};
+        return fieldRefusal(QString::fromUtf8(oneCharacter[i]), Icon::Critical);
     return std::nullopt;
 }
 
-std::optional<Refusal> telephoneCheck(const QString& digits, bool fax)
+core::CheckResult telephoneCheck(const QString& digits, bool fax)
 {
     if (digits.isEmpty() || digits.toLongLong() > 999999)
         return std::nullopt;
-    return Refusal{fax ? QStringLiteral("Preenchimento Incorreto do Nº do Fax")
+    return fieldRefusal(fax ? QStringLiteral("Preenchimento Incorreto do Nº do Fax")
                        : QStringLiteral("Preenchimento Incorreto do Nº do Telefone"),
-                   Icon::Critical, {}};
+                   Icon::Critical);
 }
 
-std::optional<Refusal> hourCheck(const QString& shown, const QString& digits, bool end)
+core::CheckResult hourCheck(const QString& shown, const QString& digits, bool end)
 {
     if (shown == kUntouchedHour)
         return std::nullopt;
     const QString which = end ? QStringLiteral("Término") : QStringLiteral("Início");
     if (digits.size() < 4)
-        return Refusal{QStringLiteral("Preenchimento Incompleto do Horário de %1 do Setor Produtivo ").arg(which),
-                       Icon::Critical, {}};
+        return fieldRefusal(QStringLiteral("Preenchimento Incompleto do Horário de %1 do Setor Produtivo ").arg(which),
+                       Icon::Critical);
     const int h = digits.left(2).toInt();
     const int m = digits.right(2).toInt();
     const bool wrong = (end ? (h == 24 && m >= 1) : h == 24) || h >= 25 || m >= 60;
     if (!wrong)
         return std::nullopt;
-    return Refusal{QStringLiteral("Preenchimento Incorreto do Horário de %1 do Setor Produtivo ").arg(which),
-                   Icon::Critical, {}};
+    return fieldRefusal(QStringLiteral("Preenchimento Incorreto do Horário de %1 do Setor Produtivo ").arg(which),
+                   Icon::Critical);
 }
 
-std::optional<Refusal> limitCheck(Limit box, double value)
+core::CheckResult limitCheck(Limit box, double value)
 {
     static const char* const messages[] = {
         "Área do Terreno Inválida. Deve ser inferior a 100000000",
@@ -369,18 +383,18 @@ std::optional<Refusal> limitCheck(Limit box, double value)
     const double highest = box == Limit::Custo ? 9999999999.99 : 99999999.99;
     if (value <= highest)
         return std::nullopt;
-    return Refusal{QString::fromUtf8(messages[int(box)]), Icon::Information, {}};
+    return fieldRefusal(QString::fromUtf8(messages[int(box)]), Icon::Information);
 }
 
-std::optional<Refusal> staffCheck(bool productive, const QString& text, const QString& companyName)
+core::CheckResult staffCheck(bool productive, const QString& text, const QString& companyName)
 {
     if (blank(companyName) || leadingNumber(text) <= 99999)
         return std::nullopt;
-    return Refusal{productive
+    return fieldRefusal(productive
                        ? QStringLiteral("Nº de funcionários do Setor Produtivo Inválido. Deve ser inferior a 100000")
                        : QStringLiteral(
                              "Nº de funcionários do Setor Administrativo Inválido. Deve ser inferior a 100000"),
-                   Icon::Information, {}};
+                   Icon::Information);
 }
 
 QString telephoneLayout(const QString& digits)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/check.h"
+
 #include "platform/dialogs.h"
 
 #include <QString>
@@ -46,17 +48,9 @@ struct Request {
     qint64 activity = 0;  // gCodAtividade, seven digits
 };
 
-// Why a save stops: the box to show, and the field that gets the focus
-// (none: the focus stays where it is).
-struct Refusal {
-    QString message;
-    platform::Icon icon = platform::Icon::Critical;
-    QString focus;
-    bool emptiesField = false;  // the field is emptied before the focus moves
-};
 
 struct Verdict {
-    std::optional<Refusal> refusal;
+    core::CheckResult refusal;
     std::optional<QString> gCNPJ;  // set when the CNPJ checks were reached
     std::optional<QPair<QString, QString>> hours;  // start and end, once both are filled
 };
@@ -93,14 +87,14 @@ bool moreThan40(const QString& txtqfuncnadmns, const QString& txtqfuncnprodt);
 // Field checks made before the focus leaves a box; each gives the refusal
 // or none.
 enum class AreaCode { Empresa, Responsavel, Contato };
-std::optional<Refusal> areaCodeCheck(AreaCode box, const QString& text);
+core::CheckResult areaCodeCheck(AreaCode box, const QString& text);
 // digits: the masked box's digits; fax: the fax message instead of the telephone's.
-std::optional<Refusal> telephoneCheck(const QString& digits, bool fax);
-std::optional<Refusal> hourCheck(const QString& shown, const QString& digits, bool end);
+core::CheckResult telephoneCheck(const QString& digits, bool fax);
+core::CheckResult hourCheck(const QString& shown, const QString& digits, bool end);
 enum class Limit { TerrenoArea, ConstruidaArea, LivreArea, EquipamentoArea, LavraArea, Custo };
 // value: the box's text read with the regional decimal comma.
-std::optional<Refusal> limitCheck(Limit box, double value);
-std::optional<Refusal> staffCheck(bool productive, const QString& text, const QString& companyName);
+core::CheckResult limitCheck(Limit box, double value);
+core::CheckResult staffCheck(bool productive, const QString& text, const QString& companyName);
 
 // A telephone box's digits packed to the left, the rest prompts: "@@@@-@@@@".
 QString telephoneLayout(const QString& digits);

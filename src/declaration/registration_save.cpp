@@ -59,14 +59,8 @@ void frmQDXCadast::Consistir_Dados()
         ctx.gHoraInicioProducao = verdict.hours->first;
         ctx.gHoraFimProducao = verdict.hours->second;
     }
-    if (const auto& refusal = verdict.refusal) {
-        ctx.dialogs->msgBox(refusal->message, Buttons::Ok, refusal->icon,
-                            refusal->icon == Icon::None ? QString() : platform::kProgramTitle);
-        if (refusal->emptiesField)
-            txtdativd->clear();
-        if (!refusal->focus.isEmpty())
-            if (auto* field = findChild<QWidget*>(refusal->focus))
-                field->setFocus();
+    if (verdict.refusal) {
+        refuse(*verdict.refusal);
         return;
     }
     ctx.gDadosConsistentes = -1;

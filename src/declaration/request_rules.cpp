@@ -8,7 +8,7 @@ const QString kEscolha = QStringLiteral("Selecionar uma das opções para este c
 // The old prompt of the result box; a box still showing it holds no activity.
 const QString kOldActivityPrompt = QStringLiteral("(Digite a Atividade da sua Empresa e tecle <ENTER>)");
 
-Problem problem(const char* control, const QString& message)
+core::CheckFailure problem(const char* control, const QString& message)
 {
     return {QString::fromLatin1(control), message, platform::Icon::Exclamation};
 }
@@ -71,7 +71,7 @@ bool numberRequired(const RequestDraft& d)
     return !d.novoEstabelecimento || d.objective == kLI || d.objective == kLO;
 }
 
-std::optional<Problem> firstProblem(const RequestDraft& d)
+core::CheckResult firstProblem(const RequestDraft& d)
 {
     const QString activity = d.activityText.trimmed();
     if ((activity.isEmpty() || activity.contains(kOldActivityPrompt)) && !d.activityChosen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/check.h"
+
 #include "platform/dialogs.h"
 
 #include <QString>
@@ -57,12 +59,6 @@ struct RequestDraft {
     bool alteracaoNao = false;
 };
 
-// A refused save: the message, its icon, and the control that takes the focus.
-struct Problem {
-    QString control;
-    QString message;
-    platform::Icon icon = platform::Icon::Exclamation;
-};
 
 inline const QString kNumeroObrigatorio = QStringLiteral("Preenchimento Obrigatório do Número do Cadastro na ORVALE");
 
@@ -71,12 +67,12 @@ inline const QString kNumeroObrigatorio = QStringLiteral("Preenchimento Obrigat�
 bool numberRequired(const RequestDraft& d);
 
 // The checks of "OK", in the order the user meets them; the first failure.
-std::optional<Problem> firstProblem(const RequestDraft& d);
+core::CheckResult firstProblem(const RequestDraft& d);
 
 // The number check of a request that is not a new establishment. A wrong
 // check digit in a box the user cannot change is only a warning.
 struct CodeProblem {
-    Problem problem;
+    core::CheckFailure problem;
     bool checkDigit = false;  // the check digit failed (not the municipality)
 };
 std::optional<CodeProblem> codeProblem(const RequestDraft& d);

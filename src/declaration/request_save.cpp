@@ -59,30 +59,22 @@ RequestDraft RequestSave::draft() const
     return d;
 }
 
-bool RequestSave::refuse(const Problem& p)
-{
-    ctx.dialogs->msgBox(p.message, Buttons::Ok, p.icon, platform::kProgramTitle);
-    if (QWidget* w = f.findChild<QWidget*>(p.control))
-        w->setFocus();
-    return false;
-}
-
 bool RequestSave::passesChecks(const RequestDraft& d)
 {
-    if (const std::optional<Problem> p = firstProblem(d)) {
+    if (const core::CheckResult p = firstProblem(d)) {
         // The number is asked for, so the boxes must take one, also those of
         // the temporary declaration.
         if (p->control == QLatin1String("txtnmuncp")) {
             f.txtnmuncp->setReadOnly(false);
             f.txtnseqnc->setReadOnly(false);
         }
-        return refuse(*p);
+        return f.refuse(*p);
     }
     if (const std::optional<CodeProblem> c = codeProblem(d)) {
         if (!c->checkDigit || f.txtnseqnc->isEnabled())
-            return refuse(c->problem);
+            return f.refuse(c->problem);
         // A number the user cannot change is only warned about.
-        ctx.dialogs->msgBox(c->problem.message, Buttons::Ok, c->problem.icon, platform::kProgramTitle);
+        f.inform(c->problem.message, c->problem.icon);
     }
     const CompanyCode typed{qint32(numberOf(d.nmuncp)), qint32(numberOf(d.nseqnc))};
     if (filled(d.nmuncp) && filled(d.nseqnc) && typed.nseqnc != 0 &&

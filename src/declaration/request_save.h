@@ -25,8 +25,6 @@ public:
     rules::RequestDraft draft() const;
 
 private:
-    // Shows a refusal and puts the focus where it says; false always.
-    bool refuse(const rules::Problem& p);
     bool passesChecks(const rules::RequestDraft& d);
     // Writes the declaration; false when the save must stop.
     bool write(const rules::RequestDraft& d);

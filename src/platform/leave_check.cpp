@@ -2,78 +2,164 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
 
-LeaveChecks::LeaveChecks(QWidget* screen) : QObject(screen)
+namespace {
+
+bool backFromBox(Qt::FocusReason reason)
 {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+LeaveChecks::LeaveChecks(QWidget* screen, Guard guard) : QObject(screen), screen_(screen), guard_(std::move(guard))
+{
+    if (!guard_)
+        guard_ = [](const Action& body) { body(); };
     // Focus changes come before the press that caused them reaches its control.
     qApp->installEventFilter(this);
 }
 
-void LeaveChecks::add(QWidget* field, Check check)
+void LeaveChecks::rule(QWidget* field, Field rules)
 {
-    checks_.insert(field, std::move(check));
-    connect(field, &QObject::destroyed, this, [this, field] { checks_.remove(field); });
+    const bool known = fields_.contains(field);
+    Field& f = fields_[field];
+    if (rules.entered)
+        f.entered = std::move(rules.entered);
+    if (rules.check)
+        f.check = std::move(rules.check);
+    if (rules.left)
+        f.left = std::move(rules.left);
+    if (!known)
+        connect(field, &QObject::destroyed, this, [this, field] { fields_.remove(field); });
 }
 
-bool LeaveChecks::run(QWidget* field, QWidget* next)
+bool LeaveChecks::ours(const QWidget* w) const
 {
-    busy_ = true;
-    bool accepted = true;
-    try {
-        accepted = checks_.value(field)(next);
-    } catch (...) {
-        busy_ = false;
-        throw;
+    return w == screen_ || screen_->isAncestorOf(w);
+}
+
+void LeaveChecks::enter(QWidget* field)
+{
+    const auto it = fields_.constFind(field);
+    if (it != fields_.cend() && it->entered) {
+        const Action entered = it->entered;
+        guard_(entered);
     }
-    busy_ = false;
+}
+
+bool LeaveChecks::check(QWidget* field, QWidget* next)
+{
+    const auto it = fields_.constFind(field);
+    if (it == fields_.cend() || !it->check)
+        return true;
+    const Check c = it->check;
+    bool accepted = true;
+    guard_([&] { accepted = c(next); });
     return accepted;
+}
+
+void LeaveChecks::left(QWidget* field)
+{
+    const auto it = fields_.constFind(field);
+    if (it != fields_.cend() && it->left) {
+        const Action l = it->left;
+        guard_(l);
+    }
 }
 
 bool LeaveChecks::leaveFor(QWidget* command)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (busy_ || !focused || focused == command || !checks_.contains(focused))
+    if (suspended_ || leaving_ || !focused || focused == command || !fields_.contains(focused) || !focused->isEnabled())
         return true;
-    return run(focused, command);
+    leaving_ = true;
+    const bool accepted = check(focused, command);
+    leaving_ = false;
+    return accepted;
+}
+
+bool LeaveChecks::focusOut(QWidget* field, const QFocusEvent* event)
+{
+    QWidget* target = QApplication::focusWidget();
+    // A field being disabled or hidden, or whose window closes, is left without its check.
+    const bool checked = !field->isEnabled() || field->isHidden() || !field->window()->isVisible();
+    leaving_ = true;
+    byClick_ = event->reason() == Qt::MouseFocusReason;
+    const bool accepted = checked || check(field, target);
+    if (accepted) {
+        left(field);
+    } else {
+        focusField(field);
+        if (byClick_ && target && target != field)
+            dropNextPress(target);
+    }
+    byClick_ = false;
+    leaving_ = false;
+    // Sent elsewhere by the rules: the field the focus ends in is entered now.
+    QWidget* now = QApplication::focusWidget();
+    if (!accepted) {
+        entered_ = field;
+    } else if (now && now != target && ours(now)) {
+        entered_ = now;
+        enter(now);
+    }
+    return accepted;
 }
 
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && dropPressOn_ &&
-        watched == dropPressOn_) {
-        dropPressOn_ = nullptr;
-        return true;
-    }
-    if (type == QEvent::FocusIn && watched->isWidgetType())
-        holder_ = watched;
-    if (type != QEvent::FocusOut || busy_ || !checks_.contains(watched) || holder_ != watched)
+    if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType() || leaving_ ||
+        suspended_)
         return false;
-    auto* field = static_cast<QWidget*>(watched);
-    // A field being disabled or hidden is left without a check.
-    if (!movedWithin(static_cast<QFocusEvent*>(event)) || !field->isEnabled() || !field->isVisible())
+    auto* w = static_cast<QWidget*>(watched);
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    if (!ours(w))
+        return false;
+    if (type == QEvent::FocusIn) {
+        // The field the user was in before a box or a list opened is not entered again.
+        if (backFromBox(focus->reason()) && w == entered_)
+            return false;
+        entered_ = w;
+        enter(w);
+        return false;
+    }
+    // Only the field the user is in is left; one the focus only passed
+    // through on its way elsewhere was never entered.
+    if (w != entered_ || backFromBox(focus->reason()) || !movedWithin(focus))
         return false;
     QWidget* next = QApplication::focusWidget();
-    if (next && next->window() != field->window())
+    if (next && next->window() != w->window())
         return false;
-    dropPressOn_ = nullptr;
-    if (run(field, next))
-        return false;
-    dropPressOn_ = next;
-    busy_ = true;
+    entered_ = nullptr;
+    // A refused field keeps the focus: it must not hear that it lost it
+    // (a box would drop its selection).
+    return !focusOut(w, focus);
+}
+
+void focusField(QWidget* field)
+{
     field->setFocus(Qt::OtherFocusReason);
-    busy_ = false;
-    return false;
+    if (auto* box = qobject_cast<QLineEdit*>(field))
+        box->selectAll();
 }
 
 namespace {
 
 class PressDrop : public QObject {
 public:
-    explicit PressDrop(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    explicit PressDrop(QWidget* control) : QObject(control)
+    {
+        control->installEventFilter(this);
+        // The press that moved the focus comes at once; a later one is the user's.
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

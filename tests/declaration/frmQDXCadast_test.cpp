@@ -132,7 +132,11 @@ TEST_F(RegistrationTest, ANewDeclarationOpensWithItsPlaceholders)
     store.ctx.gNMUNCP = 100;
     store.ctx.gNSEQNC = 0;
     auto* f = open();
-    EXPECT_EQ(f->txtdRazaoSocil->text(), nbsp);
+    // The screen opens with the focus in the name, which clears it for typing;
+    // the street keeps its placeholder until it is entered.
+    EXPECT_EQ(testing_support::focused(), f->txtdRazaoSocil);
+    EXPECT_EQ(f->txtdRazaoSocil->text(), "");
+    EXPECT_EQ(f->txtdLogrd->text(), nbsp);
     EXPECT_EQ(f->txtdmuncp->text(), "");
     EXPECT_TRUE(f->FraMunic->isEnabled());
     EXPECT_EQ(f->txtccep->text(), "_____-___");
@@ -144,6 +148,26 @@ TEST_F(RegistrationTest, ANewDeclarationOpensWithItsPlaceholders)
     EXPECT_FALSE(f->optEsgtoPublc->isChecked());
     EXPECT_FALSE(f->optEsgtoOutro->isChecked());
     EXPECT_EQ(f->txtntelfnResps->text(), "____-____");
+}
+
+TEST_F(RegistrationTest, ANameTypedAtOnceOrLeftAsThePlaceholderIsNeverStoredWithIt)
+{
+    openExisting();
+    const QString nbsp(QChar(0x00A0));
+    store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ?", {nbsp});
+    auto* f = open();
+    QTest::keyClicks(testing_support::focused(), "ACME");
+    EXPECT_EQ(f->txtdRazaoSocil->text(), "ACME");
+
+    // A name still holding the placeholder is no name.
+    f->txtdRazaoSocil->setText(nbsp);
+    f->txtdemail->setFocus();
+    f->Verificar_Alteracao();
+    store.dialogs.expect("Preenchimento Obrigatório da Razão Social");
+    f->cmkOk->click();
+    store.dialogs.verifyDone();
+    EXPECT_EQ(store.db().scalar("SELECT DRAZAOSOCIL FROM EMPRS").toString(), nbsp);
+    EXPECT_EQ(testing_support::focused(), f->txtdRazaoSocil);
 }
 
 TEST_F(RegistrationTest, TheCostFrameShowsForTheActivitiesThatDeclareACost)

@@ -280,13 +280,45 @@ TEST_F(RegistrationFields, TheMunicipalityBoxClearsWithBackspaceAndIgnoresModifi
     EXPECT_EQ(f->txtnmuncp->text(), "");
 }
 
-TEST_F(RegistrationFields, AFieldTheRulesSendTheFocusToIsEnteredAsTheUserWould)
+TEST_F(RegistrationFields, TabAndClicksFromTheTelephonesLandWhereTheUserGoes)
 {
+    // Tab from the fax goes on to the e-mail, as the screen shows them.
     f->txtnfax->setFocus();
     f->txtnfax->setText("32345670");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtcCnpj);
-    EXPECT_EQ(f->txtcCnpj->text(), "11222333000181");  // unformatted for editing
+    QTest::keyClick(f->txtnfax, Qt::Key_Tab);
+    EXPECT_EQ(focused(), f->txtdemail);
+
+    // A click on the e-mail from an empty fax lands there, and what is typed stays.
+    f->txtnfax->setFocus();
+    f->txtnfax->setText("");
+    testing_support::click(f->txtdemail);
+    EXPECT_EQ(focused(), f->txtdemail);
+    f->txtdemail->selectAll();
+    QTest::keyClicks(f->txtdemail, "novo@exemplo.com.br");
+    EXPECT_EQ(f->txtdemail->text(), "novo@exemplo.com.br");
+
+    // Leaving an empty area code by a click goes where the click was, by Tab to its telephone.
+    retype(f->txtndddemprs, "");
+    testing_support::click(f->txtdemail);
+    EXPECT_EQ(focused(), f->txtdemail);
+    retype(f->txtndddemprs, "");
+    QTest::keyClick(f->txtndddemprs, Qt::Key_Tab);
+    EXPECT_EQ(focused(), f->txtntelfnemprs);
+}
+
+TEST_F(RegistrationFields, ARefusedFieldHasItsTextSelectedForRetyping)
+{
+    retype(f->txtndddemprs, "1");
+    store.dialogs.expect("Preenchimento Incorreto do Nº de DDD do Empreendimento.");
+    QTest::keyClick(f->txtndddemprs, Qt::Key_Tab);
+    store.dialogs.verifyDone();
+    ASSERT_EQ(focused(), f->txtndddemprs);
+    EXPECT_EQ(f->txtndddemprs->selectedText(), "1");
+    QTest::keyClicks(f->txtndddemprs, "19");
+    EXPECT_EQ(f->txtndddemprs->text(), "19");
+    // Ctrl+A passes the digit filter and selects the whole box.
+    QTest::keyClick(f->txtndddemprs, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->txtndddemprs->selectedText(), "19");
 }
 
 TEST_F(RegistrationFields, AMessageOnLeavingDoesNotLeaveTheFieldTheUserWasGoingTo)
