@@ -60,6 +60,8 @@ public:
         return requiredControl<W>(this, name);
     }
 
+    Context& ctx;
+
 protected:
     virtual void Form_Activate() {}
     // Form_Unload: the screen is closing, by its own choice or with the frame.
@@ -85,8 +87,6 @@ protected:
 
     // The order Tab takes through the controls.
     void tabOrder(std::initializer_list<QWidget*> order);
-
-    Context& ctx;
 
 private:
     QString formName_;

@@ -6,7 +6,8 @@
 #include "core/transaction.h"
 #include "declaration/completeness_check.h"
 #include "declaration/declaration_rules.h"
-#include "platform/events.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -35,15 +36,6 @@ constexpr int kStatusCol = 3;
 
 // The section lists whose remembered rows go back to the first row when the
 // list loads, so that a declaration opened next starts its lists at the top.
-const char* const kResetGrids[] = {
-    "frmMateriaPrimaConsl.fgrProdt.M", "frmMateriaPrimaConsl.fgrEstcg.M", "frmMateriaPrimaConsl.fgrProdt.P",
-    "frmMateriaPrimaConsl.fgrEstcg.P", "frmCombustivelConsl.fgrCombs",     "frmCombustivelConsl.fgrCombsEstcg",
-    "frmResduConsl.fgrResdu",          "frmResduConsl.fgrResduArmzn",      "frmResduConsl.fgrResduDisps",
-    "frmChamnConsl.fgrCham",           "frmChamnConsl.fgrPolnt",           "frmFontesPolucArConsl.fgrProces",
-    "frmFontesPolucArConsl.fgrProcesPolnt", "frmFontesPolucArConsl.fgrProcesECP",
-    "frmMaqnsEqptosConsl.fgrMaqnaEqupm", "frminvntaguar.grdDespj",       "frminvntaguar.grdPolnt",
-    "frminvntaguar.grdTratm",
-};
 
 }  // namespace
 
@@ -65,12 +57,7 @@ void frmQDX::buildControls()
     fgrQDX = form::grid(Frame1, "fgrQDX", 120, 360, 9675, 3420);
     fgrQDX->setCols(4);
     fgrQDX->setStyleSheet(QStringLiteral("QHeaderView::section { color: #0000FF; background: #C0C0C0; }"));
-    // Enter on the list acts as a double click, whatever the shift state.
-    platform::onEvent(fgrQDX, {QEvent::KeyRelease}, [this](QEvent* e) {
-        if (platform::isEnter(static_cast<QKeyEvent*>(e)))
-            core::handled(ctx, [&] { fgrQDX_DblClick(); });
-        return false;
-    });
+    list_ = new core::ListKit(*this, fgrQDX, &ctx.gLinhaSelecionada);
 
     const QColor highlight = palette().color(QPalette::Highlight);
     Frame17 = form::frame(this, "Frame17", QStringLiteral("QDX"), 100, 6600, 3405, 780);
@@ -116,9 +103,10 @@ void frmQDX::buildControls()
     onClick(bdisctS, &frmQDX::bdisctS_Click);
     onClick(bdisctN, &frmQDX::bdisctN_Click);
     onClick(bok, &frmQDX::bok_Click);
-    connect(fgrQDX, &QTableWidget::cellClicked, this, [this] { core::handled(ctx, [&] { fgrQDX_Click(); }); });
-    connect(fgrQDX, &QTableWidget::cellDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { fgrQDX_DblClick(); }); });
+    list_->onClick([this] { fgrQDX_Click(); });
+    // Also on an empty list, where it starts a new declaration.
+    list_->onChoose([this] { fgrQDX_DblClick(); });
+    list_->setRowCommands({cmdAlterar, cmdExcluir});
     connect(fgrQDX, &platform::Grid::RowColChange, this, [this] { fgrQDX_RowColChange(); });
 }
 
@@ -129,8 +117,8 @@ void frmQDX::Form_Load()
     for (int c = 0; c < 4; ++c)
         fgrQDX->setColWidth(c, widths[c]);
     fillList();
-    for (const char* grid : kResetGrids)
-        ctx.gLinhaGrade[QLatin1String(grid)] = 0;
+    for (const QString& grid : core::grid_keys::kUnitDependent)
+        ctx.gLinhaGrade[grid] = 0;
 }
 
 void frmQDX::fillList()
@@ -159,15 +147,14 @@ void frmQDX::Form_Activate()
 {
     const int dataRows = int(rows_.size());
     if (dataRows > 0) {
-        const int row = rules::rowToSelect(ctx.gLinhaSelecionada, dataRows);
-        ctx.gLinhaSelecionada = qint16(row);
-        fgrQDX->setRow(row);
+        const int row = list_->restore(dataRows);
+        list_->updateCommands(true);
         enableContinuar(row);
         if (cmdContinuar->isEnabled())
             cmdContinuar->setFocus();
     } else {
-        for (QPushButton* b : {cmdContinuar, cmdAlterar, cmdExcluir})
-            b->setEnabled(false);
+        list_->updateCommands(false);
+        cmdContinuar->setEnabled(false);
         if (cmdIncluir->isVisible())
             cmdIncluir->setFocus();
         fgrQDX->clearSelection();
@@ -178,11 +165,6 @@ void frmQDX::Form_Activate()
     const QRect list = Frame1->geometry();
     for (QWidget* f : std::initializer_list<QWidget*>{frErros, frmdict})
         f->move(list.left() + list.width() / 2 - f->width() / 2, list.bottom() + 1 + 120 / form::kTwipsPerPixel);
-}
-
-void frmQDX::Form_Unload()
-{
-    ctx.gLinhaSelecionada = qint16(qMax(0, fgrQDX->Row()));
 }
 
 

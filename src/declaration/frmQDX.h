@@ -8,6 +8,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace core {
+class ListKit;
+}
+
 namespace platform {
 class Grid;
 }
@@ -44,7 +48,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void buildControls();
@@ -68,6 +71,7 @@ private:
     void bdisctN_Click();
     void bok_Click();
 
+    core::ListKit* list_ = nullptr;
     QList<store::Declaration> rows_;
     bool bConfirmaExclusao = false;
 };

@@ -97,7 +97,7 @@ TEST_F(DeclarationList, ShowsEveryDeclarationWithItsCodeDateAndStatus)
     setStatus(2, 1);
     setStatus(3, 2);
     setStatus(4, QVariant());
-    store.ctx.gLinhaGrade["frmChamnConsl.fgrCham"] = 5;
+    store.ctx.gLinhaGrade["gLinhaGradeChamn"] = 5;
     auto* list = openList();
     const auto* g = list->fgrQDX;
     ASSERT_EQ(g->Rows(), 5);
@@ -108,7 +108,7 @@ TEST_F(DeclarationList, ShowsEveryDeclarationWithItsCodeDateAndStatus)
     for (int r = 1; r < 5; ++r)
         status << g->TextMatrix(r, 3);
     EXPECT_EQ(status, QStringList({"INCOMPLETO", "OK", "EXPORTADO", ""}));
-    EXPECT_EQ(store.ctx.gLinhaGrade.value("frmChamnConsl.fgrCham"), 0);
+    EXPECT_EQ(store.ctx.gLinhaGrade.value("gLinhaGradeChamn"), 0);
     EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(testing_support::focused(), list->cmdContinuar);
 }

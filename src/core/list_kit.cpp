@@ -1,0 +1,127 @@
+#include "core/list_kit.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/screen.h"
+#include "platform/events.h"
+#include "platform/grid.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace core {
+
+ListKit::ListKit(Screen& screen, platform::Grid* grid, const QString& rememberAs)
+    : QObject(grid), ctx_(screen.ctx), screen_(screen), grid_(grid), key_(rememberAs)
+{
+    wire();
+}
+
+ListKit::ListKit(Screen& screen, platform::Grid* grid, qint16* rememberIn)
+    : QObject(grid), ctx_(screen.ctx), screen_(screen), grid_(grid), own_(rememberIn)
+{
+    wire();
+}
+
+void ListKit::wire()
+{
+    // Whatever closes the screen, its row is kept for the next visit.
+    platform::onEvent(&screen_, {QEvent::Close}, [this](QEvent*) {
+        remember();
+        return false;
+    });
+}
+
+qint16& ListKit::slot() const
+{
+    return own_ ? *own_ : ctx_.gLinhaGrade[key_];
+}
+
+void ListKit::onClick(std::function<void()> handler)
+{
+    connect(grid_, &QTableWidget::cellClicked, this, [this, handler] { handled(ctx_, handler); });
+}
+
+void ListKit::onChoose(std::function<void()> handler)
+{
+    // The viewport hears a double click also where there is no cell.
+    platform::onEvent(grid_->viewport(), {QEvent::MouseButtonDblClick}, [this, handler](QEvent* e) {
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            handled(ctx_, handler);
+        return false;
+    });
+    // Enter acts as a double click, whatever the shift state.
+    platform::onEvent(grid_, {QEvent::KeyRelease}, [this, handler](QEvent* e) {
+        if (platform::isEnter(static_cast<QKeyEvent*>(e)))
+            handled(ctx_, handler);
+        return false;
+    });
+}
+
+void ListKit::setColumnTips(const QStringList& tips)
+{
+    tips_ = tips;
+    grid_->viewport()->setMouseTracking(true);
+    const auto tipAt = [this](int col) { grid_->setToolTip(col >= 0 && col < tips_.size() ? tips_[col] : QString()); };
+    platform::onEvent(grid_->viewport(), {QEvent::MouseMove}, [this, tipAt](QEvent* e) {
+        tipAt(grid_->columnAt(int(static_cast<QMouseEvent*>(e)->position().x())));
+        return false;
+    });
+    for (int c = 0; c < tips.size() && c < grid_->columnCount(); ++c)
+        if (QTableWidgetItem* heading = grid_->horizontalHeaderItem(c))
+            heading->setToolTip(tips[c]);
+}
+
+int ListKit::remembered() const
+{
+    return slot();
+}
+
+void ListKit::remember()
+{
+    slot() = qint16(qMax(0, grid_->Row()));
+}
+
+void ListKit::forget()
+{
+    slot() = 0;
+}
+
+int ListKit::restore(int dataRows)
+{
+    if (dataRows <= 0)
+        return 0;
+    const int row = qBound(1, remembered(), dataRows);
+    slot() = qint16(row);
+    grid_->setRow(row);
+    return row;
+}
+
+int ListKit::reselect(int dataRows, const std::function<bool(int)>& matches)
+{
+    for (int i = 0; i < dataRows; ++i) {
+        if (!matches(i))
+            continue;
+        grid_->setRow(i + 1);
+        slot() = qint16(i + 1);
+        return i + 1;
+    }
+    return 0;
+}
+
+void ListKit::setRowCommands(const QList<QAbstractButton*>& commands)
+{
+    rowCommands_.clear();
+    for (QAbstractButton* b : commands)
+        rowCommands_ << b;
+}
+
+void ListKit::updateCommands(bool hasRow)
+{
+    for (const QPointer<QAbstractButton>& b : std::as_const(rowCommands_))
+        if (b)
+            b->setEnabled(hasRow);
+}
+
+}  // namespace core

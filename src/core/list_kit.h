@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace platform {
+class Grid;
+}
+
+namespace core {
+
+class Screen;
+struct Context;
+
+// What every list screen's grid does: a click on a row, a choice (double
+// click anywhere on the grid, also on an empty one, or Enter), column tool
+// tips, the row remembered across screens, the re-selection of a row by its
+// key values and the commands that need a selected row.
+class ListKit : public QObject {
+    Q_OBJECT
+public:
+    // The row is remembered under the grid's key (Context::gLinhaGrade,
+    // core/grid_keys.h), or in a member of the context of its own.
+    ListKit(Screen& screen, platform::Grid* grid, const QString& rememberAs);
+    ListKit(Screen& screen, platform::Grid* grid, qint16* rememberIn);
+
+    platform::Grid* grid() const { return grid_; }
+
+    void onClick(std::function<void()> handler);
+    void onChoose(std::function<void()> handler);
+    // The tip shown over each column, the heading included.
+    void setColumnTips(const QStringList& tips);
+
+    // The remembered row; it is stored when the screen unloads.
+    int remembered() const;
+    void remember();
+    void forget();
+    // Makes the remembered row current, within the first and last data rows
+    // (a row beyond the last becomes the last); 0 when the list is empty.
+    int restore(int dataRows);
+    // Makes current the first data row i (0-based) for which matches(i)
+    // holds; its grid row, or 0 when none matches.
+    int reselect(int dataRows, const std::function<bool(int)>& matches);
+
+    // Commands that act on the selected row: enabled only while there is one.
+    void setRowCommands(const QList<QAbstractButton*>& commands);
+    void updateCommands(bool hasRow);
+
+private:
+    void wire();
+    qint16& slot() const;
+
+    Context& ctx_;
+    Screen& screen_;
+    platform::Grid* grid_;
+    QString key_;
+    qint16* own_ = nullptr;
+    QStringList tips_;
+    QList<QPointer<QAbstractButton>> rowCommands_;
+};
+
+}  // namespace core
