@@ -42,11 +42,12 @@ void decimalKey(QLineEdit* box, qint16& KeyAscii)
     core::Somente_Numeros_Virgula(KeyAscii);
 }
 
-// K4: digits, fourteen at most.
+// K4: digits, fourteen at most. A box still showing its punctuation counts
+// its digits only.
 void cnpjKey(QLineEdit* box, qint16& KeyAscii)
 {
     core::Somente_Numeros(KeyAscii);
-    if (KeyAscii != kBackspace && core::trimBlanks(box->text()).size() > 13)
+    if (KeyAscii != kBackspace && core::trimBlanks(core::semLiterais(box)).size() > 13)
         KeyAscii = 0;
 }
 
