@@ -34,11 +34,16 @@ QStringList Outorgas::semPonto() const
     return kinds;
 }
 
+bool Outorgas::excluiSemData(const QString& kind) const
+{
+    return kind == kOutorgaEfluentes && lancamento;
+}
+
 QStringList Outorgas::aExcluir() const
 {
     QStringList kinds;
     for (const QString& kind : {kOutorgaSuperficial, kOutorgaSubterranea, kOutorgaEfluentes})
-        if (!aplica(kind) && comPontos.contains(kind))
+        if (!aplica(kind) && (excluiSemData(kind) ? comPontosDaEmpresa : comPontos).contains(kind))
             kinds << kind;
     return kinds;
 }
@@ -49,8 +54,10 @@ Outorgas Calcular_Outorgas(platform::Database& db, CompanyCode code, const QDate
     Outorgas outorgas;
     outorgas.superficial = groups.surface;
     outorgas.subterranea = groups.ground;
+    outorgas.lancamento = groups.discharge;
     outorgas.efluentes = groups.discharge && grants_store::dischargesIntoWaterBody(db, code);
     outorgas.comPontos = grants_store::kindsWithPoints(db, code, ainfrm);
+    outorgas.comPontosDaEmpresa = grants_store::kindsWithPoints(db, code, std::nullopt);
     return outorgas;
 }
 
@@ -65,7 +72,8 @@ void Gravar_Indicadores(Context& ctx, const Outorgas& outorgas)
 void Excluir_Outorgas(platform::Database& db, CompanyCode code, const QDate& ainfrm, const Outorgas& outorgas)
 {
     for (const QString& kind : outorgas.aExcluir())
-        grants_store::deletePoints(db, code, ainfrm, kind);
+        grants_store::deletePoints(db, code, outorgas.excluiSemData(kind) ? std::nullopt : std::optional(ainfrm),
+                                   kind);
 }
 
 void Atualizar_Outorgas(Context& ctx, CompanyCode code, QDate ainfrm)

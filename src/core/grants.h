@@ -22,13 +22,18 @@ struct Outorgas {
     bool superficial = false;  // a surface-water intake in the balance
     bool subterranea = false;  // a groundwater intake in the balance
     bool efluentes = false;    // a discharge in the balance and an effluent into a water body
+    bool lancamento = false;   // a discharge in the balance, whatever the effluents
     QStringList comPontos;     // kinds with grant points of the declaration
+    QStringList comPontosDaEmpresa;  // kinds with grant points of the company code, any date
 
     bool algum() const { return superficial || subterranea || efluentes; }
     bool aplica(const QString& kind) const;
     // Kinds that apply and have no grant point, in the order SUP, SUB, EFL.
     QStringList semPonto() const;
-    // Kinds that no longer apply but still have grant points.
+    // Whether a kind's points go by the company code alone: discharge points
+    // when the balance discharges but no effluent reaches a water body.
+    bool excluiSemData(const QString& kind) const;
+    // Kinds that no longer apply but still have grant points to delete.
     QStringList aExcluir() const;
 };
 

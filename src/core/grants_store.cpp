@@ -16,8 +16,14 @@ const QString kLancamentoEmCorpoDagua = QStringLiteral(
 const QString kTiposComPontos = QStringLiteral(
     "SELECT DISTINCT IOUTRG FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
 
+const QString kTiposComPontosDaEmpresa =
+    QStringLiteral("SELECT DISTINCT IOUTRG FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ?");
+
 const QString kExcluirPontos = QStringLiteral(
     "DELETE FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IOUTRG = ?");
+
+const QString kExcluirPontosDaEmpresa =
+    QStringLiteral("DELETE FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND IOUTRG = ?");
 
 constexpr int kGrupoSuperficial = 2;
 constexpr int kGrupoSubterraneo = 3;
@@ -47,10 +53,12 @@ bool dischargesIntoWaterBody(platform::Database& db, CompanyCode code)
     return !db.query(kLancamentoEmCorpoDagua, {code.nmuncp, code.nseqnc, 831, 832, 833, 834}).isEmpty();
 }
 
-QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const QDate& ainfrm)
+QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const std::optional<QDate>& ainfrm)
 {
+    const platform::Rows rows = ainfrm ? db.query(kTiposComPontos, {code.nmuncp, code.nseqnc, *ainfrm})
+                                       : db.query(kTiposComPontosDaEmpresa, {code.nmuncp, code.nseqnc});
     QStringList kinds;
-    for (const platform::Row& row : db.query(kTiposComPontos, {code.nmuncp, code.nseqnc, ainfrm})) {
+    for (const platform::Row& row : rows) {
         const QString kind = row.value(0).toString().trimmed().toUpper();
         if (!kinds.contains(kind))
             kinds << kind;
@@ -58,9 +66,13 @@ QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const QDat
     return kinds;
 }
 
-void deletePoints(platform::Database& db, CompanyCode code, const QDate& ainfrm, const QString& kind)
+void deletePoints(platform::Database& db, CompanyCode code, const std::optional<QDate>& ainfrm,
+                  const QString& kind)
 {
-    db.execute(kExcluirPontos, {code.nmuncp, code.nseqnc, ainfrm, kind});
+    if (ainfrm)
+        db.execute(kExcluirPontos, {code.nmuncp, code.nseqnc, *ainfrm, kind});
+    else
+        db.execute(kExcluirPontosDaEmpresa, {code.nmuncp, code.nseqnc, kind});
 }
 
 }  // namespace core::grants_store

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace core::grants_store {
 
 // The water-balance groups that call for a grant: whether the declaration's
@@ -24,10 +26,12 @@ BalanceGroups balanceGroups(platform::Database& db, CompanyCode code);
 bool dischargesIntoWaterBody(platform::Database& db, CompanyCode code);
 
 // The grant kinds ("SUP", "SUB", "EFL", upper case) that have at least one
-// grant point of the declaration.
-QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const QDate& ainfrm);
+// grant point of the company code, under that date when one is given.
+QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const std::optional<QDate>& ainfrm);
 
-// Deletes the declaration's grant points of one kind.
-void deletePoints(platform::Database& db, CompanyCode code, const QDate& ainfrm, const QString& kind);
+// Deletes the company code's grant points of one kind, under that date when
+// one is given.
+void deletePoints(platform::Database& db, CompanyCode code, const std::optional<QDate>& ainfrm,
+                  const QString& kind);
 
 }  // namespace core::grants_store

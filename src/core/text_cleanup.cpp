@@ -140,10 +140,19 @@ void Analisar_Mascara(QLineEdit* txt)
     txt->setText(text);
 }
 
+QString semLiterais(const QLineEdit* txt)
+{
+    QString text = txt->text();
+    for (const QChar c : templateOf(txt))
+        if (c != u'@')
+            text.remove(c);
+    return text;
+}
+
 void Formatar_Mascara(QLineEdit* txt)
 {
     const QString pattern = templateOf(txt);
-    const QString text = txt->text();
+    const QString text = semLiterais(txt);
     const qsizetype positions = pattern.count(u'@');
     // The characters fill the positions from the right; any beyond the
     // positions are kept in front, so nothing typed is lost.

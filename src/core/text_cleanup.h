@@ -35,9 +35,14 @@ void Retirar_Caracter(QWidget* screen = nullptr);
 // Removes the template's literals from the box's text, for editing the bare
 // characters.
 void Analisar_Mascara(QLineEdit* txt);
-// Formats the box's text with its template, the characters filling the
-// positions from the right and empty positions shown as blanks, trims the
-// blanks at both ends; the box's maximum length becomes the template's.
+// Formats the box's characters (its text without the template's literals,
+// so a box edited or loaded in its formatted form is not punctuated twice)
+// with its template, filling the positions from the right and showing empty
+// positions as blanks, and trims the blanks at both ends; the box's maximum
+// length becomes the template's.
 void Formatar_Mascara(QLineEdit* txt);
+// The box's text without any of its template's literals: what fills the
+// template's positions.
+QString semLiterais(const QLineEdit* txt);
 
 }  // namespace core

@@ -45,11 +45,12 @@ void decimalKey(QLineEdit* box, qint16& KeyAscii)
     core::Somente_Numeros_Virgula(KeyAscii);
 }
 
-// Digits, fourteen at most.
+// Digits, fourteen at most. A box still showing its punctuation counts
+// its digits only.
 void cnpjKey(QLineEdit* box, qint16& KeyAscii)
 {
     core::Somente_Numeros(KeyAscii);
-    if (KeyAscii != kBackspace && core::trimBlanks(box->text()).size() > 13)
+    if (KeyAscii != kBackspace && core::trimBlanks(core::semLiterais(box)).size() > 13)
         KeyAscii = 0;
 }
 

@@ -64,8 +64,11 @@ FimCarga calcularCargas(platform::Database& db, const DadosCarga& dados, const D
             destino.cargaBruta(cargaBruta);
     }
 
-    if (dados.final.unidade.isNull())
+    if (dados.final.unidade.isNull()) {
+        if (dados.semUnidadeFinalEncerra)
+            return FimCarga::UnidadeFinalAusente;
         throw core::ProgramError(94, QStringLiteral("Uso inválido de Null"));
+    }
     const std::optional<FatorConversao> fatorFinal = fatorDaUnidade(db, dados.final.unidade);
     if (!fatorFinal)
         return FimCarga::UnidadeFinalAusente;

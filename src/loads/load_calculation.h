@@ -26,6 +26,9 @@ struct DadosCarga {
     Concentracao final;
     std::function<double()> vazaoBruta;
     std::function<double()> vazaoFinal;
+    // The sanitary effluent's rows may have no final unit at all: that ends
+    // the work quietly, like a unit the dictionary lacks.
+    bool semUnidadeFinalEncerra = false;
 };
 
 // Where the results go, each as soon as it is known: a failure later on
@@ -47,8 +50,8 @@ enum class FimCarga {
 
 // Raw load (raw flow x raw concentration in kg/m3), final load (final flow x
 // final concentration) and treatment efficiency, in that order. A null final
-// unit is "invalid use of Null"; every other failure of the data (a text
-// that is no number, an overflow) is thrown too.
+// unit is "invalid use of Null" unless semUnidadeFinalEncerra; every other
+// failure of the data (a text that is no number, an overflow) is thrown too.
 FimCarga calcularCargas(platform::Database& db, const DadosCarga& dados, const DestinoCarga& destino);
 
 }  // namespace loads

@@ -46,6 +46,12 @@ DestinoCarga storedIn(const std::function<void(LoadColumn, double)>& update)
             [=](float v) { update(LoadColumn::Efficiency, sqlSingle(v)); }};
 }
 
+// A unit code left blank is no unit, whether null or an empty text.
+QVariant unitOf(const QVariant& code)
+{
+    return code.typeId() == QMetaType::QString && code.toString().trimmed().isEmpty() ? QVariant() : code;
+}
+
 void recalculateEffluentPollutant(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas)
 {
     platform::Database& db = ctx.db();
@@ -69,7 +75,11 @@ void recalcularPoluenteSanitario(platform::Database& db, const Declaracao& decla
 {
     const qint64 npolnt = poluente["NPOLNT"].toLongLong();
     const qint64 step = poluente["NPROCSIDENT"].toLongLong();
-    DadosCarga dados{npolnt, brutaDe(poluente), finalDe(poluente), [=] { return vazao; }, [=] { return vazao; }};
+    Concentracao bruta = brutaDe(poluente);
+    Concentracao final = finalDe(poluente);
+    bruta.unidade = unitOf(bruta.unidade);
+    final.unidade = unitOf(final.unidade);
+    DadosCarga dados{npolnt, bruta, final, [=] { return vazao; }, [=] { return vazao; }, true};
     calcularCargas(db, dados, storedIn([&](LoadColumn column, double value) {
                        loads_store::updateSanitaryPollutant(db, declaracao, step, npolnt, column, value);
                    }));

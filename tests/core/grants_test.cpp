@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using namespace testing_support;
 
 namespace {
@@ -33,6 +35,15 @@ const GrantCase kCases[] = {
       "UPDATE AGUA SET NDISPSFINAL = 832" + kWhere + " AND NPROCS <> 999901"},
      "sim nao nao sim", {"EFL"}},
     {"no balance", {"DELETE FROM AGUABALNCHIDRC" + kWhere}, "nao nao nao nao", {}},
+    // Points under a date other than the declaration's: discharge points go
+    // by company code when the balance discharges, the rest by date.
+    {"discharge without a water body, points of another date",
+     {"UPDATE AGUAOUTRG SET AINFRM = '2001-02-03'" + kWhere,
+      "UPDATE AGUA SET NDISPSFINAL = 82" + kWhere + " AND NPROCS <> 999901"},
+     "sim sim sim nao", {"SUP", "SUB"}},
+    {"no balance, points of another date",
+     {"UPDATE AGUAOUTRG SET AINFRM = '2001-02-03'" + kWhere, "DELETE FROM AGUABALNCHIDRC" + kWhere},
+     "nao nao nao nao", {"SUP", "SUB", "EFL"}},
 };
 
 // Failures name the case, not its bytes.
@@ -87,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Grants, Grants, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<GrantCase>& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)
-                                 if (ch == ' ')
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';
                              return name;
                          });

@@ -184,6 +184,17 @@ TEST_F(Status, GrantFlagsOfTheRunAndPointsOfKindsThatNoLongerApply)
     EXPECT_EQ(grantPoints("EFL"), 1);
 }
 
+TEST_F(Status, DischargePointsOfAnotherDateGoWhenNoEffluentReachesAWaterBody)
+{
+    full();
+    run({"UPDATE AGUAOUTRG SET AINFRM = '2001-02-03'" + kWhere + " AND IOUTRG = 'EFL'",
+         "UPDATE AGUA SET NDISPSFINAL = 82" + kWhere + " AND NPROCS <> 999901"});
+    core::Atualizar_Situacao(store.ctx);
+    EXPECT_EQ(store.ctx.gOutorgaEfl.toString(), "nao");
+    EXPECT_EQ(grantPoints("EFL"), 0);
+    EXPECT_EQ(grantPoints("SUP"), 1);
+}
+
 // The State table: stored status against a complete and an incomplete
 // declaration.
 struct StateCase {

@@ -49,18 +49,23 @@ TEST(FieldTemplate, FormatsAndUnformatsACnpj)
     QLineEdit box;
     box.setProperty("Tag", "@@.@@@.@@@/@@@@-@@");
     const struct {
-        const char* bare;
+        const char* text;
         const char* formatted;
     } cases[] = {
         {"11222333000181", "11.222.333/0001-81"},
         {"123", ".   .   /   1-23"},  // the literals always show, empty positions are blanks
         {"", ".   .   /    -"},
+        // A box edited or loaded in its formatted form is formatted from its digits.
+        {"11.222.333/0001-81", "11.222.333/0001-81"},
+        {".   .   /   1-23", ".   .   /   1-23"},
+        {"11.222.333/0001-8", "1.122.233/3000-18"},
+        {"112.22.333/0001-81", "11.222.333/0001-81"},
     };
     for (const auto& c : cases) {
-        box.setText(c.bare);
+        box.setText(c.text);
         core::Formatar_Mascara(&box);
-        EXPECT_EQ(box.text().toStdString(), c.formatted);
-        EXPECT_EQ(box.maxLength(), 18);
+        EXPECT_EQ(box.text().toStdString(), c.formatted) << c.text;
+        EXPECT_EQ(box.maxLength(), 18) << c.text;
     }
     box.setText("11.222.333/0001-81");
     core::Analisar_Mascara(&box);

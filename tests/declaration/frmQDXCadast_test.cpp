@@ -348,6 +348,43 @@ TEST_F(RegistrationTest, TheFirstCheckCountsWhatTheFieldsHoldAsUnchanged)
     EXPECT_FALSE(unchanged(f));
 }
 
+// The user mends the last digit of a CNPJ the save refused, in the box as
+// the refusal leaves it, and tabs on: the box shows the mended CNPJ.
+TEST_F(RegistrationTest, ACnpjMendedAfterItsRefusalKeepsItsPunctuation)
+{
+    openExisting();
+    auto* f = open();
+    ASSERT_TRUE(f);
+    testing_support::showActive(f);
+    f->txtcCnpj->setFocus();
+    f->txtcCnpj->selectAll();
+    QTest::keyClick(f->txtcCnpj, Qt::Key_Delete);
+    QTest::keyClicks(f->txtcCnpj, "11222333000182");
+    QTest::keyClick(f->txtcCnpj, Qt::Key_Tab);
+    ASSERT_EQ(f->txtcCnpj->text(), "11.222.333/0001-82");
+
+    // The box is a window of its own; the check then puts the focus in the
+    // field, which enters it for editing as a click or Tab would.
+    QWidget box;
+    store.dialogs.expect("Preenchimento Incorreto do Código de CNPJ").whenShown([&] { testing_support::showActive(&box); });
+    testing_support::click(f->cmkOk);
+    store.dialogs.verifyDone();
+    box.hide();
+    testing_support::showActive(f);
+    ASSERT_EQ(testing_support::focused(), f->txtcCnpj);
+    ASSERT_EQ(f->txtcCnpj->text(), "11222333000182");
+
+    QTest::keyClick(f->txtcCnpj, Qt::Key_End);
+    QTest::keyClick(f->txtcCnpj, Qt::Key_Backspace);
+    QTest::keyClick(f->txtcCnpj, Qt::Key_1);
+    QTest::keyClick(f->txtcCnpj, Qt::Key_Tab);
+    EXPECT_EQ(f->txtcCnpj->text().toStdString(), "11.222.333/0001-81");
+    // Leaving it again, unedited, changes nothing.
+    f->txtcCnpj->setFocus();
+    QTest::keyClick(f->txtcCnpj, Qt::Key_Tab);
+    EXPECT_EQ(f->txtcCnpj->text().toStdString(), "11.222.333/0001-81");
+}
+
 TEST_F(RegistrationTest, LeavingWithoutSaving)
 {
     openExisting();

@@ -78,8 +78,9 @@ const LoadCase kCases[] = {
     {"fourteen and seven", raw(14, 7), 1, {0.014, 0.007, 50}},
     {"two thirds removed", raw(3, 1, 5301, 5301), 1, {3, 1, 66.666}},
     {"no flow", raw(25, 5), 0, {0, 0, 80}},
-    {"final unit null", raw(25, 5, 9101, QVariant()), 2.8, {0.07, U, U},
-     "Anote este Numero : <94> : Uso inválido de Null"},
+    {"final unit null", raw(25, 5, 9101, QVariant()), 2.8, {0.07, U, U}},
+    {"final unit blank", raw(25, 5, 9101, QString()), 2.8, {0.07, U, U}},
+    {"raw unit blank", raw(25, 5, QString()), 2.8, {0, 0.014, U}},
     {"raw sign and exponent null", rawPower(raw(25, 5), QVariant(), QVariant()), 2.8, {U, U, U},
      "Anote este Numero : <13> : Tipos incompatíveis"},
 };

@@ -158,8 +158,9 @@ TEST_F(Sanitary, AFailedLoadRollsTheRegistrationSaveBack)
 {
     everySection();
     withPollutantAndTreatment();
-    db().execute("UPDATE AGUAPOLNT SET CUNIDDMEDDA1 = NULL WHERE NPROCS = ?", {kSanitary});
-    store.dialogs.expect("Anote este Numero : <94> : Uso inválido de Null", Answer::Ok);
+    db().execute("UPDATE AGUAPOLNT SET ISINALCONCNBRUTA = NULL, QEXPNTCONCNBRUTA = NULL WHERE NPROCS = ?",
+                 {kSanitary});
+    store.dialogs.expect("Anote este Numero : <13> : Tipos incompatíveis", Answer::Ok);
 
     const bool saved = core::Salvar(store.ctx, [&] {
         db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'OUTRO NOME' WHERE NMUNCP = ?", {key.nmuncp});
@@ -171,6 +172,23 @@ TEST_F(Sanitary, AFailedLoadRollsTheRegistrationSaveBack)
     EXPECT_EQ(sanitaryRow()["QVAZAO"].toDouble(), 2.8);
     EXPECT_EQ(sanitaryRow()["NDISPSFINAL"].toInt(), 81);
     expectLoads(loads(), {kUntouched, kUntouched, kUntouched});
+}
+
+// A pollutant without a final unit ends its recomputation quietly after the
+// raw load, and the save goes through.
+TEST_F(Sanitary, NoFinalUnitKeepsTheRegistrationSaveQuiet)
+{
+    everySection();
+    withPollutantAndTreatment();
+    db().execute("UPDATE AGUAPOLNT SET CUNIDDMEDDA1 = NULL WHERE NPROCS = ?", {kSanitary});
+
+    EXPECT_TRUE(core::Salvar(store.ctx, [&] {
+        db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'OUTRO NOME' WHERE NMUNCP = ?", {key.nmuncp});
+        loads::cadastro::Alterar_Despejo(store.ctx, {"20", "5", "82", ""});
+    }));
+    EXPECT_EQ(db().scalar("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ?", {key.nmuncp}).toString(), "OUTRO NOME");
+    EXPECT_EQ(sanitaryRow()["QVAZAO"].toDouble(), 1.4);
+    expectLoads(loads(), {0.035, kUntouched, kUntouched});
 }
 
 // The water balance's loader.
