@@ -9,6 +9,11 @@
 
 namespace core {
 
+void typeMismatch()
+{
+    throw ProgramError(kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+}
+
 using platform::EngineError;
 
 ProgramError::ProgramError(int number, const QString& description)

@@ -27,6 +27,9 @@ private:
 
 inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrObjectNotSet = 91;
+// A value of the wrong kind (13), as the old runtime raised it.
+[[noreturn]] void typeMismatch();
+
 inline const QString kProgramSource = QStringLiteral("Tavolim");
 
 // The failure being handled, as the error routine reads it.

@@ -39,7 +39,7 @@ qint32 asLong(const QVariant& v)
     if (v.typeId() == QMetaType::QString) {
         const auto parsed = platform::parseRegional(v.toString());
         if (!parsed)
-            throw ProgramError(kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+            typeMismatch();
         number = *parsed;
     } else if (v.typeId() == QMetaType::Bool) {
         number = v.toBool() ? -1 : 0;
@@ -47,7 +47,7 @@ qint32 asLong(const QVariant& v)
         bool ok = false;
         number = v.toDouble(&ok);
         if (!ok)
-            throw ProgramError(kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+            typeMismatch();
     }
     number = platform::roundHalfEven(number);
     if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())

@@ -56,7 +56,7 @@ QString Troca_Virgula(const QVariant& vValor)
         return text;
     static const QRegularExpression sqlNumber(QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)([Ee][+-]?\d+)?$)"));
     if (!sqlNumber.match(text).hasMatch())
-        throw ProgramError(kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        typeMismatch();
     return text;
 }
 

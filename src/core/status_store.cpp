@@ -45,10 +45,6 @@ const QString kSga = QStringLiteral("SELECT ISGA FROM EMPRSINVNT WHERE NMUNCP = 
 const QString kCabecalho = QStringLiteral("SELECT CSITCA, ACADST FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kGravarSituacao = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
 
-[[noreturn]] void noCurrentRecord()
-{
-    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
-}
 
 }  // namespace
 
@@ -84,7 +80,7 @@ QVariant managementSystem(platform::Database& db, CompanyCode code)
 {
     const platform::Rows rows = db.query(kSga, {code.nmuncp, code.nseqnc});
     if (rows.isEmpty())
-        noCurrentRecord();
+        platform::noCurrentRecord();
     return rows.first()["ISGA"];
 }
 
@@ -92,7 +88,7 @@ Header header(platform::Database& db, CompanyCode code)
 {
     const platform::Rows rows = db.query(kCabecalho, {code.nmuncp, code.nseqnc});
     if (rows.isEmpty())
-        noCurrentRecord();
+        platform::noCurrentRecord();
     return {rows.first()["CSITCA"], rows.first()["ACADST"].toDate()};
 }
 

@@ -75,7 +75,7 @@ double Limpar_Numero(QString& valor)
         return 0;
     const auto number = platform::parseRegional(trimBlanks(valor));
     if (!number)
-        throw ProgramError(kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        typeMismatch();
     return *number;
 }
 

@@ -24,7 +24,7 @@ QVariant firstValue(platform::Database& db, const QString& sql, CompanyCode code
 {
     const platform::Rows rows = db.query(sql, key(code));
     if (rows.isEmpty())
-        throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+        platform::noCurrentRecord();
     return rows.first().value(0);
 }
 

@@ -21,7 +21,7 @@ platform::Row firstRow(platform::Database& db, const QString& sql, const QVarian
 {
     const platform::Rows rows = db.query(sql, params);
     if (rows.isEmpty())
-        throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+        platform::noCurrentRecord();
     return rows.first();
 }
 

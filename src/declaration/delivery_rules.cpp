@@ -43,7 +43,7 @@ qint64 strictNumber(const QString& text)
 {
     const std::optional<qint64> n = wholeNumber(text);
     if (!n)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     return *n;
 }
 

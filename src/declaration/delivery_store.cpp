@@ -32,14 +32,9 @@ QVariantList key(CompanyCode code)
 
 }  // namespace
 
-std::optional<Entrega> entrega(platform::Database& db, CompanyCode code)
+std::optional<platform::Row> entrega(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kEntrega, key(code));
-    if (rows.isEmpty())
-        return std::nullopt;
-    const platform::Row& r = rows.first();
-    return Entrega{r["DNOME"].toString(), r["DCARGO"].toString(), r["NRG"].toString(), r["NDDD"],
-                   r["NTELFN"],           core::truthy(r["IANEXO"]), r["NQUANT"]};
+    return db.first(kEntrega, key(code));
 }
 
 void replace(platform::Database& db, CompanyCode code, const QDate& ainfrm, const delivery_rules::Values& v)

@@ -14,19 +14,10 @@ namespace declaration::delivery_store {
 
 using core::CompanyCode;
 
-// The delivery row as stored; numbers may be null.
-struct Entrega {
-    QString dnome;
-    QString dcargo;
-    QString nrg;
-    QVariant nddd;
-    QVariant ntelfn;
-    bool ianexo = false;
-    QVariant nquant;
-};
 
-// The company's delivery row, whatever its date: a company holds one declaration.
-std::optional<Entrega> entrega(platform::Database& db, CompanyCode code);
+// The company's delivery row (DNOME, DCARGO, NRG, NDDD, NTELFN, IANEXO,
+// NQUANT), whatever its date: a company holds one declaration.
+std::optional<platform::Row> entrega(platform::Database& db, CompanyCode code);
 // Replaces the company's delivery row with one of the declaration's date.
 void replace(platform::Database& db, CompanyCode code, const QDate& ainfrm, const delivery_rules::Values& values);
 void remove(platform::Database& db, CompanyCode code);

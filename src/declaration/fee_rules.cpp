@@ -41,13 +41,13 @@ double number(const QVariant& value)
     if (value.typeId() == QMetaType::QString) {
         const std::optional<double> parsed = platform::parseRegional(value.toString());
         if (!parsed)
-            throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+            core::typeMismatch();
         return *parsed;
     }
     bool ok = false;
     const double n = value.toDouble(&ok);
     if (!ok)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     return n;
 }
 

@@ -1,6 +1,7 @@
 #include "declaration/frmEntrg.h"
 
 #include "core/context.h"
+#include "platform/database.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -178,6 +179,15 @@ void frmEntrg::connectRules()
     for (QLineEdit* box : {txtNRG, txtNQUANT})
         core::onKeyPress(box, [](qint16& key) { rules::digitsOnly(key); });
     core::onKeyPress(txtnDDD, [](qint16& key) { core::Somente_Numeros(key); });
+    // The delivery row's fields; the answer comes before the quantity it frees.
+    binder_.text(txtDNOME, QStringLiteral("DNOME"))
+        .text(txtDCARGO, QStringLiteral("DCARGO"))
+        .text(txtNRG, QStringLiteral("NRG"))
+        .text(txtnDDD, QStringLiteral("NDDD"), rules::dddShown)
+        .digits(txtntelfn, QStringLiteral("NTELFN"), rules::telephoneDigits)
+        .yesNo(optANEXO[0], QStringLiteral("IANEXO"), optANEXO[1])
+        .text(txtNQUANT, QStringLiteral("NQUANT"), rules::quantityShown);
+
     fields().add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
     fields().rule(txtntelfn, {{}, [this](QWidget*) { return txtntelfn_Validate(); },
                               [this] { txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText())); }});
@@ -214,33 +224,15 @@ void frmEntrg::setEditing(bool editing, bool hasRow)
     cmdCancelar->setEnabled(editing);
 }
 
-void frmEntrg::unselectAnnex()
-{
-    for (QRadioButton* option : std::as_const(optANEXO)) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-}
-
 void frmEntrg::CarregarEntrg()
 {
     platform::WaitCursor wait;
-    const std::optional<delivery_store::Entrega> row = delivery_store::entrega(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
+    const std::optional<platform::Row> row = delivery_store::entrega(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
     setEditing(false, false);
-    for (QLineEdit* box : {txtDNOME, txtDCARGO, txtNRG, txtnDDD})
-        box->clear();
-    txtntelfn->setText(QStringLiteral("____-____"));
-    txtNQUANT->clear();
+    binder_.clear();
     if (!row)
         return;
-    optANEXO[row->ianexo ? 0 : 1]->setChecked(true);
-    txtDNOME->setText(row->dnome);
-    txtDCARGO->setText(row->dcargo);
-    txtNRG->setText(row->nrg);
-    txtnDDD->setText(rules::dddShown(row->nddd));
-    txtntelfn->setText(rules::telephoneDigits(row->ntelfn));
-    txtNQUANT->setText(rules::quantityShown(row->nquant));
+    binder_.load(*row);
     setEditing(false, true);
     txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText()));
 }
@@ -310,13 +302,14 @@ void frmEntrg::cmdAlterar_Click()
 
 rules::Draft frmEntrg::draft() const
 {
+    const QVariantMap v = binder_.draft();
     std::optional<bool> anexo;
-    if (optANEXO[0]->isChecked())
-        anexo = true;
-    else if (optANEXO[1]->isChecked())
-        anexo = false;
-    return {txtDNOME->text(), txtDCARGO->text(), txtNRG->text(),        txtnDDD->text(),
-            txtntelfn->clipText(), anexo,          txtNQUANT->text()};
+    if (!v[QStringLiteral("IANEXO")].isNull())
+        anexo = v[QStringLiteral("IANEXO")].toBool();
+    return {v[QStringLiteral("DNOME")].toString(),  v[QStringLiteral("DCARGO")].toString(),
+            v[QStringLiteral("NRG")].toString(),    v[QStringLiteral("NDDD")].toString(),
+            v[QStringLiteral("NTELFN")].toString(), anexo,
+            v[QStringLiteral("NQUANT")].toString()};
 }
 
 void frmEntrg::cmdOk_Click()
@@ -361,7 +354,7 @@ void frmEntrg::cmdExcluir_Click()
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     const bool removed = core::Salvar(ctx, [&] {
         delivery_store::remove(ctx.db(), code);
-        unselectAnnex();
+        binder_.clearAnswers();
     });
     if (!removed && !core::truthy(ctx.gRetomar))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/screen.h"
 #include "declaration/delivery_rules.h"
 
@@ -73,7 +74,6 @@ private:
     void Form_Load();
     // The three states: without a row, with a row, editing.
     void setEditing(bool editing, bool hasRow);
-    void unselectAnnex();
     delivery_rules::Draft draft() const;
 
     bool txtnDDD_Validate(QWidget* next);
@@ -88,6 +88,8 @@ private:
     void cmdExcluir_Click();
     void cmdContinuar_Click();
     void cmdVoltar_Click();
+
+    core::FieldBinder binder_;
 };
 
 }  // namespace declaration

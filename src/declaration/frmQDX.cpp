@@ -204,7 +204,7 @@ void frmQDX::openCurrent()
 {
     const store::Declaration* d = declarationAt(fgrQDX->Row());
     if (!d)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     ctx.gNMUNCP = d->code.nmuncp;
     ctx.gNSEQNC = d->code.nseqnc;
     ctx.gAINFRM = d->acadst;

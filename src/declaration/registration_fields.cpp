@@ -67,7 +67,7 @@ double regionalValue(const QString& text)
 {
     const auto value = platform::parseRegional(text);
     if (!value)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     return *value;
 }
 

@@ -138,7 +138,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
 {
     const auto found = store::registration(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
     if (!found)
-        throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
+        platform::noCurrentRecord();
     const platform::Row& r = *found;
 
     f.txtcibge->setText(textOf(r["CIBGE"]));

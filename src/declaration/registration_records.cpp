@@ -15,7 +15,7 @@ namespace {
 
 [[noreturn]] void mismatch()
 {
-    throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+    core::typeMismatch();
 }
 
 // A box of digits as the number it holds.

@@ -61,7 +61,7 @@ double plainNumber(const QString& text)
 {
     const auto value = platform::parseRegional(text);
     if (!value)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     return *value;
 }
 

@@ -95,10 +95,6 @@ std::optional<QString> name(platform::Database& db, const QString& sql, const QV
     return row ? std::optional(row->value(0).toString()) : std::nullopt;
 }
 
-[[noreturn]] void noCurrentRecord()
-{
-    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
-}
 
 QVariantList values(const Empresa& e)
 {
@@ -199,7 +195,7 @@ void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, con
     params << e.CIBGE << e.DATIVD << acadst << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
     params += key(from);
     if (db.execute(kInsertCompany, params) == 0)
-        noCurrentRecord();
+        platform::noCurrentRecord();
 }
 
 void insertInventory(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm,
@@ -209,7 +205,7 @@ void insertInventory(platform::Database& db, CompanyCode to, CompanyCode from, c
     params << ainfrm;
     params += key(from);
     if (db.execute(kInsertInventory, params) == 0)
-        noCurrentRecord();
+        platform::noCurrentRecord();
 }
 
 void copyRequest(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm, bool moreThan40)

@@ -24,7 +24,7 @@ double mantissaOf(const QVariant& mantissa)
     if (mantissa.typeId() == QMetaType::QString) {
         const std::optional<double> number = platform::parseRegional(mantissa.toString());
         if (!number)
-            throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+            core::typeMismatch();
         return *number;
     }
     return mantissa.toDouble();

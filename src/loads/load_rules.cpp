@@ -13,10 +13,6 @@ namespace loads {
 
 namespace {
 
-[[noreturn]] void typeMismatch()
-{
-    throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
-}
 
 QString textOf(const QVariant& value)
 {
@@ -53,12 +49,12 @@ double exponentOf(const QVariant& sign, const QVariant& exponent)
     if (e.isEmpty()) {
         if (s == QLatin1String("+") || s == QLatin1String("-"))
             return 0;
-        typeMismatch();
+        core::typeMismatch();
     }
     static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
     const QString text = s + e;
     if (!whole.match(text).hasMatch())
-        typeMismatch();
+        core::typeMismatch();
     return text.toDouble();
 }
 

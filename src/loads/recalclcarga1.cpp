@@ -35,7 +35,7 @@ double numberOf(const QString& text)
 {
     const std::optional<double> number = platform::parseRegional(text);
     if (!number)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     return *number;
 }
 

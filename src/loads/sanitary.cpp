@@ -16,7 +16,7 @@ qint32 disposalOf(const QString& text)
     bool ok = false;
     const qint32 code = text.trimmed().toInt(&ok);
     if (!ok)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     return code;
 }
 

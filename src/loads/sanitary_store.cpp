@@ -78,10 +78,6 @@ void runEach(platform::Database& db, const QString (&statements)[3], const QVari
         db.execute(sql, params);
 }
 
-[[noreturn]] void noCurrentRecord()
-{
-    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
-}
 
 }  // namespace
 
@@ -89,7 +85,7 @@ QDate declarationDate(platform::Database& db, core::CompanyCode code)
 {
     const platform::Rows rows = db.query(kDataDaDeclaracao, {code.nmuncp, code.nseqnc});
     if (rows.isEmpty())
-        noCurrentRecord();
+        platform::noCurrentRecord();
     return rows.first()["ACADST"].toDate();
 }
 
@@ -125,7 +121,7 @@ double staff(platform::Database& db, const Declaracao& declaration)
 {
     const platform::Rows rows = db.query(kFuncionarios, {declaration.code.nmuncp, declaration.code.nseqnc});
     if (rows.isEmpty())
-        noCurrentRecord();
+        platform::noCurrentRecord();
     return rows.first()["QFUNCNPRODT"].toDouble() + rows.first()["QFUNCNADMNS"].toDouble();
 }
 

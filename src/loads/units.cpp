@@ -19,7 +19,7 @@ qint32 wholeNumber(const QVariant& value)
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
-        throw core::ProgramError(core::kErrTypeMismatch, QStringLiteral("Tipos incompatíveis"));
+        core::typeMismatch();
     const double rounded = platform::roundHalfEven(number);
     if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
         throw core::ProgramError(6, QStringLiteral("Estouro"));

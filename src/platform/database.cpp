@@ -389,6 +389,27 @@ Rows Database::query(const QString& sql, const QVariantList& params)
     return rows;
 }
 
+std::optional<Row> Database::first(const QString& sql, const QVariantList& params)
+{
+    Rows rows = query(sql, params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+Row Database::current(const QString& sql, const QVariantList& params)
+{
+    std::optional<Row> row = first(sql, params);
+    if (!row)
+        noCurrentRecord();
+    return *row;
+}
+
+void noCurrentRecord()
+{
+    throw EngineError(3021, QStringLiteral("Nenhum registro atual."));
+}
+
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
     const Rows rows = query(sql, params);

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -61,6 +62,9 @@ private:
     Failure failure_;
 };
 
+// The engine's failure for a read that found no row where one must be.
+[[noreturn]] void noCurrentRecord();
+
 // One row of a result, its values looked up by column name (letter case
 // ignored, as field names are) or by position. Null stays a null QVariant.
 class Row {
@@ -99,6 +103,10 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     Rows query(const QString& sql, const QVariantList& params = {});
+    // The first row, or none.
+    std::optional<Row> first(const QString& sql, const QVariantList& params = {});
+    // The first row; "no current record" when there is none.
+    Row current(const QString& sql, const QVariantList& params = {});
     // First column of the first row, or null when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Several statements without parameters (the schema files).

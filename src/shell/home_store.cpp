@@ -27,10 +27,6 @@ QVariantList key(CompanyCode code)
     return {code.nmuncp, code.nseqnc};
 }
 
-[[noreturn]] void noCurrentRecord()
-{
-    throw platform::EngineError(3021, QStringLiteral("Nenhum registro atual."));
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ QVariant companyName(platform::Database& db, CompanyCode code)
 {
     const platform::Rows rows = db.query(kCompanyName, key(code));
     if (rows.isEmpty())
-        noCurrentRecord();
+        platform::noCurrentRecord();
     return rows.first()["DRAZAOSOCIL"];
 }
 
@@ -81,7 +77,7 @@ platform::Row headOffice(platform::Database& db)
 {
     const platform::Rows rows = db.query(kHeadOffice);
     if (rows.isEmpty())
-        noCurrentRecord();
+        platform::noCurrentRecord();
     return rows.first();
 }
 

@@ -1,0 +1,113 @@
+#include "core/field_binder.h"
+
+#include "platform/database.h"
+#include "platform/masked_edit.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace core {
+
+FieldBinder& FieldBinder::bind(Field f)
+{
+    tracked_ << f.control;
+    if (f.no)
+        tracked_ << f.no;
+    snapshot_.setFields(tracked_);
+    fields_ << std::move(f);
+    return *this;
+}
+
+FieldBinder& FieldBinder::text(QLineEdit* box, const QString& column, Shown shown)
+{
+    return bind({Kind::Text, box, column, std::move(shown)});
+}
+
+FieldBinder& FieldBinder::digits(platform::MaskedEdit* box, const QString& column, Shown shown)
+{
+    return bind({Kind::Digits, box, column, std::move(shown)});
+}
+
+FieldBinder& FieldBinder::yesNo(QAbstractButton* yes, const QString& column, QAbstractButton* no)
+{
+    return bind({Kind::YesNo, yes, column, {}, no});
+}
+
+void FieldBinder::choose(QAbstractButton* option, bool checked)
+{
+    // An option of a group can only be cleared with its group let go.
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(checked);
+    option->setAutoExclusive(exclusive);
+}
+
+void FieldBinder::load(const std::function<QVariant(const QString& column)>& value)
+{
+    for (const Field& f : std::as_const(fields_)) {
+        const QVariant v = value(f.column);
+        switch (f.kind) {
+        case Kind::Text:
+        case Kind::Digits: {
+            const QString shown = f.shown ? f.shown(v) : (v.isNull() ? QString() : v.toString());
+            static_cast<QLineEdit*>(f.control)->setText(shown);
+            break;
+        }
+        case Kind::YesNo: {
+            auto* yes = static_cast<QAbstractButton*>(f.control);
+            // Any number but 0 reads as yes.
+            const bool on = !v.isNull() && v.toLongLong() != 0;
+            choose(yes, !v.isNull() && on);
+            if (f.no)
+                choose(f.no, !v.isNull() && !on);
+            break;
+        }
+        }
+    }
+}
+
+void FieldBinder::load(const platform::Row& row)
+{
+    load([&row](const QString& column) { return row[column]; });
+}
+
+void FieldBinder::clear()
+{
+    for (const Field& f : std::as_const(fields_)) {
+        if (f.kind == Kind::YesNo)
+            continue;
+        const QString shown = f.shown ? f.shown(QVariant()) : QString();
+        static_cast<QLineEdit*>(f.control)->setText(shown);
+    }
+}
+
+void FieldBinder::clearAnswers()
+{
+    for (const Field& f : std::as_const(fields_)) {
+        if (f.kind != Kind::YesNo)
+            continue;
+        choose(static_cast<QAbstractButton*>(f.control), false);
+        if (f.no)
+            choose(f.no, false);
+    }
+}
+
+QVariantMap FieldBinder::draft() const
+{
+    QVariantMap values;
+    for (const Field& f : fields_) {
+        switch (f.kind) {
+        case Kind::Text: values.insert(f.column, static_cast<QLineEdit*>(f.control)->text()); break;
+        case Kind::Digits: values.insert(f.column, static_cast<platform::MaskedEdit*>(f.control)->clipText()); break;
+        case Kind::YesNo: {
+            const bool yes = static_cast<QAbstractButton*>(f.control)->isChecked();
+            const bool no = f.no ? f.no->isChecked() : !yes;
+            values.insert(f.column, yes ? QVariant(true) : no ? QVariant(false) : QVariant());
+            break;
+        }
+        }
+    }
+    return values;
+}
+
+}  // namespace core

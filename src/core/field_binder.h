@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/change_snapshot.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace platform {
+class MaskedEdit;
+class Row;
+}  // namespace platform
+
+namespace core {
+
+// The fields of an edit screen, each listed once with its column: the
+// load fills them from a stored row, the draft reads them back by column
+// for the checks and the save, and the change snapshot compares them.
+class FieldBinder {
+public:
+    // How a stored value is shown in its box; plain text when not given.
+    using Shown = std::function<QString(const QVariant&)>;
+
+    // A text box; its draft is its text.
+    FieldBinder& text(QLineEdit* box, const QString& column, Shown shown = {});
+    // A masked box: the stored digits are typed into the mask; its draft is its digits.
+    FieldBinder& digits(platform::MaskedEdit* box, const QString& column, Shown shown = {});
+    // A yes/no answer: a check box, or a pair of options ("Sim", "Não");
+    // its draft is true, false, or null when neither is chosen.
+    FieldBinder& yesNo(QAbstractButton* yes, const QString& column, QAbstractButton* no = nullptr);
+
+    // Fills every field from the stored values, a column at a time.
+    void load(const std::function<QVariant(const QString& column)>& value);
+    void load(const platform::Row& row);
+    // Empties the boxes; the answers stay as they are.
+    void clear();
+    // Takes back every answer: none is chosen.
+    void clearAnswers();
+    // What the fields hold, by column.
+    QVariantMap draft() const;
+
+    // The change snapshot over the bound fields, in the order they were listed.
+    ChangeSnapshot& snapshot() { return snapshot_; }
+
+private:
+    enum class Kind { Text, Digits, YesNo };
+    struct Field {
+        Kind kind;
+        QWidget* control;
+        QString column;
+        Shown shown;
+        QAbstractButton* no = nullptr;
+    };
+    FieldBinder& bind(Field f);
+    static void choose(QAbstractButton* option, bool checked);
+
+    QList<Field> fields_;
+    ChangeSnapshot snapshot_;
+    QList<const QWidget*> tracked_;
+};
+
+}  // namespace core
