@@ -52,6 +52,7 @@ frmQDX::frmQDX(core::Context& context) : core::Screen(context, QStringLiteral("f
     setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
     buildControls();
     core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
 }
 
 void frmQDX::buildControls()
@@ -111,8 +112,8 @@ void frmQDX::buildControls()
     onClick(bdisctN, &frmQDX::bdisctN_Click);
     onClick(bok, &frmQDX::bok_Click);
     connect(fgrQDX, &QTableWidget::cellClicked, this, [this] { core::handled(ctx, [&] { fgrQDX_Click(); }); });
-    connect(fgrQDX, &QTableWidget::cellDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { fgrQDX_DblClick(); }); });
+    // Also on the blank area of an empty list, where there is no cell.
+    connect(fgrQDX, &platform::Grid::DblClick, this, [this] { core::handled(ctx, [&] { fgrQDX_DblClick(); }); });
     connect(fgrQDX, &platform::Grid::RowColChange, this, [this] { fgrQDX_RowColChange(); });
 }
 
@@ -122,6 +123,10 @@ void frmQDX::Form_Load()
     const int widths[] = {1000, 5875, 990, 1500};
     for (int c = 0; c < 4; ++c)
         fgrQDX->setColWidth(c, widths[c]);
+    // Codes and dates are read whole; the name gives up the room.
+    const int grown = fgrQDX->widenColToText(kCodeCol, QStringLiteral("0000000000")) +
+                      fgrQDX->widenColToText(kDateCol, QStringLiteral("00/00/0000"));
+    fgrQDX->setColumnWidth(kNameCol, fgrQDX->columnWidth(kNameCol) - grown);
     fillList();
     for (const char* grid : kResetGrids)
         ctx.gLinhaGrade[QLatin1String(grid)] = 0;
