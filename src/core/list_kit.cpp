@@ -45,12 +45,8 @@ void ListKit::onClick(std::function<void()> handler)
 
 void ListKit::onChoose(std::function<void()> handler)
 {
-    // The viewport hears a double click also where there is no cell.
-    platform::onEvent(grid_->viewport(), {QEvent::MouseButtonDblClick}, [this, handler](QEvent* e) {
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            handled(ctx_, handler);
-        return false;
-    });
+    // The grid reports a double click also where there is no cell.
+    connect(grid_, &platform::Grid::DblClick, this, [this, handler] { handled(ctx_, handler); });
     // Enter acts as a double click, whatever the shift state.
     platform::onEvent(grid_, {QEvent::KeyRelease}, [this, handler](QEvent* e) {
         if (platform::isEnter(static_cast<QKeyEvent*>(e)))

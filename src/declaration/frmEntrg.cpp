@@ -111,6 +111,7 @@ void frmEntrg::buildControls()
     form::captionStyle(Frame1, highlight, 8.25, false);
     cmdVoltar = form::button(Frame1, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
     cmdContinuar = form::button(Frame1, "cmdContinuar", QStringLiteral("&Fechar"), 1320, 300, 870, 345);
+    form::fitCaptions(this);
 
     tabOrder({txtDNOME, txtDCARGO, txtNRG, txtnDDD, txtntelfn, optANEXO[0], optANEXO[1], txtNQUANT, cmdOk,
               cmdCancelar, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});

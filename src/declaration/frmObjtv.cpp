@@ -67,6 +67,8 @@ frmObjtv::frmObjtv(core::Context& context)
     buildControls();
     connectHandlers();
     core::handled(ctx, [&] { Form_Load(); });
+    // After the load, which may have put "Continuar" on the last button.
+    form::fitCaptions(this);
 }
 
 frmObjtv::~frmObjtv() = default;

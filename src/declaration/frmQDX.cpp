@@ -45,6 +45,7 @@ frmQDX::frmQDX(core::Context& context) : core::Screen(context, QStringLiteral("f
     setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
     buildControls();
     core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
 }
 
 void frmQDX::buildControls()
@@ -116,6 +117,10 @@ void frmQDX::Form_Load()
     const int widths[] = {1000, 5875, 990, 1500};
     for (int c = 0; c < 4; ++c)
         fgrQDX->setColWidth(c, widths[c]);
+    // Codes and dates are read whole; the name gives up the room.
+    const int grown = fgrQDX->widenColToText(kCodeCol, QStringLiteral("0000000000")) +
+                      fgrQDX->widenColToText(kDateCol, QStringLiteral("00/00/0000"));
+    fgrQDX->setColumnWidth(kNameCol, fgrQDX->columnWidth(kNameCol) - grown);
     fillList();
     for (const QString& grid : core::grid_keys::kUnitDependent)
         ctx.gLinhaGrade[grid] = 0;

@@ -32,6 +32,8 @@ frmQuest::frmQuest(core::Context& context) : core::Screen(context, QStringLitera
     setHelpTopic(QStringLiteral("00_questionario.HTM"));
     buildControls();
     core::handled(ctx, [&] { Form_Load(); });
+    // After the load, which puts "Continuar" on the last button.
+    form::fitCaptions(this);
 }
 
 void frmQuest::buildControls()

@@ -256,6 +256,7 @@ void frmQDXCadast::buildControls()
     };
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    form::fitCaptions(this);
 }
 
 }  // namespace declaration

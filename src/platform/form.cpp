@@ -2,9 +2,13 @@
 
 #include "platform/grid.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace platform::form {
 
@@ -55,6 +59,119 @@ Grid* grid(QWidget* parent, const char* name, int left, int top, int width, int 
     g->setObjectName(QLatin1String(name));
     place(g, left, top, width, height);
     return g;
+}
+
+namespace {
+
+// The caption as drawn: "&" marks the access key.
+QString shownCaption(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(u'&');
+    text.replace(QChar(0x1), u'&');
+    return text;
+}
+
+// The width the control needs for its caption in its current font, or 0
+// for a control this does not fit (rich or wrapped text, no caption).
+int neededWidth(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) ||
+            l->text().trimmed().isEmpty())
+            return 0;
+        int text = 0;
+        for (const QString& line : l->text().split(u'\n'))
+            text = qMax(text, l->fontMetrics().horizontalAdvance(line));
+        return text + l->width() - l->contentsRect().width() + 2 * l->margin() + qMax(0, l->indent());
+    }
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || shownCaption(b->text()).isEmpty())
+        return 0;
+    const int text = b->fontMetrics().horizontalAdvance(shownCaption(b->text()));
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    if (auto* push = qobject_cast<QPushButton*>(b)) {
+        if (push->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        // A little room on either side, so the caption never touches the frame.
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) / 2;
+        return text + 2 * margin + b->width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    }
+    const QStyle::SubElement contents =
+        qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    return text + b->width() - b->style()->subElementRect(contents, &opt, b).width();
+}
+
+// The span, in the container, that the control may grow into: up to its
+// container's border and to the nearest control beside it on either side.
+QPair<int, int> freeSpan(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    const QRect r = w->geometry();
+    int border = 0;
+    if (auto* f = qobject_cast<const QFrame*>(parent))
+        border = f->frameWidth();
+    else if (qobject_cast<const QGroupBox*>(parent))
+        border = 2;
+    int lo = qMin(r.left(), border);
+    int hi = qMax(r.right(), parent->width() - 1 - border);
+    for (const QObject* o : parent->children()) {
+        const auto* s = qobject_cast<const QWidget*>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        if (g.bottom() < r.top() || g.top() > r.bottom() || g.intersects(r))
+            continue;
+        if (g.right() < r.left())
+            lo = qMax(lo, g.right() + 2);
+        else if (g.left() > r.right())
+            hi = qMin(hi, g.left() - 2);
+    }
+    return {lo, hi};
+}
+
+}  // namespace
+
+void fitToText(QWidget* w)
+{
+    if (!w->parentWidget() || w->isWindow())
+        return;
+    w->ensurePolished();
+    const int needed = neededWidth(w);
+    QRect r = w->geometry();
+    if (needed <= r.width())
+        return;
+    const auto [lo, hi] = freeSpan(w);
+    Qt::Alignment align = Qt::AlignHCenter;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        align = l->alignment() & Qt::AlignHorizontal_Mask;
+    else if (!qobject_cast<QPushButton*>(w))
+        align = Qt::AlignLeft;  // options and check boxes: the mark stays where it was
+    const int width = qMin(needed, hi - lo + 1);
+    int left = r.left();
+    if (align & Qt::AlignHCenter)
+        left = r.center().x() - width / 2;
+    else if (align & Qt::AlignRight)
+        left = r.right() - width + 1;
+    left = qBound(lo, left, hi - width + 1);
+    r.setLeft(left);
+    r.setWidth(width);
+    w->setGeometry(r);
+    // What the room could not give, a smaller font does.
+    QFont font = w->font();
+    while (neededWidth(w) > w->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        w->setFont(font);
+    }
+}
+
+void fitCaptions(QWidget* screen)
+{
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            fitToText(w);
 }
 
 void greyBackground(QWidget* w)

@@ -31,6 +31,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
 Grid* grid(QWidget* parent, const char* name, int left, int top, int width, int height);
 
+// Makes a one-line caption (label, button, option, check box) readable
+// whole in the system font: the control grows into the free room beside it
+// in its container, keeping its centre, or its left or right edge as its
+// text is aligned; what room is missing then is taken from the font.
+void fitToText(QWidget* w);
+// fitToText on every caption of a screen, hidden ones included.
+void fitCaptions(QWidget* screen);
+
 // The grey of the declaration screens.
 void greyBackground(QWidget* w);
 // A frame caption drawn bold and in a colour of its own.

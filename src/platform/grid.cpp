@@ -1,6 +1,9 @@
 #include "platform/grid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+
+#include <cmath>
 
 namespace platform {
 
@@ -19,6 +22,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setColumnCount(2);
     setRowCount(1);
+    blankHeadings();
+    horizontalHeader()->viewport()->installEventFilter(this);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
         if (r != pr || c != pc)
             emit RowColChange();
@@ -38,6 +43,29 @@ void Grid::setRows(int rows)
 void Grid::setCols(int cols)
 {
     setColumnCount(cols);
+    blankHeadings();
+}
+
+void Grid::blankHeadings()
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new QTableWidgetItem);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit DblClick();
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
 }
 
 void Grid::setFixedRows(int fixed)
@@ -121,6 +149,32 @@ void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
     cell(row, col)->setTextAlignment(alignment);
+}
+
+int Grid::widenColToText(int col, const QString& sample)
+{
+    if (col < 0 || col >= Cols())
+        return 0;
+    // The room the view keeps on either side of a text, and the grid line.
+    const int cellMargin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+    const int headMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const auto advance = [](const QFont& font, const QString& text) {
+        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    };
+    int needed = sample.isEmpty() ? 0 : advance(font(), sample) + cellMargin;
+    if (fixedRows_ == 1)
+        needed = qMax(needed, advance(horizontalHeader()->font(), TextMatrix(0, col)) + headMargin);
+    for (int r = 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem* i = QTableWidget::item(r, col); i && !i->text().isEmpty()) {
+            const QFont font = i->data(Qt::FontRole).isValid() ? i->font() : this->font();
+            needed = qMax(needed, advance(font, i->text()) + cellMargin);
+        }
+    const int grown = needed - columnWidth(col);
+    if (grown <= 0)
+        return 0;
+    setColumnWidth(col, needed);
+    return grown;
 }
 
 void Grid::clearCells()

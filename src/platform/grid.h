@@ -31,6 +31,9 @@ public:
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    // Widens the column so that its heading, its cells and the sample text
+    // can be read whole; returns the pixels it grew by.
+    int widenColToText(int col, const QString& sample = {});
 
     // Empties every cell, the header included; keeps the size.
     void clearCells();
@@ -38,9 +41,18 @@ public:
 signals:
     // The current cell moved (another row or column).
     void RowColChange();
+    // A double click anywhere on the grid: on a cell, a heading or the blank
+    // area below the rows.
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidgetItem* cell(int row, int col) const;
+    // Headings start blank, never with the view's column numbers.
+    void blankHeadings();
 
     int fixedRows_ = 1;
 };

@@ -76,8 +76,6 @@ LinkLabel* menuLabel(QWidget* panel, const char* name, const QString& caption, d
     // Two-line places wrap; one-line captions keep to one line.
     if (height > 400)
         l->setWordWrap(true);
-    else
-        widenToText(l);
     return l;
 }
 
@@ -109,7 +107,6 @@ LinkLabel* agencyLink(QWidget* parent, const char* name, const QString& caption,
     l->setPalette(pal);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platform::form::place(l, left, top, width, height);
-    widenToText(l);
     return l;
 }
 
@@ -155,6 +152,8 @@ F1_TelaPrincipal::F1_TelaPrincipal(core::Context& context) : ctx(context)
     suggestions = new SuggestionsPanel(*this);
     offices = new OfficesPanel(*this);
     frmOG = new GuidancePanel(*this);
+    // One-line captions keep to one line in the system font.
+    platform::form::fitCaptions(this);
     ctx.home = this;
 }
 

@@ -7,8 +7,7 @@
 #include "platform/folders.h"
 #include "shell/F1_TelaPrincipal.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -59,15 +58,23 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
     connect(zMenuSair, &QAction::triggered, this, &MDIForm1::zMenuSair_Click);
     mnuAjuda = menuBar()->addAction(QStringLiteral("A&juda (F1)"));
     mnuAjuda->setObjectName(QStringLiteral("mnuAjuda"));
+    // F1 anywhere in the frame, whatever control has the focus, is this entry.
+    mnuAjuda->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuAjuda, &QAction::triggered, this, &MDIForm1::mnuAjuda_Click);
 }
 
 void MDIForm1::MDIForm_Load()
 {
+    const bool starting = F1_TelaPrincipal::existing() == nullptr;
     const bool opened = core::handled(ctx, [&] { ctx.gDb = core::openStore(platform::storePath()); });
     if (opened)
         ctx.navigator->show(QStringLiteral("frmQDX"));
     showMaximized();
+    // The program starts on the home screen: the frame, shown after it, must not hide it.
+    if (F1_TelaPrincipal* home = F1_TelaPrincipal::existing(); starting && home) {
+        home->raise();
+        home->activateWindow();
+    }
 }
 
 void MDIForm1::present(core::Screen* screen, bool beside)
@@ -160,14 +167,9 @@ void MDIForm1::zMenuSair_Click()
 
 void MDIForm1::mnuAjuda_Click()
 {
-    // F1 goes to the active screen, which opens its own help topic.
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = currentScreen();
-    if (target) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-    }
+    // The active screen's topic; with no screen open, the manual's first page.
+    const core::Screen* screen = currentScreen();
+    core::showHelp(ctx, screen ? screen->helpTopic() : QString());
 }
 
 }  // namespace shell

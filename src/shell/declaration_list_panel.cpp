@@ -89,6 +89,7 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
     for (int c = 0; c < 4; ++c) {
         fgrQDX->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
         fgrQDX->setColWidth(c, widths[c]);
+        fgrQDX->widenColToText(c);
     }
     for (int r = 0; r < fgrQDX->Rows(); ++r)
         fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
@@ -113,6 +114,7 @@ void DeclarationListPanel::openForSuggestions()
     for (int c = 0; c < 3; ++c) {
         fgrQDX->setTextMatrix(0, c, QString::fromUtf8(headers[c]));
         fgrQDX->setColWidth(c, widths[c]);
+        fgrQDX->widenColToText(c);
     }
     for (int r = 0; r < fgrQDX->Rows(); ++r)
         fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
@@ -125,6 +127,7 @@ bool DeclarationListPanel::fill(bool withStatus, std::optional<core::CompanyCode
     // The same list, in the same order, as the declaration list of the frame.
     const QList<declaration::store::Declaration> rows = declaration::store::declarations(home.principal());
     fgrQDX->setCols(withStatus ? 4 : 3);
+    fgrQDX->setRows(rows.size() + 1);
     if (rows.isEmpty()) {
         home.ctx.dialogs->msgBox(QStringLiteral("É necessário cadastrar o QDX"), Buttons::Ok, Icon::Exclamation,
                                  platform::kProgramTitle);
@@ -132,7 +135,6 @@ bool DeclarationListPanel::fill(bool withStatus, std::optional<core::CompanyCode
         home.ativamenu();
         return false;
     }
-    fgrQDX->setRows(rows.size() + 1);
     int select = 1;
     for (int i = 0; i < rows.size(); ++i) {
         const declaration::store::Declaration& d = rows[i];

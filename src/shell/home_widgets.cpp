@@ -74,16 +74,4 @@ QCursor rightArrowCursor()
     return QCursor(pix, 28, 15);
 }
 
-void widenToText(QLabel* label)
-{
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
-    if (needed <= label->width())
-        return;
-    QRect r = label->geometry();
-    if (label->alignment() & Qt::AlignHCenter)
-        r.setLeft(r.center().x() - needed / 2);
-    r.setWidth(needed);
-    label->setGeometry(r);
-}
-
 }  // namespace shell

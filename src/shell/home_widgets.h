@@ -45,9 +45,4 @@ protected:
 // The pointer of the links that point onwards: an arrow to the right.
 QCursor rightArrowCursor();
 
-
-// Widens a one-line label whose text the system font draws wider than its
-// place, keeping its centre (centred text) or its left edge.
-void widenToText(QLabel* label);
-
 }  // namespace shell

@@ -110,6 +110,8 @@ void OfficesPanel::header()
         fgr1->setColWidth(c, kColumns[c].width);
         fgr1->setTextMatrix(0, c, QString::fromUtf8(kColumns[c].header));
         fgr1->setCellAlignment(0, c, Qt::AlignCenter);
+        // The list scrolls sideways: an office's name or address is shown whole.
+        fgr1->widenColToText(c);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/widgets.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,33 @@ TEST_F(DeclarationList, AnEmptyStoreOffersOnlyANewDeclaration)
     EXPECT_EQ(store.ctx.gModo.toString(), "Incluir");
     EXPECT_EQ(store.ctx.gNMUNCP, 0);
     EXPECT_EQ(store.ctx.gAINFRM, QDate(2020, 1, 1));  // left as it was
+}
+
+TEST_F(DeclarationList, ADoubleClickAnywhereOnTheListActsAsNewOrAlterar)
+{
+    // Empty: the list has no cell under the pointer, only its headings and blank area.
+    auto* list = openList();
+    testing_support::showActive(list);
+    QTest::mouseDClick(list->fgrQDX->viewport(), Qt::LeftButton, {}, list->fgrQDX->viewport()->rect().center());
+    EXPECT_EQ(host.shown.last(), "frmObjtv");
+    EXPECT_EQ(store.ctx.gModo.toString(), "Incluir");
+
+    list = openList();
+    testing_support::showActive(list);
+    QHeaderView* headings = list->fgrQDX->horizontalHeader();
+    QTest::mouseDClick(headings->viewport(), Qt::LeftButton, {}, QPoint(headings->sectionPosition(1) + 5, 5));
+    EXPECT_EQ(host.shown.last(), "frmObjtv");
+    EXPECT_EQ(host.shown.count("frmObjtv"), 2);
+
+    testing_support::fullDeclarationWithOneUnit(store.db(), company(1, "ALFA"));
+    testing_support::fullDeclarationWithOneUnit(store.db(), company(2, "BETA"));
+    list = openList();
+    testing_support::showActive(list);
+    const QRect second = list->fgrQDX->visualRect(list->fgrQDX->model()->index(1, 1));
+    QTest::mouseDClick(list->fgrQDX->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(host.shown.last(), "frmObjtv");
+    EXPECT_EQ(store.ctx.gModo.toString(), "Alterar");
+    EXPECT_EQ(store.ctx.gNSEQNC, 2);
 }
 
 TEST_F(DeclarationList, ShowsEveryDeclarationWithItsCodeDateAndStatus)

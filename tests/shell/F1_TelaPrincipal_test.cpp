@@ -152,7 +152,14 @@ TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
 TEST_F(Home, AnEmptyStoreHasNoListToShow)
 {
     for (const char* entry : {"Label12", "lblImpressao", "Label13"}) {
-        store.dialogs.expect("É necessário cadastrar o QDX", Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX");
+        // The list behind the box shows no heading numbers and no blank row.
+        store.dialogs.expect("É necessário cadastrar o QDX", Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX")
+            .whenShown([&] {
+                platform::Grid* g = list();
+                EXPECT_EQ(g->Rows(), 1) << entry;
+                for (int c = 0; c < g->Cols(); ++c)
+                    EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(), "") << entry << " column " << c;
+            });
         clickLabel(entry);
         EXPECT_FALSE(panel("Frame1")->isVisible()) << entry;
         EXPECT_TRUE(menuEnabled()) << entry;

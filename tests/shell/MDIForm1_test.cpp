@@ -42,6 +42,18 @@ TEST_F(Frame, StartsWithTheStoreOpenAndTheDeclarationListInside)
     EXPECT_EQ(sair->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
 }
 
+TEST_F(Frame, StartsWithTheHomeScreenInFront)
+{
+    MDIForm1* frame = MDIForm1::load(store.ctx);
+    testing_support::settle();
+    shell::F1_TelaPrincipal* home = shell::F1_TelaPrincipal::existing();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(home));
+    EXPECT_EQ(QApplication::activeWindow(), home);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(home->windowState() & Qt::WindowMaximized);
+}
+
 TEST_F(Frame, AStoreThatCannotBeOpenedIsReportedAndNothingGoesOn)
 {
     QFile f(store.storePath());

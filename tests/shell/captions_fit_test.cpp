@@ -1,0 +1,228 @@
+// Every caption and every cell of the screens can be read whole in the
+// system font: nothing is cut at the edge of its control or elided.
+#include "declaration/frmPesqs.h"
+#include "platform/grid.h"
+#include "program_fixture.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The caption as drawn: "&" marks the access key.
+QString shown(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(u'&');
+    text.replace(QChar(0x1), u'&');
+    return text;
+}
+
+QString where(const QWidget* w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), w->metaObject()->className());
+}
+
+// The width in which the style draws a button's caption.
+int captionRoom(QAbstractButton* b)
+{
+    if (auto* push = qobject_cast<QPushButton*>(b)) {
+        QStyleOptionButton opt;
+        opt.initFrom(push);
+        opt.text = push->text();
+        if (push->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, push) / 2;
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width() - 2 * margin;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QStyle::SubElement contents =
+        b->inherits("QRadioButton") ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    return b->style()->subElementRect(contents, &opt, b).width();
+}
+
+// Part of the control its container shows: a caption past the container's edge is cut too.
+int visibleWidth(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return w->width();
+    return w->geometry().intersected(parent->rect()).width();
+}
+
+// A control placed wholly outside its container is never seen, cut or not.
+bool outOfSight(const QWidget* w)
+{
+    return !w->isWindow() && w->parentWidget() && !w->geometry().intersects(w->parentWidget()->rect());
+}
+
+void checkLabel(QLabel* l, QStringList& cut)
+{
+    if (l->text().trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+        return;
+    const QFontMetrics fm(l->font());
+    const int room = qMin(l->contentsRect().width(), visibleWidth(l)) - 2 * l->margin() - qMax(0, l->indent());
+    if (l->wordWrap()) {
+        const QRect needed = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap | l->alignment(), l->text());
+        if (needed.height() > l->contentsRect().height() || needed.width() > room)
+            cut << QStringLiteral("%1: \"%2\" needs %3x%4 px, has %5x%6")
+                       .arg(where(l), l->text())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room)
+                       .arg(l->contentsRect().height());
+        return;
+    }
+    for (const QString& line : l->text().split(u'\n')) {
+        const int needed = fm.horizontalAdvance(line);
+        if (needed > room)
+            cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(where(l), line).arg(needed).arg(room);
+    }
+}
+
+void checkButton(QAbstractButton* b, QStringList& cut)
+{
+    const QString text = shown(b->text());
+    if (text.isEmpty())
+        return;
+    const int needed = QFontMetrics(b->font()).horizontalAdvance(text);
+    const int room = qMin(captionRoom(b), visibleWidth(b));
+    if (needed > room)
+        cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(where(b), text).arg(needed).arg(room);
+}
+
+void checkFrame(QGroupBox* g, QStringList& cut)
+{
+    const QString text = shown(g->title());
+    if (text.isEmpty())
+        return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const int needed = QFontMetrics(g->font()).horizontalAdvance(text);
+    const int room = qMin(g->width(), visibleWidth(g)) - qMax(0, label.left());
+    if (needed > room)
+        cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(where(g), text).arg(needed).arg(room);
+}
+
+// A text cut in a room: wider than it, or elided as a view draws it.
+bool cutIn(const QFont& font, const QString& text, int room)
+{
+    const QFontMetricsF fm(font);
+    return std::ceil(fm.horizontalAdvance(text)) > room || fm.elidedText(text, Qt::ElideRight, room) != text;
+}
+
+// The heading and every data row, in the room the view draws a text in:
+// its column less the grid line and the margins either side.
+void checkGrid(platform::Grid* grid, QStringList& cut)
+{
+    const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+                           (grid->showGrid() ? 1 : 0);
+    const int headMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    for (int c = 0; c < grid->Cols(); ++c) {
+        const int width = grid->columnWidth(c);
+        if (grid->isColumnHidden(c) || width == 0)
+            continue;
+        const QString head = grid->TextMatrix(0, c);
+        if (grid->FixedRows() == 1 && !head.isEmpty() && cutIn(grid->horizontalHeader()->font(), head, width - headMargin))
+            cut << QStringLiteral("%1 heading %2: \"%3\" in %4 px").arg(where(grid)).arg(c).arg(head).arg(width);
+        // The first row that does not fit is reported.
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+            const QTableWidgetItem* item = grid->item(r - grid->FixedRows(), c);
+            const QString text = grid->TextMatrix(r, c);
+            if (!item || text.isEmpty())
+                continue;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+            if (cutIn(font, text, width - cellMargin)) {
+                cut << QStringLiteral("%1 cell %2,%3: \"%4\" in %5 px").arg(where(grid)).arg(r).arg(c).arg(text).arg(width);
+                break;
+            }
+        }
+    }
+}
+
+// Every caption of the window, hidden ones included: they show in some state.
+QStringList cutCaptions(QWidget* screen)
+{
+    QStringList cut;
+    screen->ensurePolished();
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        w->ensurePolished();
+        if (outOfSight(w))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            checkLabel(l, cut);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            checkButton(b, cut);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            checkFrame(g, cut);
+        if (auto* grid = qobject_cast<platform::Grid*>(w))
+            checkGrid(grid, cut);
+    }
+    return cut;
+}
+
+void expectAllFit(QWidget* screen, const char* what)
+{
+    for (const QString& cut : cutCaptions(screen))
+        ADD_FAILURE() << what << ": " << cut.toStdString();
+}
+
+using CaptionsFit = ProgramTest;
+
+TEST_F(CaptionsFit, OnEveryScreenOfTheDeclarationsRoad)
+{
+    shell::MDIForm1::load(store.ctx);
+    // A stored request: the request screen's last button reads "Continuar".
+    for (const char* form : {"frmQDX", "frmObjtv", "frmQuest", "frmQDXCadast", "frmEntrg"}) {
+        core::Screen* screen = showInFrame(form);
+        ASSERT_TRUE(screen) << form;
+        ASSERT_EQ(screen->formName(), form);
+        expectAllFit(screen, form);
+    }
+}
+
+TEST_F(CaptionsFit, OnTheMunicipalityPicker)
+{
+    store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP");
+    QLineEdit name, code;
+    declaration::frmPesqs picker(store.ctx, &name, &code);
+    testing_support::showActive(&picker);
+    expectAllFit(&picker, "frmPesqs");
+}
+
+TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
+{
+    shell::MDIForm1::load(store.ctx);
+    shell::F1_TelaPrincipal* home = shell::F1_TelaPrincipal::existing();
+    ASSERT_TRUE(home);
+    testing_support::showActive(home);
+    // The export list and the offices, each filled and closed again.
+    for (const char* entry : {"Label12", "Label11"}) {
+        testing_support::click(testing_support::find<QWidget>(home, entry));
+        for (QPushButton* b : home->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == "Tela inicial") {
+                expectAllFit(home, entry);
+                testing_support::click(b);
+                break;
+            }
+    }
+    expectAllFit(home, "F1_TelaPrincipal");
+}
+
+}  // namespace
