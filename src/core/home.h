@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
+#include "core/declaration_key.h"
 
 #include <optional>
 
 namespace core {
-
-// A declaration's company code.
-struct CompanyCode {
-    qint32 nmuncp = 0;
-    qint32 nseqnc = 0;
-    bool operator==(const CompanyCode&) const = default;
-};
 
 // What other screens ask of the home screen.
 class Home {

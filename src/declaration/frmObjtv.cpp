@@ -1,6 +1,7 @@
 #include "declaration/frmObjtv.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -292,7 +293,7 @@ void frmObjtv::loadStoredRequest(const store::StoredRequest& r)
         box->setFocusPolicy(Qt::ClickFocus);
         box->setEnabled(false);
     }
-    if (ctx.gNMUNCP == 100 && ctx.gNSEQNC == 0) {
+    if (core::openDeclarationKey(ctx).code == core::kTemporaryCode) {
         txtnmuncp->clear();
         txtnseqnc->clear();
     } else {

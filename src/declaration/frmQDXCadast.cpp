@@ -47,9 +47,9 @@ frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, QStri
 
 void frmQDXCadast::Form_Load()
 {
-    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
+    const core::CompanyCode code = core::openDeclarationKey(ctx).code;
     // The municipality of a coded declaration cannot be changed here.
-    FraMunic->setEnabled(code == registration_store::kTemporary);
+    FraMunic->setEnabled(code == core::kTemporaryCode);
     {
         // Filling the list chooses nothing.
         const QSignalBlocker quiet(cboOutraDisps);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/change_snapshot.h"
+#include "core/declaration_key.h"
 #include "core/screen.h"
 #include "declaration/registration_records.h"
 #include "declaration/registration_rules.h"
@@ -41,16 +42,16 @@ public:
     void cboOutraDisps_Click();
     // Upper-cases a box's text unless it is blank.
     void Converter_Maiusculo(QLineEdit* ctl);
-    // The rows of a declaration that receives its code (gNMUNCP, gNSEQNC)
-    // from the temporary one, and of one that keeps its code.
-    void Incluir_Empresa();
-    void Incluir_EmprsInvnt();
-    void Incluir_EmprsQuest();
-    void Alterar_Empresa();
-    void Alterar_EmprsInvnt();
+    // The rows of a declaration that receives the key's code and date from
+    // the temporary one, and of one that keeps its code.
+    void Incluir_Empresa(const core::DeclarationKey& key);
+    void Incluir_EmprsInvnt(const core::DeclarationKey& key);
+    void Incluir_EmprsQuest(const core::DeclarationKey& key);
+    void Alterar_Empresa(const core::DeclarationKey& key);
+    void Alterar_EmprsInvnt(const core::DeclarationKey& key);
     // The company's sanitary effluent follows its staff and sewage choice.
-    void Incluir_Despejo();
-    void Alterar_Despejo();
+    void Incluir_Despejo(const core::DeclarationKey& key);
+    void Alterar_Despejo(const core::DeclarationKey& key);
     // Compares the fields with the snapshot and sets the three commands.
     void Verificar_Alteracao();
     // The boxes as the checks and the writers read them.
@@ -167,10 +168,10 @@ private:
     // The two branches of the save.
     void saveNew();
     void saveChanges();
-    // Writes the declaration under its new code, or keeps the code.
-    void writeRecoded();
-    void writeKept();
-    void sanitaryEffluent();
+    // Writes the declaration under its new key, or keeps the code.
+    void writeRecoded(const core::DeclarationKey& key);
+    void writeKept(const core::DeclarationKey& key);
+    void sanitaryEffluent(const core::DeclarationKey& key);
 
     registration_records::Checked checked() const;
     loads::CaixasCadastro caixas() const;

@@ -272,8 +272,8 @@ void frmQDXCadast::txtdmuncp_Click()
         picker.showModal();
     }
     const QString cep = txtccep->text();
-    if (ctx.gNMUNCP == registration_store::kTemporary.nmuncp)
-        nMuncpInicial = 100;
+    if (ctx.gNMUNCP == core::kTemporaryCode.nmuncp)
+        nMuncpInicial = core::kTemporaryCode.nmuncp;
     ctx.gNMUNCP = qint32(rules::leadingNumber(txtnmuncp->text()));
     qint32 nregnl = 0;
     if (!consscep(cep, ctx.gNMUNCP, nregnl).isEmpty()) {

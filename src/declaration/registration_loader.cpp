@@ -208,7 +208,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
 
     if (const auto name = store::municipalityName(ctx.db(), r["NMUNCP"]))
         f.txtdmuncp->setText(*name);
-    if (core::CompanyCode{ctx.gNMUNCP, ctx.gNSEQNC} == store::kTemporary)
+    if (core::openDeclarationKey(ctx).code == core::kTemporaryCode)
         f.txtdmuncp->clear();
 
     if (!r["NBACIA"].isNull())

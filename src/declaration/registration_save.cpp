@@ -3,6 +3,7 @@
 #include "declaration/frmQDXCadast.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
 #include "core/errors.h"
 #include "core/navigator.h"
 #include "core/status.h"
@@ -31,27 +32,17 @@ qint32 codePart(const QLineEdit* box)
     return qint32(rules::leadingNumber(box->text()));
 }
 
-// After a failed save nothing was written: the declaration is still the
-// temporary one, under the date it was opened with.
-void restoreTemporary(core::Context& ctx, bool recode, const QDate& opened)
-{
-    if (recode) {
-        ctx.gNMUNCP = store::kTemporary.nmuncp;
-        ctx.gNSEQNC = store::kTemporary.nseqnc;
-    }
-    ctx.gAINFRM = opened;
-}
-
 }  // namespace
 
 void frmQDXCadast::Consistir_Dados()
 {
     const rules::Boxes b = boxes();
     const rules::Request request{ctx.gObjeto.toString(), qint64(rules::leadingNumber(ctx.gCodAtividade.toString()))};
+    // The typed municipality is checked here; it becomes the open declaration's
+    // only when a save commits it.
     const rules::Verdict verdict = rules::Consistir_Dados(b, request, [&](const QString& cep) {
-        ctx.gNMUNCP = codePart(txtnmuncp);
         qint32 nregnl = 0;
-        return consscep(cep, ctx.gNMUNCP, nregnl).isEmpty();
+        return consscep(cep, codePart(txtnmuncp), nregnl).isEmpty();
     });
     if (verdict.gCNPJ)
         ctx.gCNPJ = *verdict.gCNPJ;
@@ -64,7 +55,6 @@ void frmQDXCadast::Consistir_Dados()
         return;
     }
     ctx.gDadosConsistentes = -1;
-    ctx.gNMUNCP = codePart(txtnmuncp);
     ctx.gRazaoSocial = txtdRazaoSocil->text();
 }
 
@@ -89,37 +79,39 @@ void frmQDXCadast::cmkOk_Click()
         saveChanges();
 }
 
+// The key is made the open declaration's only once its rows are committed, so
+// a failed save leaves the context as it found it.
 void frmQDXCadast::saveNew()
 {
     ctx.gDadosConsistentes = 0;
-    const QDate opened = ctx.gAINFRM;
+    const core::DeclarationKey open = core::openDeclarationKey(ctx);
+    core::DeclarationKey key = open;
     // Under the temporary code the declaration is coded now; with its
     // registration number its rows are there already.
-    const bool recode = ctx.gNSEQNC == 0;
+    const bool recode = open.code.nseqnc == 0;
     if (recode) {
-        const auto sequence = rules::creationSequence(store::highestSequenceBelow15(ctx.db(), ctx.gNMUNCP));
+        const qint32 nmuncp = codePart(txtnmuncp);
+        const auto sequence = rules::creationSequence(store::highestSequenceBelow15(ctx.db(), nmuncp));
         if (!sequence) {
             ctx.dialogs->msgBox(QStringLiteral("Não é possível cadastrar mais novos empreendimentos para este município"),
                                 Buttons::Ok, Icon::Exclamation, platform::kProgramTitle);
             return;
         }
-        ctx.gNSEQNC = *sequence;
-        ctx.gAINFRM = QDate::currentDate();
-    } else if (const QDate stored = store::declarationDate(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}); stored.isValid()) {
+        key = {{nmuncp, *sequence}, QDate::currentDate()};
+    } else if (const QDate stored = store::declarationDate(ctx.db(), open.code); stored.isValid()) {
         // Every row of the declaration carries its own date, not the one opened last.
-        ctx.gAINFRM = stored;
+        key.ainfrm = stored;
     }
     const bool saved = core::Salvar(ctx, [&] {
         if (recode)
-            writeRecoded();
+            writeRecoded(key);
         else
-            writeKept();
-        sanitaryEffluent();
+            writeKept(key);
+        sanitaryEffluent(key);
     });
-    if (!saved) {
-        restoreTemporary(ctx, recode, opened);
+    if (!saved)
         return;
-    }
+    core::setOpenDeclarationKey(ctx, key);
     ctx.dialogs->msgBox(QStringLiteral("Incluído com Sucesso"), Buttons::Ok, Icon::Information,
                         platform::kProgramTitle);
     ctx.gTransacao.clear();
@@ -139,27 +131,26 @@ void frmQDXCadast::saveChanges()
     if (ctx.dialogs->msgBox(QStringLiteral("Confirma Alterações?"), Buttons::YesNo, Icon::Question,
                             platform::kProgramTitle) != platform::Answer::Yes)
         return;
-    const QDate opened = ctx.gAINFRM;
+    core::DeclarationKey key = core::openDeclarationKey(ctx);
     // A temporary declaration whose municipality was picked is coded now.
-    const bool recode = nMuncpInicial == 100;
+    const bool recode = nMuncpInicial == core::kTemporaryCode.nmuncp;
     if (recode) {
-        ctx.gNSEQNC = rules::recodingSequence(store::highestSequence(ctx.db(), ctx.gNMUNCP));
-        ctx.gAINFRM = QDate::currentDate();
+        const qint32 nmuncp = codePart(txtnmuncp);
+        key = {{nmuncp, rules::recodingSequence(store::highestSequence(ctx.db(), nmuncp))}, QDate::currentDate()};
     }
     const bool saved = core::Salvar(
         ctx,
         [&] {
             if (recode)
-                writeRecoded();
+                writeRecoded(key);
             else
-                writeKept();
-            sanitaryEffluent();
+                writeKept(key);
+            sanitaryEffluent(key);
         },
         core::Success::Alterado);
-    if (!saved) {
-        restoreTemporary(ctx, recode, opened);
+    if (!saved)
         return;
-    }
+    core::setOpenDeclarationKey(ctx, key);
     ctx.gTransacao.clear();
     core::Atualizar_Situacao(ctx);
     if (ctx.gSimplificado.toString() == QLatin1String("sim"))
@@ -168,29 +159,29 @@ void frmQDXCadast::saveChanges()
         ctx.navigator->show(QStringLiteral("frmChamnConsl"));
 }
 
-void frmQDXCadast::writeRecoded()
+void frmQDXCadast::writeRecoded(const core::DeclarationKey& key)
 {
-    Incluir_Empresa();
-    Incluir_EmprsInvnt();
-    Incluir_EmprsQuest();
+    Incluir_Empresa(key);
+    Incluir_EmprsInvnt(key);
+    Incluir_EmprsQuest(key);
     // What the declaration already holds under the temporary code goes with it.
-    store::moveDeclarationRows(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, store::kTemporary, ctx.gAINFRM);
-    store::deleteHeaders(ctx.db(), store::kTemporary);
+    store::moveDeclarationRows(ctx.db(), key.code, core::kTemporaryCode, key.ainfrm);
+    store::deleteHeaders(ctx.db(), core::kTemporaryCode);
 }
 
-void frmQDXCadast::writeKept()
+void frmQDXCadast::writeKept(const core::DeclarationKey& key)
 {
-    Alterar_Empresa();
-    Alterar_EmprsInvnt();
+    Alterar_Empresa(key);
+    Alterar_EmprsInvnt(key);
 }
 
-void frmQDXCadast::sanitaryEffluent()
+void frmQDXCadast::sanitaryEffluent(const core::DeclarationKey& key)
 {
     // Looked for under the code just written, so a re-coded declaration finds its own.
-    if (loads::temEsgotoSanitario(ctx))
-        Alterar_Despejo();
+    if (loads::temEsgotoSanitario(ctx, key))
+        Alterar_Despejo(key);
     else
-        Incluir_Despejo();
+        Incluir_Despejo(key);
 }
 
 loads::CaixasCadastro frmQDXCadast::caixas() const
@@ -198,45 +189,46 @@ loads::CaixasCadastro frmQDXCadast::caixas() const
     return {txtqfuncnprodt->text(), txtqfuncnadmns->text(), tmpDisps->text(), txtcomplemento->text()};
 }
 
-void frmQDXCadast::Incluir_Despejo()
+void frmQDXCadast::Incluir_Despejo(const core::DeclarationKey& key)
 {
-    loads::cadastro::Incluir_Despejo(ctx, caixas());
+    loads::cadastro::Incluir_Despejo(ctx, key.code, caixas());
 }
 
-void frmQDXCadast::Alterar_Despejo()
+void frmQDXCadast::Alterar_Despejo(const core::DeclarationKey& key)
 {
-    loads::cadastro::Alterar_Despejo(ctx, caixas());
+    loads::cadastro::Alterar_Despejo(ctx, key, caixas());
 }
 
-void frmQDXCadast::Incluir_Empresa()
+void frmQDXCadast::Incluir_Empresa(const core::DeclarationKey& key)
 {
-    store::insertCompany(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, store::kTemporary, ctx.gAINFRM,
+    store::insertCompany(ctx.db(), key.code, core::kTemporaryCode, key.ainfrm,
                          records::empresa(boxes(), checked(), true));
 }
 
-void frmQDXCadast::Incluir_EmprsInvnt()
+void frmQDXCadast::Incluir_EmprsInvnt(const core::DeclarationKey& key)
 {
-    store::insertInventory(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, store::kTemporary, ctx.gAINFRM,
+    store::insertInventory(ctx.db(), key.code, core::kTemporaryCode, key.ainfrm,
                            records::inventario(boxes(), checked(), true));
 }
 
-void frmQDXCadast::Incluir_EmprsQuest()
+void frmQDXCadast::Incluir_EmprsQuest(const core::DeclarationKey& key)
 {
-    store::copyRequest(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, store::kTemporary, ctx.gAINFRM,
+    store::copyRequest(ctx.db(), key.code, core::kTemporaryCode, key.ainfrm,
                        rules::moreThan40(txtqfuncnadmns->text(), txtqfuncnprodt->text()));
 }
 
-void frmQDXCadast::Alterar_Empresa()
+void frmQDXCadast::Alterar_Empresa(const core::DeclarationKey& key)
 {
     // The declaration's own municipality: a coded one cannot change it here.
-    store::updateCompany(ctx.db(), {codePart(txtnmuncp), ctx.gNSEQNC}, records::empresa(boxes(), checked(), false));
-    store::updateStaffAnswer(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, ctx.gAINFRM,
+    store::updateCompany(ctx.db(), {codePart(txtnmuncp), key.code.nseqnc},
+                         records::empresa(boxes(), checked(), false));
+    store::updateStaffAnswer(ctx.db(), key.code, key.ainfrm,
                              rules::moreThan40(txtqfuncnadmns->text(), txtqfuncnprodt->text()));
 }
 
-void frmQDXCadast::Alterar_EmprsInvnt()
+void frmQDXCadast::Alterar_EmprsInvnt(const core::DeclarationKey& key)
 {
-    store::updateInventory(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, records::inventario(boxes(), checked(), false));
+    store::updateInventory(ctx.db(), key.code, records::inventario(boxes(), checked(), false));
 }
 
 }  // namespace declaration

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/home.h"
+#include "core/declaration_key.h"
 #include "declaration/registration_records.h"
 #include "platform/database.h"
 
@@ -14,8 +14,6 @@ namespace declaration::registration_store {
 
 using core::CompanyCode;
 
-// The code of a declaration created without its registration number.
-inline constexpr CompanyCode kTemporary{100, 0};
 inline constexpr qint32 kPublicSewer = 81;
 
 // An entry of a list: its text and its code.

@@ -1,5 +1,7 @@
 #include "declaration/request_rules.h"
 
+#include "core/declaration_key.h"
+
 namespace declaration::rules {
 
 namespace {
@@ -29,7 +31,7 @@ qint64 numberOf(const QString& text)
 
 bool municipalityValid(qint64 nmuncp)
 {
-    return nmuncp == 100 || (nmuncp >= 150 && nmuncp <= 794);
+    return nmuncp == core::kTemporaryCode.nmuncp || (nmuncp >= 150 && nmuncp <= 794);
 }
 
 QString sevenDigits(const QString& text)

@@ -1,6 +1,7 @@
 #include "declaration/request_save.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
 #include "core/transaction.h"
 #include "declaration/activity_picker.h"
 #include "declaration/frmObjtv.h"
@@ -91,9 +92,9 @@ bool RequestSave::passesChecks(const RequestDraft& d)
 bool RequestSave::write(const RequestDraft& d)
 {
     const bool bothFilled = filled(d.nmuncp) && filled(d.nseqnc);
-    // Empty boxes stand for the temporary code 100 / 0.
-    const CompanyCode code{filled(d.nmuncp) ? qint32(numberOf(d.nmuncp)) : 100,
-                           filled(d.nseqnc) ? qint32(numberOf(d.nseqnc)) : 0};
+    // Empty boxes stand for the temporary code.
+    const CompanyCode code{filled(d.nmuncp) ? qint32(numberOf(d.nmuncp)) : core::kTemporaryCode.nmuncp,
+                           filled(d.nseqnc) ? qint32(numberOf(d.nseqnc)) : core::kTemporaryCode.nseqnc};
     const int situation = f.cmbProcsIndstN->currentIndex() >= 0 ? f.cmbProcsIndstN->currentData().toInt() : 0;
     const RequestValues values = requestValues(d, situation);
     const QString key = f.lstCNAEbusca->currentRow() >= 0 ? f.lstCNAEbusca->currentItem()->text() : QString();

@@ -56,7 +56,7 @@ void updateEffluentPollutant(platform::Database& db, const EffluentPollutant& ke
     db.execute(sql, {value, key.code.nmuncp, key.code.nseqnc, key.nunidd, key.nprocs, key.nprocsident, key.npolnt});
 }
 
-void updateSanitaryPollutant(platform::Database& db, const Declaracao& declaration, qint64 nprocsident,
+void updateSanitaryPollutant(platform::Database& db, const core::DeclarationKey& declaration, qint64 nprocsident,
                              qint64 npolnt, LoadColumn column, double value)
 {
     const QString& sql = column == LoadColumn::RawLoad     ? kSanitarioCargaBruta
@@ -72,13 +72,13 @@ platform::Rows effluentPollutants(platform::Database& db, core::CompanyCode code
     return db.query(kPoluentesDoEfluente, {code.nmuncp, code.nseqnc, nunidd, nprocs, nprocsident});
 }
 
-platform::Rows sanitaryPollutants(platform::Database& db, const Declaracao& declaration)
+platform::Rows sanitaryPollutants(platform::Database& db, const core::DeclarationKey& declaration)
 {
     return db.query(kPoluentesSanitarios,
                     {declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm, kProcessoSanitario});
 }
 
-platform::Rows sanitaryPollutantsOn(platform::Database& db, const Declaracao& declaration, qint32 nunidd)
+platform::Rows sanitaryPollutantsOn(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd)
 {
     return db.query(kPoluentesSanitariosNaUnidade, {declaration.code.nmuncp, declaration.code.nseqnc,
                                                     declaration.ainfrm, kProcessoSanitario, nunidd});

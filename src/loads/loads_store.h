@@ -1,22 +1,11 @@
 #pragma once
 
-#include "core/home.h"
+#include "core/declaration_key.h"
 #include "platform/database.h"
 
-#include <QDate>
 #include <QVariant>
 
 #include <optional>
-
-namespace loads {
-
-// A declaration: its company code and its date (EMPRS.ACADST).
-struct Declaracao {
-    core::CompanyCode code;
-    QDate ainfrm;
-};
-
-}  // namespace loads
 
 namespace loads::loads_store {
 
@@ -39,7 +28,7 @@ struct EffluentPollutant {
 void updateEffluentPollutant(platform::Database& db, const EffluentPollutant& key, LoadColumn column, double value);
 
 // A pollutant of the sanitary effluent, wherever the effluent hangs.
-void updateSanitaryPollutant(platform::Database& db, const Declaracao& declaration, qint64 nprocsident,
+void updateSanitaryPollutant(platform::Database& db, const core::DeclarationKey& declaration, qint64 nprocsident,
                              qint64 npolnt, LoadColumn column, double value);
 
 // The pollutants of one effluent of a unit's process step.
@@ -47,7 +36,7 @@ platform::Rows effluentPollutants(platform::Database& db, core::CompanyCode code
                                   qint64 nprocs, qint64 nprocsident);
 
 // The pollutants of the sanitary effluent, all of them or those on a unit.
-platform::Rows sanitaryPollutants(platform::Database& db, const Declaracao& declaration);
-platform::Rows sanitaryPollutantsOn(platform::Database& db, const Declaracao& declaration, qint32 nunidd);
+platform::Rows sanitaryPollutants(platform::Database& db, const core::DeclarationKey& declaration);
+platform::Rows sanitaryPollutantsOn(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd);
 
 }  // namespace loads::loads_store

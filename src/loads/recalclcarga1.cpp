@@ -52,11 +52,11 @@ QVariant unitOf(const QVariant& code)
     return code.typeId() == QMetaType::QString && code.toString().trimmed().isEmpty() ? QVariant() : code;
 }
 
-void recalculateEffluentPollutant(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas)
+void recalculateEffluentPollutant(platform::Database& db, const core::DeclarationKey& declaracao,
+                                  const QVariant& nunidd, const platform::Row& poluente, const CaixasEfluente& caixas)
 {
-    platform::Database& db = ctx.db();
-    const loads_store::EffluentPollutant key{{ctx.gNMUNCP, ctx.gNSEQNC},
-                                             ctx.gNUnidd,
+    const loads_store::EffluentPollutant key{declaracao.code,
+                                             nunidd,
                                              codeOf(caixas.txtnprocs),
                                              codeOf(caixas.txtnProcsIdent),
                                              poluente["NPOLNT"].toLongLong()};
@@ -70,7 +70,7 @@ void recalculateEffluentPollutant(core::Context& ctx, const platform::Row& polue
 
 }  // namespace
 
-void recalcularPoluenteSanitario(platform::Database& db, const Declaracao& declaracao,
+void recalcularPoluenteSanitario(platform::Database& db, const core::DeclarationKey& declaracao,
                                  const platform::Row& poluente, double vazao)
 {
     const qint64 npolnt = poluente["NPOLNT"].toLongLong();
@@ -85,29 +85,30 @@ void recalcularPoluenteSanitario(platform::Database& db, const Declaracao& decla
                    }));
 }
 
-void recalclcarga1(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas)
+void recalclcarga1(core::Context& ctx, const core::DeclarationKey& declaracao, const QVariant& nunidd,
+                   const platform::Row& poluente, const CaixasEfluente& caixas)
 {
-    core::handled(ctx, [&] { recalculateEffluentPollutant(ctx, poluente, caixas); });
+    core::handled(ctx, [&] { recalculateEffluentPollutant(ctx.db(), declaracao, nunidd, poluente, caixas); });
 }
 
-void recalclcarga1(core::Context& ctx, const platform::Row& poluente, double vazao)
+void recalclcarga1(core::Context& ctx, const core::DeclarationKey& declaracao, const platform::Row& poluente,
+                   double vazao)
 {
-    core::handled(ctx, [&] {
-        recalcularPoluenteSanitario(ctx.db(), {{ctx.gNMUNCP, ctx.gNSEQNC}, ctx.gAINFRM}, poluente, vazao);
-    });
+    core::handled(ctx, [&] { recalcularPoluenteSanitario(ctx.db(), declaracao, poluente, vazao); });
 }
 
-void recalcularPoluentesDoEfluente(core::Context& ctx, const CaixasEfluente& caixas)
+void recalcularPoluentesDoEfluente(core::Context& ctx, const core::DeclarationKey& declaracao,
+                                   const QVariant& nunidd, const CaixasEfluente& caixas)
 {
     platform::Rows rows;
     const bool read = core::handled(ctx, [&] {
-        rows = loads_store::effluentPollutants(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}, ctx.gNUnidd,
-                                               codeOf(caixas.txtnprocs), codeOf(caixas.txtnProcsIdent));
+        rows = loads_store::effluentPollutants(ctx.db(), declaracao.code, nunidd, codeOf(caixas.txtnprocs),
+                                               codeOf(caixas.txtnProcsIdent));
     });
     if (!read)
         return;
     for (const platform::Row& row : rows)
-        recalclcarga1(ctx, row, caixas);
+        recalclcarga1(ctx, declaracao, nunidd, row, caixas);
 }
 
 }  // namespace loads

@@ -4,6 +4,7 @@
 #include "platform/database.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace core {
 struct Context;
@@ -22,22 +23,26 @@ struct CaixasEfluente {
 };
 
 // Recomputes and stores the raw load, final load and efficiency of one
-// pollutant row of an effluent the editor has just saved (the open
-// declaration's gNMUNCP, gNSEQNC and gNUnidd). Pollutants 100 to 103 are
-// left alone, the loads of 401 and 402 are not stored. A failure is
-// reported by the error routine and ends the work on that row.
-void recalclcarga1(core::Context& ctx, const platform::Row& poluente, const CaixasEfluente& caixas);
+// pollutant row of an effluent of unit nunidd the editor has just saved
+// (found by the company code alone, which holds one declaration).
+// Pollutants 100 to 103 are left alone, the loads of 401 and 402 are not
+// stored. A failure is reported by the error routine and ends the work on
+// that row.
+void recalclcarga1(core::Context& ctx, const core::DeclarationKey& declaracao, const QVariant& nunidd,
+                   const platform::Row& poluente, const CaixasEfluente& caixas);
 
-// The same for a pollutant row of the open declaration's sanitary effluent,
-// with one flow before and after treatment.
-void recalclcarga1(core::Context& ctx, const platform::Row& poluente, double vazao);
+// The same for a pollutant row of the declaration's sanitary effluent, with
+// one flow before and after treatment.
+void recalclcarga1(core::Context& ctx, const core::DeclarationKey& declaracao, const platform::Row& poluente,
+                   double vazao);
 
 // Every pollutant of the effluent the editor has just saved, one by one.
-void recalcularPoluentesDoEfluente(core::Context& ctx, const CaixasEfluente& caixas);
+void recalcularPoluentesDoEfluente(core::Context& ctx, const core::DeclarationKey& declaracao,
+                                   const QVariant& nunidd, const CaixasEfluente& caixas);
 
 // The sanitary variant without a handler, for a caller that runs it inside
 // its own transaction: a failure is thrown, so the caller's save rolls back.
-void recalcularPoluenteSanitario(platform::Database& db, const Declaracao& declaracao,
+void recalcularPoluenteSanitario(platform::Database& db, const core::DeclarationKey& declaracao,
                                  const platform::Row& poluente, double vazao);
 
 }  // namespace loads

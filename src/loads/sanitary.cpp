@@ -33,13 +33,13 @@ double dischargedFlow(const sanitary_store::Place& place)
 }
 
 // Each pollutant on its own: a failure is reported and the next one goes on.
-void recalculate(core::Context& ctx, const platform::Rows& pollutants, double flow)
+void recalculate(core::Context& ctx, const core::DeclarationKey& d, const platform::Rows& pollutants, double flow)
 {
     for (const platform::Row& row : pollutants)
-        recalclcarga1(ctx, row, flow);
+        recalclcarga1(ctx, d, row, flow);
 }
 
-void rewriteBalance(platform::Database& db, const Declaracao& d, double flow)
+void rewriteBalance(platform::Database& db, const core::DeclarationKey& d, double flow)
 {
     sanitary_store::setBalanceMean(db, d, kBalancoEfluenteSanitario, flow);
     sanitary_store::setBalanceMean(db, d, kBalancoUsoSanitario, usoSanitario(sanitary_store::staff(db, d)));
@@ -52,12 +52,12 @@ bool move(core::Context& ctx, const std::function<void()>& moves)
 }
 
 // After a move: the loads on the new keys, then the balance's sanitary rows.
-void followMove(core::Context& ctx, const Declaracao& d)
+void followMove(core::Context& ctx, const core::DeclarationKey& d)
 {
     platform::Database& db = ctx.db();
     const std::optional<sanitary_store::Place> place = sanitary_store::place(db, d);
     const double flow = place ? dischargedFlow(*place) : 0.0;
-    recalculate(ctx, loads_store::sanitaryPollutants(db, d), flow);
+    recalculate(ctx, d, loads_store::sanitaryPollutants(db, d), flow);
     rewriteBalance(db, d, flow);
 }
 
@@ -78,29 +78,22 @@ double usoSanitario(double funcionarios)
     return roundTo2(funcionarios * 0.07);
 }
 
-Declaracao declaracaoAberta(const core::Context& ctx)
+bool temEsgotoSanitario(core::Context& ctx, const core::DeclarationKey& declaracao)
 {
-    return {{ctx.gNMUNCP, ctx.gNSEQNC}, ctx.gAINFRM};
-}
-
-bool temEsgotoSanitario(core::Context& ctx)
-{
-    return sanitary_store::exists(ctx.db(), declaracaoAberta(ctx));
+    return sanitary_store::exists(ctx.db(), declaracao);
 }
 
 namespace cadastro {
 
-void Incluir_Despejo(core::Context& ctx, const CaixasCadastro& caixas)
+void Incluir_Despejo(core::Context& ctx, core::CompanyCode code, const CaixasCadastro& caixas)
 {
     platform::Database& db = ctx.db();
-    const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     sanitary_store::insert(db, {code, sanitary_store::declarationDate(db, code)}, fromBoxes(caixas));
 }
 
-void Alterar_Despejo(core::Context& ctx, const CaixasCadastro& caixas)
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d, const CaixasCadastro& caixas)
 {
     platform::Database& db = ctx.db();
-    const Declaracao d = declaracaoAberta(ctx);
     const double funcionarios = contarFuncionarios(caixas.txtqfuncnprodt, caixas.txtqfuncnadmns);
     const sanitary_store::NewEffluent effluent = fromBoxes(caixas);
     sanitary_store::updateFromRegistration(db, d, effluent);
@@ -114,11 +107,10 @@ void Alterar_Despejo(core::Context& ctx, const CaixasCadastro& caixas)
 
 namespace balanco {
 
-void Alterar_Despejo(core::Context& ctx)
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d)
 {
     core::handled(ctx, [&] {
         platform::Database& db = ctx.db();
-        const Declaracao d = declaracaoAberta(ctx);
         if (!sanitary_store::exists(db, d))
             return;
         const QVariant unit = sanitary_store::firstUnit(db, d);
@@ -133,11 +125,10 @@ void Alterar_Despejo(core::Context& ctx)
 
 namespace unidades {
 
-void Alterar_Despejo(core::Context& ctx)
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d)
 {
     core::handled(ctx, [&] {
         platform::Database& db = ctx.db();
-        const Declaracao d = declaracaoAberta(ctx);
         if (!sanitary_store::exists(db, d))
             return;
         const QVariant unit = sanitary_store::firstUnit(db, d);
@@ -156,17 +147,16 @@ void Alterar_Despejo(core::Context& ctx)
     });
 }
 
-void Alterar_Despejo2(core::Context& ctx, qint32 nunidd)
+void Alterar_Despejo2(core::Context& ctx, const core::DeclarationKey& d, qint32 nunidd)
 {
     core::handled(ctx, [&] {
         platform::Database& db = ctx.db();
-        const Declaracao d = declaracaoAberta(ctx);
         const std::optional<sanitary_store::Place> place = sanitary_store::place(db, d);
         if (!place || place->nunidd.isNull() || place->nunidd.toInt() != nunidd)
             return;
         if (!move(ctx, [&] { sanitary_store::moveFromUnit(db, d, nunidd, kUnidadeEstacionamento); }))
             return;
-        recalculate(ctx, loads_store::sanitaryPollutantsOn(db, d, kUnidadeEstacionamento), dischargedFlow(*place));
+        recalculate(ctx, d, loads_store::sanitaryPollutantsOn(db, d, kUnidadeEstacionamento), dischargedFlow(*place));
     });
 }
 
@@ -174,15 +164,14 @@ void Alterar_Despejo2(core::Context& ctx, qint32 nunidd)
 
 namespace etapas {
 
-void Alterar_Despejo(core::Context& ctx)
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d, const QVariant& nunidd)
 {
     core::handled(ctx, [&] {
         platform::Database& db = ctx.db();
-        const Declaracao d = declaracaoAberta(ctx);
         const std::optional<sanitary_store::Place> place = sanitary_store::place(db, d);
-        if (!place || place->nunidd.isNull() || ctx.gNUnidd.isNull() || place->nunidd.toInt() != ctx.gNUnidd.toInt())
+        if (!place || place->nunidd.isNull() || nunidd.isNull() || place->nunidd.toInt() != nunidd.toInt())
             return;
-        const QVariant lowest = sanitary_store::lowestStep(db, d, ctx.gNUnidd.toInt());
+        const QVariant lowest = sanitary_store::lowestStep(db, d, nunidd.toInt());
         const qint32 step = lowest.isNull() ? 1 : lowest.toInt();
         if (!move(ctx, [&] { sanitary_store::moveToStep(db, d, step); }))
             return;

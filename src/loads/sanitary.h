@@ -21,13 +21,10 @@ double contarFuncionarios(const QString& txtqfuncnprodt, const QString& txtqfunc
 double vazaoSanitaria(double funcionarios);
 double usoSanitario(double funcionarios);
 
-// The open declaration (gNMUNCP, gNSEQNC, gAINFRM).
-Declaracao declaracaoAberta(const core::Context& ctx);
-
 // Whether the declaration has its sanitary effluent (the AGUA row 999901
 // that the effluent dictionary knows): the registration then updates it
 // instead of creating it.
-bool temEsgotoSanitario(core::Context& ctx);
+bool temEsgotoSanitario(core::Context& ctx, const core::DeclarationKey& declaracao);
 
 // The registration screen's boxes the sanitary effluent follows.
 struct CaixasCadastro {
@@ -40,12 +37,12 @@ struct CaixasCadastro {
 // The registration's save. Both run inside the save's transaction and have
 // no handler: a failure reaches the save, which rolls everything back.
 namespace cadastro {
-// Creates the sanitary effluent on the parking unit 999, step 1, dated with
-// the declaration's date.
-void Incluir_Despejo(core::Context& ctx, const CaixasCadastro& caixas);
+// Creates the sanitary effluent of the company on the parking unit 999,
+// step 1, dated with the date its company header carries.
+void Incluir_Despejo(core::Context& ctx, core::CompanyCode code, const CaixasCadastro& caixas);
 // Rewrites its flows and disposal wherever it hangs, recomputes its loads
 // and the balance's sanitary rows 61 and 31.
-void Alterar_Despejo(core::Context& ctx, const CaixasCadastro& caixas);
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao, const CaixasCadastro& caixas);
 }  // namespace cadastro
 
 // The water balance's loader: moves the sanitary effluent to the lowest
@@ -53,7 +50,7 @@ void Alterar_Despejo(core::Context& ctx, const CaixasCadastro& caixas);
 // recomputes its loads and rewrites balance rows 61 and 31. Without a unit
 // it stays on (or goes back to) the parking unit.
 namespace balanco {
-void Alterar_Despejo(core::Context& ctx);
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao);
 }  // namespace balanco
 
 // The production-unit list.
@@ -62,19 +59,19 @@ namespace unidades {
 // (else the lowest productive unit) and that unit's lowest step (1 when it
 // has none); loads and balance rows 61 and 31 follow. With no unit left it
 // goes back to the parking unit 999, step 1, unless it is there already.
-void Alterar_Despejo(core::Context& ctx);
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao);
 // Before unit nunidd is deleted: the sanitary rows that stand on it go to the
 // parking unit 999, their step kept, and the loads are recomputed. Nothing
 // happens when the sanitary effluent hangs elsewhere.
-void Alterar_Despejo2(core::Context& ctx, qint32 nunidd);
+void Alterar_Despejo2(core::Context& ctx, const core::DeclarationKey& declaracao, qint32 nunidd);
 }  // namespace unidades
 
-// The process-step list of unit gNUnidd.
+// The process-step list of unit nunidd (none when null).
 namespace etapas {
-// Leaving the list: when the sanitary effluent hangs on gNUnidd it goes to
+// Leaving the list: when the sanitary effluent hangs on nunidd it goes to
 // that unit's lowest step (1 when it has none); loads and balance rows 61
 // and 31 follow.
-void Alterar_Despejo(core::Context& ctx);
+void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao, const QVariant& nunidd);
 }  // namespace etapas
 
 // Each of the last four reports its own failures and never passes one back.

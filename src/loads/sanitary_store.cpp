@@ -67,7 +67,7 @@ const QString kMoverDaUnidade[] = {
 const QString kMediaDoBalanco = QStringLiteral(
     "UPDATE AGUABALNCHIDRC SET QCONSMMEDIA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NRECRSHIDRC = ?");
 
-QVariantList keyOf(const Declaracao& d)
+QVariantList keyOf(const core::DeclarationKey& d)
 {
     return {d.code.nmuncp, d.code.nseqnc, d.ainfrm, kProcessoSanitario};
 }
@@ -89,12 +89,12 @@ QDate declarationDate(platform::Database& db, core::CompanyCode code)
     return rows.first()["ACADST"].toDate();
 }
 
-bool exists(platform::Database& db, const Declaracao& declaration)
+bool exists(platform::Database& db, const core::DeclarationKey& declaration)
 {
     return !db.query(kExiste, keyOf(declaration)).isEmpty();
 }
 
-std::optional<Place> place(platform::Database& db, const Declaracao& declaration)
+std::optional<Place> place(platform::Database& db, const core::DeclarationKey& declaration)
 {
     const platform::Rows rows = db.query(kLugar, keyOf(declaration));
     if (rows.isEmpty())
@@ -103,7 +103,7 @@ std::optional<Place> place(platform::Database& db, const Declaracao& declaration
     return Place{row["NUNIDD"], row["NPROCSIDENT"], row["QVAZAOLANCM"]};
 }
 
-QVariant firstUnit(platform::Database& db, const Declaracao& declaration)
+QVariant firstUnit(platform::Database& db, const core::DeclarationKey& declaration)
 {
     const QVariantList key{declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm};
     const QVariant utilities = db.scalar(kMenorUnidade, key + QVariantList{QStringLiteral("U")});
@@ -112,12 +112,12 @@ QVariant firstUnit(platform::Database& db, const Declaracao& declaration)
     return db.scalar(kMenorUnidade, key + QVariantList{QStringLiteral("P")});
 }
 
-QVariant lowestStep(platform::Database& db, const Declaracao& declaration, qint32 nunidd)
+QVariant lowestStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd)
 {
     return db.scalar(kMenorEtapa, {declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm, nunidd});
 }
 
-double staff(platform::Database& db, const Declaracao& declaration)
+double staff(platform::Database& db, const core::DeclarationKey& declaration)
 {
     const platform::Rows rows = db.query(kFuncionarios, {declaration.code.nmuncp, declaration.code.nseqnc});
     if (rows.isEmpty())
@@ -125,7 +125,7 @@ double staff(platform::Database& db, const Declaracao& declaration)
     return rows.first()["QFUNCNPRODT"].toDouble() + rows.first()["QFUNCNADMNS"].toDouble();
 }
 
-void insert(platform::Database& db, const Declaracao& declaration, const NewEffluent& e)
+void insert(platform::Database& db, const core::DeclarationKey& declaration, const NewEffluent& e)
 {
     const double vazao = sqlDouble(e.vazao);
     db.execute(kIncluir, {declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm,
@@ -133,33 +133,33 @@ void insert(platform::Database& db, const Declaracao& declaration, const NewEffl
                           e.ndispsfinal, e.complemento, 0.0, 0, 0.0, vazao});
 }
 
-void updateFromRegistration(platform::Database& db, const Declaracao& declaration, const NewEffluent& e)
+void updateFromRegistration(platform::Database& db, const core::DeclarationKey& declaration, const NewEffluent& e)
 {
     const double vazao = sqlDouble(e.vazao);
     db.execute(kAlterar, QVariantList{vazao, vazao, e.ndispsfinal, e.complemento} + keyOf(declaration));
 }
 
-void moveToUnit(platform::Database& db, const Declaracao& declaration, qint32 nunidd)
+void moveToUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd)
 {
     runEach(db, kMoverUnidade, QVariantList{nunidd} + keyOf(declaration));
 }
 
-void moveToUnitAndStep(platform::Database& db, const Declaracao& declaration, qint32 nunidd, qint32 nprocsident)
+void moveToUnitAndStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd, qint32 nprocsident)
 {
     runEach(db, kMoverUnidadeEtapa, QVariantList{nunidd, nprocsident} + keyOf(declaration));
 }
 
-void moveToStep(platform::Database& db, const Declaracao& declaration, qint32 nprocsident)
+void moveToStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nprocsident)
 {
     runEach(db, kMoverEtapa, QVariantList{nprocsident} + keyOf(declaration));
 }
 
-void moveFromUnit(platform::Database& db, const Declaracao& declaration, qint32 from, qint32 to)
+void moveFromUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 from, qint32 to)
 {
     runEach(db, kMoverDaUnidade, QVariantList{to} + keyOf(declaration) + QVariantList{from});
 }
 
-void setBalanceMean(platform::Database& db, const Declaracao& declaration, qint32 nrecrshidrc, double mean)
+void setBalanceMean(platform::Database& db, const core::DeclarationKey& declaration, qint32 nrecrshidrc, double mean)
 {
     db.execute(kMediaDoBalanco, {sqlDouble(mean), declaration.code.nmuncp, declaration.code.nseqnc,
                                  declaration.ainfrm, nrecrshidrc});

@@ -16,7 +16,7 @@ QDate declarationDate(platform::Database& db, core::CompanyCode code);
 
 // Whether the declaration has a sanitary effluent the effluent dictionary
 // knows.
-bool exists(platform::Database& db, const Declaracao& declaration);
+bool exists(platform::Database& db, const core::DeclarationKey& declaration);
 
 // Where the sanitary effluent hangs and the flow it discharges.
 struct Place {
@@ -24,18 +24,18 @@ struct Place {
     QVariant nprocsident;
     QVariant qvazaolancm;
 };
-std::optional<Place> place(platform::Database& db, const Declaracao& declaration);
+std::optional<Place> place(platform::Database& db, const core::DeclarationKey& declaration);
 
 // The lowest utilities unit, else the lowest productive unit; null when the
 // declaration has neither.
-QVariant firstUnit(platform::Database& db, const Declaracao& declaration);
+QVariant firstUnit(platform::Database& db, const core::DeclarationKey& declaration);
 
 // The lowest process step of a unit, null when it has none.
-QVariant lowestStep(platform::Database& db, const Declaracao& declaration, qint32 nunidd);
+QVariant lowestStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd);
 
 // Administrative plus production staff of the inventory row (an empty count
 // counts 0); a missing row fails.
-double staff(platform::Database& db, const Declaracao& declaration);
+double staff(platform::Database& db, const core::DeclarationKey& declaration);
 
 // The sanitary effluent as the first registration save creates it.
 struct NewEffluent {
@@ -43,21 +43,21 @@ struct NewEffluent {
     qint32 ndispsfinal = 0;
     QString complemento;
 };
-void insert(platform::Database& db, const Declaracao& declaration, const NewEffluent& effluent);
+void insert(platform::Database& db, const core::DeclarationKey& declaration, const NewEffluent& effluent);
 
 // Flows and disposal from the registration, wherever the effluent hangs.
-void updateFromRegistration(platform::Database& db, const Declaracao& declaration, const NewEffluent& effluent);
+void updateFromRegistration(platform::Database& db, const core::DeclarationKey& declaration, const NewEffluent& effluent);
 
 // Moves of every row of the sanitary effluent in AGUA, AGUAPOLNT and
 // AGUATRATM, in that order.
-void moveToUnit(platform::Database& db, const Declaracao& declaration, qint32 nunidd);
-void moveToUnitAndStep(platform::Database& db, const Declaracao& declaration, qint32 nunidd, qint32 nprocsident);
-void moveToStep(platform::Database& db, const Declaracao& declaration, qint32 nprocsident);
+void moveToUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd);
+void moveToUnitAndStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd, qint32 nprocsident);
+void moveToStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nprocsident);
 // Only the rows that stand on one unit go to another.
-void moveFromUnit(platform::Database& db, const Declaracao& declaration, qint32 from, qint32 to);
+void moveFromUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 from, qint32 to);
 
 // The mean flow of a water-balance row; a balance never saved has no row,
 // and nothing is written.
-void setBalanceMean(platform::Database& db, const Declaracao& declaration, qint32 nrecrshidrc, double mean);
+void setBalanceMean(platform::Database& db, const core::DeclarationKey& declaration, qint32 nrecrshidrc, double mean);
 
 }  // namespace loads::sanitary_store

@@ -18,7 +18,7 @@ const char* const kTransferTables[] = {
 int rowsOf(platform::Database& db, const QString& table, const DeclarationKey& k)
 {
     return db.scalar(QString("SELECT count(*) FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(table),
-                     {k.nmuncp, k.nseqnc})
+                     {k.code.nmuncp, k.code.nseqnc})
         .toInt();
 }
 
@@ -28,7 +28,7 @@ int rowsWithAnotherDate(platform::Database& db, const QString& table, const Decl
     return db.scalar(QString("SELECT count(*) FROM %1 t JOIN EMPRS e ON e.NMUNCP = t.NMUNCP AND e.NSEQNC = t.NSEQNC "
                              "WHERE t.NMUNCP = ? AND t.NSEQNC = ? AND t.AINFRM <> e.ACADST")
                          .arg(table),
-                     {k.nmuncp, k.nseqnc})
+                     {k.code.nmuncp, k.code.nseqnc})
         .toInt();
 }
 
@@ -41,12 +41,12 @@ TEST(Fixtures, BuildTheirDeclarationsSideBySide)
     const DeclarationKey full = fullDeclarationWithEverySection(db, {.nseqnc = 3000003, .date = QDate(2023, 11, 2)});
 
     EXPECT_EQ(simple.ainfrm, QDate(2024, 3, 15));
-    EXPECT_EQ(db.scalar("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?", {simple.nmuncp, simple.nseqnc}).toInt(), 52);
+    EXPECT_EQ(db.scalar("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?", {simple.code.nmuncp, simple.code.nseqnc}).toInt(), 52);
     // The sanitary effluent waits on unit 999 until a unit takes it.
     EXPECT_EQ(db.scalar("SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901",
-                        {simple.nmuncp, simple.nseqnc}).toInt(), 999);
+                        {simple.code.nmuncp, simple.code.nseqnc}).toInt(), 999);
     EXPECT_EQ(db.scalar("SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901",
-                        {oneUnit.nmuncp, oneUnit.nseqnc}).toInt(), 1);
+                        {oneUnit.code.nmuncp, oneUnit.code.nseqnc}).toInt(), 1);
     EXPECT_EQ(rowsOf(db, "EMPRSUNIDD", oneUnit), 1);
     EXPECT_EQ(rowsOf(db, "MATRIPRIMAPRODT", oneUnit), 0);
 
@@ -59,11 +59,11 @@ TEST(Fixtures, BuildTheirDeclarationsSideBySide)
     }
     const platform::Rows flags =
         db.query("SELECT SINVNTAR, SINVNTAGUA, ISGA, IMONTR FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?",
-                 {full.nmuncp, full.nseqnc});
+                 {full.code.nmuncp, full.code.nseqnc});
     ASSERT_EQ(flags.size(), 1);
     EXPECT_EQ(flags[0]["SINVNTAR"].toInt(), -1);
     EXPECT_EQ(flags[0]["IMONTR"].toString(), "RG");
-    EXPECT_EQ(db.scalar("SELECT AINFRM FROM ARECP WHERE NMUNCP = ? AND NSEQNC = ?", {full.nmuncp, full.nseqnc}).toDate(),
+    EXPECT_EQ(db.scalar("SELECT AINFRM FROM ARECP WHERE NMUNCP = ? AND NSEQNC = ?", {full.code.nmuncp, full.code.nseqnc}).toDate(),
               QDate(2023, 11, 2));
 }
 

@@ -68,7 +68,7 @@ protected:
         QStringList list;
         for (const auto& row : db().query("SELECT IOUTRG FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? "
                                           "ORDER BY CASE IOUTRG WHEN 'SUP' THEN 1 WHEN 'SUB' THEN 2 ELSE 3 END",
-                                          {k.nmuncp, k.nseqnc}))
+                                          {k.code.nmuncp, k.code.nseqnc}))
             list << row.value(0).toString();
         return list;
     }
@@ -82,13 +82,13 @@ TEST_P(Grants, FlagsAndPointsKept)
     const DeclarationKey k = fullDeclarationWithEverySection(db());
     // Another declaration without any balance row, whose points must stay.
     const DeclarationKey other = fullDeclarationWithEverySection(db(), {.nseqnc = 3000003});
-    db().execute("DELETE FROM AGUABALNCHIDRC WHERE NMUNCP = ? AND NSEQNC = ?", {other.nmuncp, other.nseqnc});
+    db().execute("DELETE FROM AGUABALNCHIDRC WHERE NMUNCP = ? AND NSEQNC = ?", {other.code.nmuncp, other.code.nseqnc});
     for (const QString& sql : c.statements)
-        db().execute(sql, {k.nmuncp, k.nseqnc});
+        db().execute(sql, {k.code.nmuncp, k.code.nseqnc});
     // The open declaration is the other one: the grant flags follow the one given.
     openDeclaration(store.ctx, other);
 
-    core::Atualizar_Outorgas(store.ctx, {k.nmuncp, k.nseqnc}, k.ainfrm);
+    core::Atualizar_Outorgas(store.ctx, k.code, k.ainfrm);
     EXPECT_EQ(flags(), c.flags);
     EXPECT_EQ(kinds(k), c.kept);
     EXPECT_EQ(kinds(other), (QStringList{"SUP", "SUB", "EFL"}));
@@ -107,11 +107,11 @@ TEST(GrantFlags, AFailedRunLeavesThemAtNao)
 {
     TestStore store;
     const DeclarationKey k = fullDeclarationWithEverySection(store.db());
-    core::Atualizar_Outorgas(store.ctx, {k.nmuncp, k.nseqnc}, k.ainfrm);
+    core::Atualizar_Outorgas(store.ctx, k.code, k.ainfrm);
     ASSERT_EQ(store.ctx.gOutorga.toString(), "sim");
 
     store.db().executeScript("DROP TABLE AGUAOUTRG;");
-    EXPECT_THROW(core::Atualizar_Outorgas(store.ctx, {k.nmuncp, k.nseqnc}, k.ainfrm), platform::EngineError);
+    EXPECT_THROW(core::Atualizar_Outorgas(store.ctx, k.code, k.ainfrm), platform::EngineError);
     EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
     EXPECT_EQ(store.ctx.gOutorgaSup.toString(), "nao");
 }

@@ -40,23 +40,23 @@ protected:
     void run(const QStringList& statements)
     {
         for (const QString& sql : statements)
-            db().execute(sql, {key.nmuncp, key.nseqnc});
+            db().execute(sql, {key.code.nmuncp, key.code.nseqnc});
     }
 
     void setStatus(const QVariant& csitca)
     {
-        db().execute("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?", {csitca, key.nmuncp, key.nseqnc});
+        db().execute("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?", {csitca, key.code.nmuncp, key.code.nseqnc});
     }
     QString status()
     {
         const QVariant v =
-            db().scalar("SELECT CSITCA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?", {key.nmuncp, key.nseqnc});
+            db().scalar("SELECT CSITCA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?", {key.code.nmuncp, key.code.nseqnc});
         return v.isNull() ? QStringLiteral("Null") : v.toString();
     }
     int grantPoints(const QString& kind)
     {
         return db().scalar("SELECT count(*) FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND IOUTRG = ?",
-                           {key.nmuncp, key.nseqnc, kind})
+                           {key.code.nmuncp, key.code.nseqnc, kind})
             .toInt();
     }
     // Counts every write the status could make from now on.
@@ -71,7 +71,7 @@ protected:
 
     core::Pendencias pending()
     {
-        return core::Verificar_Pendencias(db(), {key.nmuncp, key.nseqnc}, key.ainfrm,
+        return core::Verificar_Pendencias(db(), key.code, key.ainfrm,
                                           store.ctx.gSimplificado.toString() == "sim");
     }
 

@@ -42,12 +42,12 @@ protected:
     QVariant stored(const char* column, const DeclarationKey& k, const char* table = "EMPRS")
     {
         return store.db().scalar(QString("SELECT %1 FROM %2 WHERE NMUNCP = ? AND NSEQNC = ?").arg(column, table),
-                                 {k.nmuncp, k.nseqnc});
+                                 {k.code.nmuncp, k.code.nseqnc});
     }
 
     static QStringList block(const DeclarationKey& k, const QStringList& sections)
     {
-        return QStringList{" ", QString("Empresa de Código:%1%2").arg(k.nmuncp, 3, 10, QChar('0')).arg(k.nseqnc, 7, 10, QChar('0')),
+        return QStringList{" ", QString("Empresa de Código:%1%2").arg(k.code.nmuncp, 3, 10, QChar('0')).arg(k.code.nseqnc, 7, 10, QChar('0')),
                            "Preenchimento Obrigatório:"} +
                sections;
     }
@@ -106,7 +106,7 @@ TEST_F(CompletenessCheck, EachMissingSectionHasItsLine)
         if (!c.lines.isEmpty()) {
             EXPECT_EQ(list->fgrQDX->TextMatrix(1, 3), "INCOMPLETO");
         }
-        declaration::store::deleteDeclaration(store.db(), {k.nmuncp, k.nseqnc});
+        declaration::store::deleteDeclaration(store.db(), k.code);
     }
 }
 

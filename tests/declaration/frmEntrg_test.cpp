@@ -54,7 +54,7 @@ protected:
         store.ctx.gSimplificado = "sim";
         store.db().execute("UPDATE EMPRSINVNT SET QAREACONST = 6000, QAREAARLIVRE = 3000, QAREAEQUPMNOVO = 1000 "
                            "WHERE NSEQNC = ?",
-                           {key.nseqnc});
+                           {key.code.nseqnc});
     }
 
     frmEntrg* open()
@@ -82,19 +82,19 @@ protected:
 
     platform::Row deliveryRow()
     {
-        const platform::Rows rows = store.db().query("SELECT * FROM ENTRG WHERE NSEQNC = ?", {key.nseqnc});
+        const platform::Rows rows = store.db().query("SELECT * FROM ENTRG WHERE NSEQNC = ?", {key.code.nseqnc});
         EXPECT_EQ(rows.size(), 1);
         return rows.value(0, platform::Row(std::make_shared<platform::Row::Header>(), {}));
     }
 
     int deliveryRows()
     {
-        return store.db().scalar("SELECT count(*) FROM ENTRG WHERE NSEQNC = ?", {key.nseqnc}).toInt();
+        return store.db().scalar("SELECT count(*) FROM ENTRG WHERE NSEQNC = ?", {key.code.nseqnc}).toInt();
     }
 
     int status()
     {
-        return store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {key.nseqnc}).toInt();
+        return store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {key.code.nseqnc}).toInt();
     }
 
     // "without a row", "with a row" or "editing"; anything else is "mixed".
@@ -161,10 +161,10 @@ TEST_F(Delivery, TheSampleMiningAndSubdivisionActivitiesArePricedByTheirRules)
         const char* amount;
     } cases[] = {{7090001001, 40000, 0, "100,00"}, {1490002001, 0, 4, "304,00"}};
     for (const auto& c : cases) {
-        store.db().execute("UPDATE EMPRS SET CIBGE = ?, SMICROEMPRS = 'N' WHERE NSEQNC = ?", {c.cibge, key.nseqnc});
+        store.db().execute("UPDATE EMPRS SET CIBGE = ?, SMICROEMPRS = 'N' WHERE NSEQNC = ?", {c.cibge, key.code.nseqnc});
         store.db().execute("UPDATE EMPRSINVNT SET QAREACONST = 2500, QAREAARLIVRE = 0, QAREAEQUPMNOVO = 0, "
                            "QAREATERRN = ?, QAREALAVRA = ? WHERE NSEQNC = ?",
-                           {c.terrain, c.mining, key.nseqnc});
+                           {c.terrain, c.mining, key.code.nseqnc});
         EXPECT_EQ(open()->txtvrecta->text(), c.amount) << c.cibge;
     }
 }
@@ -186,7 +186,7 @@ TEST_F(Delivery, LoadsTheStoredRow)
     };
     for (const auto& c : cases) {
         store.db().execute("UPDATE ENTRG SET IANEXO = ?, NQUANT = ?, NTELFN = ?, NDDD = 5 WHERE NSEQNC = ?",
-                           {c.ianexo, c.nquant, c.ntelfn, key.nseqnc});
+                           {c.ianexo, c.nquant, c.ntelfn, key.code.nseqnc});
         auto* e = open();
         EXPECT_EQ(state(e), "with a row");
         EXPECT_EQ(e->txtDNOME->text(), "JOÃO DA SILVA");
@@ -262,7 +262,7 @@ TEST_F(Delivery, OkChecksTheEntryInOrder)
 TEST_F(Delivery, SavesAndChangesTheOneRowOfTheCompany)
 {
     // A row left under another date is replaced too.
-    store.db().execute("UPDATE ENTRG SET AINFRM = '2020-01-01' WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE ENTRG SET AINFRM = '2020-01-01' WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* e = open();
     testing_support::click(e->cmdAlterar);
     EXPECT_EQ(state(e), "editing");
@@ -391,7 +391,7 @@ TEST_F(Delivery, CancelAndDeleteGoBackToWhatIsStored)
     EXPECT_EQ(testing_support::focused(), e->cmdContinuar);
 
     store.db().execute("INSERT INTO ENTRG (NMUNCP, NSEQNC, AINFRM, DNOME, IANEXO) VALUES (?, ?, ?, 'X', -1)",
-                       {key.nmuncp, key.nseqnc, key.ainfrm});
+                       {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
     e = open();
     store.dialogs.expect("Deseja Excluir os Ítens?.", Answer::No, Buttons::YesNo, Icon::Question, "QDX");
     testing_support::click(e->cmdExcluir);
@@ -422,7 +422,7 @@ TEST_F(Delivery, AFailedSaveKeepsTheEntryAndTheStoredRow)
 TEST_F(Delivery, FecharAndVoltarLeaveForTheListOrTheMonitoring)
 {
     // Fechar in the middle of an entry drops it and records the status.
-    store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* e = open();
     testing_support::click(e->cmdAlterar);
     e->txtDNOME->setText("OUTRO");
@@ -432,14 +432,14 @@ TEST_F(Delivery, FecharAndVoltarLeaveForTheListOrTheMonitoring)
     EXPECT_EQ(deliveryRow()["DNOME"].toString(), "JOÃO DA SILVA");
 
     // Back from a simplified declaration records the status too.
-    store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
     testing_support::click(open()->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "frmQDX");
     EXPECT_EQ(status(), 1);
 
     // Back from a full one leaves the status alone and goes to the monitoring.
     store.ctx.gSimplificado = QString();
-    store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NSEQNC = ?", {key.code.nseqnc});
     testing_support::click(open()->cmdVoltar);
     ASSERT_EQ(host.shown.last(), "frmMontrConsl");
     EXPECT_TRUE(testing_support::find<QCheckBox>(host.currentScreen(), "chkMontr(1)")->isChecked());
@@ -448,7 +448,7 @@ TEST_F(Delivery, FecharAndVoltarLeaveForTheListOrTheMonitoring)
 
     store.db().execute("INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT, "
                        "NPOLNT, NPERDC) VALUES (?, ?, ?, 0, 'AR', 1, 0, 503, 9)",
-                       {key.nmuncp, key.nseqnc, key.ainfrm});
+                       {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
     testing_support::click(open()->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "frmMontrEmissConsl");
     EXPECT_EQ(status(), 2);

@@ -85,10 +85,10 @@ TEST_F(RegistrationTest, TheLoaderShowsStoredValuesInTheBoxesForms)
     const DeclarationKey key = openExisting();
     store.db().execute("UPDATE EMPRS SET CCEP = 1310100, NTELFN = 2345678, NTELEX = 32345678, DDATUM = 'WGS84', "
                        "QALTTD = 0, NDDD = 5 WHERE NSEQNC = ?",
-                       {key.nseqnc});
+                       {key.code.nseqnc});
     store.db().execute("UPDATE EMPRSINVNT SET HINICIPRODT = '08:00:00', HTERMNPRODT = '23:59:59', "
                        "DPRODCSAZNL = 'Safra de cana', QAREACONST = 2500.75, NDDDRESPN = NULL WHERE NSEQNC = ?",
-                       {key.nseqnc});
+                       {key.code.nseqnc});
     auto* f = open();
     EXPECT_EQ(f->txtccep->text(), "01310-100");
     EXPECT_EQ(f->txtntelfnemprs->text(), "_234-5678");
@@ -109,7 +109,7 @@ TEST_F(RegistrationTest, TheLoaderShowsStoredValuesInTheBoxesForms)
 TEST_F(RegistrationTest, TheAltitudeShowsOnlyWithTheNorthing)
 {
     const DeclarationKey key = openExisting();
-    store.db().execute("UPDATE EMPRS SET QUTMN = 0, QALTTD = 0 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET QUTMN = 0, QALTTD = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* f = open();
     EXPECT_EQ(f->Txtqutmn->text(), "");
     EXPECT_EQ(f->txtqalttd->text(), "");
@@ -186,11 +186,11 @@ TEST_F(RegistrationTest, TheCostFrameShowsForTheActivitiesThatDeclareACost)
         {410090100, false},   // a key of nine digits lost its leading zero: activity 0410090
     };
     for (const auto& c : cases) {
-        store.db().execute("UPDATE EMPRS SET CIBGE = ? WHERE NSEQNC = ?", {c.cibge, key.nseqnc});
+        store.db().execute("UPDATE EMPRS SET CIBGE = ? WHERE NSEQNC = ?", {c.cibge, key.code.nseqnc});
         auto* f = open();
         EXPECT_EQ(!f->Frame1->isHidden(), c.shown) << c.cibge;
     }
-    store.db().execute("UPDATE EMPRS SET CIBGE = 222600000 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET CIBGE = 222600000 WHERE NSEQNC = ?", {key.code.nseqnc});
     open();
     EXPECT_EQ(store.ctx.gCodAtividade.toLongLong(), 222600);  // "0222600000": the first seven digits
 }
@@ -198,7 +198,7 @@ TEST_F(RegistrationTest, TheCostFrameShowsForTheActivitiesThatDeclareACost)
 TEST_F(RegistrationTest, AnActivityMissingFromTheDictionaryIsReported)
 {
     const DeclarationKey key = openExisting();
-    store.db().execute("UPDATE EMPRS SET CIBGE = 9012345000 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET CIBGE = 9012345000 WHERE NSEQNC = ?", {key.code.nseqnc});
     store.dialogs.expect("Código da Atividade 9012345 Não Cadastrado", platform::Answer::Ok, platform::Buttons::Ok,
                          platform::Icon::None, QStringLiteral("QDX"));
     auto* f = open();
@@ -211,7 +211,7 @@ TEST_F(RegistrationTest, AStoredRiverDisposalShowsItsComplement)
 {
     const DeclarationKey key = openExisting();
     store.db().execute("UPDATE AGUA SET NDISPSFINAL = 831, DDISPSFINALCOMPM = 'Ribeirão Anhumas' WHERE NSEQNC = ?",
-                       {key.nseqnc});
+                       {key.code.nseqnc});
     auto* f = open();
     EXPECT_TRUE(f->optEsgtoOutro->isChecked());
     EXPECT_TRUE(f->cboOutraDisps->isEnabled());
@@ -224,9 +224,9 @@ TEST_F(RegistrationTest, AStoredRiverDisposalShowsItsComplement)
 TEST_F(RegistrationTest, TheObjectiveOfARenewalLocksTheEquipmentArea)
 {
     const DeclarationKey key = openExisting();
-    store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = 'RENOVAÇÃO' WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = 'RENOVAÇÃO' WHERE NSEQNC = ?", {key.code.nseqnc});
     EXPECT_FALSE(open()->txtqareaequpm->isEnabled());
-    store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = 'LO' WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = 'LO' WHERE NSEQNC = ?", {key.code.nseqnc});
     EXPECT_TRUE(open()->txtqareaequpm->isEnabled());
 }
 
@@ -295,8 +295,8 @@ TEST_F(RegistrationTest, MeEppMirrorsTheRequestAndTheSeasonalPairExcludesItself)
 TEST_F(RegistrationTest, TheCommandsFollowTheChanges)
 {
     const DeclarationKey key = openExisting();
-    store.db().execute("UPDATE EMPRS SET NDDD = 5 WHERE NSEQNC = ?", {key.nseqnc});
-    store.db().execute("UPDATE EMPRSINVNT SET NDDDRESPN = 5, NDDDCONTT = 5 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET NDDD = 5 WHERE NSEQNC = ?", {key.code.nseqnc});
+    store.db().execute("UPDATE EMPRSINVNT SET NDDDRESPN = 5, NDDDCONTT = 5 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* f = open();
     EXPECT_TRUE(unchanged(f));
     f->txtdbairr->setText("CENTRO");

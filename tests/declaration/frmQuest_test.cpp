@@ -36,7 +36,7 @@ protected:
     QVariant answer(int nquest)
     {
         return store.db().scalar(QString("SELECT SQUEST%1 FROM EMPRSQUEST WHERE NSEQNC = ?").arg(nquest, 2, 10, QChar('0')),
-                                 {key.nseqnc});
+                                 {key.code.nseqnc});
     }
 
     bool clean(declaration::frmQuest* q)
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Questionnaire, ShowsEveryQuestionWithItsStoredAnswer)
 {
-    store.db().execute("UPDATE EMPRSQUEST SET SQUEST03 = -1, SQUEST20 = -1 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRSQUEST SET SQUEST03 = -1, SQUEST20 = -1 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* q = open();
     ASSERT_TRUE(q);
     const int questions = store.db().scalar("SELECT count(*) FROM DICNRQUEST WHERE NQUEST > 1").toInt();
@@ -95,7 +95,7 @@ TEST_F(Questionnaire, OkStoresEveryAnswerUnderItsOwnQuestionNumber)
 {
     // A dictionary with a gap: question 4 is gone, so the third question shown is number 5.
     store.db().execute("DELETE FROM DICNRQUEST WHERE NQUEST = 4");
-    store.db().execute("UPDATE EMPRSQUEST SET SQUEST01 = -1, SQUEST04 = -1 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRSQUEST SET SQUEST01 = -1, SQUEST04 = -1 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* q = open();
     testing_support::click(q->chk[2]);
     testing_support::click(q->cmdOk);
@@ -109,7 +109,7 @@ TEST_F(Questionnaire, OkStoresEveryAnswerUnderItsOwnQuestionNumber)
 
 TEST_F(Questionnaire, TheRegistrationCaptionTellsANewCompanyFromARegisteredOne)
 {
-    store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ? WHERE NSEQNC = ?", {QString(QChar(0x00A0)), key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ? WHERE NSEQNC = ?", {QString(QChar(0x00A0)), key.code.nseqnc});
     auto* q = open();
     testing_support::click(q->chk[0]);
     testing_support::click(q->cmdOk);

@@ -168,10 +168,10 @@ TEST_F(RegistrationTest, TheSampleDeclarationPassesEveryCheck)
 TEST_F(RegistrationTest, EachCheckStopsTheSaveWithItsMessageAndFocus)
 {
     const testing_support::DeclarationKey key = openExisting();
-    int next = key.nseqnc;
+    int next = key.code.nseqnc;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "check " << c.check << ": " << c.message);
-        openExisting({key.nmuncp, ++next});
+        openExisting({key.code.nmuncp, ++next});
         auto* f = open();
         ASSERT_TRUE(f);
         f->txtdemail->setFocus();

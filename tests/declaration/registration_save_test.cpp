@@ -210,10 +210,45 @@ TEST_F(RegistrationSave, ATemporaryDeclarationChangedAfterPickingItsMunicipality
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
 }
 
+TEST_F(RegistrationSave, AFailedRecodingLeavesTheDeclarationWhereItWasForTheNextTry)
+{
+    newTemporary("Alterar", 0);
+    company(258, 20);
+    store.db().execute("INSERT INTO ARCHAMN (NMUNCP, NSEQNC, AINFRM, NCHAMNIDENT) VALUES (100, 0, ?, 1)", {kCreated});
+    // The sanitary effluent is the save's last write: every row before it was moved already.
+    store.db().executeScript(
+        "CREATE TEMP TRIGGER recusa BEFORE INSERT ON AGUA BEGIN SELECT RAISE(ABORT, 'recusado'); END;");
+    auto* f = open();
+    fill(f);
+    f->nMuncpInicial = 100;
+    store.dialogs.expect("Confirma Alterações?", Answer::Yes)
+        .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:recusado");
+    ok(f);
+    EXPECT_EQ(store.ctx.gNMUNCP, 100);
+    EXPECT_EQ(store.ctx.gNSEQNC, 0);
+    EXPECT_EQ(store.ctx.gAINFRM, kCreated);
+    for (const char* table : {"EMPRS", "EMPRSINVNT", "EMPRSQUEST", "ARCHAMN"}) {
+        EXPECT_EQ(rows(table, kTemporary), 1) << table;
+        EXPECT_EQ(rows(table, {258, 21}), 0) << table;
+    }
+    EXPECT_EQ(value("ARCHAMN", "AINFRM", kTemporary).toDate(), kCreated);
+    EXPECT_EQ(store.db().scalar("SELECT count(*) FROM AGUA").toInt(), 0);
+    EXPECT_EQ(host.currentScreen(), f);
+
+    store.db().executeScript("DROP TRIGGER recusa;");
+    store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
+    ok(f);
+    EXPECT_EQ(store.ctx.gNMUNCP, 258);
+    EXPECT_EQ(store.ctx.gNSEQNC, 21);
+    EXPECT_EQ(rows("EMPRS", {258, 21}), 1);
+    EXPECT_EQ(rows("ARCHAMN", {258, 21}), 1);
+    EXPECT_EQ(rows("EMPRS", kTemporary), 0);
+}
+
 TEST_F(RegistrationSave, AnExistingDeclarationSavesItsChanges)
 {
     const DeclarationKey key = openExisting();
-    const core::CompanyCode code{key.nmuncp, key.nseqnc};
+    const core::CompanyCode code = key.code;
     auto* f = open();
     f->txtnlogrd->setText("");
     f->txtdemail->setText("   ");
@@ -237,7 +272,7 @@ TEST_F(RegistrationSave, AnExistingDeclarationSavesItsChanges)
     EXPECT_EQ(value("EMPRS", "ACADST", code).toDate(), key.ainfrm);
     // The sanitary effluent follows the staff: 41 people.
     EXPECT_DOUBLE_EQ(value("AGUA", "QVAZAO", code).toDouble(), 2.3);
-    EXPECT_EQ(store.ctx.gNSEQNC, key.nseqnc);
+    EXPECT_EQ(store.ctx.gNSEQNC, key.code.nseqnc);
     // A simplified declaration with its delivery is complete.
     EXPECT_EQ(value("EMPRS", "CSITCA", code).toInt(), 1);
 }
@@ -245,14 +280,14 @@ TEST_F(RegistrationSave, AnExistingDeclarationSavesItsChanges)
 TEST_F(RegistrationSave, ANewDeclarationWithItsRegistrationNumberKeepsItsRows)
 {
     const DeclarationKey key = openExisting();
-    const core::CompanyCode code{key.nmuncp, key.nseqnc};
+    const core::CompanyCode code = key.code;
     store.ctx.gModo = QStringLiteral("Incluir");
     store.ctx.gAINFRM = QDate(2020, 5, 5);  // the date of the declaration opened before
     auto* f = open();
     f->txtqfuncnprodt->setText("40");  // 43 people
     store.dialogs.expect("Incluído com Sucesso");
     ok(f);
-    EXPECT_EQ(store.ctx.gNSEQNC, key.nseqnc);
+    EXPECT_EQ(store.ctx.gNSEQNC, key.code.nseqnc);
     EXPECT_EQ(store.ctx.gAINFRM, key.ainfrm);
     EXPECT_EQ(rows("EMPRS", code), 1);
     EXPECT_EQ(value("EMPRSINVNT", "QFUNCNPRODT", code).toInt(), 40);
@@ -275,20 +310,20 @@ TEST_F(RegistrationSave, AChangeUndoneOrNotConfirmedWritesNothing)
     store.dialogs.expect("Confirma Alterações?", Answer::No);
     ok(f);
     EXPECT_EQ(host.currentScreen(), f);
-    EXPECT_EQ(value("EMPRS", "DBAIRR", {key.nmuncp, key.nseqnc}).toString(), "DISTRITO INDUSTRIAL");
+    EXPECT_EQ(value("EMPRS", "DBAIRR", key.code).toString(), "DISTRITO INDUSTRIAL");
 }
 
 TEST_F(RegistrationSave, TheCostIsStoredOnlyForActivitiesThatDeclareIt)
 {
     const DeclarationKey key = openExisting();
-    const core::CompanyCode code{key.nmuncp, key.nseqnc};
+    const core::CompanyCode code = key.code;
     auto* f = open();
     f->txtdbairr->setText("CENTRO");
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
     ok(f);
     EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 0);
 
-    store.db().execute("UPDATE EMPRS SET CIBGE = 4100901000 WHERE NSEQNC = ?", {key.nseqnc});
+    store.db().execute("UPDATE EMPRS SET CIBGE = 4100901000 WHERE NSEQNC = ?", {key.code.nseqnc});
     f = open();
     f->txtvcusto->setText("2500000,5");
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");

@@ -12,7 +12,7 @@ void insertPollutant(platform::Database& db, const DeclarationKey& k, int nunidd
                "QEXPNTCONCNFINAL, CUNIDDMEDDA1, PEFICNTRATM, QCARGABRUTA, ISINALCARGABRUTA, QEXPNTCARGABRUTA, "
                "QCARGAFINAL, ISINALCARGAFINAL, QEXPNTCARGAFINAL) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, 'C', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '+', 0, ?, '+', 0)",
-               {k.nmuncp, k.nseqnc, k.ainfrm, nunidd, nprocs, step, p.npolnt, p.rawMantissa, p.rawSign,
+               {k.code.nmuncp, k.code.nseqnc, k.ainfrm, nunidd, nprocs, step, p.npolnt, p.rawMantissa, p.rawSign,
                 p.rawExponent, p.rawUnit, p.finalMantissa, p.finalSign, p.finalExponent, p.finalUnit, kUntouched,
                 kUntouched, kUntouched});
 }
@@ -21,7 +21,7 @@ Stored stored(platform::Database& db, const DeclarationKey& k, int nprocs, int n
 {
     const platform::Rows rows = db.query("SELECT QCARGABRUTA, QCARGAFINAL, PEFICNTRATM FROM AGUAPOLNT "
                                          "WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = ? AND NPOLNT = ?",
-                                         {k.nmuncp, k.nseqnc, nprocs, npolnt});
+                                         {k.code.nmuncp, k.code.nseqnc, nprocs, npolnt});
     if (rows.size() != 1)
         return {};
     return {rows[0]["QCARGABRUTA"].toDouble(), rows[0]["QCARGAFINAL"].toDouble(),
@@ -31,21 +31,21 @@ Stored stored(platform::Database& db, const DeclarationKey& k, int nprocs, int n
 void addUnit(platform::Database& db, const DeclarationKey& k, int nunidd, const char* type)
 {
     db.execute("INSERT INTO EMPRSUNIDD (NMUNCP, NSEQNC, AINFRM, NUNIDD, DUNIDD, IUNIDD) VALUES (?, ?, ?, ?, ?, ?)",
-               {k.nmuncp, k.nseqnc, k.ainfrm, nunidd, QStringLiteral("UNIDADE %1").arg(nunidd), type});
+               {k.code.nmuncp, k.code.nseqnc, k.ainfrm, nunidd, QStringLiteral("UNIDADE %1").arg(nunidd), type});
 }
 
 void addStep(platform::Database& db, const DeclarationKey& k, int nunidd, int step)
 {
     db.execute("INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DPROCS) "
                "VALUES (?, ?, ?, ?, ?, 1050, 'Extrusão')",
-               {k.nmuncp, k.nseqnc, k.ainfrm, nunidd, step});
+               {k.code.nmuncp, k.code.nseqnc, k.ainfrm, nunidd, step});
 }
 
 void addTreatment(platform::Database& db, const DeclarationKey& k, int nunidd, int nprocs, int step, int ntratm)
 {
     db.execute("INSERT INTO AGUATRATM (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NTRATM, NSEQNCTRATM) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
-               {k.nmuncp, k.nseqnc, k.ainfrm, nunidd, nprocs, step, ntratm});
+               {k.code.nmuncp, k.code.nseqnc, k.ainfrm, nunidd, nprocs, step, ntratm});
 }
 
 SanitaryPlace sanitaryPlace(platform::Database& db, const DeclarationKey& k)
@@ -56,7 +56,7 @@ SanitaryPlace sanitaryPlace(platform::Database& db, const DeclarationKey& k)
              db.query(QStringLiteral("SELECT DISTINCT NUNIDD, NPROCSIDENT FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? "
                                      "AND NPROCS = 999901 ORDER BY 1, 2")
                           .arg(QString::fromLatin1(table)),
-                      {k.nmuncp, k.nseqnc}))
+                      {k.code.nmuncp, k.code.nseqnc}))
             list << row.value(0).toString() + "/" + row.value(1).toString();
         return list.join(' ');
     };
@@ -66,7 +66,7 @@ SanitaryPlace sanitaryPlace(platform::Database& db, const DeclarationKey& k)
 QVariant balanceMean(platform::Database& db, const DeclarationKey& k, int nrecrshidrc)
 {
     return db.scalar("SELECT QCONSMMEDIA FROM AGUABALNCHIDRC WHERE NMUNCP = ? AND NSEQNC = ? AND NRECRSHIDRC = ?",
-                     {k.nmuncp, k.nseqnc, nrecrshidrc});
+                     {k.code.nmuncp, k.code.nseqnc, nrecrshidrc});
 }
 
 }  // namespace loads_testing

@@ -95,13 +95,13 @@ class SanitaryLoads : public ::testing::TestWithParam<LoadCase> {
 protected:
     void SetUp() override
     {
+        // Not opened in the context: the routine works on the key it is given.
         key = testing_support::fullDeclarationWithOneUnit(store.db());
-        testing_support::openDeclaration(store.ctx, key);
     }
     platform::Row row(int npolnt)
     {
         return store.db().query("SELECT * FROM AGUAPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND NPOLNT = ?",
-                                {key.nmuncp, key.nseqnc, npolnt})
+                                {key.code.nmuncp, key.code.nseqnc, npolnt})
             .first();
     }
 
@@ -116,7 +116,7 @@ TEST_P(SanitaryLoads, StoredValues)
     if (c.failure)
         store.dialogs.expect(c.failure, Answer::Ok);
 
-    loads::recalclcarga1(store.ctx, row(c.pollutant.npolnt), c.flow);
+    loads::recalclcarga1(store.ctx, key, row(c.pollutant.npolnt), c.flow);
     const Stored s = stored(store.db(), key, kSanitary, c.pollutant.npolnt);
     EXPECT_EQ(s.raw, c.expected.raw);
     EXPECT_EQ(s.final, c.expected.final);
@@ -139,8 +139,6 @@ protected:
     void SetUp() override
     {
         key = testing_support::fullDeclarationWithOneUnit(store.db());
-        testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = 1;
         insertPollutant(store.db(), key, 1, kCooling, 1, raw(25, 5));
         insertPollutant(store.db(), key, 1, kCooling, 1, withCode(raw(200, 50, 5301, 5301), 202));
         // The same pollutant on another effluent and on another step.
@@ -152,7 +150,7 @@ protected:
         const platform::Rows rows =
             store.db().query("SELECT QCARGABRUTA, QCARGAFINAL, PEFICNTRATM FROM AGUAPOLNT WHERE NMUNCP = ? AND "
                              "NSEQNC = ? AND NPROCS = ? AND NPROCSIDENT = ? AND NPOLNT = ?",
-                             {key.nmuncp, key.nseqnc, nprocs, step, npolnt});
+                             {key.code.nmuncp, key.code.nseqnc, nprocs, step, npolnt});
         return {rows[0].value(0).toDouble(), rows[0].value(1).toDouble(), rows[0].value(2).toDouble()};
     }
 
@@ -171,7 +169,7 @@ void expectStored(const Stored& s, const Stored& expected)
 TEST_F(EffluentLoads, FlowsOfTheEditorsBoxes)
 {
     // 30 m3 once a month and no continuous flow: 1 m3/d before treatment.
-    loads::recalcularPoluentesDoEfluente(store.ctx, {"", "30", "01/030", "2,5", "100202", "1"});
+    loads::recalcularPoluentesDoEfluente(store.ctx, key, 1, {"", "30", "01/030", "2,5", "100202", "1"});
     expectStored(on(kCooling, 1, 201), {0.025, 0.0125, 80});
     expectStored(on(kCooling, 1, 202), {200, 125, 75});
     expectStored(on(kSanitary, 1, 201), {U, U, U});
@@ -182,7 +180,7 @@ TEST_F(EffluentLoads, ADayPartOfZeroStopsEachPollutant)
 {
     store.dialogs.expect("Anote este Numero : <11> : Divisão por zero", Answer::Ok)
         .expect("Anote este Numero : <11> : Divisão por zero", Answer::Cancel);
-    loads::recalcularPoluentesDoEfluente(store.ctx, {"1", "30", "01/000", "2,5", "100202", "1"});
+    loads::recalcularPoluentesDoEfluente(store.ctx, key, 1, {"1", "30", "01/000", "2,5", "100202", "1"});
     expectStored(on(kCooling, 1, 201), {U, U, U});
     expectStored(on(kCooling, 1, 202), {U, U, U});
 }
@@ -190,8 +188,9 @@ TEST_F(EffluentLoads, ADayPartOfZeroStopsEachPollutant)
 TEST_F(EffluentLoads, AnEmptyDischargedFlowFailsAfterTheRawLoad)
 {
     store.dialogs.expect("Anote este Numero : <13> : Tipos incompatíveis", Answer::Ok);
-    loads::recalclcarga1(store.ctx, store.db().query("SELECT * FROM AGUAPOLNT WHERE NPROCS = ? AND NPOLNT = 201 "
-                                                     "AND NPROCSIDENT = 1", {kCooling}).first(),
+    loads::recalclcarga1(store.ctx, key, 1,
+                         store.db().query("SELECT * FROM AGUAPOLNT WHERE NPROCS = ? AND NPOLNT = 201 "
+                                          "AND NPROCSIDENT = 1", {kCooling}).first(),
                          loads::CaixasEfluente{"2", "", "", "", "100202", "1"});
     expectStored(on(kCooling, 1, 201), {0.05, U, U});
 }

@@ -23,21 +23,19 @@ protected:
     void oneUnit()
     {
         key = testing_support::fullDeclarationWithOneUnit(db());
-        testing_support::openDeclaration(store.ctx, key);
     }
     // Units 1 ("P") and 2 ("U", holding the sanitary effluent), and a water
     // balance with its sanitary rows 31 and 61.
     void everySection()
     {
         key = testing_support::fullDeclarationWithEverySection(db());
-        testing_support::openDeclaration(store.ctx, key);
     }
     // A pollutant and a treatment on the sanitary effluent where it hangs now.
     void withPollutantAndTreatment()
     {
         const platform::Row at = db().query("SELECT NUNIDD, NPROCSIDENT FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? "
                                             "AND NPROCS = ?",
-                                            {key.nmuncp, key.nseqnc, kSanitary})
+                                            {key.code.nmuncp, key.code.nseqnc, kSanitary})
                                      .first();
         Pollutant p;
         p.rawMantissa = 25;
@@ -51,7 +49,7 @@ protected:
             db().execute(QStringLiteral("UPDATE %1 SET NUNIDD = ?, NPROCSIDENT = ? WHERE NMUNCP = ? AND NSEQNC = ? "
                                         "AND NPROCS = ?")
                              .arg(QString::fromLatin1(table)),
-                         {unit, step, key.nmuncp, key.nseqnc, kSanitary});
+                         {unit, step, key.code.nmuncp, key.code.nseqnc, kSanitary});
     }
     // Empties the store of declarations, for the next case of a table.
     void reset()
@@ -60,11 +58,11 @@ protected:
                            "DELETE FROM EMPRSUNIDD; DELETE FROM EMPRSPROCS; DELETE FROM AGUA; "
                            "DELETE FROM AGUAPOLNT; DELETE FROM AGUATRATM;");
     }
-    void removeUnits() { db().execute("DELETE FROM EMPRSUNIDD WHERE NMUNCP = ?", {key.nmuncp}); }
+    void removeUnits() { db().execute("DELETE FROM EMPRSUNIDD WHERE NMUNCP = ?", {key.code.nmuncp}); }
     void setStaff(int production, int administrative)
     {
         db().execute("UPDATE EMPRSINVNT SET QFUNCNPRODT = ?, QFUNCNADMNS = ? WHERE NMUNCP = ? AND NSEQNC = ?",
-                     {production, administrative, key.nmuncp, key.nseqnc});
+                     {production, administrative, key.code.nmuncp, key.code.nseqnc});
     }
     QString place() { return sanitaryPlace(db(), key).agua; }
     // The same place in all three tables, or the three places apart.
@@ -79,12 +77,12 @@ protected:
     platform::Row sanitaryRow()
     {
         return db().query("SELECT * FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = ?",
-                          {key.nmuncp, key.nseqnc, kSanitary})
+                          {key.code.nmuncp, key.code.nseqnc, kSanitary})
             .first();
     }
     int sanitaryRows()
     {
-        return db().scalar("SELECT count(*) FROM AGUA WHERE NMUNCP = ? AND NPROCS = ?", {key.nmuncp, kSanitary})
+        return db().scalar("SELECT count(*) FROM AGUA WHERE NMUNCP = ? AND NPROCS = ?", {key.code.nmuncp, kSanitary})
             .toInt();
     }
 
@@ -104,11 +102,11 @@ void expectLoads(const Stored& s, const Stored& expected)
 TEST_F(Sanitary, FirstRegistrationSaveCreatesItParkedWithTheDeclarationsDate)
 {
     oneUnit();
-    db().execute("DELETE FROM AGUA WHERE NMUNCP = ?", {key.nmuncp});
-    ASSERT_FALSE(loads::temEsgotoSanitario(store.ctx));
+    db().execute("DELETE FROM AGUA WHERE NMUNCP = ?", {key.code.nmuncp});
+    ASSERT_FALSE(loads::temEsgotoSanitario(store.ctx, key));
 
     const loads::CaixasCadastro boxes{"20", "5", "831", "RIO ATIBAIA"};
-    ASSERT_TRUE(core::Salvar(store.ctx, [&] { loads::cadastro::Incluir_Despejo(store.ctx, boxes); }));
+    ASSERT_TRUE(core::Salvar(store.ctx, [&] { loads::cadastro::Incluir_Despejo(store.ctx, key.code, boxes); }));
     const platform::Row row = sanitaryRow();
     EXPECT_EQ(row["AINFRM"].toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(row["NUNIDD"].toInt(), 999);
@@ -123,9 +121,9 @@ TEST_F(Sanitary, FirstRegistrationSaveCreatesItParkedWithTheDeclarationsDate)
         EXPECT_EQ(row[zero].toDouble(), 0) << zero;
 
     // The next save finds it and updates it.
-    EXPECT_TRUE(loads::temEsgotoSanitario(store.ctx));
+    EXPECT_TRUE(loads::temEsgotoSanitario(store.ctx, key));
     ASSERT_TRUE(core::Salvar(store.ctx, [&] {
-        loads::cadastro::Alterar_Despejo(store.ctx, {"0", "0", "81", ""});
+        loads::cadastro::Alterar_Despejo(store.ctx, key, {"0", "0", "81", ""});
     }));
     EXPECT_EQ(sanitaryRows(), 1);
     EXPECT_EQ(sanitaryRow()["QVAZAO"].toDouble(), 0);
@@ -139,7 +137,7 @@ TEST_F(Sanitary, LaterRegistrationSavesFollowTheStaffWhereverItHangs)
     ASSERT_EQ(place(), "2/1");
 
     ASSERT_TRUE(core::Salvar(store.ctx, [&] {
-        loads::cadastro::Alterar_Despejo(store.ctx, {"20", "5", "82", ""});
+        loads::cadastro::Alterar_Despejo(store.ctx, key, {"20", "5", "82", ""});
     }));
     EXPECT_EQ(everywhere(), "2/1");
     EXPECT_EQ(sanitaryRow()["QVAZAO"].toDouble(), 1.4);
@@ -149,7 +147,7 @@ TEST_F(Sanitary, LaterRegistrationSavesFollowTheStaffWhereverItHangs)
     EXPECT_EQ(balanceMean(db(), key, 31).toDouble(), 1.75);
     // Only the mean flows of the balance rows change.
     EXPECT_EQ(db().scalar("SELECT DEPOCAMAXMA FROM AGUABALNCHIDRC WHERE NMUNCP = ? AND NRECRSHIDRC = 61",
-                          {key.nmuncp}).toString(), "__/__");
+                          {key.code.nmuncp}).toString(), "__/__");
     EXPECT_EQ(balanceMean(db(), key, 62).toDouble(), 12.5);
     expectLoads(loads(), {0.035, 0.007, 80});
 }
@@ -163,11 +161,11 @@ TEST_F(Sanitary, AFailedLoadRollsTheRegistrationSaveBack)
     store.dialogs.expect("Anote este Numero : <13> : Tipos incompatíveis", Answer::Ok);
 
     const bool saved = core::Salvar(store.ctx, [&] {
-        db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'OUTRO NOME' WHERE NMUNCP = ?", {key.nmuncp});
-        loads::cadastro::Alterar_Despejo(store.ctx, {"20", "5", "82", ""});
+        db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'OUTRO NOME' WHERE NMUNCP = ?", {key.code.nmuncp});
+        loads::cadastro::Alterar_Despejo(store.ctx, key, {"20", "5", "82", ""});
     });
     EXPECT_FALSE(saved);
-    EXPECT_EQ(db().scalar("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ?", {key.nmuncp}).toString(),
+    EXPECT_EQ(db().scalar("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ?", {key.code.nmuncp}).toString(),
               "INDÚSTRIA EXEMPLO LTDA");
     EXPECT_EQ(sanitaryRow()["QVAZAO"].toDouble(), 2.8);
     EXPECT_EQ(sanitaryRow()["NDISPSFINAL"].toInt(), 81);
@@ -183,10 +181,10 @@ TEST_F(Sanitary, NoFinalUnitKeepsTheRegistrationSaveQuiet)
     db().execute("UPDATE AGUAPOLNT SET CUNIDDMEDDA1 = NULL WHERE NPROCS = ?", {kSanitary});
 
     EXPECT_TRUE(core::Salvar(store.ctx, [&] {
-        db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'OUTRO NOME' WHERE NMUNCP = ?", {key.nmuncp});
-        loads::cadastro::Alterar_Despejo(store.ctx, {"20", "5", "82", ""});
+        db().execute("UPDATE EMPRS SET DRAZAOSOCIL = 'OUTRO NOME' WHERE NMUNCP = ?", {key.code.nmuncp});
+        loads::cadastro::Alterar_Despejo(store.ctx, key, {"20", "5", "82", ""});
     }));
-    EXPECT_EQ(db().scalar("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ?", {key.nmuncp}).toString(), "OUTRO NOME");
+    EXPECT_EQ(db().scalar("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ?", {key.code.nmuncp}).toString(), "OUTRO NOME");
     EXPECT_EQ(sanitaryRow()["QVAZAO"].toDouble(), 1.4);
     expectLoads(loads(), {0.035, kUntouched, kUntouched});
 }
@@ -218,7 +216,7 @@ TEST_F(Sanitary, WaterBalanceMovesItToTheFirstUtilitiesUnitAtItsStep)
         const QStringList from = QString(c.from).split('/');
         hang(from[0].toInt(), from[1].toInt());
 
-        loads::balanco::Alterar_Despejo(store.ctx);
+        loads::balanco::Alterar_Despejo(store.ctx, key);
         EXPECT_EQ(everywhere(), c.to);
         expectLoads(loads(), {0.07, 0.014, 80});
     }
@@ -228,7 +226,7 @@ TEST_F(Sanitary, WaterBalanceRewritesItsSanitaryRows)
 {
     everySection();
     setStaff(25, 10);
-    loads::balanco::Alterar_Despejo(store.ctx);
+    loads::balanco::Alterar_Despejo(store.ctx, key);
     EXPECT_EQ(balanceMean(db(), key, 61).toDouble(), 2.8);
     EXPECT_EQ(balanceMean(db(), key, 31).toDouble(), 2.45);
 }
@@ -259,7 +257,7 @@ TEST_F(Sanitary, LeavingTheUnitListAttachesItToTheFirstUnitsLowestStep)
         oneUnit();
         withPollutantAndTreatment();
         removeUnits();
-        db().execute("DELETE FROM EMPRSPROCS WHERE NMUNCP = ?", {key.nmuncp});
+        db().execute("DELETE FROM EMPRSPROCS WHERE NMUNCP = ?", {key.code.nmuncp});
         for (const auto& [unit, type] : c.units)
             addUnit(db(), key, unit, type);
         for (const auto& [unit, step] : c.steps)
@@ -267,7 +265,7 @@ TEST_F(Sanitary, LeavingTheUnitListAttachesItToTheFirstUnitsLowestStep)
         const QStringList from = QString(c.from).split('/');
         hang(from[0].toInt(), from[1].toInt());
 
-        loads::unidades::Alterar_Despejo(store.ctx);
+        loads::unidades::Alterar_Despejo(store.ctx, key);
         EXPECT_EQ(everywhere(), c.to);
         EXPECT_EQ(sanitaryRows(), 1);
     }
@@ -280,9 +278,9 @@ TEST_F(Sanitary, LeavingTheUnitListRecomputesLoadsAndBalance)
     withPollutantAndTreatment();
     hang(999, 1);
     db().execute("UPDATE AGUABALNCHIDRC SET QCONSMMEDIA = 0 WHERE NMUNCP = ? AND NRECRSHIDRC IN (31, 61)",
-                 {key.nmuncp});
+                 {key.code.nmuncp});
 
-    loads::unidades::Alterar_Despejo(store.ctx);
+    loads::unidades::Alterar_Despejo(store.ctx, key);
     EXPECT_EQ(everywhere(), "2/1");
     expectLoads(loads(), {0.07, 0.014, 80});
     EXPECT_EQ(balanceMean(db(), key, 61).toDouble(), 2.8);
@@ -293,9 +291,9 @@ TEST_F(Sanitary, NoWaterBalanceRowIsCreated)
 {
     oneUnit();
     hang(999, 1);
-    loads::unidades::Alterar_Despejo(store.ctx);
+    loads::unidades::Alterar_Despejo(store.ctx, key);
     EXPECT_EQ(place(), "1/1");
-    EXPECT_EQ(db().scalar("SELECT count(*) FROM AGUABALNCHIDRC WHERE NMUNCP = ?", {key.nmuncp}).toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM AGUABALNCHIDRC WHERE NMUNCP = ?", {key.code.nmuncp}).toInt(), 0);
 }
 
 TEST_F(Sanitary, ParkingBeforeItsUnitIsDeleted)
@@ -308,11 +306,11 @@ TEST_F(Sanitary, ParkingBeforeItsUnitIsDeleted)
     // A unit added since: it would now come first, yet the rows on unit 4 are the ones to move.
     addUnit(db(), key, 2, "U");
 
-    loads::unidades::Alterar_Despejo2(store.ctx, 1);  // another unit: nothing happens
+    loads::unidades::Alterar_Despejo2(store.ctx, key, 1);  // another unit: nothing happens
     EXPECT_EQ(everywhere(), "4/3");
     expectLoads(loads(), {kUntouched, kUntouched, kUntouched});
 
-    loads::unidades::Alterar_Despejo2(store.ctx, 4);
+    loads::unidades::Alterar_Despejo2(store.ctx, key, 4);
     EXPECT_EQ(everywhere(), "999/3");
     expectLoads(loads(), {0.07, 0.014, 80});
     EXPECT_EQ(sanitaryRows(), 1);
@@ -324,23 +322,21 @@ TEST_F(Sanitary, LeavingTheStepListOfItsUnitMovesItToTheLowestStep)
 {
     oneUnit();
     addStep(db(), key, 1, 5);
-    db().execute("DELETE FROM EMPRSPROCS WHERE NMUNCP = ? AND NPROCSIDENT = 1", {key.nmuncp});
+    db().execute("DELETE FROM EMPRSPROCS WHERE NMUNCP = ? AND NPROCSIDENT = 1", {key.code.nmuncp});
     addStep(db(), key, 1, 3);
     addUnit(db(), key, 2, "U");
     withPollutantAndTreatment();
 
-    store.ctx.gNUnidd = 2;  // not its unit: nothing changes
-    loads::etapas::Alterar_Despejo(store.ctx);
+    loads::etapas::Alterar_Despejo(store.ctx, key, 2);  // not its unit: nothing changes
     EXPECT_EQ(everywhere(), "1/1");
     expectLoads(loads(), {kUntouched, kUntouched, kUntouched});
 
-    store.ctx.gNUnidd = 1;
-    loads::etapas::Alterar_Despejo(store.ctx);
+    loads::etapas::Alterar_Despejo(store.ctx, key, 1);
     EXPECT_EQ(everywhere(), "1/3");
     expectLoads(loads(), {0.07, 0.014, 80});
 
-    db().execute("DELETE FROM EMPRSPROCS WHERE NMUNCP = ?", {key.nmuncp});
-    loads::etapas::Alterar_Despejo(store.ctx);
+    db().execute("DELETE FROM EMPRSPROCS WHERE NMUNCP = ?", {key.code.nmuncp});
+    loads::etapas::Alterar_Despejo(store.ctx, key, 1);
     EXPECT_EQ(everywhere(), "1/1");
 }
 
@@ -359,7 +355,7 @@ TEST_F(Sanitary, TheThreeTablesMoveTogetherOrNotAtAll)
     }
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n" + failure, Answer::Ok);
 
-    loads::unidades::Alterar_Despejo(store.ctx);
+    loads::unidades::Alterar_Despejo(store.ctx, key);
     EXPECT_EQ(everywhere(), "1/1");
     expectLoads(loads(), {kUntouched, kUntouched, kUntouched});
     EXPECT_FALSE(db().inTransaction());

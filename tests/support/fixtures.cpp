@@ -36,7 +36,7 @@ void insert(platform::Database& db, const char* table, const Values& values)
 // A declaration row: the declaration key first, then its own columns.
 void row(platform::Database& db, const DeclarationKey& k, const char* table, Values values)
 {
-    values.insert(values.begin(), {{"NMUNCP", k.nmuncp}, {"NSEQNC", k.nseqnc}, {"AINFRM", k.ainfrm}});
+    values.insert(values.begin(), {{"NMUNCP", k.code.nmuncp}, {"NSEQNC", k.code.nseqnc}, {"AINFRM", k.ainfrm}});
     insert(db, table, values);
 }
 
@@ -52,10 +52,10 @@ struct Header {
 
 DeclarationKey writeHeader(platform::Database& db, const DeclarationData& s, const Header& h)
 {
-    const DeclarationKey k{s.nmuncp, s.nseqnc, s.date};
+    const DeclarationKey k{{s.nmuncp, s.nseqnc}, s.date};
     const int staff = h.staffAdmin + h.staffProduction;
     insert(db, "EMPRS",
-           {{"NMUNCP", k.nmuncp}, {"NSEQNC", k.nseqnc}, {"DRAZAOSOCIL", s.name},
+           {{"NMUNCP", k.code.nmuncp}, {"NSEQNC", k.code.nseqnc}, {"DRAZAOSOCIL", s.name},
             {"DLOGRD", "RUA DAS INDÚSTRIAS"}, {"NLOGRD", "100"}, {"DLOGRDCOMPM", "GALPÃO 2"},
             {"DBAIRR", "DISTRITO INDUSTRIAL"}, {"CCEP", 13050100}, {"NDDD", 19}, {"NTELFN", 32345678},
             {"NTELEX", QVariant()}, {"CCGC", qint64(11222333000181)}, {"NBACIA", 9}, {"NUGRHI", 5},
@@ -64,7 +64,7 @@ DeclarationKey writeHeader(platform::Database& db, const DeclarationData& s, con
             {"DDATUM", "SAD69"}, {"DEMAIL", "contato@exemplo.com.br"}, {"CSITCA", h.status},
             {"SMICROEMPRS", h.situation ? "S" : "N"}});
     insert(db, "EMPRSINVNT",
-           {{"NMUNCP", k.nmuncp}, {"NSEQNC", k.nseqnc}, {"QAREATERRN", 5000.0}, {"QAREACONST", 2500.0},
+           {{"NMUNCP", k.code.nmuncp}, {"NSEQNC", k.code.nseqnc}, {"QAREATERRN", 5000.0}, {"QAREACONST", 2500.0},
             {"QAREAARLIVRE", 300.0}, {"QAREAEQUPMNOVO", 0.0}, {"QAREALAVRA", 0.0},
             {"QFUNCNADMNS", h.staffAdmin}, {"QFUNCNPRODT", h.staffProduction}, {"HINICIPRODT", QTime(7, 0)},
             {"HTERMNPRODT", QTime(17, 0)}, {"NPRODTMES", 12}, {"NPRODTDIA", 22}, {"DPRODCSAZNL", ""},
@@ -111,7 +111,7 @@ void attachSanitary(platform::Database& db, const DeclarationKey& k, int unitNum
 {
     db.execute("UPDATE AGUA SET NUNIDD = ?, NPROCSIDENT = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? "
                "AND NPROCS = ?",
-               {unitNumber, stepNumber, k.nmuncp, k.nseqnc, k.ainfrm, kSanitary});
+               {unitNumber, stepNumber, k.code.nmuncp, k.code.nseqnc, k.ainfrm, kSanitary});
 }
 
 }  // namespace
@@ -135,12 +135,12 @@ DeclarationKey fullDeclarationWithEverySection(platform::Database& db, const Dec
     const DeclarationKey k = writeHeader(db, data, {10, 40, 0, "LO", 1});
     db.execute("UPDATE EMPRSINVNT SET SINVNTAR = ?, SINVNTAGUA = ?, SINVNTRESDU = ?, IMONTR = ?, ISGA = ? "
                "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?",
-               {kYes, kYes, kYes, "RG", 2, k.nmuncp, k.nseqnc, k.ainfrm});
+               {kYes, kYes, kYes, "RG", 2, k.code.nmuncp, k.code.nseqnc, k.ainfrm});
     db.execute("UPDATE EMPRSQUEST SET SQUEST02 = ?, SQUEST04 = ?, SQUEST10 = ?, SQUEST13 = ? "
                "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?",
-               {kYes, kYes, kYes, kYes, k.nmuncp, k.nseqnc, k.ainfrm});
+               {kYes, kYes, kYes, kYes, k.code.nmuncp, k.code.nseqnc, k.ainfrm});
     db.execute("UPDATE ENTRG SET IANEXO = ?, NQUANT = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?",
-               {kYes, 2, k.nmuncp, k.nseqnc, k.ainfrm});
+               {kYes, 2, k.code.nmuncp, k.code.nseqnc, k.ainfrm});
 
     // Units and steps; the sanitary effluent hangs on the utilities unit.
     unit(db, k, 1, "LINHA DE EXTRUSÃO", "P");
@@ -306,16 +306,14 @@ DeclarationKey fullDeclarationWithEverySection(platform::Database& db, const Dec
              {"QNIVELAGUAESTTC", g.stat}, {"QPROFN", g.depth}, {"ISITCA", QVariant()}});
 
     insert(db, "SUGESTOES",
-           {{"NMUNCP", k.nmuncp}, {"NSEQNC", k.nseqnc}, {"DRAZAOSOCIL", data.name},
+           {{"NMUNCP", k.code.nmuncp}, {"NSEQNC", k.code.nseqnc}, {"DRAZAOSOCIL", data.name},
             {"SUGESTAO", "Incluir campo para o número da licença anterior."}, {"COD", 0}});
     return k;
 }
 
 void openDeclaration(core::Context& ctx, const DeclarationKey& key, const QString& name)
 {
-    ctx.gNMUNCP = key.nmuncp;
-    ctx.gNSEQNC = key.nseqnc;
-    ctx.gAINFRM = key.ainfrm;
+    core::setOpenDeclarationKey(ctx, key);
     ctx.gRazaoSocial = name.isEmpty() ? DeclarationData().name : name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/declaration_key.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -11,13 +12,7 @@ struct Context;
 
 namespace testing_support {
 
-// A declaration: its company code and its date (EMPRS.ACADST, the AINFRM of
-// every row it has).
-struct DeclarationKey {
-    qint32 nmuncp = 0;
-    qint32 nseqnc = 0;
-    QDate ainfrm;
-};
+using core::DeclarationKey;
 
 // What tells one built declaration from another. The default code is a
 // valid registration number in the sample municipality of Campinas.

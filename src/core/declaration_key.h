@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QtGlobal>
+
+namespace core {
+
+struct Context;
+
+// A declaration's company code.
+struct CompanyCode {
+    qint32 nmuncp = 0;
+    qint32 nseqnc = 0;
+    bool operator==(const CompanyCode&) const = default;
+};
+
+// The code of a declaration created without its registration number, until
+// the registration gives it its own.
+inline constexpr CompanyCode kTemporaryCode{100, 0};
+
+// A declaration: its company code and its date (EMPRS.ACADST, the AINFRM of
+// every row it has).
+struct DeclarationKey {
+    CompanyCode code;
+    QDate ainfrm;
+    bool operator==(const DeclarationKey&) const = default;
+};
+
+// The open declaration (gNMUNCP, gNSEQNC, gAINFRM).
+DeclarationKey openDeclarationKey(const Context& ctx);
+// Makes a declaration the open one.
+void setOpenDeclarationKey(Context& ctx, const DeclarationKey& key);
+
+}  // namespace core
