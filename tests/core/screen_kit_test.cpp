@@ -1,0 +1,217 @@
+// The screen kit as a user meets it: fields checked as they are left,
+// refusals, clicks, list grids and the fields bound to their columns.
+#include "core/field_binder.h"
+#include "core/list_kit.h"
+#include "core/screen.h"
+#include "platform/grid.h"
+#include "platform/masked_edit.h"
+#include "support/test_store.h"
+#include "support/widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using platform::Answer;
+using testing_support::click;
+using testing_support::focused;
+
+// A small edit screen: a code that must be two digits, a name and a command.
+class KitScreen : public core::Screen {
+public:
+    explicit KitScreen(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmKit"))
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{code = new QLineEdit(this), name = new QLineEdit(this),
+                                                          phone = new platform::MaskedEdit(QStringLiteral("####-####"), this),
+                                                          yes = new QRadioButton(QStringLiteral("Sim"), this),
+                                                          no = new QRadioButton(QStringLiteral("Não"), this),
+                                                          ok = new QPushButton(QStringLiteral("&Ok"), this)})
+            layout->addWidget(w);
+        code->setObjectName(QStringLiteral("txtCode"));
+        name->setObjectName(QStringLiteral("txtName"));
+        fields().rule(code, {[this] { ++entered; },
+                             [this](QWidget*) {
+                                 return code->text().size() == 2 ||
+                                        refuse(core::CheckFailure{QString(), QStringLiteral("Código inválido")});
+                             },
+                             [this] { ++left; }});
+        // Leaving the name sends the focus on to the code, unless the user clicked elsewhere.
+        fields().onLeave(name, [this] {
+            if (!fields().leavingByClick())
+                code->setFocus();
+        });
+        onClick(ok, [this] { ++saves; });
+    }
+
+    QLineEdit* code;
+    QLineEdit* name;
+    platform::MaskedEdit* phone;
+    QRadioButton* yes;
+    QRadioButton* no;
+    QPushButton* ok;
+    int entered = 0;
+    int left = 0;
+    int saves = 0;
+};
+
+class ScreenKit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screen = new KitScreen(store.ctx);
+        screen->name->setFocus();
+        testing_support::showActive(screen);
+    }
+    void TearDown() override
+    {
+        delete screen;
+        store.dialogs.verifyDone();
+    }
+
+    testing_support::TestStore store;
+    KitScreen* screen = nullptr;
+};
+
+TEST_F(ScreenKit, ARefusedFieldKeepsTheFocusWithItsTextSelectedAndStopsTheClick)
+{
+    auto* s = screen;
+    s->code->setFocus();
+    QTest::keyClicks(s->code, "1");
+    store.dialogs.expect("Código inválido", Answer::Ok, platform::Buttons::Ok, platform::Icon::Critical, "QDX");
+    click(s->ok);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), s->code);
+    EXPECT_EQ(s->code->selectedText(), "1");
+    EXPECT_EQ(s->saves, 0);
+    EXPECT_EQ(s->left, 0);
+
+    // Typed over, the next click is the user's and runs the command.
+    QTest::keyClicks(s->code, "12");
+    click(s->ok);
+    EXPECT_EQ(s->code->text(), "12");
+    EXPECT_EQ(s->left, 1);
+    EXPECT_EQ(s->saves, 1);
+
+    // Refused on Tab, then mended: the first click on the command counts.
+    s->code->setFocus();
+    s->code->setText("3");
+    store.dialogs.expect("Código inválido");
+    QTest::keyClick(s->code, Qt::Key_Tab);
+    EXPECT_EQ(focused(), s->code);
+    QTest::keyClicks(s->code, "34");
+    click(s->ok);
+    EXPECT_EQ(s->saves, 2);
+
+    // The command run by the program checks the field as well.
+    s->code->setFocus();
+    s->code->setText("9");
+    store.dialogs.expect("Código inválido");
+    s->ok->click();
+    EXPECT_EQ(s->saves, 2);
+}
+
+TEST_F(ScreenKit, RulesMoveTheFocusByTabButAClickLandsWhereItIsMade)
+{
+    auto* s = screen;
+    const int enteredBefore = s->entered;
+    s->code->setText("12");
+    s->name->setFocus();
+    QTest::keyClick(s->name, Qt::Key_Tab);
+    EXPECT_EQ(focused(), s->code);
+    EXPECT_EQ(s->entered, enteredBefore + 1);  // the field the rule chose is entered
+
+    s->name->setFocus();
+    click(s->phone);
+    EXPECT_EQ(focused(), s->phone);
+}
+
+TEST_F(ScreenKit, AFieldFocusedAsTheScreenOpensIsEntered)
+{
+    auto* other = new KitScreen(store.ctx);
+    other->code->setFocus();
+    testing_support::showActive(other);
+    EXPECT_EQ(other->entered, 1);
+    // A message box coming and going does not enter it again.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(other->code, &out);
+    QApplication::sendEvent(other->code, &in);
+    EXPECT_EQ(other->entered, 1);
+    // Closing checks nothing.
+    other->code->setText("1");
+    other->close();
+    testing_support::settle();
+}
+
+TEST_F(ScreenKit, TheBinderLoadsDraftsAndTracksItsFields)
+{
+    auto* s = screen;
+    core::FieldBinder binder;
+    binder.text(s->code, "NCODE", [](const QVariant& v) { return v.isNull() ? QString() : v.toString().rightJustified(2, u'0'); })
+        .text(s->name, "DNAME")
+        .digits(s->phone, "NTELFN")
+        .yesNo(s->yes, "IANEXO", s->no);
+    QVariantMap stored{{"NCODE", 7}, {"DNAME", "ACME"}, {"NTELFN", "32345678"}, {"IANEXO", -1}};
+    binder.load([&](const QString& c) { return stored.value(c); });
+    EXPECT_EQ(s->code->text(), "07");
+    EXPECT_EQ(s->phone->text(), "3234-5678");
+    EXPECT_TRUE(s->yes->isChecked());
+    binder.snapshot().take();
+
+    // Text moved between two fields is a change.
+    s->code->setText("0");
+    s->name->setText("7ACME");
+    EXPECT_TRUE(binder.snapshot().changed());
+    s->no->setChecked(true);
+    const QVariantMap draft = binder.draft();
+    EXPECT_EQ(draft["NTELFN"].toString(), "32345678");
+    EXPECT_EQ(draft["IANEXO"], QVariant(false));
+
+    binder.clear();
+    EXPECT_EQ(s->code->text(), "");
+    EXPECT_TRUE(s->no->isChecked());  // answers stay
+    binder.clearAnswers();
+    EXPECT_TRUE(binder.draft()["IANEXO"].isNull());
+}
+
+TEST(ListKit, RemembersChoosesAndReselectsRows)
+{
+    testing_support::TestStore store;
+    auto* screen = new core::Screen(store.ctx, QStringLiteral("frmList"));
+    auto* grid = new platform::Grid(screen);
+    auto* change = new QPushButton(QStringLiteral("&Alterar"), screen);
+    grid->resize(300, 200);
+    grid->setCols(2);
+    auto& list = *new core::ListKit(*screen, grid, QStringLiteral("gLinhaGradeChamn"));
+    list.setRowCommands({change});
+    int chosen = 0;
+    list.onChoose([&] { ++chosen; });
+    testing_support::showActive(screen);
+
+    // An empty list still answers a double click and Enter.
+    grid->setRows(1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(list.restore(0), 0);
+    list.updateCommands(false);
+    EXPECT_FALSE(change->isEnabled());
+
+    const QStringList keys = {"A", "B", "C"};
+    grid->setRows(4);
+    store.ctx.gLinhaGrade["gLinhaGradeChamn"] = 9;  // beyond the last row
+    EXPECT_EQ(list.restore(3), 3);
+    EXPECT_EQ(list.reselect(3, [&](int i) { return keys[i] == "B"; }), 2);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(list.reselect(3, [&](int i) { return keys[i] == "Z"; }), 0);
+    screen->close();  // the row is kept for the next visit
+    EXPECT_EQ(store.ctx.gLinhaGrade.value("gLinhaGradeChamn"), 2);
+    testing_support::settle();
+}
+
+}  // namespace
