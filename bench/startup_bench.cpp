@@ -3,8 +3,9 @@
 #include "core/context.h"
 #include "core/navigator.h"
 #include "core/store.h"
-#include "platform/dialogs.h"
+#include "platform/appearance.h"
 #include "platform/folders.h"
+#include "platform/qt_dialogs.h"
 #include "shell/MDIForm1.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 #include "core/context.h"
 #include "core/navigator.h"
-#include "platform/dialogs.h"
+#include "platform/appearance.h"
 #include "platform/folders.h"
+#include "platform/qt_dialogs.h"
 #include "shell/MDIForm1.h"
 #include "shell/screens.h"
 

@@ -3,10 +3,6 @@
 #include "core/context.h"
 #include "platform/dialogs.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-
 namespace core {
 
 namespace {
@@ -49,20 +45,6 @@ void Troca_Apostrofo(qint16& KeyAscii)
 {
     if (KeyAscii == kApostrophe)
         KeyAscii = kBackquote;
-}
-
-void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas)
-{
-    const QString text = txt->text();
-    const qsizetype p = text.indexOf(u',');
-    if (p < 0 || text.size() - p - 1 <= casas)
-        return;
-    ctx.dialogs->msgBox(QStringLiteral("Digitar apenas ") + QString::number(casas) + QStringLiteral(" casas decimais"),
-                        platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);
-    // The Backspace comes after the change is over, as a typed key would; it
-    // goes to this box, never to another one that has taken the focus.
-    QCoreApplication::postEvent(txt, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
-    QCoreApplication::postEvent(txt, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier));
 }
 
 void Verificar_Separador(Context& ctx, const QString& valor)

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QLineEdit;
-
 namespace core {
 
 struct Context;
@@ -19,11 +17,6 @@ void Somente_Numeros_Virgula(qint16& KeyAscii);
 // The apostrophe becomes a backquote, so typed text can stand between
 // apostrophes; every other key passes.
 void Troca_Apostrofo(qint16& KeyAscii);
-
-// For the change of a decimal box: when more characters follow its first
-// comma than casas, tells the user and takes the character just typed back
-// out of the box.
-void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas);
 
 // Leaves the count of "," and "." in gQtdSeparador and tells the user when
 // there is more than one; the caller stops its save on gQtdSeparador > 1.

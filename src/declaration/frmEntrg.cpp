@@ -7,7 +7,7 @@
 #include "core/key_press.h"
 #include "core/navigator.h"
 #include "core/status.h"
-#include "core/text_cleanup.h"
+#include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "declaration/delivery_store.h"
 #include "declaration/fee_rules.h"

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
+#include "core/text_boxes.h"
 #include "core/text_cleanup.h"
 #include "declaration/frmPesqs.h"
 #include "declaration/registration_store.h"

@@ -1,7 +1,7 @@
 #include "declaration/registration_loader.h"
 
 #include "core/context.h"
-#include "core/text_cleanup.h"
+#include "core/text_boxes.h"
 #include "declaration/frmQDXCadast.h"
 #include "declaration/registration_rules.h"
 #include "declaration/registration_store.h"

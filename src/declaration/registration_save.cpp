@@ -7,7 +7,7 @@
 #include "core/errors.h"
 #include "core/navigator.h"
 #include "core/status.h"
-#include "core/text_cleanup.h"
+#include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "declaration/registration_store.h"
 #include "loads/sanitary.h"

@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace platform {
 
 enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
@@ -28,13 +26,5 @@ public:
 };
 
 inline const QString kProgramTitle = QStringLiteral("QDX");
-
-// The real boxes, shown modally over the active window.
-class QtDialogs : public Dialogs {
-public:
-    Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
-                  std::optional<Answer> defaultButton) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-};
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/folders.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QFont>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -28,18 +26,6 @@ void initSettings()
     QCoreApplication::setOrganizationName(QStringLiteral("Tavolim"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavolim"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
-}
-
-}  // namespace platform
-
-namespace platform {
-
-void initAppearance()
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "core/input_filters.h"
 
 #include "core/key_press.h"
+#include "core/text_boxes.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
 

@@ -1,6 +1,7 @@
 #include "core/text_cleanup.h"
 
 #include "core/errors.h"
+#include "core/text_boxes.h"
 #include "platform/masked_edit.h"
 #include "support/widgets.h"
 

@@ -1,6 +1,6 @@
 #include "registration_fixture.h"
 
-#include "core/text_cleanup.h"
+#include "core/text_boxes.h"
 #include "declaration/registration_rules.h"
 
 #include <QTime>

@@ -1,6 +1,6 @@
 // A simplified declaration from the list to "OK", through every screen of its road.
 #include "core/context.h"
-#include "core/text_cleanup.h"
+#include "core/text_boxes.h"
 #include "declaration/frmEntrg.h"
 #include "declaration/frmObjtv.h"
 #include "declaration/frmQDX.h"

@@ -1,3 +1,4 @@
+#include "platform/appearance.h"
 #include "platform/folders.h"
 
 #include <QApplication>
