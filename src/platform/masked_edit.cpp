@@ -139,6 +139,13 @@ void MaskedEdit::retypeForeignText(const QString& text)
         display(shown, qMin(cursorPosition(), int(shown.size())));
 }
 
+void MaskedEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (clipText().isEmpty() && !hasSelectedText())
+        setCursorPosition(0);
+}
+
 void MaskedEdit::keyPressEvent(QKeyEvent* event)
 {
     if (mask_.isEmpty() || isReadOnly()) {

@@ -39,6 +39,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click into an empty box starts the typing at its first position.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool isPosition(int i) const;

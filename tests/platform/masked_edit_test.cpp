@@ -46,6 +46,18 @@ TEST_F(Masked, AnUntouchedBoxShowsItsPrompts)
     }
 }
 
+TEST_F(Masked, AClickIntoAnEmptyBoxTypesFromItsFirstPosition)
+{
+    MaskedEdit* b = box("####-####");
+    b->resize(120, 24);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
+    QTest::keyClicks(b, "12345678");
+    EXPECT_EQ(b->text(), "1234-5678");
+    // In a box that holds digits the click places the caret where it lands.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
+    EXPECT_GT(b->cursorPosition(), 0);
+}
+
 TEST_F(Masked, TypingFillsThePositionsAndPassesOverTheLiterals)
 {
     const struct {
