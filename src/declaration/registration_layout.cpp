@@ -112,9 +112,10 @@ void frmQDXCadast::buildControls()
     FraMunic->setObjectName(QStringLiteral("FraMunic"));
     FraMunic->setFlat(true);
     FraMunic->setStyleSheet(QStringLiteral("QGroupBox#FraMunic { border: none; }"));
-    form::place(FraMunic, 120, 1260, 4275, 525);
-    caption(FraMunic, "lblMunicipio", "Município", 0, 15, 1500);
-    txtdmuncp = textBox(FraMunic, "txtdmuncp", 0, 210, 4275);
+    form::place(FraMunic, 120, 1470, 4275, 315);
+    // The caption stays outside the lock, so it reads the same either way.
+    caption(f, "lblMunicipio", "Município", 120, 1275, 1500);
+    txtdmuncp = textBox(FraMunic, "txtdmuncp", 0, 0, 4275);
     txtdmuncp->setReadOnly(true);
     caption(f, "lblTelefone", "Tel.", 4515, 1275, 900);
     txtndddemprs = textBox(f, "txtndddemprs", 4515, 1470, 420, 2);

@@ -1,6 +1,7 @@
 #include "registration_fixture.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTime>
 
 using declaration::frmQDXCadast;
@@ -148,6 +149,17 @@ TEST_F(RegistrationTest, ANewDeclarationOpensWithItsPlaceholders)
     EXPECT_FALSE(f->optEsgtoPublc->isChecked());
     EXPECT_FALSE(f->optEsgtoOutro->isChecked());
     EXPECT_EQ(f->txtntelfnResps->text(), "____-____");
+}
+
+TEST_F(RegistrationTest, ALockedMunicipalityKeepsItsCaption)
+{
+    openExisting();
+    auto* f = open();
+    ASSERT_FALSE(f->FraMunic->isEnabled());
+    auto* caption = testing_support::find<QLabel>(f, "lblMunicipio");
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_TRUE(caption->isEnabled());
 }
 
 TEST_F(RegistrationTest, ANameTypedAtOnceOrLeftAsThePlaceholderIsNeverStoredWithIt)
