@@ -69,8 +69,7 @@ void ActivityPicker::cmdBusca_Click()
         f.cmbCNAEbusca->showPopup();
         return;
     }
-    ctx.dialogs->msgBox(QStringLiteral("Não há atividade para esta busca"), platform::Buttons::Ok,
-                        platform::Icon::Exclamation, platform::kProgramTitle);
+    f.inform(QStringLiteral("Não há atividade para esta busca"), platform::Icon::Exclamation);
     f.txtCNAEbusca->setFocus();
     f.txtCNAEbusca->selectAll();
 }

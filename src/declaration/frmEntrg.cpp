@@ -245,7 +245,7 @@ void frmEntrg::CalcularReceita()
         ctx.gCodAtividade = inputs.company->activity.code;
     const fee::Outcome outcome = fee::compute(inputs);
     if (!outcome.fee) {
-        ctx.dialogs->msgBox(outcome.refusal, Buttons::Ok, Icon::None);
+        inform(outcome.refusal, Icon::None, QString());
         platform::restoreDefaultCursor();
         return;
     }

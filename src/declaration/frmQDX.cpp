@@ -241,8 +241,7 @@ void frmQDX::cmdContinuar_Click()
     const std::optional<QVariant> situation = store::requestSituation(ctx.db(), code);
     if (!situation) {
         platform::restoreDefaultCursor();
-        ctx.dialogs->msgBox(QStringLiteral("Objeto do QDX não cadastrado"), Buttons::Ok, Icon::Critical,
-                            platform::kProgramTitle);
+        inform(QStringLiteral("Objeto do QDX não cadastrado"), Icon::Critical);
         return;
     }
     if (situation->toInt() != 0) {
@@ -260,8 +259,7 @@ void frmQDX::cmdContinuar_Click()
 
 void frmQDX::Excluir_Dados()
 {
-    bConfirmaExclusao = ctx.dialogs->msgBox(QStringLiteral("Confirma a Exclusão ?"), Buttons::YesNo, Icon::Question,
-                                            platform::kProgramTitle, Answer::No) == Answer::Yes;
+    bConfirmaExclusao = ask(QStringLiteral("Confirma a Exclusão ?"), Icon::Question, Answer::No);
     if (!bConfirmaExclusao)
         return;
     openCurrent();

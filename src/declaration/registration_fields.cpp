@@ -278,8 +278,7 @@ void frmQDXCadast::txtdmuncp_Click()
     ctx.gNMUNCP = qint32(rules::leadingNumber(txtnmuncp->text()));
     qint32 nregnl = 0;
     if (!consscep(cep, ctx.gNMUNCP, nregnl).isEmpty()) {
-        ctx.dialogs->msgBox(QStringLiteral("Preenchimento Incorreto do CEP para este Município"), Buttons::Ok,
-                            platform::Icon::None);
+        inform(QStringLiteral("Preenchimento Incorreto do CEP para este Município"), platform::Icon::None, QString());
         txtccep->setFocus();
     }
 }

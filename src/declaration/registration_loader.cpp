@@ -123,7 +123,8 @@ std::optional<bool> showCostFrame(core::Context& ctx, qint64 activity, qint64 se
         return false;
     const auto w = store::activityFactor(ctx.db(), activity, sequence);
     if (!w) {
-        ctx.dialogs->msgBox(QStringLiteral("Código da Atividade ") + activityText + QStringLiteral(" Não Cadastrado"));
+        f.inform(QStringLiteral("Código da Atividade ") + activityText + QStringLiteral(" Não Cadastrado"),
+                 platform::Icon::None, QString());
         platform::restoreDefaultCursor();
         return std::nullopt;
     }

@@ -93,8 +93,8 @@ void frmQDXCadast::saveNew()
         const qint32 nmuncp = codePart(txtnmuncp);
         const auto sequence = rules::creationSequence(store::highestSequenceBelow15(ctx.db(), nmuncp));
         if (!sequence) {
-            ctx.dialogs->msgBox(QStringLiteral("Não é possível cadastrar mais novos empreendimentos para este município"),
-                                Buttons::Ok, Icon::Exclamation, platform::kProgramTitle);
+            inform(QStringLiteral("Não é possível cadastrar mais novos empreendimentos para este município"),
+                   Icon::Exclamation);
             return;
         }
         key = {{nmuncp, *sequence}, QDate::currentDate()};
@@ -112,8 +112,7 @@ void frmQDXCadast::saveNew()
     if (!saved)
         return;
     core::setOpenDeclarationKey(ctx, key);
-    ctx.dialogs->msgBox(QStringLiteral("Incluído com Sucesso"), Buttons::Ok, Icon::Information,
-                        platform::kProgramTitle);
+    inform(QStringLiteral("Incluído com Sucesso"));
     ctx.gTransacao.clear();
     ctx.gOperacao.clear();
     if (ctx.gSimplificado.toString() == QLatin1String("sim"))
@@ -128,8 +127,7 @@ void frmQDXCadast::saveChanges()
     Verificar_Alteracao();
     if (!snapshot_.changed())
         return;
-    if (ctx.dialogs->msgBox(QStringLiteral("Confirma Alterações?"), Buttons::YesNo, Icon::Question,
-                            platform::kProgramTitle) != platform::Answer::Yes)
+    if (!ask(QStringLiteral("Confirma Alterações?")))
         return;
     core::DeclarationKey key = core::openDeclarationKey(ctx);
     // A temporary declaration whose municipality was picked is coded now.

@@ -80,8 +80,7 @@ bool RequestSave::passesChecks(const RequestDraft& d)
     const CompanyCode typed{qint32(numberOf(d.nmuncp)), qint32(numberOf(d.nseqnc))};
     if (filled(d.nmuncp) && filled(d.nseqnc) && typed.nseqnc != 0 &&
         ctx.gModo.toString() == QLatin1String("Incluir") && store::inventoryExists(ctx.db(), typed)) {
-        ctx.dialogs->msgBox(QStringLiteral("Tentativa de Cadastrar Empresa Já Cadastrada"), Buttons::Ok,
-                            Icon::Exclamation, platform::kProgramTitle);
+        f.inform(QStringLiteral("Tentativa de Cadastrar Empresa Já Cadastrada"), Icon::Exclamation);
         if (f.txtnseqnc->isEnabled())
             f.txtnseqnc->setFocus();
         return false;
@@ -110,7 +109,7 @@ bool RequestSave::write(const RequestDraft& d)
     } else {
         if (numberOf(d.nmuncp) == 0 && ctx.gModo.toString() != QLatin1String("Alterar")) {
             // One declaration at a time may wait for its number.
-            ctx.dialogs->msgBox(kTemporaryTaken, Buttons::Ok, Icon::None, QString());
+            f.inform(kTemporaryTaken, Icon::None, QString());
             return false;
         }
         const CompanyCode open{ctx.gNMUNCP, ctx.gNSEQNC};
@@ -122,8 +121,7 @@ bool RequestSave::write(const RequestDraft& d)
             if (!core::Salvar(ctx, [&] { store::updateDeclaration(ctx.db(), code, {values, key, description}); }))
                 return false;
         } else if (open.nmuncp != 0) {
-            ctx.dialogs->msgBox(QStringLiteral("Tentativa de alteração de código de cadastro da empresa"),
-                                Buttons::Ok, Icon::Exclamation, platform::kProgramTitle);
+            f.inform(QStringLiteral("Tentativa de alteração de código de cadastro da empresa"), Icon::Exclamation);
             return false;
         }
         // A new declaration whose code already has a request goes on with that code.
