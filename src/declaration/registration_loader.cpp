@@ -123,8 +123,7 @@ std::optional<bool> showCostFrame(core::Context& ctx, qint64 activity, qint64 se
         return false;
     const auto w = store::activityFactor(ctx.db(), activity, sequence);
     if (!w) {
-        f.inform(QStringLiteral("Código da Atividade ") + activityText + QStringLiteral(" Não Cadastrado"),
-                 platform::Icon::None, QString());
+        ctx.dialogs->msgBox(QStringLiteral("Código da Atividade ") + activityText + QStringLiteral(" Não Cadastrado"));
         platform::restoreDefaultCursor();
         return std::nullopt;
     }
