@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QVariantList>
 #include <QtGlobal>
 
 namespace core {
@@ -25,6 +26,17 @@ struct DeclarationKey {
     QDate ainfrm;
     bool operator==(const DeclarationKey&) const = default;
 };
+
+// The bound parameters of a key, in the order the tables' keys have them:
+// NMUNCP, NSEQNC (and AINFRM).
+inline QVariantList keyParams(CompanyCode code)
+{
+    return {code.nmuncp, code.nseqnc};
+}
+inline QVariantList keyParams(const DeclarationKey& key)
+{
+    return {key.code.nmuncp, key.code.nseqnc, key.ainfrm};
+}
 
 // The open declaration (gNMUNCP, gNSEQNC, gAINFRM).
 DeclarationKey openDeclarationKey(const Context& ctx);

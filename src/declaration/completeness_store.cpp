@@ -15,14 +15,10 @@ const QString kFlagWater =
 const QString kFlagWaste =
     QStringLiteral("UPDATE EMPRSINVNT SET SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
 
-QVariantList key(CompanyCode code)
-{
-    return {code.nmuncp, code.nseqnc};
-}
 
 QVariant firstValue(platform::Database& db, const QString& sql, CompanyCode code)
 {
-    const platform::Rows rows = db.query(sql, key(code));
+    const platform::Rows rows = db.query(sql, core::keyParams(code));
     if (rows.isEmpty())
         platform::noCurrentRecord();
     return rows.first().value(0);
@@ -33,7 +29,7 @@ QVariant firstValue(platform::Database& db, const QString& sql, CompanyCode code
 bool has(platform::Database& db, const char* table, CompanyCode code)
 {
     return !db.query(QStringLiteral("SELECT 1 FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? LIMIT 1").arg(QLatin1String(table)),
-                     key(code))
+                     core::keyParams(code))
                 .isEmpty();
 }
 

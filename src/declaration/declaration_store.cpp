@@ -12,10 +12,6 @@ const QString kActivity =
     QStringLiteral("SELECT SPREVICONCM, DCNAE, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
 const QString kMicroEpp = QStringLiteral("SELECT SMICROEPP FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 
-QVariantList key(CompanyCode code)
-{
-    return {code.nmuncp, code.nseqnc};
-}
 
 platform::Row firstRow(platform::Database& db, const QString& sql, const QVariantList& params)
 {
@@ -50,7 +46,7 @@ QList<Declaration> declarations(platform::Database& db)
 
 std::optional<QVariant> requestSituation(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kRequestSituation, key(code));
+    const platform::Rows rows = db.query(kRequestSituation, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first()["NSITCA"];
@@ -58,7 +54,7 @@ std::optional<QVariant> requestSituation(platform::Database& db, CompanyCode cod
 
 Activity declarationActivity(platform::Database& db, CompanyCode code)
 {
-    const qlonglong cibge = firstRow(db, kActivityKey, key(code))["CIBGE"].toLongLong();
+    const qlonglong cibge = firstRow(db, kActivityKey, core::keyParams(code))["CIBGE"].toLongLong();
     // The key is the seven-digit activity code followed by the three-digit sequence.
     const platform::Row activity = firstRow(db, kActivity, {cibge / 1000, cibge % 1000});
     return {activity["DCNAE"].toString(), activity["W"]};
@@ -66,14 +62,14 @@ Activity declarationActivity(platform::Database& db, CompanyCode code)
 
 QVariant microEpp(platform::Database& db, CompanyCode code)
 {
-    return firstRow(db, kMicroEpp, key(code))["SMICROEPP"];
+    return firstRow(db, kMicroEpp, core::keyParams(code))["SMICROEPP"];
 }
 
 void deleteDeclaration(platform::Database& db, CompanyCode code)
 {
     // Every row of the company, whatever its date: a company holds one declaration.
     for (const QString& table : declarationTables())
-        db.execute(QStringLiteral("DELETE FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(table), key(code));
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(table), core::keyParams(code));
 }
 
 }  // namespace declaration::store

@@ -1,5 +1,6 @@
 #include "declaration/delivery_store.h"
 
+#include "core/declaration_key.h"
 #include "core/context.h"
 
 namespace declaration::delivery_store {
@@ -25,28 +26,24 @@ const QString kFeeObjective = QStringLiteral("SELECT DOBJTO FROM EMPRSQUEST WHER
 constexpr int kYes = -1;
 constexpr int kNo = 0;
 
-QVariantList key(CompanyCode code)
-{
-    return {code.nmuncp, code.nseqnc};
-}
 
 }  // namespace
 
 std::optional<platform::Row> entrega(platform::Database& db, CompanyCode code)
 {
-    return db.first(kEntrega, key(code));
+    return db.first(kEntrega, core::keyParams(code));
 }
 
 void replace(platform::Database& db, CompanyCode code, const QDate& ainfrm, const delivery_rules::Values& v)
 {
-    db.execute(kDelete, key(code));
+    db.execute(kDelete, core::keyParams(code));
     db.execute(kInsert, {code.nmuncp, code.nseqnc, ainfrm, v.dnome, v.dcargo, v.nrg, v.nddd, v.ntelfn,
                          v.ianexo ? kYes : kNo, v.nquant});
 }
 
 void remove(platform::Database& db, CompanyCode code)
 {
-    db.execute(kDelete, key(code));
+    db.execute(kDelete, core::keyParams(code));
 }
 
 int monitoredParameters(platform::Database& db, CompanyCode code, const QDate& ainfrm)
@@ -57,7 +54,7 @@ int monitoredParameters(platform::Database& db, CompanyCode code, const QDate& a
 fee::Inputs feeInputs(platform::Database& db, CompanyCode code)
 {
     fee::Inputs in;
-    const platform::Rows company = db.query(kFeeCompany, key(code));
+    const platform::Rows company = db.query(kFeeCompany, core::keyParams(code));
     if (company.isEmpty())
         return in;
     in.company = fee::Inputs::Company{fee::activityOf(company.first()["CIBGE"]), company.first()["SMICROEMPRS"]};
@@ -67,13 +64,13 @@ fee::Inputs feeInputs(platform::Database& db, CompanyCode code)
         if (!weight.isEmpty())
             in.weight = weight.first()["W"];
     }
-    const platform::Rows inventory = db.query(kFeeInventory, key(code));
+    const platform::Rows inventory = db.query(kFeeInventory, core::keyParams(code));
     if (!inventory.isEmpty()) {
         const platform::Row& r = inventory.first();
         in.inventory = fee::Inventory{r["QAREACONST"], r["QAREAARLIVRE"], r["QAREAEQUPMNOVO"],
                                       r["QAREALAVRA"], r["QAREATERRN"],   r["VCUSTO"]};
     }
-    const platform::Rows request = db.query(kFeeObjective, key(code));
+    const platform::Rows request = db.query(kFeeObjective, core::keyParams(code));
     if (!request.isEmpty())
         in.dobjto = request.first()["DOBJTO"];
     return in;

@@ -1,5 +1,6 @@
 #include "declaration/registration_store.h"
 
+#include "core/declaration_key.h"
 #include "declaration/declaration_store.h"
 
 namespace declaration::registration_store {
@@ -76,10 +77,6 @@ const QString kUpdateInventory = QStringLiteral(
 constexpr int kYes = -1;
 constexpr int kNo = 0;
 
-QVariantList key(CompanyCode code)
-{
-    return {code.nmuncp, code.nseqnc};
-}
 
 std::optional<platform::Row> firstRow(platform::Database& db, const QString& sql, const QVariantList& params)
 {
@@ -121,13 +118,13 @@ QList<Item> sewageDisposals(platform::Database& db)
 
 std::optional<QString> objective(platform::Database& db, CompanyCode code)
 {
-    const auto row = firstRow(db, kObjective, key(code));
+    const auto row = firstRow(db, kObjective, core::keyParams(code));
     return row ? std::optional((*row)["DOBJTO"].toString()) : std::nullopt;
 }
 
 std::optional<platform::Row> registration(platform::Database& db, CompanyCode code)
 {
-    return firstRow(db, kRegistration, key(code));
+    return firstRow(db, kRegistration, core::keyParams(code));
 }
 
 std::optional<QString> municipalityName(platform::Database& db, const QVariant& nmuncp)
@@ -147,7 +144,7 @@ std::optional<QString> ugrhiName(platform::Database& db, const QVariant& nugrhi)
 
 std::optional<SewageChoice> sewageChoice(platform::Database& db, CompanyCode code)
 {
-    const auto row = firstRow(db, kSewageChoice, key(code));
+    const auto row = firstRow(db, kSewageChoice, core::keyParams(code));
     if (!row)
         return std::nullopt;
     return SewageChoice{(*row)["NDISPSFINAL"].toInt(), (*row)["DDISPSFINAL"].toString(),
@@ -186,14 +183,14 @@ QVariant highestSequence(platform::Database& db, qint32 nmuncp)
 
 QDate declarationDate(platform::Database& db, CompanyCode code)
 {
-    return db.scalar(kDeclarationDate, key(code)).toDate();
+    return db.scalar(kDeclarationDate, core::keyParams(code)).toDate();
 }
 
 void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& acadst, const Empresa& e)
 {
-    QVariantList params = key(to) + values(e);
+    QVariantList params = core::keyParams(to) + values(e);
     params << e.CIBGE << e.DATIVD << acadst << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
-    params += key(from);
+    params += core::keyParams(from);
     if (db.execute(kInsertCompany, params) == 0)
         platform::noCurrentRecord();
 }
@@ -201,18 +198,18 @@ void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, con
 void insertInventory(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm,
                      const Inventario& i)
 {
-    QVariantList params = key(to) + values(i);
+    QVariantList params = core::keyParams(to) + values(i);
     params << ainfrm;
-    params += key(from);
+    params += core::keyParams(from);
     if (db.execute(kInsertInventory, params) == 0)
         platform::noCurrentRecord();
 }
 
 void copyRequest(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm, bool moreThan40)
 {
-    QVariantList params = key(to);
+    QVariantList params = core::keyParams(to);
     params << ainfrm << (moreThan40 ? kYes : kNo);
-    db.execute(kCopyRequest, params + key(from));
+    db.execute(kCopyRequest, params + core::keyParams(from));
 }
 
 void moveDeclarationRows(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm)
@@ -228,25 +225,25 @@ void moveDeclarationRows(platform::Database& db, CompanyCode to, CompanyCode fro
         if (dated)
             db.execute(QStringLiteral("UPDATE %1 SET NMUNCP = ?, NSEQNC = ?, AINFRM = ? WHERE NMUNCP = ? AND NSEQNC = ?")
                            .arg(table),
-                       key(to) + QVariantList{ainfrm} + key(from));
+                       core::keyParams(to) + QVariantList{ainfrm} + core::keyParams(from));
         else
             db.execute(QStringLiteral("UPDATE %1 SET NMUNCP = ?, NSEQNC = ? WHERE NMUNCP = ? AND NSEQNC = ?").arg(table),
-                       key(to) + key(from));
+                       core::keyParams(to) + core::keyParams(from));
     }
 }
 
 void deleteHeaders(platform::Database& db, CompanyCode code)
 {
-    db.execute(kDeleteCompany, key(code));
-    db.execute(kDeleteInventory, key(code));
-    db.execute(kDeleteRequest, key(code));
+    db.execute(kDeleteCompany, core::keyParams(code));
+    db.execute(kDeleteInventory, core::keyParams(code));
+    db.execute(kDeleteRequest, core::keyParams(code));
 }
 
 void updateCompany(platform::Database& db, CompanyCode code, const Empresa& e)
 {
     QVariantList params = values(e);
     params << e.DATIVD << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
-    db.execute(kUpdateCompany, params + key(code));
+    db.execute(kUpdateCompany, params + core::keyParams(code));
 }
 
 void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool moreThan40)
@@ -256,7 +253,7 @@ void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ai
 
 void updateInventory(platform::Database& db, CompanyCode code, const Inventario& i)
 {
-    db.execute(kUpdateInventory, values(i) + key(code));
+    db.execute(kUpdateInventory, values(i) + core::keyParams(code));
 }
 
 }  // namespace declaration::registration_store

@@ -1,5 +1,6 @@
 #include "declaration/request_store.h"
 
+#include "core/declaration_key.h"
 #include "declaration/declaration_rules.h"
 
 #include <QTime>
@@ -46,10 +47,6 @@ const QString kUpdateCompany = QStringLiteral(
 const QString kUpdateInventory =
     QStringLiteral(R"(UPDATE EMPRSINVNT SET CCLASFORVALE = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
 
-QVariantList key(CompanyCode code)
-{
-    return {code.nmuncp, code.nseqnc};
-}
 
 ActivityRow activityFrom(const platform::Row& r)
 {
@@ -79,7 +76,7 @@ QString storedText(QString text)
 
 std::optional<QVariant> companyActivityKey(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kCompanyActivity, key(code));
+    const platform::Rows rows = db.query(kCompanyActivity, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first()["CIBGE"];
@@ -112,7 +109,7 @@ QList<Situation> requestSituations(platform::Database& db)
 
 std::optional<StoredRequest> storedRequest(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kStoredRequest, key(code));
+    const platform::Rows rows = db.query(kStoredRequest, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
     const platform::Row& r = rows.first();
@@ -123,17 +120,17 @@ std::optional<StoredRequest> storedRequest(platform::Database& db, CompanyCode c
 
 bool requestExists(platform::Database& db, CompanyCode code)
 {
-    return !db.query(kStoredRequest, key(code)).isEmpty();
+    return !db.query(kStoredRequest, core::keyParams(code)).isEmpty();
 }
 
 bool inventoryExists(platform::Database& db, CompanyCode code)
 {
-    return !db.query(kInventoryExists, key(code)).isEmpty();
+    return !db.query(kInventoryExists, core::keyParams(code)).isEmpty();
 }
 
 std::optional<Situation> storedClass(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kStoredClass, key(code));
+    const platform::Rows rows = db.query(kStoredClass, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
     const QVariant c = rows.first()["CCLASFORVALE"];

@@ -22,17 +22,13 @@ const QString kRegional = QStringLiteral(
     "SELECT DRESMDREGNL, DLOGRD, NLOGRD, DBAIRR, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL "
     "FROM REGNL WHERE NREGNL > 1 AND NREGNL < 100 AND ISITCA IS NULL ORDER BY DRESMDREGNL");
 
-QVariantList key(CompanyCode code)
-{
-    return {code.nmuncp, code.nseqnc};
-}
 
 
 }  // namespace
 
 QVariant companyName(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kCompanyName, key(code));
+    const platform::Rows rows = db.query(kCompanyName, core::keyParams(code));
     if (rows.isEmpty())
         platform::noCurrentRecord();
     return rows.first()["DRAZAOSOCIL"];
@@ -40,13 +36,13 @@ QVariant companyName(platform::Database& db, CompanyCode code)
 
 qint64 simplifiedSituation(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kSimplified, key(code));
+    const platform::Rows rows = db.query(kSimplified, core::keyParams(code));
     return rows.isEmpty() ? 0 : rows.first()["NSITCA"].toLongLong();
 }
 
 std::optional<QString> suggestion(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kSuggestion, key(code));
+    const platform::Rows rows = db.query(kSuggestion, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first()["SUGESTAO"].toString();
@@ -65,7 +61,7 @@ void updateSuggestion(platform::Database& db, CompanyCode code, const QString& t
 
 void deleteSuggestion(platform::Database& db, CompanyCode code)
 {
-    db.execute(kDeleteSuggestion, key(code));
+    db.execute(kDeleteSuggestion, core::keyParams(code));
 }
 
 int countRegionalOffices(platform::Database& db)
