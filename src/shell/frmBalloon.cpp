@@ -1,5 +1,6 @@
 #include "shell/frmBalloon.h"
 
+#include "platform/events.h"
 #include "shell/balloon_geometry.h"
 
 #include <QEvent>
@@ -107,7 +108,13 @@ frmBalloon::frmBalloon()
     for (QLabel* l : {imgDisplayIcon, lblTitle, lblText}) {
         l->setTextFormat(Qt::PlainText);  // a tip is shown as written, never as markup
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->installEventFilter(this);
+        // A click anywhere on the balloon closes it, its texts included.
+        platform::onEvent(l, {QEvent::MouseButtonRelease}, [this](QEvent* e) {
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+                return false;
+            CloseBalloon();
+            return true;
+        });
     }
 
     timAutoClose = new QTimer(this);
@@ -183,16 +190,6 @@ void frmBalloon::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         CloseBalloon();
-}
-
-bool frmBalloon::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        CloseBalloon();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace shell
