@@ -34,23 +34,6 @@ namespace rules = delivery_rules;
 
 namespace {
 
-QLineEdit* lineBox(QWidget* parent, const char* name, int left, int top, int width, int height, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    form::place(box, left, top, width, height);
-    return box;
-}
-
-QLineEdit* displayBox(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    QLineEdit* box = lineBox(parent, name, left, top, width, height, 32767);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 QLabel* wrapped(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height,
                 bool bold)
 {
@@ -85,9 +68,9 @@ void frmEntrg::buildControls()
     form::greyBackground(this);
 
     fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
-    txtQDX = displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 8040, 285);
-    txtAinfrm = displayBox(fraCbclh, "txtAinfrm", 9825, 225, 1515, 285);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 8040, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 9825, 225, 1515, 285);
 
     buildFee();
     buildDelivery();
@@ -133,7 +116,7 @@ void frmEntrg::buildFee()
     form::place(pnlndocmn, 60, 150, 11355, 2565);
     Label5 = wrapped(pnlndocmn, "Label5", QStringLiteral("Preço da solicitação da licença :"), 120, 150, 3600, 255,
                      true);
-    txtvrecta = lineBox(pnlndocmn, "txtvrecta", 3780, 105, 1695, 315, 32767);
+    txtvrecta = form::textBox(pnlndocmn, "txtvrecta", 3780, 105, 1695, 315, 32767);
     txtvrecta->setReadOnly(true);
     txtvrecta->setAlignment(Qt::AlignRight);
     Label10 = wrapped(pnlndocmn, "Label10", QStringLiteral("UFESP"), 5580, 150, 900, 255, true);
@@ -150,26 +133,23 @@ void frmEntrg::buildDelivery()
 {
     fra3 = form::frame(this, "fra3", QString(), 120, 3570, 11475, 1815);
     form::label(fra3, "lblDNOME", QStringLiteral("Nome :"), 120, 270, 825, 255);
-    txtDNOME = lineBox(fra3, "txtDNOME", 1000, 225, 4500, 315, 50);
+    txtDNOME = form::textBox(fra3, "txtDNOME", 1000, 225, 4500, 315, 50);
     form::label(fra3, "lblDCARGO", QStringLiteral("Cargo :"), 5700, 270, 750, 255);
-    txtDCARGO = lineBox(fra3, "txtDCARGO", 6500, 225, 4800, 315, 50);
+    txtDCARGO = form::textBox(fra3, "txtDCARGO", 6500, 225, 4800, 315, 50);
     form::label(fra3, "lblNRG", QStringLiteral("RG :"), 120, 735, 825, 255);
-    txtNRG = lineBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
+    txtNRG = form::textBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
     form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
-    txtnDDD = lineBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
-    txtntelfn = new platform::MaskedEdit(QStringLiteral("####-####"), fra3);
-    txtntelfn->setObjectName(QStringLiteral("txtntelfn"));
-    form::place(txtntelfn, 4300, 690, 1200, 315);
+    txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
+    txtntelfn = form::maskedBox(fra3, "txtntelfn", QStringLiteral("####-####"), 4300, 690, 1200, 315);
     form::label(fra3, "lblANEXO", QStringLiteral("Documentos Anexos :"), 120, 1230, 1800, 255);
     const char* options[] = {"Sim", "Não"};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(options[i]), fra3);
-        option->setObjectName(QStringLiteral("optANEXO(%1)").arg(i));
-        form::place(option, 1980 + i * 780, 1200, 705, 315);
-        optANEXO << option;
+        const QByteArray name = QStringLiteral("optANEXO(%1)").arg(i).toLatin1();
+        optANEXO << form::make<QRadioButton>(fra3, name.constData(), 1980 + i * 780, 1200, 705, 315,
+                                             QString::fromUtf8(options[i]));
     }
     form::label(fra3, "lblNQUANT", QStringLiteral("Quantidade :"), 3800, 1230, 1050, 255);
-    txtNQUANT = lineBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
+    txtNQUANT = form::textBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
     txtNQUANT->setEnabled(false);
 }
 

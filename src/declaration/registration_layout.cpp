@@ -25,20 +25,12 @@ constexpr int kComboHeight = 315;
 
 QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength = 0)
 {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QLatin1String(name));
-    form::place(t, left, top, width, kBoxHeight);
-    if (maxLength > 0)
-        t->setMaxLength(maxLength);
-    return t;
+    return form::textBox(parent, name, left, top, width, kBoxHeight, maxLength);
 }
 
 platform::MaskedEdit* maskedBox(QWidget* parent, const char* name, const char* mask, int left, int top, int width)
 {
-    auto* m = new platform::MaskedEdit(QLatin1String(mask), parent);
-    m->setObjectName(QLatin1String(name));
-    form::place(m, left, top, width, kBoxHeight);
-    return m;
+    return form::maskedBox(parent, name, QLatin1String(mask), left, top, width, kBoxHeight);
 }
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
@@ -48,9 +40,7 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, int left, i
 
 QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width, const QStringList& items)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    form::place(c, left, top, width, kComboHeight);
+    auto* c = form::make<QComboBox>(parent, name, left, top, width, kComboHeight);
     c->addItems(items);
     c->setCurrentIndex(-1);
     return c;
@@ -58,18 +48,12 @@ QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
 {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    form::place(c, left, top, width, 255);
-    return c;
+    return form::make<QCheckBox>(parent, name, left, top, width, 255, text);
 }
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
-    auto* o = new QRadioButton(text, parent);
-    o->setObjectName(QLatin1String(name));
-    form::place(o, left, top, 615, 255);
-    return o;
+    return form::make<QRadioButton>(parent, name, left, top, 615, 255, text);
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)

@@ -1,10 +1,12 @@
 #include "platform/form.h"
 
 #include "platform/grid.h"
+#include "platform/masked_edit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -51,6 +53,28 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
     l->setObjectName(QLatin1String(name));
     place(l, left, top, width, height);
     return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int height, int maxLength)
+{
+    auto* box = make<QLineEdit>(parent, name, left, top, width, height);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+QLineEdit* displayBox(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    QLineEdit* box = textBox(parent, name, left, top, width, height);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+MaskedEdit* maskedBox(QWidget* parent, const char* name, const QString& mask, int left, int top, int width,
+                      int height)
+{
+    return make<MaskedEdit>(parent, name, left, top, width, height, mask);
 }
 
 Grid* grid(QWidget* parent, const char* name, int left, int top, int width, int height)

@@ -2,15 +2,19 @@
 
 #include <QString>
 
+#include <utility>
+
 class QColor;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace platform {
 
 class Grid;
+class MaskedEdit;
 
 // Screens are laid out in twips, as their forms were drawn: 15 twips are one
 // pixel. These build the common controls at their place, named so that
@@ -30,6 +34,23 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
                     int height);
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
 Grid* grid(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// Any control, named and placed; the arguments before the parent go to its
+// constructor (a caption, a mask).
+template <class W, class... Args>
+W* make(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args)
+{
+    auto* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(QLatin1String(name));
+    place(w, left, top, width, height);
+    return w;
+}
+// A text box; a maximum length of 0 keeps the default.
+QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int height, int maxLength = 0);
+// A box that only shows: read-only and outside the tab order.
+QLineEdit* displayBox(QWidget* parent, const char* name, int left, int top, int width, int height);
+MaskedEdit* maskedBox(QWidget* parent, const char* name, const QString& mask, int left, int top, int width,
+                      int height);
 
 // Makes a one-line caption (label, button, option, check box) readable
 // whole in the system font: the control grows into the free room beside it
