@@ -83,10 +83,14 @@ void MDIForm1::present(core::Screen* screen, bool beside)
         mdiArea->closeAllSubWindows();
     QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    screens_->insert(sub, screen);
+    connect(sub, &QObject::destroyed, [screens = screens_](QObject* gone) { screens->remove(gone); });
     // A screen that unloads itself takes its window with it.
-    connect(screen, &QObject::destroyed, sub, [sub = QPointer<QMdiSubWindow>(sub)] {
-        if (sub)
+    connect(screen, &QObject::destroyed, sub, [screens = screens_, sub = QPointer<QMdiSubWindow>(sub)] {
+        if (sub) {
+            screens->remove(sub);
             sub->deleteLater();
+        }
     });
     sub->show();
     screen->activate();
@@ -97,13 +101,13 @@ core::Screen* MDIForm1::currentScreen() const
     QMdiSubWindow* sub = mdiArea->activeSubWindow();
     if (!sub && !mdiArea->subWindowList().isEmpty())
         sub = mdiArea->subWindowList().constLast();
-    return sub ? qobject_cast<core::Screen*>(sub->widget()) : nullptr;
+    return sub ? screens_->value(sub) : nullptr;
 }
 
 core::Screen* MDIForm1::openScreen(const QString& formName) const
 {
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (auto* screen = qobject_cast<core::Screen*>(sub->widget()); screen && screen->formName() == formName)
+        if (core::Screen* screen = screens_->value(sub); screen && screen->formName() == formName)
             return screen;
     return nullptr;
 }
@@ -111,7 +115,7 @@ core::Screen* MDIForm1::openScreen(const QString& formName) const
 void MDIForm1::bringForward(core::Screen* screen)
 {
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (sub->widget() == screen) {
+        if (screens_->value(sub) == screen) {
             mdiArea->setActiveSubWindow(sub);
             screen->activate();
         }
