@@ -4,14 +4,17 @@
 #include "core/errors.h"
 #include "core/screen.h"
 #include "core/store.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "shell/F1_TelaPrincipal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace shell {
 
@@ -66,9 +69,24 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
 void MDIForm1::MDIForm_Load()
 {
     const bool starting = F1_TelaPrincipal::existing() == nullptr;
-    const bool opened = core::handled(ctx, [&] { ctx.gDb = core::openStore(platform::storePath()); });
-    if (opened)
-        ctx.navigator->show(QStringLiteral("frmQDX"));
+    QString refused;
+    ctx.gDb.reset();
+    core::handled(ctx, [&] {
+        try {
+            ctx.gDb = core::openStore(platform::storePath());
+        } catch (const core::StoreRefused& e) {
+            refused = e.message();
+        }
+    });
+    if (!refused.isEmpty())
+        ctx.dialogs->msgBox(refused, platform::Buttons::Ok, platform::Icon::Critical, {});
+    if (!ctx.gDb) {
+        // Nothing of the program may run over a store it cannot read: the
+        // start ends here, without the frame or the home screen.
+        QTimer::singleShot(0, qApp, [] { F1_TelaPrincipal::endProgram()(); });
+        return;
+    }
+    ctx.navigator->show(QStringLiteral("frmQDX"));
     showMaximized();
     // The program starts on the home screen: the frame, shown after it, must not hide it.
     if (F1_TelaPrincipal* home = F1_TelaPrincipal::existing(); starting && home) {
