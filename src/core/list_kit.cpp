@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -41,6 +42,17 @@ qint16& ListKit::slot() const
 void ListKit::onClick(std::function<void()> handler)
 {
     connect(grid_, &QTableWidget::cellClicked, this, [this, handler] { handled(ctx_, handler); });
+}
+
+void ListKit::onClickOffRows(std::function<void()> handler)
+{
+    platform::onEvent(grid_->viewport(), {QEvent::MouseButtonRelease}, [this, handler](QEvent* e) {
+        const auto* click = static_cast<QMouseEvent*>(e);
+        if (click->button() == Qt::LeftButton && !grid_->indexAt(click->position().toPoint()).isValid())
+            handled(ctx_, handler);
+        return false;
+    });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, handler] { handled(ctx_, handler); });
 }
 
 void ListKit::onChoose(std::function<void()> handler)

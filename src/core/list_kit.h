@@ -34,6 +34,8 @@ public:
     platform::Grid* grid() const { return grid_; }
 
     void onClick(std::function<void()> handler);
+    // A click where there is no data row: the blank area or the headings.
+    void onClickOffRows(std::function<void()> handler);
     void onChoose(std::function<void()> handler);
     // The tip shown over each column, the heading included.
     void setColumnTips(const QStringList& tips);

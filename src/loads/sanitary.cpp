@@ -51,6 +51,13 @@ bool move(core::Context& ctx, const std::function<void()>& moves)
     return core::Salvar(ctx, moves, core::Success::None);
 }
 
+// Inside a move, once AGUA has moved: the monitoring point follows it.
+void pointFollows(platform::Database& db, const core::DeclarationKey& d)
+{
+    if (const std::optional<sanitary_store::Place> place = sanitary_store::place(db, d))
+        sanitary_store::movePoint(db, d, place->nunidd, place->nprocsident);
+}
+
 // After a move: the loads on the new keys, then the balance's sanitary rows.
 void followMove(core::Context& ctx, const core::DeclarationKey& d)
 {
@@ -141,7 +148,10 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d)
         const qint32 target = unit.isNull() ? kUnidadeEstacionamento : unit.toInt();
         const QVariant lowest = unit.isNull() ? QVariant() : sanitary_store::lowestStep(db, d, target);
         const qint32 step = lowest.isNull() ? 1 : lowest.toInt();
-        if (!move(ctx, [&] { sanitary_store::moveToUnitAndStep(db, d, target, step); }))
+        if (!move(ctx, [&] {
+                sanitary_store::moveToUnitAndStep(db, d, target, step);
+                pointFollows(db, d);
+            }))
             return;
         followMove(ctx, d);
     });
@@ -154,7 +164,10 @@ void Alterar_Despejo2(core::Context& ctx, const core::DeclarationKey& d, qint32 
         const std::optional<sanitary_store::Place> place = sanitary_store::place(db, d);
         if (!place || place->nunidd.isNull() || place->nunidd.toInt() != nunidd)
             return;
-        if (!move(ctx, [&] { sanitary_store::moveFromUnit(db, d, nunidd, kUnidadeEstacionamento); }))
+        if (!move(ctx, [&] {
+                sanitary_store::moveFromUnit(db, d, nunidd, kUnidadeEstacionamento);
+                pointFollows(db, d);
+            }))
             return;
         recalculate(ctx, d, loads_store::sanitaryPollutantsOn(db, d, kUnidadeEstacionamento), dischargedFlow(*place));
     });

@@ -76,6 +76,8 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao,
 
 // Each of the last four reports its own failures and never passes one back.
 // Their moves of AGUA, AGUAPOLNT and AGUATRATM are one transaction; the
-// loads and balance rows that follow are written after it.
+// loads and balance rows that follow are written after it. The unit list's
+// two moves carry the effluent's "AG" monitoring point and its parameters
+// in that same transaction.
 
 }  // namespace loads

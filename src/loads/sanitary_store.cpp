@@ -64,6 +64,15 @@ const QString kMoverDaUnidade[] = {
                    "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? AND NUNIDD = ?"),
 };
 
+// Parameters and point alike; a point is keyed by its unit and step.
+const QString kMoverPonto[] = {
+    QStringLiteral("UPDATE EMPRSMONTRPOLNT SET NUNIDD = ?, NMONTRIDENT = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IMONTR = ? AND NMONTR = ?"),
+    QStringLiteral("UPDATE EMPRSMONTR SET NUNIDD = ?, NMONTRIDENT = ? "
+                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IMONTR = ? AND NMONTR = ?"),
+};
+const QString kPontoDespejo = QStringLiteral("AG");
+
 const QString kMediaDoBalanco = QStringLiteral(
     "UPDATE AGUABALNCHIDRC SET QCONSMMEDIA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NRECRSHIDRC = ?");
 
@@ -153,6 +162,20 @@ void moveToStep(platform::Database& db, const core::DeclarationKey& declaration,
 void moveFromUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 from, qint32 to)
 {
     runEach(db, kMoverDaUnidade, QVariantList{to} + keyOf(declaration) + QVariantList{from});
+}
+
+void movePoint(platform::Database& db, const core::DeclarationKey& declaration, const QVariant& nunidd,
+               const QVariant& nmontrident)
+{
+    const QVariantList params{nunidd,
+                              nmontrident,
+                              declaration.code.nmuncp,
+                              declaration.code.nseqnc,
+                              declaration.ainfrm,
+                              kPontoDespejo,
+                              kProcessoSanitario};
+    for (const QString& sql : kMoverPonto)
+        db.execute(sql, params);
 }
 
 void setBalanceMean(platform::Database& db, const core::DeclarationKey& declaration, qint32 nrecrshidrc, double mean)

@@ -56,6 +56,11 @@ void moveToStep(platform::Database& db, const core::DeclarationKey& declaration,
 // Only the rows that stand on one unit go to another.
 void moveFromUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 from, qint32 to);
 
+// The sanitary effluent's "AG" monitoring point and its parameters go to
+// the unit and step given, so that the point names where the effluent is.
+void movePoint(platform::Database& db, const core::DeclarationKey& declaration, const QVariant& nunidd,
+               const QVariant& nmontrident);
+
 // The mean flow of a water-balance row; a balance never saved has no row,
 // and nothing is written.
 void setBalanceMean(platform::Database& db, const core::DeclarationKey& declaration, qint32 nrecrshidrc, double mean);

@@ -1,7 +1,6 @@
 #include "shell/placeholder_screen.h"
 
 #include "core/context.h"
-#include "core/errors.h"
 #include "core/navigator.h"
 #include "platform/form.h"
 
@@ -12,7 +11,8 @@ namespace shell {
 
 namespace form = platform::form;
 
-PlaceholderScreen::PlaceholderScreen(core::Context& context, const QString& formName, const QString& caption)
+PlaceholderScreen::PlaceholderScreen(core::Context& context, const QString& formName, const QString& caption,
+                                     const QString& continueTo, const QString& backTo)
     : core::Screen(context, formName)
 {
     setWindowTitle(caption);
@@ -23,8 +23,11 @@ PlaceholderScreen::PlaceholderScreen(core::Context& context, const QString& form
                                900, 3000, 9900, 600);
     text->setAlignment(Qt::AlignCenter);
     QPushButton* back = form::button(this, "cmdVoltar", QStringLiteral("&Voltar"), 5250, 4200, 1200, 345);
-    connect(back, &QPushButton::clicked, this,
-            [this] { core::handled(ctx, [&] { ctx.navigator->show(QStringLiteral("frmQDX")); }); });
+    onClick(back, [this, backTo] { ctx.navigator->show(backTo); });
+    if (continueTo.isEmpty())
+        return;
+    QPushButton* next = form::button(this, "cmdContinuar", QStringLiteral("&Continuar"), 6600, 4200, 1200, 345);
+    onClick(next, [this, continueTo] { ctx.navigator->show(continueTo); });
 }
 
 }  // namespace shell

@@ -27,16 +27,26 @@ void registerScreens(core::Navigator& navigator)
     units::registerScreens(navigator);
     steps::registerScreens(navigator);
     machines::registerScreens(navigator);
-    // The steps after the request, until their screens come.
-    const QPair<const char*, const char*> later[] = {
-        {"frmChamnConsl", "Chaminés"},
-        {"frmMontrConsl", "Monitoramento"},
-        {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes"},
+    // The steps of the road whose screens have not come yet: where each
+    // goes on to and back to.
+    const struct {
+        const char* form;
+        const char* caption;
+        const char* next;
+        const char* back;
+    } later[] = {
+        {"frmChamnConsl", "Chaminés", "frmUniddProdtConsl", "frmQDX"},
+        {"frmMateriaPrimaConsl", "Matéria Prima", "frmProcsConsl", "frmUniddProdtConsl"},
+        {"frmCombustivelConsl", "Combustível", "", "frmMaqnsEqptosConsl"},
+        {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
+        {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
     };
-    for (const auto& [form, caption] : later)
-        navigator.registerScreen(QLatin1String(form), [form = QString::fromLatin1(form),
-                                                       caption = QString::fromUtf8(caption)](core::Context& ctx) {
-            return new PlaceholderScreen(ctx, form, caption);
+    for (const auto& s : later)
+        navigator.registerScreen(QLatin1String(s.form), [form = QString::fromLatin1(s.form),
+                                                         caption = QString::fromUtf8(s.caption),
+                                                         next = QString::fromLatin1(s.next),
+                                                         back = QString::fromLatin1(s.back)](core::Context& ctx) {
+            return new PlaceholderScreen(ctx, form, caption, next, back);
         });
 }
 

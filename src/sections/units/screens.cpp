@@ -1,11 +1,17 @@
 #include "sections/units/screens.h"
 
 #include "core/navigator.h"
+#include "sections/units/frmUniddProdt.h"
+#include "sections/units/frmUniddProdtConsl.h"
 
 namespace units {
 
-void registerScreens(core::Navigator&)
+void registerScreens(core::Navigator& navigator)
 {
+    navigator.registerScreen(QStringLiteral("frmUniddProdtConsl"),
+                             [](core::Context& ctx) { return new frmUniddProdtConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmUniddProdt"),
+                             [](core::Context& ctx) { return new frmUniddProdt(ctx); });
 }
 
 }  // namespace units

@@ -1,0 +1,219 @@
+#include "sections/units/frmUniddProdt.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/text_cleanup.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "platform/regional.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace units {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+constexpr qint16 kEnter = 13;
+const QString kNUNIDD = QStringLiteral("NUNIDD");
+const QString kDUNIDD = QStringLiteral("DUNIDD");
+const QString kIUNIDD = QStringLiteral("IUNIDD");
+
+}  // namespace
+
+frmUniddProdt::frmUniddProdt(core::Context& context) : core::Screen(context, QStringLiteral("frmUniddProdt"))
+{
+    setWindowTitle(QStringLiteral("Unidade Produtiva"));
+    // The list's topic stays in force.
+    setHelpTopic(QStringLiteral("05_unidade_produtiva.htm"));
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmUniddProdt::buildControls()
+{
+    form::size(this, 8445, 2775);
+    form::greyBackground(this);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 8205, 615);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 4995, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 6780, 225, 1305, 285);
+
+    FramenUniddProdt = form::frame(this, "FramenUniddProdt", QStringLiteral("Código"), 120, 780, 1200, 735);
+    txtnUniddProdt = form::textBox(FramenUniddProdt, "txtnUniddProdt", 120, 300, 960, 315, 4);
+    txtnUniddProdt->setAlignment(Qt::AlignCenter);
+    FramedUniddProdt = form::frame(this, "FramedUniddProdt", QStringLiteral("Descrição"), 1440, 780, 6885, 735);
+    txtdUniddProdt = form::textBox(FramedUniddProdt, "txtdUniddProdt", 120, 300, 6645, 315, 60);
+
+    fraMatriPrima = form::frame(this, "fraMatriPrima", QStringLiteral("Unidade"), 120, 1620, 3600, 735);
+    const char* captions[] = {"Produtiva", "Utilidades"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray name = QStringLiteral("optUnidd(%1)").arg(i).toLatin1();
+        optUnidd << form::make<QRadioButton>(fraMatriPrima, name.constData(), 240 + i * 1680, 330, 1440, 255,
+                                             QString::fromUtf8(captions[i]));
+    }
+
+    cmdOk = form::button(this, "cmdOk", QStringLiteral("&Ok"), 4440, 1860, 1170, 375);
+    cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5775, 1860, 1170, 375);
+    cmdfechar = form::button(this, "cmdfechar", QStringLiteral("&Fechar"), 7110, 1860, 1170, 375);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtnUniddProdt, txtdUniddProdt, optUnidd[0], optUnidd[1], cmdOk, cmdCancelar, cmdfechar});
+
+    onClick(cmdOk, &frmUniddProdt::cmdOk_Click);
+    onClick(cmdCancelar, &frmUniddProdt::cmdfechar_Click);
+    onClick(cmdfechar, &frmUniddProdt::cmdfechar_Click);
+    // "&Fechar" is the screen's cancel button while it is enabled.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (cmdfechar->isEnabled())
+            cmdfechar->click();
+    });
+}
+
+void frmUniddProdt::connectRules()
+{
+    core::onKeyPress(txtnUniddProdt, [this](qint16& key) {
+        core::Somente_Numeros(key);
+        if (key == kEnter)
+            txtdUniddProdt->setFocus();
+    });
+    core::onKeyPress(txtdUniddProdt, [](qint16& key) { core::Troca_Apostrofo(key); });
+
+    binder_.text(txtdUniddProdt, kDUNIDD).text(txtnUniddProdt, kNUNIDD).yesNo(optUnidd[0], kIUNIDD, optUnidd[1]);
+
+    // A typed change counts once the focus leaves the box.
+    fields().onEnter(txtnUniddProdt, [this] { Verificar_Alteracao(); });
+    fields().onLeave(txtnUniddProdt, [this] { Verificar_Alteracao(); });
+    fields().onLeave(txtdUniddProdt, [this] { Verificar_Alteracao(); });
+    for (QRadioButton* option : optUnidd)
+        onToggle(option, [this] { Verificar_Alteracao(); });
+}
+
+void frmUniddProdt::Form_Load()
+{
+    txtQDX->setText(rules::headerCode(ctx.gNMUNCP, ctx.gNSEQNC));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+}
+
+void frmUniddProdt::Form_Activate()
+{
+    binder_.snapshot().take();
+    Verificar_Alteracao();
+    if (ctx.gOperacao == rules::kIncluir)
+        txtnUniddProdt->setFocus();
+    else if (ctx.gOperacao == rules::kAlterar)
+        FramenUniddProdt->setEnabled(false);
+}
+
+void frmUniddProdt::Exibir(const store::Unit& unit)
+{
+    binder_.load([&unit](const QString& column) -> QVariant {
+        if (column == kNUNIDD)
+            return QString::number(unit.nunidd);
+        if (column == kDUNIDD)
+            return unit.dunidd;
+        if (unit.iunidd.startsWith(u'P'))
+            return true;
+        if (unit.iunidd.startsWith(u'U'))
+            return false;
+        return QVariant();
+    });
+    Form_Activate();
+}
+
+rules::Draft frmUniddProdt::draft() const
+{
+    const QVariantMap v = binder_.draft();
+    const QVariant type = v[kIUNIDD];
+    return {v[kNUNIDD].toString(), v[kDUNIDD].toString(), !type.isNull() && type.toBool(),
+            !type.isNull() && !type.toBool()};
+}
+
+void frmUniddProdt::Verificar_Alteracao()
+{
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+}
+
+void frmUniddProdt::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    const rules::Draft d = draft();
+    const bool inserting = ctx.gOperacao == rules::kIncluir;
+    if (!passes(rules::check(d, inserting)))
+        return;
+    if (inserting)
+        Incluir_Unidade(d);
+    else if (ctx.gOperacao == rules::kAlterar)
+        Alterar_Unidade(d);
+}
+
+void frmUniddProdt::Incluir_Unidade(const rules::Draft& d)
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const store::Unit unit{*rules::numberOf(d.number), core::trimBlanks(d.description), rules::typeOf(d)};
+    if (store::exists(ctx.db(), key, unit.nunidd)) {
+        refuse(rules::duplicate());
+        return;
+    }
+    const bool saved = core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit); });
+    // A database failure keeps what was typed; after another the user chose to go on.
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    if (saved) {
+        // The list selects the new unit when it comes back.
+        ctx.gChaveSalva1 = QString::number(unit.nunidd);
+        const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Question);
+        ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+    }
+    core::Limpar_Textos(this);
+    binder_.clearAnswers();
+    Verificar_Alteracao();
+    if (ctx.gResposta.value<Answer>() == Answer::No) {
+        cmdfechar_Click();
+        return;
+    }
+    ctx.gNovoCodigo = 0;
+    txtnUniddProdt->setFocus();
+}
+
+void frmUniddProdt::Alterar_Unidade(const rules::Draft& d)
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    // The description as typed: an alteration keeps its blanks.
+    const store::Unit unit{*rules::numberOf(d.number), d.description, rules::typeOf(d)};
+    const bool saved =
+        core::Salvar(ctx, [&] { store::update(ctx.db(), key, unit); }, core::Success::Alterado);
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    cmdfechar_Click();
+}
+
+void frmUniddProdt::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    ctx.navigator->show(QStringLiteral("frmUniddProdtConsl"));
+}
+
+}  // namespace units

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/field_binder.h"
+#include "core/screen.h"
+#include "sections/units/units_rules.h"
+#include "sections/units/units_store.h"
+
+#include <QList>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace units {
+
+// A production unit: a new one, or the description and type of one the
+// list hands over. Every way out leads back to the unit list.
+class frmUniddProdt : public core::Screen {
+    Q_OBJECT
+public:
+    explicit frmUniddProdt(core::Context& ctx);
+
+    // The list's selected unit, for an alteration: shown, and taken as the
+    // screen's unchanged state.
+    void Exibir(const store::Unit& unit);
+
+    QGroupBox* fraCbclh;
+    QLineEdit* txtQDX;
+    QLineEdit* txtRazaoSocil;
+    QLineEdit* txtAinfrm;
+
+    QGroupBox* FramenUniddProdt;
+    QLineEdit* txtnUniddProdt;
+    QGroupBox* FramedUniddProdt;
+    QLineEdit* txtdUniddProdt;
+    QGroupBox* fraMatriPrima;
+    QList<QRadioButton*> optUnidd;  // 0 "Produtiva", 1 "Utilidades"
+
+    QPushButton* cmdOk;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdfechar;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void buildControls();
+    void connectRules();
+    void Form_Load();
+    rules::Draft draft() const;
+
+    void Verificar_Alteracao();
+    void cmdOk_Click();
+    void Incluir_Unidade(const rules::Draft& d);
+    void Alterar_Unidade(const rules::Draft& d);
+    void cmdfechar_Click();
+
+    core::FieldBinder binder_;
+};
+
+}  // namespace units

@@ -1,0 +1,234 @@
+#include "sections/units/frmUniddProdtConsl.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "loads/sanitary.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/regional.h"
+#include "sections/units/frmUniddProdt.h"
+#include "sections/units/units_rules.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace units {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+constexpr int kNumberCol = 0;
+constexpr int kDescriptionCol = 1;
+constexpr int kTypeCol = 2;
+
+}  // namespace
+
+frmUniddProdtConsl::frmUniddProdtConsl(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmUniddProdtConsl"))
+{
+    setWindowTitle(QStringLiteral("Unidade Produtiva"));
+    setHelpTopic(QStringLiteral("05_unidade_produtiva.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmUniddProdtConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 8040, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 9825, 225, 1515, 285);
+
+    Frame1 = form::frame(this, "Frame1", QStringLiteral("Unidade Produtiva"), 825, 900, 10065, 5415);
+    form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
+    fgrUniddProdt = form::grid(Frame1, "fgrUniddProdt", 120, 360, 9825, 4935);
+    fgrUniddProdt->setCols(3);
+    const int widths[] = {905, 7200, 1200};
+    for (int c = 0; c < 3; ++c)
+        fgrUniddProdt->setColWidth(c, widths[c]);
+    list_ = new core::ListKit(*this, fgrUniddProdt, core::grid_keys::gLinhaGradeUniddProdt);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QStringLiteral("Unidade Produtiva"), 100, 6600, 3405, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    form::fitCaptions(this);
+
+    setTabOrder(cmdContinuar, cmdVoltar);
+    setTabOrder(cmdVoltar, cmdIncluir);
+    setTabOrder(cmdIncluir, cmdAlterar);
+    setTabOrder(cmdAlterar, cmdExcluir);
+    setTabOrder(cmdExcluir, fgrUniddProdt);
+
+    onClick(cmdIncluir, &frmUniddProdtConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmUniddProdtConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmUniddProdtConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmUniddProdtConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmUniddProdtConsl::cmdVoltar_Click);
+    list_->onClick([this] { fgrUniddProdt_Click(); });
+    list_->onClickOffRows([this] { fgrUniddProdt_Click(); });
+    list_->onChoose([this] { fgrUniddProdt_DblClick(); });
+    list_->setColumnTips({QStringLiteral("Número"), QStringLiteral("Descrição")});
+    list_->setRowCommands({cmdAlterar, cmdExcluir, cmdContinuar});
+    list_->updateCommands(false);
+}
+
+void frmUniddProdtConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    txtQDX->setText(rules::headerCode(ctx.gNMUNCP, ctx.gNSEQNC));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    fillList();
+}
+
+void frmUniddProdtConsl::fillList()
+{
+    rows_ = store::units(ctx.db(), core::openDeclarationKey(ctx));
+    fgrUniddProdt->setRows(rows_.size() + 1);
+    const char* headings[] = {"Número", "Descrição", "Tipo"};
+    for (int c = 0; c < 3; ++c)
+        fgrUniddProdt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    for (int i = 0; i < rows_.size(); ++i) {
+        const store::Unit& u = rows_[i];
+        fgrUniddProdt->setTextMatrix(i + 1, kNumberCol, QString::number(u.nunidd));
+        fgrUniddProdt->setTextMatrix(i + 1, kDescriptionCol, u.dunidd);
+        fgrUniddProdt->setTextMatrix(i + 1, kTypeCol, rules::typeWord(u.iunidd));
+    }
+}
+
+void frmUniddProdtConsl::Form_Activate()
+{
+    const int dataRows = int(rows_.size());
+    if (dataRows == 0) {
+        list_->updateCommands(false);
+        fgrUniddProdt->clearSelection();
+        return;
+    }
+    list_->updateCommands(true);
+    cmdContinuar->setFocus();
+    // A unit just included comes back selected, once.
+    const QString included = std::exchange(ctx.gChaveSalva1, QString());
+    const bool found = !included.isEmpty() && list_->reselect(dataRows, [&](int i) {
+        return QString::number(rows_[i].nunidd) == included;
+    }) > 0;
+    if (!found)
+        list_->restore(dataRows);
+}
+
+const store::Unit& frmUniddProdtConsl::currentUnit() const
+{
+    const int row = fgrUniddProdt->Row();
+    if (row < 1 || row > rows_.size())
+        core::typeMismatch();
+    return rows_[row - 1];
+}
+
+void frmUniddProdtConsl::fgrUniddProdt_Click()
+{
+    if (!rows_.isEmpty())
+        cmdAlterar->setFocus();
+    else
+        cmdIncluir->setFocus();
+}
+
+void frmUniddProdtConsl::fgrUniddProdt_DblClick()
+{
+    platform::WaitCursor wait;
+    if (!rows_.isEmpty())
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmUniddProdtConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    ctx.gOperacao = rules::kIncluir;
+    ctx.navigator->show(QStringLiteral("frmUniddProdt"));
+}
+
+void frmUniddProdtConsl::cmdAlterar_Click()
+{
+    platform::WaitCursor wait;
+    const store::Unit unit = currentUnit();
+    ctx.gOperacao = rules::kAlterar;
+    if (auto* edit = qobject_cast<frmUniddProdt*>(ctx.navigator->show(QStringLiteral("frmUniddProdt"))))
+        edit->Exibir(unit);
+}
+
+void frmUniddProdtConsl::cmdExcluir_Click()
+{
+    if (rows_.isEmpty())
+        return;
+    const store::Unit unit = currentUnit();
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const QString warning = store::hasDependents(ctx.db(), key, unit.nunidd)
+                                ? QStringLiteral("Foram detectados dados associados para esta unidade. ")
+                                : QString();
+    if (!ask(warning + QStringLiteral("Confirma a Exclusão?"), Icon::Question, Answer::No))
+        return;
+    // The sanitary effluent leaves the unit first; the deletion never touches it.
+    loads::unidades::Alterar_Despejo2(ctx, key, unit.nunidd);
+    core::Salvar(ctx, [&] { store::remove(ctx.db(), key, unit.nunidd); }, core::Success::Excluido);
+    // Also after a failed deletion, which leaves the list as it was.
+    const int row = fgrUniddProdt->Row();
+    fillList();
+    if (rows_.isEmpty()) {
+        list_->updateCommands(false);
+        fgrUniddProdt->clearSelection();
+        cmdIncluir->setFocus();
+        return;
+    }
+    fgrUniddProdt->setRow(qBound(1, row, int(rows_.size())));
+}
+
+void frmUniddProdtConsl::attachSanitary()
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    if (loads::temEsgotoSanitario(ctx, key))
+        loads::unidades::Alterar_Despejo(ctx, key);
+}
+
+void frmUniddProdtConsl::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    const store::Unit unit = currentUnit();
+    ctx.gDUnidd = unit.dunidd;
+    ctx.gNUnidd = QString::number(unit.nunidd);
+    // The lists of the unit chosen now start on their first row.
+    for (const QString& grid : core::grid_keys::kUnitDependent)
+        ctx.gLinhaGrade[grid] = 0;
+    attachSanitary();
+    ctx.gTipoMatriPrima = QStringLiteral("M");
+    ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+}
+
+void frmUniddProdtConsl::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    attachSanitary();
+    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+}
+
+}  // namespace units

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/context.h"
+#include "platform/grid.h"
+#include "sections/units/frmUniddProdt.h"
+#include "sections/units/frmUniddProdtConsl.h"
+#include "sections/units/screens.h"
+#include "support/fixtures.h"
+#include "support/test_host.h"
+#include "support/test_store.h"
+#include "support/widgets.h"
+
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+// The unit screens with the screens around them standing in, and a full
+// declaration open whose sanitary effluent hangs on unit 2, step 1, with its
+// pollutant, its treatment and its monitoring point.
+class UnitsTest : public ::testing::Test {
+protected:
+    static constexpr int kSanitary = 999901;
+
+    UnitsTest()
+    {
+        for (const char* form : {"frmChamnConsl", "frmMateriaPrimaConsl"})
+            host.standIn(form);
+        units::registerScreens(store.navigator);
+        key = testing_support::fullDeclarationWithEverySection(store.db());
+        addSanitaryRows(key);
+        other = testing_support::fullDeclarationWithEverySection(store.db(), {258, 7654320, QDate(2024, 3, 15), "OUTRA"});
+        addSanitaryRows(other);
+        testing_support::openDeclaration(store.ctx, key);
+    }
+
+    // What the sanitary effluent carries beside its AGUA row, where that row hangs.
+    void addSanitaryRows(const testing_support::DeclarationKey& k)
+    {
+        const QVariantList id{k.code.nmuncp, k.code.nseqnc, k.ainfrm};
+        auto exec = [&](const char* sql, const QVariantList& more) { store.db().execute(sql, id + more); };
+        exec("INSERT INTO AGUAPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NPOLNT, IFORMAOBTNC, "
+             "QCONCNBRUTA, ISINALCONCNBRUTA, QEXPNTCONCNBRUTA, CUNIDDMEDDA, QCONCNFINAL, ISINALCONCNFINAL, "
+             "QEXPNTCONCNFINAL, CUNIDDMEDDA1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {2, kSanitary, 1, 201, "C", 300.0, "+", 0, 9101, 60.0, "+", 0, 9101});
+        exec("INSERT INTO AGUATRATM (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NTRATM, NSEQNCTRATM) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             {2, kSanitary, 1, 20, 1});
+        exec("INSERT INTO EMPRSMONTR (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?)",
+             {2, "AG", kSanitary, 1});
+        exec("INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT, NPOLNT, "
+             "NPERDC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {2, "AG", kSanitary, 1, 201, 5});
+    }
+
+    // Rows of a table for a declaration.
+    int rows(const QString& table, const testing_support::DeclarationKey& k)
+    {
+        return store.db()
+            .scalar(QString("SELECT count(*) FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?").arg(table),
+                    {k.code.nmuncp, k.code.nseqnc, k.ainfrm})
+            .toInt();
+    }
+
+    // Where the sanitary effluent's rows stand, table by table: "unit/step".
+    QStringList sanitaryPlaces(const testing_support::DeclarationKey& k)
+    {
+        QStringList places;
+        const QVariantList id{k.code.nmuncp, k.code.nseqnc, k.ainfrm};
+        for (const char* table : {"AGUA", "AGUAPOLNT", "AGUATRATM"})
+            for (const platform::Row& r :
+                 store.db().query(QString("SELECT NUNIDD, NPROCSIDENT FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? "
+                                          "AND AINFRM = ? AND NPROCS = ?")
+                                      .arg(table),
+                                  id + QVariantList{kSanitary}))
+                places << QString("%1 %2/%3").arg(table, r["NUNIDD"].toString(), r["NPROCSIDENT"].toString());
+        for (const char* table : {"EMPRSMONTR", "EMPRSMONTRPOLNT"})
+            for (const platform::Row& r :
+                 store.db().query(QString("SELECT NUNIDD, NMONTRIDENT FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? "
+                                          "AND AINFRM = ? AND IMONTR = ? AND NMONTR = ?")
+                                      .arg(table),
+                                  id + QVariantList{"AG", kSanitary}))
+                places << QString("%1 %2/%3").arg(table, r["NUNIDD"].toString(), r["NMONTRIDENT"].toString());
+        return places;
+    }
+
+    static QStringList placedOn(const QString& unitAndStep)
+    {
+        QStringList places;
+        for (const char* table : {"AGUA", "AGUAPOLNT", "AGUATRATM", "EMPRSMONTR", "EMPRSMONTRPOLNT"})
+            places << QString("%1 %2").arg(table, unitAndStep);
+        return places;
+    }
+
+    units::frmUniddProdtConsl* openList()
+    {
+        store.navigator.show("frmUniddProdtConsl");
+        auto* list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
+        if (list)
+            testing_support::showActive(list);
+        return list;
+    }
+
+    template <class S>
+    S* current()
+    {
+        auto* s = qobject_cast<S*>(host.currentScreen());
+        EXPECT_TRUE(s) << "now on "
+                       << (host.currentScreen() ? host.currentScreen()->formName().toStdString() : "nothing");
+        return s;
+    }
+
+    // A click on an option's mark.
+    static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+    // A click on a row of a grid.
+    static void clickRow(platform::Grid* grid, int row)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row - grid->FixedRows(), 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    testing_support::TestStore store;
+    testing_support::TestHost host{store.navigator};
+    testing_support::DeclarationKey key;
+    testing_support::DeclarationKey other;
+};

@@ -1,0 +1,98 @@
+// A full declaration from the chimneys through the units to the raw
+// materials and back, with the program's own screens and stand-ins.
+#include "core/context.h"
+#include "platform/grid.h"
+#include "sections/units/frmUniddProdt.h"
+#include "sections/units/frmUniddProdtConsl.h"
+#include "shell/screens.h"
+#include "support/fixtures.h"
+#include "support/test_host.h"
+#include "support/test_store.h"
+#include "support/widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using testing_support::click;
+
+namespace {
+
+QPushButton* button(testing_support::TestHost& host, const char* name)
+{
+    core::Screen* screen = host.currentScreen();
+    EXPECT_TRUE(screen);
+    return screen ? testing_support::find<QPushButton>(screen, name) : nullptr;
+}
+
+TEST(UnitsRoad, ChimneysUnitsRawMaterialsAndBack)
+{
+    testing_support::TestStore store;
+    testing_support::TestHost host(store.navigator);
+    shell::registerScreens(store.navigator);
+    host.standIn("frmQDX");
+    const auto key = testing_support::fullDeclarationWithEverySection(store.db());
+    testing_support::openDeclaration(store.ctx, key);
+
+    store.navigator.show("frmChamnConsl");
+    click(button(host, "cmdContinuar"));
+    auto* list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->fgrUniddProdt->Rows(), 3);
+
+    // A new unit on the way.
+    click(list->cmdIncluir);
+    auto* edit = qobject_cast<units::frmUniddProdt*>(host.currentScreen());
+    ASSERT_TRUE(edit);
+    testing_support::showActive(edit);
+    testing_support::type(edit->txtnUniddProdt, "3");
+    testing_support::type(edit->txtdUniddProdt, "EXPEDIÇÃO");
+    QTest::mouseClick(edit->optUnidd[0], Qt::LeftButton, {}, QPoint(6, edit->optUnidd[0]->height() / 2));
+    store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+
+    list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
+    click(list->cmdContinuar);
+    EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
+    EXPECT_EQ(store.ctx.gNUnidd.toString(), "3");
+    EXPECT_EQ(store.ctx.gDUnidd.toString(), "EXPEDIÇÃO");
+
+    click(button(host, "cmdVoltar"));
+    list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrUniddProdt->Row(), 3);  // remembered
+    click(list->cmdVoltar);
+    EXPECT_EQ(host.shown.last(), "frmChamnConsl");
+    click(button(host, "cmdVoltar"));
+    EXPECT_EQ(host.shown.last(), "frmQDX");
+    EXPECT_EQ(host.shown, QStringList({"frmChamnConsl", "frmUniddProdtConsl", "frmUniddProdt", "frmUniddProdtConsl",
+                                       "frmMateriaPrimaConsl", "frmUniddProdtConsl", "frmChamnConsl", "frmQDX"}));
+}
+
+TEST(UnitsRoad, TheStandInsLeadOnAndBack)
+{
+    testing_support::TestStore store;
+    testing_support::TestHost host(store.navigator);
+    shell::registerScreens(store.navigator);
+    for (const char* form : {"frmProcsConsl", "frmMaqnsEqptosConsl"})
+        if (!store.navigator.has(form))
+            host.standIn(form);
+    const auto key = testing_support::fullDeclarationWithOneUnit(store.db());
+    testing_support::openDeclaration(store.ctx, key);
+
+    store.navigator.show("frmMateriaPrimaConsl");
+    click(button(host, "cmdContinuar"));
+    EXPECT_EQ(host.shown.last(), "frmProcsConsl");
+    store.navigator.show("frmCombustivelConsl");
+    EXPECT_FALSE(host.currentScreen()->findChild<QPushButton*>("cmdContinuar"));
+    click(button(host, "cmdVoltar"));
+    EXPECT_EQ(host.shown.last(), "frmMaqnsEqptosConsl");
+}
+
+}  // namespace
