@@ -170,15 +170,15 @@ TEST_F(UnitList, ContinuarEntersTheUnitAndForgetsTheOtherUnitsRows)
 
 TEST_F(UnitList, VoltarReattachesOnlyWhereThereIsSomethingToDo)
 {
-    // Without a sanitary effluent: straight back to the chimneys.
-    store.db().execute("DELETE FROM AGUA WHERE NSEQNC = ? AND NPROCS = ?", {key.code.nseqnc, kSanitary});
+    // Unit 1 made utilities: the effluent and its point go to it.
+    store.db().execute("UPDATE EMPRSUNIDD SET IUNIDD = ? WHERE NSEQNC = ? AND NUNIDD = ?", {"U", key.code.nseqnc, 1});
     auto* list = openList();
     click(list->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
+    EXPECT_EQ(sanitaryPlaces(key), placedOn("1/1"));
     EXPECT_EQ(store.ctx.gNUnidd, QVariant());
 
     // No unit and the effluent parked: nothing is written.
-    removeUnits();
     testing_support::fullDeclarationWithOneUnit(store.db(), {258, 1111110, QDate(2024, 3, 15), "TERCEIRA"});
     const testing_support::DeclarationKey third{{258, 1111110}, QDate(2024, 3, 15)};
     store.db().execute("DELETE FROM EMPRSUNIDD WHERE NSEQNC = ?", {third.code.nseqnc});
@@ -189,15 +189,11 @@ TEST_F(UnitList, VoltarReattachesOnlyWhereThereIsSomethingToDo)
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
     EXPECT_EQ(store.db().scalar("SELECT NPROCSIDENT FROM AGUA WHERE NSEQNC = ?", {third.code.nseqnc}), QVariant(7));
 
-    // Units again: it goes to the first utilities unit.
-    testing_support::openDeclaration(store.ctx, key);
-    addUnit(4, "CALDEIRA NOVA", "U");
+    // Without a sanitary effluent: straight back to the chimneys.
+    store.db().execute("DELETE FROM AGUA WHERE NSEQNC = ?", {third.code.nseqnc});
     list = openList();
     click(list->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
-    EXPECT_EQ(store.db().scalar("SELECT NUNIDD FROM AGUA WHERE NSEQNC = ? AND NPROCS = ?",
-                                {key.code.nseqnc, kSanitary}),
-              QVariant(4));
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(UnitEdit, AnAlterationOfAUnitNoLongerThereIsNoSuccess)
     testing_support::showActive(edit);
     tick(edit->optUnidd[1]);
     store.db().execute("DELETE FROM EMPRSUNIDD WHERE NSEQNC = ? AND NUNIDD = ?", {key.code.nseqnc, 1});
-    store.dialogs.expect("Anote este Numero : <3021> : Nenhum registro atual.", Answer::Ok);
+    store.dialogs.expect("Anote este Numero : <3021> : Nenhum registro atual.", Answer::Cancel);
     click(edit->cmdOk);
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), edit);

@@ -67,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"COMBS", 2}, {"EMPRSMONTRPOLNT", 2}, {"EMPRSMONTR", 2}, {"AGUATRATM", 1}, {"AGUAPOLNT", 1},
                  {"AGUA", 1}, {"ARECP", 0}, {"ARPOLNT", 0}, {"ARFONTEMATRIPRIMA", 0}, {"ARFONTE", 1}, {"AR", 1},
                  {"RESDUDESTNFORA", 1}, {"RESDUDESTN", 1}, {"RESDU", 1}, {"EMPRSPROCS", 1}, {"EMPRSUNIDD", 1}},
-                UnitsTest::placedOn("2/1")},
+                placedOn("2/1")},
         // The utilities unit holding the effluent: it is parked, its point with it.
         Cascade{2, 2,
                 {{"MATRIPRIMAPRODTESTCG", 3}, {"MATRIPRIMAPRODT", 3}, {"MAQNAEQUPM", 2}, {"COMBSESTCG", 0},
                  {"COMBS", 0}, {"EMPRSMONTRPOLNT", 3}, {"EMPRSMONTR", 3}, {"AGUATRATM", 3}, {"AGUAPOLNT", 2},
                  {"AGUA", 2}, {"ARECP", 1}, {"ARPOLNT", 1}, {"ARFONTEMATRIPRIMA", 1}, {"ARFONTE", 1}, {"AR", 1},
                  {"RESDUDESTNFORA", 1}, {"RESDUDESTN", 1}, {"RESDU", 1}, {"EMPRSPROCS", 2}, {"EMPRSUNIDD", 1}},
-                UnitsTest::placedOn("999/1")}));
+                placedOn("999/1")}));
 
 TEST_F(Deleting, TheEffluentHangingElsewhereIsSkippedNotParked)
 {

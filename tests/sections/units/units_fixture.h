@@ -10,9 +10,19 @@
 #include "support/test_store.h"
 #include "support/widgets.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+// The sanitary effluent's rows and its point all on one "unit/step".
+inline QStringList placedOn(const QString& unitAndStep)
+{
+    QStringList places;
+    for (const char* table : {"AGUA", "AGUAPOLNT", "AGUATRATM", "EMPRSMONTR", "EMPRSMONTRPOLNT"})
+        places << QString("%1 %2").arg(table, unitAndStep);
+    return places;
+}
 
 // The unit screens with the screens around them standing in, and a full
 // declaration open whose sanitary effluent hangs on unit 2, step 1, with its
@@ -81,14 +91,6 @@ protected:
                                       .arg(table),
                                   id + QVariantList{"AG", kSanitary}))
                 places << QString("%1 %2/%3").arg(table, r["NUNIDD"].toString(), r["NMONTRIDENT"].toString());
-        return places;
-    }
-
-    static QStringList placedOn(const QString& unitAndStep)
-    {
-        QStringList places;
-        for (const char* table : {"AGUA", "AGUAPOLNT", "AGUATRATM", "EMPRSMONTR", "EMPRSMONTRPOLNT"})
-            places << QString("%1 %2").arg(table, unitAndStep);
         return places;
     }
 
