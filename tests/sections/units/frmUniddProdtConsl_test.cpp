@@ -123,7 +123,10 @@ TEST_P(UnitListRow, TheRememberedRowIsKeptWithinTheList)
 
 INSTANTIATE_TEST_SUITE_P(Clamped, UnitListRow,
                          ::testing::Values(Remembered{0, 3, 1}, Remembered{1, 3, 1}, Remembered{2, 3, 2},
-                                           Remembered{3, 3, 3}, Remembered{9, 3, 3}, Remembered{9, 1, 1}));
+                                           Remembered{3, 3, 3}, Remembered{9, 3, 3}, Remembered{9, 1, 1}),
+                         [](const ::testing::TestParamInfo<Remembered>& p) {
+                             return "Row" + std::to_string(p.param.stored) + "Of" + std::to_string(p.param.units);
+                         });
 
 TEST_F(UnitList, AnIncludedUnitIsSelectedOnceThenTheRememberedRowAgain)
 {

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "txtdUniddProdt"},
         Refusal{"5", "FORNO", -1, "Seleção Obrigatória do Tipo da Unidade", Icon::None, "optUnidd(0)"},
         // 02 is unit 2, which the declaration has.
-        Refusal{"02", "FORNO", 0, "Unidade Produtiva já cadastrada", Icon::Critical, "txtnUniddProdt"}));
+        Refusal{"02", "FORNO", 0, "Unidade Produtiva já cadastrada", Icon::Critical, "txtnUniddProdt"}),
+    [](const ::testing::TestParamInfo<Refusal>& p) { return "Case" + std::to_string(p.index); });
 
 TEST_F(UnitEdit, IncludesAndGoesOnWithAnEmptyScreenUntilNo)
 {

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"COMBS", 0}, {"EMPRSMONTRPOLNT", 3}, {"EMPRSMONTR", 3}, {"AGUATRATM", 3}, {"AGUAPOLNT", 2},
                  {"AGUA", 2}, {"ARECP", 1}, {"ARPOLNT", 1}, {"ARFONTEMATRIPRIMA", 1}, {"ARFONTE", 1}, {"AR", 1},
                  {"RESDUDESTNFORA", 1}, {"RESDUDESTN", 1}, {"RESDU", 1}, {"EMPRSPROCS", 2}, {"EMPRSUNIDD", 1}},
-                placedOn("999/1")}));
+                placedOn("999/1")}),
+    [](const ::testing::TestParamInfo<Cascade>& p) { return "Unit" + std::to_string(p.param.unit); });
 
 TEST_F(Deleting, TheEffluentHangingElsewhereIsSkippedNotParked)
 {
