@@ -525,10 +525,8 @@ void frmMaqnsEqptos::pickUnit(QListWidget* list)
     Verificar_Alteracao();
     // The focus moves on before the chooser hides, so that it never passes
     // through the boxes in between.
-    fields().suspend(true);
     (power ? static_cast<QWidget*>(txtqCapcdFonte) : txtdetapa)->setFocus();
     closeUnitChooser();
-    fields().suspend(false);
 }
 
 rules::Draft frmMaqnsEqptos::draft() const
@@ -588,7 +586,6 @@ void frmMaqnsEqptos::Incluir()
 
 void frmMaqnsEqptos::afterInclude()
 {
-    fields().suspend(true);
     txtdetapa->setCurrentIndex(-1);
     core::Limpar_Textos(this);
     Verificar_Alteracao();
@@ -600,7 +597,6 @@ void frmMaqnsEqptos::afterInclude()
         w->show();
     if (lstdMaqEqu->count() > 0)
         lstdMaqEqu->setCurrentRow(0);
-    fields().suspend(false);
     if (ctx.gResposta.value<Answer>() == Answer::No) {
         cmdfechar_Click();
         return;

@@ -72,6 +72,18 @@ double leadingNumber(const QString& text)
         } else
             break;
     }
+    // An exponent counts too, as Val read "1E9".
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < text.size() && (text[j] == u'-' || text[j] == u'+'))
+            exponent += text[j++];
+        const int digitsFrom = j;
+        while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128)
+            exponent += text[j++];
+        if (j > digitsFrom)
+            digits += exponent;
+    }
     bool ok = false;
     const double v = digits.toDouble(&ok);
     return ok ? v : 0;
