@@ -355,6 +355,22 @@ TEST_F(MachineEdit, AnAirSourceKeepsItsStepWhileItsValuesChange)
     EXPECT_EQ(row["QCAPCD"].toDouble(), 500.0);
 }
 
+TEST_F(MachineEdit, AnAlterWithAUnitMissingFromTheDictionaryWritesNothing)
+{
+    store.db().execute("UPDATE MAQNAEQUPM SET CUNIDDMEDDA1 = 2499 WHERE CFONTE = 1060 AND NUNIDD = 1");
+    store.db().execute("INSERT INTO DICNRUNIDDMEDDA (CUNIDDMEDDA, CSIGLAUNIDDMEDDA, DUNIDDMEDDA) "
+                       "VALUES (2499, 'x/h', 'Retirada')");
+    auto* e = openAlter(2);
+    store.db().execute("DELETE FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = 2499");
+    type(e->txtqFonte, "5");
+    QTest::keyClick(e->txtqFonte, Qt::Key_Return);
+    // The power's unit is there; the capacity's is checked too.
+    store.dialogs.expect("Unidade não Cadastrada", Answer::Ok, Buttons::Ok, Icon::None);
+    click(e->cmdOk);
+    EXPECT_EQ(host.currentScreen(), e);
+    EXPECT_EQ(machine(1, 1060, 1)["QFONTE"].toInt(), 2);
+}
+
 TEST_F(MachineEdit, AnOwnCodesDescriptionIsAlteredOnItsRowOnly)
 {
     ownCode(999002, "Bancada");
