@@ -270,6 +270,25 @@ TEST_F(MachineEdit, NumberFieldsFilterTheirKeys)
     EXPECT_EQ(focused(), e->txtdetapa);
 }
 
+TEST_F(MachineEdit, ListTipsNameTheEntryUnderThePointer)
+{
+    auto* e = openInclude();
+    const auto moveTo = [](QListWidget* list, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    };
+    moveTo(e->lstdMaqEqu, e->lstdMaqEqu->visualItemRect(e->lstdMaqEqu->item(1)).center());
+    EXPECT_EQ(e->lstdMaqEqu->toolTip(), e->lstdMaqEqu->item(1)->text());
+    QListWidget* units = e->lstdUniddMedda;
+    units->show();
+    const QRect last = units->visualItemRect(units->item(units->count() - 1));
+    moveTo(units, last.center());
+    EXPECT_EQ(units->toolTip(), "Tonelada de vapor por hora");
+    moveTo(units, QPoint(last.center().x(), last.bottom() + 3));
+    EXPECT_TRUE(units->toolTip().isEmpty());
+}
+
 TEST_F(MachineEdit, ValuesAboveTheLimitKeepTheFocus)
 {
     auto* e = openInclude();
