@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace machines {
 
-// One machine or piece of equipment of the chosen unit: included from the
+// One machine or equipment item of the chosen unit: included from the
 // equipment dictionary or as own equipment, or altered.
 class frmMaqnsEqptos : public core::Screen {
     Q_OBJECT
