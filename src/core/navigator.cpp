@@ -47,4 +47,20 @@ Screen* Navigator::show(const QString& formName, bool beside)
     return screen;
 }
 
+Screen* Navigator::showPrepared(const QString& formName, const std::function<void(Screen*)>& prepare)
+{
+    if (!has(formName) || !hostProvider_)
+        return nullptr;
+    ScreenHost* host = hostProvider_(true);
+    if (!host)
+        return nullptr;
+    Screen* screen = create(formName);
+    if (!screen)
+        return nullptr;
+    if (prepare)
+        prepare(screen);
+    host->present(screen, false);
+    return screen;
+}
+
 }  // namespace core

@@ -47,6 +47,9 @@ public:
     // screen of that form forward instead of creating another. Returns null
     // for an unknown name.
     Screen* show(const QString& formName, bool beside = false);
+    // The same, with prepare run on the new screen before it is shown (a
+    // list filling its edit screen, so that the activation sees the values).
+    Screen* showPrepared(const QString& formName, const std::function<void(Screen*)>& prepare);
 
     // A screen built by its factory without showing it (pickers, tests).
     Screen* create(const QString& formName);

@@ -1,11 +1,17 @@
 #include "sections/machines/screens.h"
 
 #include "core/navigator.h"
+#include "sections/machines/frmMaqnsEqptos.h"
+#include "sections/machines/frmMaqnsEqptosConsl.h"
 
 namespace machines {
 
-void registerScreens(core::Navigator&)
+void registerScreens(core::Navigator& navigator)
 {
+    navigator.registerScreen(QStringLiteral("frmMaqnsEqptosConsl"),
+                             [](core::Context& ctx) { return new frmMaqnsEqptosConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmMaqnsEqptos"),
+                             [](core::Context& ctx) { return new frmMaqnsEqptos(ctx); });
 }
 
 }  // namespace machines

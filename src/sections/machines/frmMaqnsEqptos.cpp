@@ -1,0 +1,647 @@
+#include "sections/machines/frmMaqnsEqptos.h"
+
+#include "core/context.h"
+#include "core/dictionary_search.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/text_cleanup.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/regional.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace machines {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kIncluir = QStringLiteral("Incluir_MaqnsEqupm");
+const QString kAlterar = QStringLiteral("Alterar_MaqnsEqupm");
+const QString kQuickHint = QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )");
+const QString kKeywordHint = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
+const QString kKeywordFoundHint =
+    QStringLiteral("( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
+const char* const kTag = "Tag";
+
+QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
+{
+    QLineEdit* box = form::textBox(parent, name, left, top, width, 315, maxLength);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLineEdit* unitBox(QWidget* parent, const char* name, int left, int top)
+{
+    QLineEdit* box = form::textBox(parent, name, left, top, 900, 315);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QListWidget* listBox(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* list = form::make<QListWidget>(parent, name, left, top, width, height);
+    // The tip over a list is the entry under the pointer; none past the last.
+    list->viewport()->setMouseTracking(true);
+    platform::onEvent(list->viewport(), {QEvent::MouseMove}, [list](QEvent* e) {
+        QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        list->setToolTip(item ? item->text() : QString());
+        return false;
+    });
+    return list;
+}
+
+QString tagOf(const QWidget* w)
+{
+    return w->property(kTag).toString();
+}
+
+}  // namespace
+
+frmMaqnsEqptos::frmMaqnsEqptos(core::Context& context) : core::Screen(context, QStringLiteral("frmMaqnsEqptos"))
+{
+    setWindowTitle(QStringLiteral("Máquinas e Equipamentos"));
+    setHelpTopic(QStringLiteral("11_maquinas.htm"));
+    buildControls();
+    connectRules();
+    connectUnits();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+void frmMaqnsEqptos::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
+    fraCbclh->setEnabled(false);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 6000, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 7800, 225, 1300, 285);
+    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 9200, 225, 2150, 285);
+
+    Frame1 = form::frame(this, "Frame1", QStringLiteral("Máquinas e Equipamentos"), 120, 735, 11475, 1000);
+    form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
+    form::label(Frame1, "lblCodigo", QStringLiteral("Código"), 120, 270, 800, 255);
+    lblId = form::label(Frame1, "lblId", QStringLiteral("Id."), 960, 270, 500, 255);
+    form::label(Frame1, "lblDescricao", QStringLiteral("Descrição"), 1500, 270, 3000, 255);
+    lblQtde = form::label(Frame1, "lblQtde", QStringLiteral("Qtde."), 5700, 270, 850, 255);
+    form::label(Frame1, "lblPotencia", QStringLiteral("Potência"), 6600, 270, 1000, 255);
+    form::label(Frame1, "lblUnidade", QStringLiteral("Unidade"), 7650, 270, 900, 255);
+    lblCapacid = form::label(Frame1, "lblCapacid", QStringLiteral("Capacid."), 8600, 270, 1000, 255);
+    form::label(Frame1, "lblUnidade1", QStringLiteral("Unidade"), 9650, 270, 900, 255);
+    lblId->setToolTip(QStringLiteral("Identificador"));
+    lblQtde->setToolTip(QStringLiteral("Quantidade"));
+    lblCapacid->setToolTip(QStringLiteral("Capacidade"));
+
+    fraCodigo = form::frame(Frame1, "fraCodigo", QString(), 100, 480, 820, 420);
+    fraCodigo->setEnabled(false);
+    txtcFonte = form::textBox(fraCodigo, "txtcFonte", 20, 60, 780, 315);
+    txtcFonte->setAlignment(Qt::AlignCenter);
+    txtcFonte->setFocusPolicy(Qt::ClickFocus);
+    FrameIdDescr = form::frame(Frame1, "FrameIdDescr", QString(), 940, 480, 4700, 420);
+    FrameIdDescr->setEnabled(false);
+    txtnFonteIdent = form::textBox(FrameIdDescr, "txtnFonteIdent", 20, 60, 500, 315);
+    txtnFonteIdent->setReadOnly(true);
+    txtnFonteIdent->setFocusPolicy(Qt::ClickFocus);
+    txtdFonte = form::textBox(FrameIdDescr, "txtdFonte", 540, 60, 4140, 315, 60);
+    txtqFonte = numberBox(Frame1, "txtqFonte", 5700, 540, 850, 9);
+    txtqPotncFonte = numberBox(Frame1, "txtqPotncFonte", 6600, 540, 1000, 8);
+    txtcUnidd = unitBox(Frame1, "txtcUnidd", 7650, 540);
+    txtqCapcdFonte = numberBox(Frame1, "txtqCapcdFonte", 8600, 540, 1000, 8);
+    txtcUnidd1 = unitBox(Frame1, "txtcUnidd1", 9650, 540);
+
+    form::label(this, "lblEtapa", QStringLiteral("Etapa do Processo"), 120, 1860, 1600, 255);
+    txtdetapa = form::make<QComboBox>(this, "txtdetapa", 1800, 1800, 6000, 315);
+
+    buildSearch();
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QStringLiteral("Máquinas e Equipamentos"), 8300, 6600, 3300, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    cmdOk = form::button(Frame3, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
+    cmdCancelar = form::button(Frame3, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
+    cmdfechar = form::button(Frame3, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    // Esc presses "&Fechar" while it is enabled.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (cmdfechar->isEnabled())
+            cmdfechar->click();
+    });
+
+    tabOrder({txtdMaqEquConsl, lstdMaqEqu, txtcFonte, txtnFonteIdent, txtdFonte, txtqFonte, txtqPotncFonte, txtcUnidd,
+              txtqCapcdFonte, txtcUnidd1, txtdetapa, txtdUniddMedda, lstdUniddMedda, lstdUniddMedda1, cmdOk,
+              cmdCancelar, cmdfechar});
+
+    onClick(cmdOk, &frmMaqnsEqptos::cmdOk_Click);
+    onClick(cmdCancelar, &frmMaqnsEqptos::cmdfechar_Click);
+    onClick(cmdfechar, &frmMaqnsEqptos::cmdfechar_Click);
+}
+
+void frmMaqnsEqptos::buildSearch()
+{
+    lblMsgMaqnaEqupm = form::label(this, "lblMsgMaqnaEqupm", kQuickHint, 120, 2250, 6500, 255);
+    txtdMaqEquConsl = form::textBox(this, "txtdMaqEquConsl", 120, 2520, 6500, 315);
+    lstdMaqEqu = listBox(this, "lstdMaqEqu", 120, 2880, 6500, 2400);
+
+    lblUniddMedda = form::label(this, "lblUniddMedda", QString(), 6800, 2250, 4700, 255);
+    txtdUniddMedda = form::textBox(this, "txtdUniddMedda", 6800, 2520, 4700, 315);
+    lstdUniddMedda = listBox(this, "lstdUniddMedda", 6800, 2880, 4700, 2100);
+    lstdUniddMedda1 = listBox(this, "lstdUniddMedda1", 6800, 2880, 4700, 2100);
+    lblMsgUniddMedda = form::label(this, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 6800,
+                                   5040, 4700, 255);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUniddMedda, txtdUniddMedda, lstdUniddMedda, lstdUniddMedda1,
+                                                      lblMsgUniddMedda})
+        w->hide();
+
+    fraPesquisa = form::frame(this, "fraPesquisa", QStringLiteral("Pesquisa"), 120, 5400, 8000, 1980);
+    const char* options[] = {"Pesquisa Rápida", "Por Palavra Chave"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();
+        OptPesquisa << form::make<QRadioButton>(fraPesquisa, name.constData(), 120, 300 + i * 360, 2000, 315,
+                                                QString::fromUtf8(options[i]));
+    }
+    OptPesquisa[0]->setChecked(true);
+    Frame2 = form::frame(fraPesquisa, "Frame2", QString(), 2250, 150, 5580, 1740);
+    Label1 = form::label(Frame2, "Label1",
+                         QStringLiteral("1 - Caso a pesquisa rápida não encontre a descrição desejada, escolha a "
+                                        "opção \"Por Palavra Chave\".\n2 - Digite uma palavra contida na descrição "
+                                        "e tecle <ENTER>.\n3 - O programa listará as descrições que contêm a "
+                                        "palavra.\n4 - Se nenhuma for encontrada, você poderá incluir a nova "
+                                        "descrição.\n5 - Complete então a descrição incluída."),
+                         90, 120, 5400, 1560);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmMaqnsEqptos::connectRules()
+{
+    // The fields the change check compares, in its order.
+    binder_.text(txtdFonte, QStringLiteral("DFONTE"))
+        .text(txtcFonte, QStringLiteral("CFONTE"))
+        .text(txtnFonteIdent, QStringLiteral("NFONTEIDENT"))
+        .text(txtqFonte, QStringLiteral("QFONTE"))
+        .text(txtqPotncFonte, QStringLiteral("QPOTNC"))
+        .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"))
+        .text(txtqCapcdFonte, QStringLiteral("QCAPCD"))
+        .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"));
+    binder_.snapshot().setFields({txtdFonte, txtcFonte, txtnFonteIdent, txtqFonte, txtqPotncFonte, txtcUnidd,
+                                  txtqCapcdFonte, txtcUnidd1, txtdetapa});
+
+    for (QLineEdit* box : {txtdFonte, txtdMaqEquConsl, txtdUniddMedda})
+        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::onKeyPress(txtnFonteIdent, [](qint16& key) { core::Somente_Numeros(key); });
+    core::onKeyPress(txtqFonte, [this](qint16& key) {
+        core::Somente_Numeros(key);
+        if (key == 13) {
+            key = 0;
+            txtqPotncFonte->setFocus();
+        }
+    });
+    for (QLineEdit* box : {txtqPotncFonte, txtqCapcdFonte})
+        core::onKeyPress(box, [box](qint16& key) { rules::decimalKey(key, box->text()); });
+
+    // A value of 0 takes its unit's symbol away; the code stays in the tag.
+    const auto decimalChanged = [this](QLineEdit* box, QLineEdit* unit) {
+        core::handled(ctx, [&] {
+            core::Limitar_CasasDecimais(ctx, box, 2);
+            QString text = box->text();
+            if (core::Limpar_Numero(text) == 0)
+                unit->clear();
+        });
+    };
+    connect(txtqPotncFonte, &QLineEdit::textChanged, this,
+            [this, decimalChanged] { decimalChanged(txtqPotncFonte, txtcUnidd); });
+    connect(txtqCapcdFonte, &QLineEdit::textChanged, this,
+            [this, decimalChanged] { decimalChanged(txtqCapcdFonte, txtcUnidd1); });
+
+    fields().rule(txtqFonte, {[this] { Verificar_Alteracao(); }, {}, [this] { Verificar_Alteracao(); }});
+    fields().rule(txtqPotncFonte, {[this] { Verificar_Alteracao(); }, [this](QWidget*) {
+                                       if (rules::tooLarge(txtqPotncFonte->text()))
+                                           return refuse(rules::tooLargePower());
+                                       Verificar_Alteracao();
+                                       return true;
+                                   }, {}});
+    fields().add(txtqCapcdFonte, [this](QWidget*) {
+        if (rules::tooLarge(txtqCapcdFonte->text()))
+            return refuse(rules::tooLargeCapacity());
+        Verificar_Alteracao();
+        return true;
+    });
+    fields().onLeave(txtdFonte, [this] { Verificar_Alteracao(); });
+    fields().onLeave(txtdetapa, [this] {
+        Verificar_Alteracao();
+        if (cmdOk->isEnabled() && !fields().leavingByClick())
+            cmdOk->setFocus();
+    });
+
+    // The equipment search.
+    for (int i = 0; i < 2; ++i)
+        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    connect(txtdMaqEquConsl, &QLineEdit::textChanged, this, [this] {
+        if (OptPesquisa[0]->isChecked())
+            core::Localizar_Lista(txtdMaqEquConsl, lstdMaqEqu);
+    });
+    platform::onKeyDown(txtdMaqEquConsl, [this](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Down) {
+            lstdMaqEqu->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { txtdMaqEquConsl_KeyPress(); });
+        return true;
+    });
+    fields().onLeave(txtdMaqEquConsl, [this] {
+        if (OptPesquisa[1]->isChecked())
+            keywordSearch();
+    });
+    connect(lstdMaqEqu, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [this] { lstdMaqEqu_DblClick(); }); });
+    platform::onKeyDown(lstdMaqEqu, [this](QKeyEvent* key) {
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { lstdMaqEqu_DblClick(); });
+        return true;
+    });
+}
+
+void frmMaqnsEqptos::connectUnits()
+{
+    const auto opens = [this](QLineEdit* value, const QString& which) {
+        QString text = value->text();
+        if (core::Limpar_Numero(text) != 0)
+            openUnitList(which);
+        Verificar_Alteracao();
+    };
+    fields().onEnter(txtcUnidd, [this, opens] { opens(txtqPotncFonte, rules::kPotencia); });
+    fields().onEnter(txtcUnidd1, [this, opens] { opens(txtqCapcdFonte, rules::kCapacidade); });
+    fields().onEnter(txtdUniddMedda, [this] { Verificar_Alteracao(); });
+    connect(txtdUniddMedda, &QLineEdit::textChanged, this, [this] {
+        if (QListWidget* list = activeUnitList())
+            core::Localizar_Lista(txtdUniddMedda, list);
+    });
+    platform::onKeyDown(txtdUniddMedda, [this](QKeyEvent* key) {
+        QListWidget* list = activeUnitList();
+        if (key->key() == Qt::Key_Down) {
+            if (list)
+                list->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(key))
+            return false;
+        if (list)
+            core::handled(ctx, [this, list] { pickUnit(list); });
+        return true;
+    });
+    for (QListWidget* list : {lstdUniddMedda, lstdUniddMedda1}) {
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, list] { core::handled(ctx, [this, list] { pickUnit(list); }); });
+        platform::onKeyDown(list, [this, list](QKeyEvent* key) {
+            if (!platform::isEnter(key))
+                return false;
+            core::handled(ctx, [this, list] { pickUnit(list); });
+            return true;
+        });
+    }
+    fields().onLeave(lstdUniddMedda1, [this] { txtdetapa->setFocus(); });
+}
+
+bool frmMaqnsEqptos::including() const
+{
+    return ctx.gOperacao == kIncluir;
+}
+
+void frmMaqnsEqptos::Form_Load()
+{
+    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    const auto fill = [](QListWidget* list, const QList<store::Item>& items) {
+        list->clear();
+        for (const store::Item& i : items)
+            core::AddItem(list, i.text, i.code);
+        if (list->count() > 0)
+            list->setCurrentRow(0);
+    };
+    fill(lstdUniddMedda1, store::capacityUnits(ctx.db()));
+    fill(lstdUniddMedda, store::powerUnits(ctx.db()));
+    if (including())
+        Carga_MaqnsEqupm();
+}
+
+void frmMaqnsEqptos::Carga_MaqnsEqupm()
+{
+    lstdMaqEqu->clear();
+    for (const store::Item& i : store::equipment(ctx.db()))
+        core::AddItem(lstdMaqEqu, i.text, i.code);
+    if (lstdMaqEqu->count() > 0)
+        lstdMaqEqu->setCurrentRow(0);
+}
+
+void frmMaqnsEqptos::fillSteps(const QList<store::Step>& steps, bool emptyFirst)
+{
+    txtdetapa->clear();
+    if (emptyFirst)
+        txtdetapa->addItem(QString());
+    for (const store::Step& s : steps)
+        txtdetapa->addItem(rules::stepItem(s), s.number);
+}
+
+void frmMaqnsEqptos::prepareInclude(const QList<store::Step>& steps)
+{
+    fillSteps(steps, true);
+}
+
+void frmMaqnsEqptos::prepareAlter(const store::Listed& m, const QList<store::Step>& steps)
+{
+    txtcUnidd->setProperty(kTag, m.powerUnit.isNull() ? QString() : m.powerUnit.toString());
+    txtcUnidd1->setProperty(kTag, m.capacityUnit.isNull() ? QString() : m.capacityUnit.toString());
+    txtdetapa->setProperty(kTag, m.step.isNull() ? QString() : m.step.toString());
+    const QString power = rules::numberShown(m.qpotnc);
+    const QString capacity = rules::numberShown(m.qcapcd);
+    const QVariantMap shown{
+        {QStringLiteral("DFONTE"), m.description},
+        {QStringLiteral("CFONTE"), QString::number(m.cfonte)},
+        {QStringLiteral("NFONTEIDENT"), QString::number(m.ident)},
+        {QStringLiteral("QFONTE"), m.qfonte.isNull() ? QString() : m.qfonte.toString()},
+        {QStringLiteral("QPOTNC"), power},
+        {QStringLiteral("SIGLAPOTNC"), rules::unitShown(m.powerSymbol, power)},
+        {QStringLiteral("QCAPCD"), capacity},
+        {QStringLiteral("SIGLACAPCD"), rules::unitShown(m.capacitySymbol, capacity)},
+    };
+    binder_.load([&](const QString& column) { return shown.value(column); });
+    const bool own = m.cfonte > store::kOwnCodes;
+    FrameIdDescr->setEnabled(own);
+    alterFocus_ = own ? txtdFonte : txtqFonte;
+    fillSteps(steps, false);
+    txtdetapa->setCurrentIndex(txtdetapa->findText(rules::stepShown(m)));
+}
+
+void frmMaqnsEqptos::Form_Activate()
+{
+    binder_.snapshot().take();
+    if (including()) {
+        txtdMaqEquConsl->setFocus();
+        return;
+    }
+    shownDescription_ = txtdFonte->text();
+    for (QWidget* w : std::initializer_list<QWidget*>{fraPesquisa, lstdMaqEqu, txtdMaqEquConsl, lblMsgMaqnaEqupm})
+        w->hide();
+    if (alterFocus_)
+        alterFocus_->setFocus();
+}
+
+void frmMaqnsEqptos::Verificar_Alteracao()
+{
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+}
+
+void frmMaqnsEqptos::OptPesquisa_Click(int index)
+{
+    platform::WaitCursor wait;
+    ctx.gTipoPesquisa = QStringLiteral("MaqnsEqupm");
+    lstdMaqEqu->clear();
+    if (index == 0) {
+        lblMsgMaqnaEqupm->setText(kQuickHint);
+        Carga_MaqnsEqupm();
+    } else {
+        lblMsgMaqnaEqupm->setText(kKeywordHint);
+    }
+    txtdMaqEquConsl->clear();
+    if (txtdMaqEquConsl->isEnabled() && txtdMaqEquConsl->isVisible())
+        txtdMaqEquConsl->setFocus();
+}
+
+void frmMaqnsEqptos::txtdMaqEquConsl_KeyPress()
+{
+    if (OptPesquisa[0]->isChecked()) {
+        lstdMaqEqu_DblClick();
+        return;
+    }
+    txtdFonte->setText(txtdMaqEquConsl->text());
+    keywordSearch();
+}
+
+void frmMaqnsEqptos::keywordSearch()
+{
+    ctx.gTipoPesquisa = QStringLiteral("MaqnsEqupm");
+    core::Pesquisar_Dicionario(ctx, txtdMaqEquConsl, lstdMaqEqu);
+    if (lstdMaqEqu->count() > 0)
+        lblMsgMaqnaEqupm->setText(kKeywordFoundHint);
+}
+
+void frmMaqnsEqptos::lstdMaqEqu_DblClick()
+{
+    QListWidgetItem* item = lstdMaqEqu->currentItem();
+    if (lstdMaqEqu->count() == 0 || !item)
+        return;
+    platform::WaitCursor wait;
+    const qint64 code = item->data(core::kItemData).toLongLong();
+    txtcFonte->setText(QString::number(code));
+    txtdFonte->setText(item->text());
+    txtnFonteIdent->setText(QString::number(store::nextIdent(ctx.db(), core::openDeclarationKey(ctx), code)));
+    txtqFonte->setFocus();
+    fraPesquisa->hide();
+}
+
+QListWidget* frmMaqnsEqptos::activeUnitList() const
+{
+    if (activeList_ == rules::kPotencia)
+        return lstdUniddMedda;
+    if (activeList_ == rules::kCapacidade)
+        return lstdUniddMedda1;
+    return nullptr;
+}
+
+void frmMaqnsEqptos::openUnitList(const QString& which)
+{
+    activeList_ = which;
+    const bool power = which == rules::kPotencia;
+    QListWidget* wanted = power ? lstdUniddMedda : lstdUniddMedda1;
+    QListWidget* other = power ? lstdUniddMedda1 : lstdUniddMedda;
+    lblUniddMedda->setText(power ? QStringLiteral("Unidades de Medida de Potência")
+                                 : QStringLiteral("Unidades de Medida de Capacidade"));
+    lblUniddMedda->show();
+    txtdUniddMedda->clear();
+    core::Localizar_Lista(txtdUniddMedda, wanted);
+    txtdUniddMedda->show();
+    lblMsgUniddMedda->show();
+    other->hide();
+    other->lower();
+    wanted->show();
+    wanted->raise();
+    txtdUniddMedda->setFocus();
+}
+
+void frmMaqnsEqptos::closeUnitChooser()
+{
+    lblUniddMedda->hide();
+    txtdUniddMedda->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtdUniddMedda, lblMsgUniddMedda, lstdUniddMedda, lstdUniddMedda1})
+        w->hide();
+}
+
+void frmMaqnsEqptos::pickUnit(QListWidget* list)
+{
+    platform::WaitCursor wait;
+    const bool power = list == lstdUniddMedda;
+    QLineEdit* box = power ? txtcUnidd : txtcUnidd1;
+    if (QListWidgetItem* item = list->currentItem()) {
+        const qint64 code = item->data(core::kItemData).toLongLong();
+        if (code == 0) {
+            box->clear();
+            box->setProperty(kTag, QString());
+        } else if (const std::optional<QString> symbol = store::unitSymbol(ctx.db(), code);
+                   symbol && !symbol->isEmpty()) {
+            box->setText(*symbol);
+            box->setProperty(kTag, QString::number(code));
+        }
+    }
+    Verificar_Alteracao();
+    // The focus moves on before the chooser hides, so that it never passes
+    // through the boxes in between.
+    (power ? static_cast<QWidget*>(txtqCapcdFonte) : txtdetapa)->setFocus();
+    closeUnitChooser();
+}
+
+rules::Draft frmMaqnsEqptos::draft() const
+{
+    const QVariantMap v = binder_.draft();
+    rules::Draft d;
+    d.cfonte = v[QStringLiteral("CFONTE")].toString();
+    d.ident = v[QStringLiteral("NFONTEIDENT")].toString();
+    d.dfonte = v[QStringLiteral("DFONTE")].toString();
+    d.qfonte = v[QStringLiteral("QFONTE")].toString();
+    d.power = v[QStringLiteral("QPOTNC")].toString();
+    d.powerSymbol = v[QStringLiteral("SIGLAPOTNC")].toString();
+    d.powerTag = tagOf(txtcUnidd);
+    d.capacity = v[QStringLiteral("QCAPCD")].toString();
+    d.capacitySymbol = v[QStringLiteral("SIGLACAPCD")].toString();
+    d.capacityTag = tagOf(txtcUnidd1);
+    d.step = txtdetapa->currentText();
+    return d;
+}
+
+void frmMaqnsEqptos::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    const rules::SaveCheck checked = rules::check(draft());
+    if (checked.failure) {
+        if (!checked.unitList.isEmpty())
+            openUnitList(checked.unitList);
+        refuse(*checked.failure);
+        return;
+    }
+    if (including())
+        Incluir();
+    else if (ctx.gOperacao == kAlterar)
+        Alterar();
+}
+
+void frmMaqnsEqptos::Incluir()
+{
+    const rules::Draft d = draft();
+    const store::Values values = rules::includeValues(d);
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const qint32 unit = ctx.gNUnidd.toInt();
+    if (store::exists(ctx.db(), key, unit, values.cfonte, values.ident)) {
+        refuse({QStringLiteral("txtdMaqEquConsl"), QStringLiteral("Equipamento já cadastrado")});
+        return;
+    }
+    const bool saved =
+        core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit, values); }, core::Success::Incluido);
+    // A database failure leaves the entry as it was; after another the user chose to go on.
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    ctx.gChaveSalva1 = d.cfonte;
+    ctx.gChaveSalva2 = d.ident;
+    afterInclude();
+}
+
+void frmMaqnsEqptos::afterInclude()
+{
+    txtdetapa->setCurrentIndex(-1);
+    core::Limpar_Textos(this);
+    Verificar_Alteracao();
+    if (OptPesquisa[1]->isChecked())
+        OptPesquisa[0]->setChecked(true);
+    closeUnitChooser();
+    activeList_.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtdMaqEquConsl, lblMsgMaqnaEqupm, lstdMaqEqu})
+        w->show();
+    if (lstdMaqEqu->count() > 0)
+        lstdMaqEqu->setCurrentRow(0);
+    if (ctx.gResposta.value<Answer>() == Answer::No) {
+        cmdfechar_Click();
+        return;
+    }
+    fraPesquisa->show();
+    txtdMaqEquConsl->setFocus();
+    ctx.gNovoCodigo = 0;
+}
+
+void frmMaqnsEqptos::Alterar()
+{
+    const rules::Draft d = draft();
+    const store::Values values = rules::alterValues(d);
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const qint32 unit = ctx.gNUnidd.toInt();
+    const QString oldStep = tagOf(txtdetapa).trimmed();
+    if (!oldStep.isEmpty() && values.step != oldStep.toInt() &&
+        store::usedByAirSource(ctx.db(), key, unit, values.cfonte, values.ident, oldStep.toInt())) {
+        inform(QStringLiteral("A Etapa do Processo Deste Equipamento Não Pode Ser Alterado Porque Este Equipamento "
+                              "Já Está Sendo Utilizado Como Fonte de Poluição no Ar"),
+               Icon::None, QString());
+        return;
+    }
+    // Both units must be in the dictionary: the air sources read a machine with its capacity unit.
+    for (const auto& [symbol, code] : {std::pair{d.powerSymbol, values.powerUnit},
+                                       std::pair{d.capacitySymbol, values.capacityUnit}}) {
+        if (!symbol.isEmpty() && !store::unitSymbol(ctx.db(), code.toLongLong())) {
+            inform(QStringLiteral("Unidade não Cadastrada"), Icon::None, QString());
+            return;
+        }
+    }
+    const bool description = rules::writesDescription(d, shownDescription_);
+    const bool saved = core::Salvar(
+        ctx, [&] { store::update(ctx.db(), key, unit, values, description); }, core::Success::Alterado);
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    cmdfechar_Click();
+}
+
+void frmMaqnsEqptos::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(QStringLiteral("frmMaqnsEqptosConsl"));
+}
+
+}  // namespace machines

@@ -1,0 +1,264 @@
+#include "sections/machines/frmMaqnsEqptosConsl.h"
+
+#include "core/context.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/regional.h"
+#include "sections/machines/frmMaqnsEqptos.h"
+#include "sections/machines/machines_rules.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace machines {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+constexpr int kCols = 9;
+constexpr int kStepCol = 8;
+
+}  // namespace
+
+frmMaqnsEqptosConsl::frmMaqnsEqptosConsl(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmMaqnsEqptosConsl"))
+{
+    setWindowTitle(QStringLiteral("Máquinas e Equipamentos"));
+    setHelpTopic(QStringLiteral("11_maquinas.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+void frmMaqnsEqptosConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
+    fraCbclh->setEnabled(false);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 6000, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 7800, 225, 1300, 285);
+    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 9200, 225, 2150, 285);
+
+    Frame1 = form::frame(this, "Frame1", QStringLiteral("Máquinas e Equipamentos"), 120, 735, 11475, 5700);
+    form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
+    fgrMaqnaEqupm = form::grid(Frame1, "fgrMaqnaEqupm", 120, 300, 11235, 5280);
+    fgrMaqnaEqupm->setCols(kCols);
+    list_ = new core::ListKit(*this, fgrMaqnaEqupm, core::grid_keys::gLinhaGradeMaqnaEqupm);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QStringLiteral("Máquinas e Equipamentos"), 120, 6600, 3405, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+    cmdAlterar->setEnabled(false);
+    cmdExcluir->setEnabled(false);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 200, 300, 870, 345);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 1320, 300, 870, 345);
+
+    onClick(cmdIncluir, &frmMaqnsEqptosConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmMaqnsEqptosConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmMaqnsEqptosConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmMaqnsEqptosConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmMaqnsEqptosConsl::cmdVoltar_Click);
+    list_->onClick([this] { fgrMaqnaEqupm_Click(); });
+    list_->onChoose([this] { fgrMaqnaEqupm_DblClick(); });
+    list_->setRowCommands({cmdAlterar, cmdExcluir});
+    list_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QStringLiteral("Quantidade"),
+                          QStringLiteral("Potência"), QStringLiteral("Unidade de Medida de Potência"),
+                          QStringLiteral("Capacidade"), QStringLiteral("Unidade de Medida de Capacidade"),
+                          QString()});
+}
+
+core::DeclarationKey frmMaqnsEqptosConsl::key() const
+{
+    return core::openDeclarationKey(ctx);
+}
+
+qint32 frmMaqnsEqptosConsl::unit() const
+{
+    return ctx.gNUnidd.toInt();
+}
+
+void frmMaqnsEqptosConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    fillGrid();
+}
+
+void frmMaqnsEqptosConsl::setHeadings()
+{
+    const char* headings[kCols] = {"Código", "Ident.", "Descrição", "Qtde.",   "Potênc.",
+                                   "Unid.",  "Capac.", "Unid.",     "Nº Etapa"};
+    const int widths[kCols] = {705, 555, 3395, 570, 675, 600, 645, 600, 2575};
+    for (int c = 0; c < kCols; ++c) {
+        fgrMaqnaEqupm->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+        fgrMaqnaEqupm->setColWidth(c, widths[c]);
+    }
+}
+
+void frmMaqnsEqptosConsl::fillGrid()
+{
+    rows_ = store::machines(ctx.db(), key(), unit());
+    fgrMaqnaEqupm->setRows(int(rows_.size()) + 1);
+    setHeadings();
+    for (int i = 0; i < rows_.size(); ++i) {
+        const store::Listed& m = rows_[i];
+        const int r = i + 1;
+        const QString power = rules::numberShown(m.qpotnc);
+        const QString capacity = rules::numberShown(m.qcapcd);
+        const QString cells[kCols] = {QString::number(m.cfonte),
+                                      QString::number(m.ident),
+                                      m.description,
+                                      m.qfonte.isNull() ? QString() : m.qfonte.toString(),
+                                      power,
+                                      rules::unitShown(m.powerSymbol, power),
+                                      capacity,
+                                      rules::unitShown(m.capacitySymbol, capacity),
+                                      rules::stepShown(m)};
+        for (int c = 0; c < kCols; ++c)
+            fgrMaqnaEqupm->setTextMatrix(r, c, cells[c]);
+        fgrMaqnaEqupm->setCellAlignment(r, kStepCol, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (!rows_.isEmpty())
+        fgrMaqnaEqupm->setRow(1);
+}
+
+const store::Listed* frmMaqnsEqptosConsl::current() const
+{
+    const int row = fgrMaqnaEqupm->Row();
+    return row >= 1 && row <= rows_.size() ? &rows_[row - 1] : nullptr;
+}
+
+void frmMaqnsEqptosConsl::Form_Activate()
+{
+    const int dataRows = int(rows_.size());
+    if (dataRows == 0) {
+        fgrMaqnaEqupm->setRow(0);
+        return;
+    }
+    list_->updateCommands(true);
+    int row = 0;
+    if (!ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
+        // A machine just included is found by its code and identifier.
+        const qint64 code = ctx.gChaveSalva1.trimmed().toLongLong();
+        const qint32 ident = ctx.gChaveSalva2.trimmed().toInt();
+        row = list_->reselect(dataRows, [&](int i) { return rows_[i].cfonte == code && rows_[i].ident == ident; });
+        ctx.gChaveSalva1.clear();
+        ctx.gChaveSalva2.clear();
+    } else {
+        row = list_->restore(dataRows);
+    }
+    if (row > 0)
+        fgrMaqnaEqupm->setTopRow(row);
+}
+
+void frmMaqnsEqptosConsl::fgrMaqnaEqupm_Click()
+{
+    if (fgrMaqnaEqupm->Rows() >= 2)
+        cmdAlterar->setFocus();
+    else
+        cmdIncluir->setFocus();
+}
+
+void frmMaqnsEqptosConsl::fgrMaqnaEqupm_DblClick()
+{
+    platform::WaitCursor wait;
+    if (fgrMaqnaEqupm->Rows() >= 2)
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmMaqnsEqptosConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    ctx.gOperacao = QStringLiteral("Incluir_MaqnsEqupm");
+    const QList<store::Step> steps = store::steps(ctx.db(), key(), unit());
+    ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptos"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmMaqnsEqptos*>(s))
+            edit->prepareInclude(steps);
+    });
+}
+
+void frmMaqnsEqptosConsl::cmdAlterar_Click()
+{
+    const store::Listed* m = current();
+    if (!m)
+        return;
+    platform::WaitCursor wait;
+    ctx.gOperacao = QStringLiteral("Alterar_MaqnsEqupm");
+    const store::Listed machine = *m;
+    const QList<store::Step> steps = store::steps(ctx.db(), key(), unit());
+    ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptos"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmMaqnsEqptos*>(s))
+            edit->prepareAlter(machine, steps);
+    });
+}
+
+void frmMaqnsEqptosConsl::cmdExcluir_Click()
+{
+    const store::Listed* m = current();
+    if (!m)
+        return;
+    if (!ask(QStringLiteral("Confirma a Exclusão?"), Icon::Question, Answer::No))
+        return;
+    const store::Listed machine = *m;
+    if (!machine.step.isNull() &&
+        store::usedByAirSource(ctx.db(), key(), unit(), machine.cfonte, machine.ident, machine.step.toInt())) {
+        inform(QStringLiteral("Este Equipamento Não Pode Ser Excluído Porque Já Está Sendo Utilizado Como Fonte de "
+                              "Poluição no Ar"),
+               Icon::None, QString());
+        return;
+    }
+    const int before = fgrMaqnaEqupm->Row();
+    const bool removed = core::Salvar(
+        ctx, [&] { store::remove(ctx.db(), key(), unit(), machine.cfonte, machine.ident); },
+        core::Success::Excluido);
+    // A failed deletion leaves the list as it was.
+    if (!removed)
+        return;
+    fillGrid();
+    if (rows_.isEmpty()) {
+        list_->updateCommands(false);
+        fgrMaqnaEqupm->setRow(0);
+        return;
+    }
+    fgrMaqnaEqupm->setRow(qBound(1, before, int(rows_.size())));
+}
+
+void frmMaqnsEqptosConsl::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    close();
+    ctx.navigator->show(QStringLiteral("frmCombustivelConsl"));
+}
+
+void frmMaqnsEqptosConsl::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    close();
+    ctx.navigator->show(QStringLiteral("frmProcsConsl"));
+}
+
+}  // namespace machines
