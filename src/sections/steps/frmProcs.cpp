@@ -251,7 +251,9 @@ void frmProcs::Form_Activate()
         else
             txtdProcsCompl->setFocus();
     }
+    // The screen opens unchanged, whatever a field entered before did.
     snapshot_.take();
+    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
 void frmProcs::OptPesquisa_Click(int index)

@@ -80,7 +80,6 @@ TEST_F(StepList, AlterarHandsTheStepOverAndFreesOnlyAnOwnName)
     EXPECT_EQ(edit->txtdProcsCompl->toPlainText(), "Descrição da etapa");
     EXPECT_FALSE(edit->lstdProces->isVisible());
     testing_support::click(edit->cmdfechar);
-
     list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
     testing_support::showActive(list);
@@ -102,6 +101,9 @@ TEST_F(StepList, RestoresTheRememberedRowWithinTheSteps)
     } cases[] = {{5, 3, 3}, {2, 2, 2}, {0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remembered);
+        // The list that closes keeps its own row; the case's row is set after.
+        if (host.currentScreen())
+            host.currentScreen()->close();
         store.ctx.gLinhaGrade[kRemembered] = qint16(c.remembered);
         auto* list = openList();
         EXPECT_EQ(list->fgrProcs->Row(), c.current);

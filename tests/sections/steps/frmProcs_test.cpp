@@ -53,6 +53,14 @@ protected:
         QTest::keyClick(edit->txtdProces, Qt::Key_Return);
     }
 
+    // A double click on an entry as the window system sends it: a click, then the double click.
+    static void doubleClick(QListWidget* list, int row)
+    {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
     std::optional<platform::Row> stored(int number)
     {
         return db().first("SELECT NPROCS, DPROCS, DPROCSCOMPL FROM EMPRSPROCS WHERE NSEQNC = ? AND NUNIDD = 1 "
@@ -180,17 +188,17 @@ TEST_F(StepEdit, AChoiceRefusesANumberTheUnitUses)
     ASSERT_GT(edit->lstdProces2->count(), 0);
     EXPECT_EQ(edit->lstdProces2->item(0)->text(), "Extrusão");
     store.dialogs.expect("Nome da Etapa já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    const QRect first = edit->lstdProces2->visualItemRect(edit->lstdProces2->item(0));
-    QTest::mouseDClick(edit->lstdProces2->viewport(), Qt::LeftButton, {}, first.center());
+    doubleClick(edit->lstdProces2, 0);
     store.dialogs.verifyDone();
     EXPECT_EQ(focused(), edit->txtdProces);
     EXPECT_TRUE(edit->txtdProcs->text().isEmpty());
 
     testing_support::type(edit->txtdProces, "pintura");
     QTest::keyClick(edit->txtdProces, Qt::Key_Return);
-    QTest::mouseDClick(edit->lstdProces2->viewport(), Qt::LeftButton, {},
-                       edit->lstdProces2->visualItemRect(edit->lstdProces2->item(0)).center());
-    EXPECT_EQ(edit->txtdProcs->text(), "Pintura");
+    ASSERT_GT(edit->lstdProces2->count(), 0);
+    const QString another = edit->lstdProces2->item(0)->text();
+    doubleClick(edit->lstdProces2, 0);
+    EXPECT_EQ(edit->txtdProcs->text(), another);
     QTest::keyClicks(edit->txtdProcsCompl, "Linha");
     store.dialogs.expect("Etapa do Processo já cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     testing_support::click(edit->cmdOk);

@@ -70,10 +70,11 @@ protected:
     {
         int n = 0;
         for (const QString& table : db().tables()) {
-            bool keyed = false;
+            int keyed = 0;
             for (const platform::Column& c : db().columns(table))
-                keyed |= c.name.compare(QLatin1String("NSEQNC"), Qt::CaseInsensitive) == 0;
-            if (keyed)
+                keyed += c.name.compare(QLatin1String("NSEQNC"), Qt::CaseInsensitive) == 0 ||
+                         c.name.compare(QLatin1String("NMUNCP"), Qt::CaseInsensitive) == 0;
+            if (keyed == 2)
                 n += db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE NSEQNC = ? AND NMUNCP = ?").arg(table),
                                  {k.code.nseqnc, k.code.nmuncp})
                          .toInt();
