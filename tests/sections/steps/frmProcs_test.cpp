@@ -207,8 +207,12 @@ TEST_F(StepEdit, AChoiceRefusesANumberTheUnitUses)
 
 TEST_F(StepEdit, AnUnknownProcessIsRegisteredUnderTheNextOwnCode)
 {
-    step(k, 2, 1, 999004, "ENVASE MANUAL");  // an own process of another unit
+    // An own process of another company's declaration: offered here, and counted for the next code.
+    const DeclarationKey other =
+        testing_support::fullDeclarationWithOneUnit(db(), {258, 7654320, QDate(2023, 5, 2), "OUTRA"});
+    step(other, 1, 2, 999004, "ENVASE MANUAL");
     auto* edit = include();
+    EXPECT_EQ(edit->lstdProces->findItems("ENVASE MANUAL", Qt::MatchExactly).size(), 1);
     testing_support::click(edit->OptPesquisa[1]);
     testing_support::type(edit->txtdProces, "SOPRO");
     store.dialogs.expect("Processo Inexistente Para Esta Procura. Cadastrar Processo?", Answer::Yes, Buttons::YesNo,
