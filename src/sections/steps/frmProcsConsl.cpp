@@ -9,6 +9,7 @@
 #include "loads/sanitary.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/regional.h"
@@ -80,6 +81,12 @@ void frmProcsConsl::buildControls()
     onClick(cmdContinuar, &frmProcsConsl::cmdContinuar_Click);
     onClick(cmdVoltar, &frmProcsConsl::cmdVoltar_Click);
     list_->onClick([this] { fgrProcs_Click(); });
+    // A grid without steps has no cell to click; the click still leads to "&Incluir".
+    platform::onEvent(fgrProcs->viewport(), {QEvent::MouseButtonRelease}, [this](QEvent*) {
+        if (rows_.isEmpty())
+            core::handled(ctx, [&] { fgrProcs_Click(); });
+        return false;
+    });
     list_->onChoose([this] { fgrProcs_DblClick(); });
     list_->setColumnTips(kHeadings);
     list_->setRowCommands({cmdAlterar, cmdExcluir, cmdContinuar});

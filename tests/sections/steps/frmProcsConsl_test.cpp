@@ -41,6 +41,7 @@ TEST_F(StepList, AUnitWithoutStepsCanOnlyIncludeOrGoBack)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
     QTest::mouseClick(list->fgrProcs->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(focused(), list->cmdIncluir);
     QTest::keyClick(list->fgrProcs, Qt::Key_Return);  // Enter on an empty grid includes
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
