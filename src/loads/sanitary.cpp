@@ -186,7 +186,11 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d, const QV
             return;
         const QVariant lowest = sanitary_store::lowestStep(db, d, nunidd.toInt());
         const qint32 step = lowest.isNull() ? 1 : lowest.toInt();
-        if (!move(ctx, [&] { sanitary_store::moveToStep(db, d, step); }))
+        // The monitoring point keeps naming where the effluent is.
+        if (!move(ctx, [&] {
+                sanitary_store::moveToStep(db, d, step);
+                sanitary_store::movePointToStep(db, d, nunidd.toInt(), step);
+            }))
             return;
         followMove(ctx, d);
     });

@@ -69,8 +69,9 @@ void Alterar_Despejo2(core::Context& ctx, const core::DeclarationKey& declaracao
 // The process-step list of unit nunidd (none when null).
 namespace etapas {
 // Leaving the list: when the sanitary effluent hangs on nunidd it goes to
-// that unit's lowest step (1 when it has none); loads and balance rows 61
-// and 31 follow.
+// that unit's lowest step (1 when it has none), its monitoring point and
+// parameters with it in the same transaction; loads and balance rows 61 and
+// 31 follow.
 void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao, const QVariant& nunidd);
 }  // namespace etapas
 

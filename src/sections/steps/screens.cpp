@@ -1,11 +1,16 @@
 #include "sections/steps/screens.h"
 
 #include "core/navigator.h"
+#include "sections/steps/frmProcs.h"
+#include "sections/steps/frmProcsConsl.h"
 
 namespace steps {
 
-void registerScreens(core::Navigator&)
+void registerScreens(core::Navigator& navigator)
 {
+    navigator.registerScreen(QStringLiteral("frmProcsConsl"),
+                             [](core::Context& ctx) { return new frmProcsConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmProcs"), [](core::Context& ctx) { return new frmProcs(ctx); });
 }
 
 }  // namespace steps

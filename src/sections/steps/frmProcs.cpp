@@ -1,0 +1,436 @@
+#include "sections/steps/frmProcs.h"
+
+#include "core/context.h"
+#include "core/dictionary_search.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/regional.h"
+#include "sections/steps/steps_store.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace steps {
+
+namespace form = platform::form;
+using platform::Answer;
+
+namespace {
+
+const QString kIncluir = QStringLiteral("Incluir_Procs");
+const QString kAlterar = QStringLiteral("Alterar_Procs");
+const QString kDicaRapida = QStringLiteral("( Digite as iniciais ou selecione com duplo clique )");
+const QString kDicaPalavra = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
+const QString kDicaPalavraAchada =
+    QStringLiteral("( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
+
+constexpr qint16 kEnter = 13;
+
+}  // namespace
+
+frmProcs::frmProcs(core::Context& context) : core::Screen(context, QStringLiteral("frmProcs"))
+{
+    setWindowTitle(QStringLiteral("Etapas do Processo"));
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmProcs::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
+    fraCbclh->setEnabled(false);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 5040, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 6825, 225, 1215, 285);
+    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 8145, 225, 3195, 285);
+
+    Label18 = form::label(this, "Label18", QStringLiteral("Etapas do Processo"), 120, 780, 5000, 255);
+    FramenProcs = form::frame(this, "FramenProcs", QString(), 120, 1020, 1335, 735);
+    form::label(FramenProcs, "lblnProcsIdent", QStringLiteral("Número"), 120, 150, 1095, 225);
+    txtnProcsIdent = form::textBox(FramenProcs, "txtnProcsIdent", 120, 375, 1095, 285, 5);
+    txtnProcsIdent->setAlignment(Qt::AlignCenter);
+    FramedProcs = form::frame(this, "FramedProcs", QString(), 1560, 1020, 10035, 735);
+    form::label(FramedProcs, "lbldProcs", QStringLiteral("Nome da Etapa"), 120, 150, 3000, 225);
+    txtdProcs = form::textBox(FramedProcs, "txtdProcs", 120, 375, 9795, 285, 100);
+
+    form::label(this, "lbldProcsCompl", QStringLiteral("Descrição Completa"), 120, 1845, 3000, 225);
+    txtdProcsCompl = form::make<QPlainTextEdit>(this, "txtdProcsCompl", 120, 2070, 11475, 1095);
+    txtdProcsCompl->setTabChangesFocus(true);
+    txtdProcsCompl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtnprocs = form::textBox(this, "txtnprocs", 0, 0, 600, 285);
+    txtnprocs->hide();
+
+    fraProces1 = form::frame(this, "fraProces1", QString(), 120, 3225, 7035, 735);
+    lblProcs = form::label(fraProces1, "lblProcs", QStringLiteral("Processo"), 120, 150, 1200, 225);
+    txtdProces = form::textBox(fraProces1, "txtdProces", 120, 375, 6795, 285, 100);
+    lblMsgGeral = form::label(fraProces1, "lblMsgGeral", kDicaRapida, 1400, 150, 5500, 225);
+
+    fraPesquisa = form::frame(this, "fraPesquisa", QString(), 7260, 3225, 4335, 735);
+    const char* captions[] = {"Pesquisa Rápida", "Por Palavra-Chave"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();
+        OptPesquisa << form::make<QRadioButton>(fraPesquisa, name.constData(), 120 + i * 2100, 300, 2000, 285,
+                                                QString::fromUtf8(captions[i]));
+    }
+    OptPesquisa[0]->setChecked(true);
+
+    lstdProces = form::make<QListWidget>(this, "lstdProces", 120, 4020, 7035, 2460);
+    lstdProces2 = form::make<QListWidget>(this, "lstdProces2", 120, 4020, 7035, 2460);
+    lstdProces2->hide();
+
+    Frame2 = form::frame(this, "Frame2", QString(), 7260, 4020, 4335, 2460);
+    Label20 = form::label(Frame2, "Label20",
+                          QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n"
+                                         "1. Clique na opção Por Palavra-Chave;\n"
+                                         "2. Digite uma palavra contida na descrição desejada e aperte a tecla "
+                                         "ENTER;\n"
+                                         "3. O programa localizará descrições que contenham a palavra digitada;\n"
+                                         "4. Não localizando a descrição desejada, o usuário poderá incluir essa "
+                                         "nova descrição 5. Complete a descrição."),
+                          120, 150, 4095, 2220);
+    Label20->setWordWrap(true);
+    Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Frame1 = form::frame(this, "Frame1", QString(), 8280, 6600, 3315, 780);
+    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 975, 345);
+    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1170, 300, 975, 345);
+    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2220, 300, 975, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtnProcsIdent, txtdProcs, txtdProcsCompl, cmdOk, cmdCancelar, cmdfechar, txtdProces,
+              OptPesquisa[0], OptPesquisa[1], lstdProces, lstdProces2});
+
+    onClick(cmdOk, &frmProcs::cmdOk_Click);
+    onClick(cmdCancelar, &frmProcs::cmdfechar_Click);
+    onClick(cmdfechar, &frmProcs::cmdfechar_Click);
+    // "&Fechar" is the screen's cancel button: Esc presses it while it is enabled.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (cmdfechar->isEnabled())
+            cmdfechar->click();
+    });
+}
+
+void frmProcs::connectRules()
+{
+    snapshot_.setFields({txtdProcs, txtnProcsIdent, txtdProcsCompl});
+
+    core::onKeyPress(txtdProcs, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::onKeyPress(txtdProcsCompl, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::onKeyPress(txtnProcsIdent, [this](qint16& key) {
+        core::Somente_Numeros(key);
+        if (key == kEnter) {
+            key = 0;
+            txtdProcs->setFocus();
+        }
+    });
+    fields().onLeave(txtdProcs, [this] { Verificar_Alteracao(); });
+    fields().onLeave(txtdProcsCompl, [this] { Verificar_Alteracao(); });
+    fields().rule(txtnProcsIdent, {[this] { Verificar_Alteracao(); }, {}, [this] { Verificar_Alteracao(); }});
+
+    // The search box: entering empties it, typing finds the first process that
+    // begins with the text, leaving it in keyword mode searches by the word.
+    fields().onEnter(txtdProces, [this] { txtdProces->clear(); });
+    fields().onLeave(txtdProces, [this] {
+        if (keywordMode())
+            keywordSearch();
+    });
+    connect(txtdProces, &QLineEdit::textChanged, this,
+            [this] { core::handled(ctx, [&] { core::Localizar_Lista(txtdProces, lstdProces); }); });
+    platform::onKeyDown(txtdProces, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down && lstdProces->isEnabled() && lstdProces->isVisible()) {
+            lstdProces->setFocus();
+            return true;
+        }
+        return false;
+    });
+    core::onKeyPress(txtdProces, [this](qint16& key) { core::handled(ctx, [&] { txtdProces_KeyPress(key); }); });
+
+    connect(lstdProces, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [&] { lstdProces_DblClick(); }); });
+    connect(lstdProces2, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [&] { lstdProces2_DblClick(); }); });
+    for (int i = 0; i < 2; ++i)
+        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+}
+
+bool frmProcs::including() const
+{
+    return ctx.gOperacao == kIncluir;
+}
+
+bool frmProcs::keywordMode() const
+{
+    return OptPesquisa[1]->isChecked();
+}
+
+core::DeclarationKey frmProcs::key() const
+{
+    return core::openDeclarationKey(ctx);
+}
+
+qint32 frmProcs::unit() const
+{
+    return ctx.gNUnidd.toInt();
+}
+
+void frmProcs::Form_Load()
+{
+    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    Carrega_Processos();
+}
+
+void frmProcs::Carrega_Processos()
+{
+    if (!including())
+        return;
+    const platform::Rows rows = store::processes(ctx.db());
+    lstdProces->clear();
+    lstdProces2->clear();
+    for (const platform::Row& row : rows) {
+        const QString name = row["DPROCS"].toString();
+        const qint32 code = row["NPROCS"].toInt();
+        core::AddItem(lstdProces, name, code);
+        core::AddItem(lstdProces2, name, code);
+    }
+    if (lstdProces->count() > 0)
+        lstdProces->setCurrentRow(0);
+    if (lstdProces2->count() > 0)
+        lstdProces2->setCurrentRow(0);
+}
+
+void frmProcs::Receber(const QString& number, const QString& name, const QString& description, bool nameEnabled)
+{
+    txtnProcsIdent->setText(number);
+    if (including())
+        return;
+    txtnProcsIdent->setReadOnly(true);
+    txtdProcs->setText(name);
+    txtdProcs->setEnabled(nameEnabled);
+    txtdProcsCompl->setPlainText(description);
+}
+
+void frmProcs::Form_Activate()
+{
+    if (including()) {
+        // A name comes only with a chosen process or an accepted own one.
+        txtdProcs->setReadOnly(true);
+        txtdProces->setFocus();
+    } else {
+        FramenProcs->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{txtdProces, lblMsgGeral, lblProcs, lstdProces,
+                                                          lstdProces2, fraPesquisa})
+            w->hide();
+        if (txtdProcs->isEnabled())
+            txtdProcs->setFocus();
+        else
+            txtdProcsCompl->setFocus();
+    }
+    // The screen opens unchanged, whatever a field entered before did.
+    snapshot_.take();
+    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
+}
+
+void frmProcs::OptPesquisa_Click(int index)
+{
+    platform::WaitCursor wait;
+    ctx.gTipoPesquisa = QStringLiteral("Fontes");
+    if (index == 1) {
+        lblMsgGeral->setText(kDicaPalavra);
+        lstdProces2->setGeometry(lstdProces->geometry());
+        lstdProces2->show();
+        lstdProces->hide();
+        lstdProces2->clear();
+    } else {
+        lblMsgGeral->setText(kDicaRapida);
+        lstdProces2->hide();
+        lstdProces->show();
+    }
+    txtdProces->clear();
+    if (txtdProces->isEnabled() && txtdProces->isVisible())
+        txtdProces->setFocus();
+}
+
+void frmProcs::txtdProces_KeyPress(qint16& KeyAscii)
+{
+    core::Troca_Apostrofo(KeyAscii);
+    if (KeyAscii != kEnter)
+        return;
+    KeyAscii = 0;
+    if (!keywordMode()) {
+        lstdProces_DblClick();
+        return;
+    }
+    // A new search forgets the process chosen before.
+    txtdProcs->clear();
+    txtnprocs->clear();
+    lstdProces2->clear();
+    keywordSearch();
+}
+
+void frmProcs::keywordSearch()
+{
+    if (!txtdProces->text().trimmed().isEmpty())
+        PalavraChave = txtdProces->text();
+    core::Pesquisar_Dicionario(ctx, txtdProces, lstdProces2);
+    if (lstdProces2->count() > 0)
+        lblMsgGeral->setText(kDicaPalavraAchada);
+}
+
+void frmProcs::lstdProces_DblClick()
+{
+    if (lstdProces->count() == 0)
+        return;
+    if (const core::CheckResult refused = rules::checkQuickChoice(ctx.db(), key(), unit(), txtnProcsIdent->text())) {
+        refuse(*refused);
+        lstdProces->setCurrentRow(0);
+        txtdProces->clear();
+    } else if (QListWidgetItem* item = lstdProces->currentItem()) {
+        txtdProcs->setText(item->text());
+        txtnprocs->setText(QString::number(item->data(core::kItemData).toLongLong()));
+        fraPesquisa->hide();
+        fraProces1->setEnabled(true);
+        txtdProcsCompl->setFocus();
+    }
+    afterChoice();
+}
+
+void frmProcs::lstdProces2_DblClick()
+{
+    QListWidgetItem* item = lstdProces2->currentItem();
+    if (lstdProces2->count() == 0 || !item)
+        return;
+    const qint32 code = item->data(core::kItemData).toInt();
+    if (const core::CheckResult refused =
+            rules::checkKeywordChoice(ctx.db(), key(), unit(), txtnProcsIdent->text(), code)) {
+        refuse(*refused);
+        lstdProces2->setCurrentRow(0);
+        txtdProces->clear();
+    } else {
+        txtdProcs->setText(item->text());
+        txtnprocs->setText(QString::number(code));
+        fraPesquisa->hide();
+        fraProces1->setEnabled(true);
+        txtdProcsCompl->setFocus();
+    }
+    afterChoice();
+}
+
+void frmProcs::afterChoice()
+{
+    if (!including())
+        return;
+    fraProces1->setEnabled(true);
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+void frmProcs::Verificar_Alteracao()
+{
+    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
+}
+
+rules::Draft frmProcs::draft() const
+{
+    return {txtnProcsIdent->text(), txtdProcs->text(), txtdProcsCompl->toPlainText(), txtnprocs->text()};
+}
+
+void frmProcs::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    if (including())
+        incluir();
+    else if (ctx.gOperacao == kAlterar)
+        alterar();
+}
+
+void frmProcs::incluir()
+{
+    const rules::Draft d = draft();
+    if (!passes(rules::check(d, true)))
+        return;
+    const qint32 number = *rules::stepNumber(d.number);
+    if (!passes(rules::checkNewNumber(ctx.db(), key(), unit(), number)))
+        return;
+    platform::WaitCursor wait;
+    const store::Step step{number, d.process.trimmed().toInt(), d.name, d.description.trimmed()};
+    const bool saved = core::Salvar(ctx, [&] { store::insert(ctx.db(), key(), unit(), step); },
+                                    core::Success::Incluido);
+    // A database failure ends the click; after another the user chose to go on.
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    const bool more = !saved || ctx.gResposta.value<Answer>() == Answer::Yes;
+    if (more) {
+        ctx.gNprocsidentIncluido = QString::number(number + 1);
+        for (QWidget* w : std::initializer_list<QWidget*>{lblMsgGeral, lblProcs, txtdProces})
+            w->show();
+        Carrega_Processos();
+        lstdProces->show();
+        fraPesquisa->show();
+        lstdProces->clearSelection();
+        lstdProces->setCurrentRow(-1);
+        if (OptPesquisa[0]->isChecked())
+            OptPesquisa_Click(0);
+        else
+            OptPesquisa[0]->setChecked(true);
+    } else {
+        ctx.gNprocsidentIncluido = QString::number(number);
+    }
+    core::Limpar_Textos(this);
+    if (!more) {
+        cmdfechar_Click();
+        return;
+    }
+    txtnProcsIdent->setText(ctx.gNprocsidentIncluido);
+    ctx.gNovoCodigo = 0;
+}
+
+void frmProcs::alterar()
+{
+    const rules::Draft d = draft();
+    if (!passes(rules::check(d, false)))
+        return;
+    const qint32 number = *rules::stepNumber(d.number);
+    platform::WaitCursor wait;
+    const bool saved = core::Salvar(
+        ctx, [&] { store::update(ctx.db(), key(), unit(), number, d.name, d.description); }, core::Success::Alterado);
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    cmdfechar_Click();
+}
+
+void frmProcs::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(QStringLiteral("frmProcsConsl"));
+}
+
+}  // namespace steps

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/change_snapshot.h"
+#include "core/screen.h"
+#include "sections/steps/steps_rules.h"
+
+#include <QList>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace steps {
+
+// One process step of the chosen unit: included with a process found in
+// the dictionary (or registered as the user's own), or altered in its name
+// and complete description.
+class frmProcs : public core::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString PalavraChave MEMBER PalavraChave)
+public:
+    explicit frmProcs(core::Context& ctx);
+
+    // What the list hands over before the screen is activated: the step
+    // number and, when altering, the step's name and complete description.
+    void Receber(const QString& number, const QString& name = {}, const QString& description = {},
+                 bool nameEnabled = true);
+
+    // Fills both search lists when including.
+    void Carrega_Processos();
+
+    // The last keyword typed in the keyword search.
+    QString PalavraChave;
+
+    QGroupBox* fraCbclh;
+    QLineEdit* txtQDX;
+    QLineEdit* txtRazaoSocil;
+    QLineEdit* txtAinfrm;
+    QLineEdit* txtdUniddProdt;
+
+    QLabel* Label18;
+    QGroupBox* FramenProcs;
+    QLineEdit* txtnProcsIdent;
+    QGroupBox* FramedProcs;
+    QLineEdit* txtdProcs;
+    QPlainTextEdit* txtdProcsCompl;
+    QLineEdit* txtnprocs;
+
+    QGroupBox* fraProces1;
+    QLabel* lblProcs;
+    QLineEdit* txtdProces;
+    QLabel* lblMsgGeral;
+    QGroupBox* fraPesquisa;
+    QList<QRadioButton*> OptPesquisa;  // 0 "Pesquisa Rápida", 1 "Por Palavra-Chave"
+    QListWidget* lstdProces;
+    QListWidget* lstdProces2;
+    QGroupBox* Frame2;
+    QLabel* Label20;
+
+    QGroupBox* Frame1;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdfechar;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void buildControls();
+    void connectRules();
+    void Form_Load();
+    bool including() const;
+    bool keywordMode() const;
+    core::DeclarationKey key() const;
+    qint32 unit() const;
+    rules::Draft draft() const;
+
+    void OptPesquisa_Click(int index);
+    void txtdProces_KeyPress(qint16& KeyAscii);
+    void keywordSearch();
+    void lstdProces_DblClick();
+    void lstdProces2_DblClick();
+    // After a choice, accepted or refused: the step can be saved.
+    void afterChoice();
+    void Verificar_Alteracao();
+
+    void cmdOk_Click();
+    void incluir();
+    void alterar();
+    void cmdfechar_Click();
+
+    core::ChangeSnapshot snapshot_;
+};
+
+}  // namespace steps

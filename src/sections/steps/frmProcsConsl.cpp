@@ -1,0 +1,248 @@
+#include "sections/steps/frmProcsConsl.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "loads/sanitary.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/regional.h"
+#include "sections/steps/frmProcs.h"
+#include "sections/steps/steps_rules.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace steps {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QStringList kHeadings = {QStringLiteral("Número"), QStringLiteral("Nome da Etapa"),
+                               QStringLiteral("Descrição")};
+const QString kAviso = QStringLiteral("Foram detectados dados associados para esta etapa de processo. ");
+
+}  // namespace
+
+frmProcsConsl::frmProcsConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmProcsConsl"))
+{
+    setWindowTitle(QStringLiteral("Etapas do Processo"));
+    setHelpTopic(QStringLiteral("14_fontes_de_poluição_do_ar.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmProcsConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
+    fraCbclh->setEnabled(false);
+    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
+    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 5040, 285);
+    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 6825, 225, 1215, 285);
+    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 8145, 225, 3195, 285);
+
+    Frame2 = form::frame(this, "Frame2", QStringLiteral("Etapas do Processo"), 120, 735, 11475, 5745);
+    form::captionStyle(Frame2, QColor(0x00, 0x00, 0x80));
+    fgrProcs = form::grid(Frame2, "fgrProcs", 120, 300, 11235, 5325);
+    fgrProcs->setCols(3);
+    list_ = new core::ListKit(*this, fgrProcs, core::grid_keys::gLinhaGradeProcs);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QStringLiteral("Etapas do Processo"), 120, 6600, 3405, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    form::fitCaptions(this);
+
+    tabOrder({fgrProcs, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
+
+    onClick(cmdIncluir, &frmProcsConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmProcsConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmProcsConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmProcsConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmProcsConsl::cmdVoltar_Click);
+    list_->onClick([this] { fgrProcs_Click(); });
+    // A grid without steps has no cell to click; the click still leads to "&Incluir".
+    platform::onEvent(fgrProcs->viewport(), {QEvent::MouseButtonRelease}, [this](QEvent*) {
+        if (rows_.isEmpty())
+            core::handled(ctx, [&] { fgrProcs_Click(); });
+        return false;
+    });
+    list_->onChoose([this] { fgrProcs_DblClick(); });
+    list_->setColumnTips(kHeadings);
+    list_->setRowCommands({cmdAlterar, cmdExcluir, cmdContinuar});
+    list_->updateCommands(false);
+}
+
+core::DeclarationKey frmProcsConsl::key() const
+{
+    return core::openDeclarationKey(ctx);
+}
+
+qint32 frmProcsConsl::unit() const
+{
+    return ctx.gNUnidd.toInt();
+}
+
+void frmProcsConsl::Form_Load()
+{
+    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    fillGrid();
+}
+
+void frmProcsConsl::fillGrid()
+{
+    platform::WaitCursor wait;
+    rows_ = store::steps(ctx.db(), key(), unit());
+    fgrProcs->setRows(int(rows_.size()) + 1);
+    const int widths[] = {905, 5295, 17095};
+    for (int c = 0; c < 3; ++c) {
+        fgrProcs->setTextMatrix(0, c, kHeadings[c]);
+        fgrProcs->setColWidth(c, widths[c]);
+    }
+    for (int i = 0; i < rows_.size(); ++i) {
+        const store::Step& s = rows_[i];
+        fgrProcs->setTextMatrix(i + 1, 0, QString::number(s.nprocsident));
+        fgrProcs->setTextMatrix(i + 1, 1, s.dprocs);
+        fgrProcs->setTextMatrix(i + 1, 2, s.dprocscompl);
+    }
+}
+
+const store::Step* frmProcsConsl::current() const
+{
+    const int row = fgrProcs->Row();
+    return row >= 1 && row <= rows_.size() ? &rows_[row - 1] : nullptr;
+}
+
+void frmProcsConsl::Form_Activate()
+{
+    const int dataRows = int(rows_.size());
+    if (dataRows == 0) {
+        fgrProcs->clearSelection();
+        return;
+    }
+    list_->updateCommands(true);
+    cmdContinuar->setFocus();
+    if (!ctx.gNprocsidentIncluido.isEmpty()) {
+        // The step the edit screen just included, found by its number.
+        const QString number = ctx.gNprocsidentIncluido;
+        ctx.gNprocsidentIncluido.clear();
+        if (const int row = list_->reselect(
+                dataRows, [&](int i) { return QString::number(rows_[i].nprocsident) == number; }))
+            fgrProcs->setTopRow(row);
+        return;
+    }
+    if (const int row = list_->restore(dataRows))
+        fgrProcs->setTopRow(row);
+}
+
+void frmProcsConsl::fgrProcs_Click()
+{
+    if (fgrProcs->Rows() >= 2)
+        cmdAlterar->setFocus();
+    else
+        cmdIncluir->setFocus();
+}
+
+void frmProcsConsl::fgrProcs_DblClick()
+{
+    platform::WaitCursor wait;
+    if (fgrProcs->Rows() >= 2)
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmProcsConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    ctx.gOperacao = QStringLiteral("Incluir_Procs");
+    const qint32 proposed = rules::proposedNumber(ctx.db(), key(), unit());
+    auto* edit = qobject_cast<frmProcs*>(ctx.navigator->show(QStringLiteral("frmProcs")));
+    if (!edit)
+        return;
+    edit->Receber(QString::number(proposed));
+    edit->activate();
+}
+
+void frmProcsConsl::cmdAlterar_Click()
+{
+    const store::Step* chosen = current();
+    if (!chosen)
+        return;
+    platform::WaitCursor wait;
+    ctx.gOperacao = QStringLiteral("Alterar_Procs");
+    const std::optional<store::Step> stored = store::step(ctx.db(), key(), unit(), chosen->nprocsident);
+    const bool nameEnabled = !stored || !rules::nameIsFixed(stored->nprocs);
+    const store::Step shown = *chosen;
+    auto* edit = qobject_cast<frmProcs*>(ctx.navigator->show(QStringLiteral("frmProcs")));
+    if (!edit)
+        return;
+    edit->Receber(QString::number(shown.nprocsident), shown.dprocs, shown.dprocscompl, nameEnabled);
+    edit->activate();
+}
+
+void frmProcsConsl::cmdExcluir_Click()
+{
+    const store::Step* chosen = current();
+    if (!chosen)
+        return;
+    platform::WaitCursor wait;
+    const qint32 number = chosen->nprocsident;
+    const bool dependents = store::hasDependents(ctx.db(), key(), unit(), number);
+    const QString warning = dependents ? kAviso : QString();
+    if (!ask(warning + QStringLiteral("Confirma a Exclusão?"), Icon::Question, Answer::No))
+        return;
+    const bool removed = core::Salvar(ctx, [&] { store::remove(ctx.db(), key(), unit(), number, dependents); },
+                                      core::Success::Excluido);
+    if (!removed)
+        return;
+    fillGrid();
+    if (rows_.isEmpty()) {
+        list_->updateCommands(false);
+        fgrProcs->clearSelection();
+    }
+}
+
+void frmProcsConsl::leaveFor(const QString& formName)
+{
+    platform::WaitCursor wait;
+    loads::etapas::Alterar_Despejo(ctx, key(), ctx.gNUnidd);
+    close();
+    ctx.navigator->show(formName);
+}
+
+void frmProcsConsl::cmdContinuar_Click()
+{
+    leaveFor(QStringLiteral("frmMaqnsEqptosConsl"));
+}
+
+void frmProcsConsl::cmdVoltar_Click()
+{
+    ctx.gTipoMatriPrima = QStringLiteral("P");
+    leaveFor(QStringLiteral("frmMateriaPrimaConsl"));
+}
+
+}  // namespace steps

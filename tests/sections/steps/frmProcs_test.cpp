@@ -1,0 +1,322 @@
+#include "steps_fixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::focused;
+
+using core::DeclarationKey;
+
+namespace {
+
+const QString kIncluido = QStringLiteral("Incluído com Sucesso. Deseja incluir mais?");
+
+class StepEdit : public steps_testing::StepsTest {
+protected:
+    StepEdit()
+    {
+        k = testing_support::fullDeclarationWithOneUnit(db());  // unit 1, step 1 "Extrusão"
+        openOn(k, 1);
+    }
+
+    steps::frmProcs* include()
+    {
+        testing_support::click(openList()->cmdIncluir);
+        auto* edit = editScreen();
+        if (edit)
+            testing_support::showActive(edit);
+        return edit;
+    }
+
+    steps::frmProcs* alter(int row)
+    {
+        auto* list = openList();
+        clickRow(list->fgrProcs, row);
+        testing_support::click(list->cmdAlterar);
+        auto* edit = editScreen();
+        if (edit)
+            testing_support::showActive(edit);
+        return edit;
+    }
+
+    // Quick search and Enter: the first process that begins with the text.
+    void chooseQuickly(steps::frmProcs* edit, const QString& beginning)
+    {
+        testing_support::type(edit->txtdProces, beginning);
+        QTest::keyClick(edit->txtdProces, Qt::Key_Return);
+    }
+
+    // A double click on an entry as the window system sends it: a click, then the double click.
+    static void doubleClick(QListWidget* list, int row)
+    {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    std::optional<platform::Row> stored(int number)
+    {
+        return db().first("SELECT NPROCS, DPROCS, DPROCSCOMPL FROM EMPRSPROCS WHERE NSEQNC = ? AND NUNIDD = 1 "
+                          "AND NPROCSIDENT = ?",
+                          {k.code.nseqnc, number});
+    }
+
+    DeclarationKey k;
+};
+
+TEST_F(StepEdit, IncludesTheChosenProcessAndTheListSelectsIt)
+{
+    auto* edit = include();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txtnProcsIdent->text(), "2");
+    EXPECT_EQ(edit->txtdUniddProdt->text(), "LINHA");
+    EXPECT_TRUE(edit->txtdProcs->isReadOnly());
+    EXPECT_EQ(focused(), edit->txtdProces);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+
+    chooseQuickly(edit, "pint");
+    EXPECT_EQ(edit->txtdProcs->text(), "Pintura");
+    EXPECT_EQ(edit->txtnprocs->text(), "1034");
+    EXPECT_FALSE(edit->fraPesquisa->isVisible());
+    EXPECT_EQ(focused(), edit->txtdProcsCompl);
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+
+    QTest::keyClicks(edit->txtdProcsCompl, "  Pintura d'agua  ");
+    store.dialogs.expect(kIncluido, Answer::No, Buttons::YesNo, Icon::Information, "QDX");
+    testing_support::click(edit->cmdOk);
+    store.dialogs.verifyDone();
+
+    const std::optional<platform::Row> row = stored(2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["NPROCS"].toInt(), 1034);
+    EXPECT_EQ((*row)["DPROCS"].toString(), "Pintura");
+    EXPECT_EQ((*row)["DPROCSCOMPL"].toString(), "Pintura d`agua");
+    auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrProcs->Row(), 2);
+    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+}
+
+TEST_F(StepEdit, SimKeepsTheScreenOpenForTheNextNumber)
+{
+    auto* edit = include();
+    chooseQuickly(edit, "mist");
+    QTest::keyClicks(edit->txtdProcsCompl, "Mistura das cargas");
+    store.dialogs.expect(kIncluido, Answer::Yes);
+    testing_support::click(edit->cmdOk);
+    ASSERT_EQ(editScreen(), edit);
+    EXPECT_EQ(edit->txtnProcsIdent->text(), "3");
+    EXPECT_TRUE(edit->txtdProcs->text().isEmpty());
+    EXPECT_TRUE(edit->txtdProcsCompl->toPlainText().isEmpty());
+    EXPECT_TRUE(edit->txtQDX->text().isEmpty());
+    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    EXPECT_TRUE(edit->fraPesquisa->isVisible());
+    EXPECT_GT(edit->lstdProces->count(), 0);
+    EXPECT_TRUE(edit->OptPesquisa[0]->isChecked());
+
+    // Leaving now looks for step 3, which does not exist.
+    testing_support::click(edit->cmdCancelar);
+    auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrProcs->Rows(), 3);
+    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+}
+
+TEST_F(StepEdit, OkChecksTheFieldsInOrder)
+{
+    struct Case {
+        const char *number, *name, *description, *process;
+        QString message;
+        Icon icon;
+        const char* focus;
+    } cases[] = {
+        {"", "Pintura", "Linha", "1034", "Preenchimento Obrigatório do Número da Etapas do Processo", Icon::None,
+         "txtnProcsIdent"},
+        {"0", "Pintura", "Linha", "1034", "Preenchimento Obrigatório do Número da Etapas do Processo", Icon::None,
+         "txtnProcsIdent"},
+        {",", "Pintura", "Linha", "1034", "Preenchimento Obrigatório do Número da Etapas do Processo", Icon::None,
+         "txtnProcsIdent"},
+        {"7", "   ", "Linha", "1034", "Preenchimento Obrigatório da Descrição da Etapas do Processo", Icon::None,
+         "txtdProcs"},
+        {"7", "Pintura", "  \n ", "1034",
+         "Preenchimento Obrigatório da Descrição Completa das Etapas do Processo", Icon::None, "txtdProcsCompl"},
+        {"7", "Pintura", "Linha", "", "Seleção Obrigatória do Processo", Icon::Critical, "txtdProces"},
+        {"1", "Pintura", "Linha", "1034", "Etapa do Processo já cadastrada", Icon::Critical, "txtnProcsIdent"},
+    };
+    auto* edit = include();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString() + " / " + c.number);
+        edit->txtnProcsIdent->setText(c.number);
+        edit->txtdProcs->setText(c.name);
+        edit->txtdProcsCompl->setPlainText(c.description);
+        edit->txtnprocs->setText(c.process);
+        edit->cmdOk->setEnabled(true);
+        edit->lstdProces->setFocus();
+        store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon, "QDX");
+        testing_support::click(edit->cmdOk);
+        store.dialogs.verifyDone();
+        EXPECT_EQ(focused(), edit->findChild<QWidget*>(c.focus));
+        EXPECT_EQ(rows("EMPRSPROCS", k), 1);
+    }
+}
+
+TEST_F(StepEdit, AChoiceRefusesANumberTheUnitUses)
+{
+    auto* edit = include();
+    edit->txtnProcsIdent->setText("1");
+
+    store.dialogs.expect("Número da Etapa já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    chooseQuickly(edit, "pint");
+    EXPECT_EQ(focused(), edit->txtnProcsIdent);
+    EXPECT_TRUE(edit->txtdProcs->text().isEmpty());
+    EXPECT_TRUE(edit->txtdProces->text().isEmpty());
+
+    // The keyword list refuses only the process the step already holds.
+    testing_support::click(edit->OptPesquisa[1]);
+    EXPECT_TRUE(edit->lstdProces2->isVisible());
+    testing_support::type(edit->txtdProces, "xtrus");
+    QTest::keyClick(edit->txtdProces, Qt::Key_Return);
+    ASSERT_GT(edit->lstdProces2->count(), 0);
+    EXPECT_EQ(edit->lstdProces2->item(0)->text(), "Extrusão");
+    store.dialogs.expect("Nome da Etapa já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    doubleClick(edit->lstdProces2, 0);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtdProces);
+    EXPECT_TRUE(edit->txtdProcs->text().isEmpty());
+
+    testing_support::type(edit->txtdProces, "pintura");
+    QTest::keyClick(edit->txtdProces, Qt::Key_Return);
+    ASSERT_GT(edit->lstdProces2->count(), 0);
+    const QString another = edit->lstdProces2->item(0)->text();
+    doubleClick(edit->lstdProces2, 0);
+    EXPECT_EQ(edit->txtdProcs->text(), another);
+    QTest::keyClicks(edit->txtdProcsCompl, "Linha");
+    store.dialogs.expect("Etapa do Processo já cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    testing_support::click(edit->cmdOk);
+    EXPECT_EQ(focused(), edit->txtnProcsIdent);
+}
+
+TEST_F(StepEdit, AnUnknownProcessIsRegisteredUnderTheNextOwnCode)
+{
+    // An own process of another company's declaration: offered here, and counted for the next code.
+    const DeclarationKey other =
+        testing_support::fullDeclarationWithOneUnit(db(), {258, 7654320, QDate(2023, 5, 2), "OUTRA"});
+    step(other, 1, 2, 999004, "ENVASE MANUAL");
+    auto* edit = include();
+    EXPECT_EQ(edit->lstdProces->findItems("ENVASE MANUAL", Qt::MatchExactly).size(), 1);
+    testing_support::click(edit->OptPesquisa[1]);
+    testing_support::type(edit->txtdProces, "SOPRO");
+    store.dialogs.expect("Processo Inexistente Para Esta Procura. Cadastrar Processo?", Answer::Yes, Buttons::YesNo,
+                         Icon::Question, "QDX");
+    QTest::keyClick(edit->txtdProces, Qt::Key_Return);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(edit->txtnprocs->text(), "999005");
+    EXPECT_EQ(edit->txtdProcs->text(), "SOPRO");
+    EXPECT_FALSE(edit->txtdProcs->isReadOnly());
+    EXPECT_EQ(focused(), edit->txtdProcs);
+    EXPECT_FALSE(edit->fraPesquisa->isVisible());
+
+    QTest::keyClicks(edit->txtdProcs, " DE FRASCOS");
+    QTest::keyClick(edit->txtdProcs, Qt::Key_Tab);
+    QTest::keyClicks(edit->txtdProcsCompl, "Sopradoras");
+    store.dialogs.expect(kIncluido, Answer::Yes);
+    testing_support::click(edit->cmdOk);
+    const std::optional<platform::Row> row = stored(2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["NPROCS"].toInt(), 999005);
+    EXPECT_EQ((*row)["DPROCS"].toString(), "SOPRO DE FRASCOS");
+    EXPECT_FALSE(edit->lstdProces->findItems("SOPRO DE FRASCOS", Qt::MatchExactly).isEmpty());
+
+    // The name stays open, but a step is not saved without a process.
+    testing_support::type(edit->txtdProcs, "OUTRA");
+    edit->txtdProcsCompl->setPlainText("Outra");
+    store.dialogs.expect("Seleção Obrigatória do Processo", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    testing_support::click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtdProces);
+    EXPECT_FALSE(stored(3));
+}
+
+TEST_F(StepEdit, AlterChangesOnlyTheNameAndDescriptionAsTyped)
+{
+    db().execute("UPDATE EMPRSPROCS SET NPROCS = 999002, DPROCS = 'ENVASE' WHERE NSEQNC = ?", {k.code.nseqnc});
+    auto* edit = alter(1);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(focused(), edit->txtdProcs);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    QTest::keyClicks(edit->txtdProcs, " MANUAL ");
+    QTest::keyClick(edit->txtdProcs, Qt::Key_Tab);
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    testing_support::click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    const std::optional<platform::Row> row = stored(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["DPROCS"].toString(), "ENVASE MANUAL ");
+    EXPECT_EQ((*row)["NPROCS"].toInt(), 999002);
+    EXPECT_EQ(host.shown.last(), "frmProcsConsl");
+}
+
+TEST_F(StepEdit, TextMovedBetweenFieldsIsAChange)
+{
+    auto* edit = include();  // the snapshot holds the number "2" and two empty fields
+    edit->txtnProcsIdent->setFocus();
+    edit->txtnProcsIdent->selectAll();
+    QTest::keyClick(edit->txtnProcsIdent, Qt::Key_Backspace);
+    QTest::keyClick(edit->txtnProcsIdent, Qt::Key_Tab);
+    QTest::keyClick(edit->txtdProcs, Qt::Key_Tab);
+    ASSERT_EQ(focused(), edit->txtdProcsCompl);
+    QTest::keyClicks(edit->txtdProcsCompl, "2");
+    QTest::keyClick(edit->txtdProcsCompl, Qt::Key_Tab);
+    // The joined texts are as they were, the fields are not.
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdCancelar->isEnabled());
+    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+
+    edit->txtdProcsCompl->clear();
+    edit->txtnProcsIdent->setText("2");
+    edit->txtnProcsIdent->setFocus();
+    QTest::keyClick(edit->txtnProcsIdent, Qt::Key_Tab);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+}
+
+TEST_F(StepEdit, EscClosesOnlyWhileFecharIsEnabled)
+{
+    auto* edit = include();
+    chooseQuickly(edit, "pint");
+    ASSERT_FALSE(edit->cmdfechar->isEnabled());
+    QTest::keyClick(edit->txtdProcsCompl, Qt::Key_Escape);
+    EXPECT_EQ(editScreen(), edit);
+
+    edit = alter(1);
+    ASSERT_TRUE(edit);
+    QTest::keyClick(edit->txtdProcsCompl, Qt::Key_Escape);
+    EXPECT_EQ(host.shown.last(), "frmProcsConsl");
+}
+
+TEST_F(StepEdit, AFailedInsertSavesNothingAndKeepsTheScreen)
+{
+    db().executeScript(
+        "CREATE TEMP TRIGGER bloqueio BEFORE INSERT ON EMPRSPROCS BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
+    auto* edit = include();
+    chooseQuickly(edit, "pint");
+    QTest::keyClicks(edit->txtdProcsCompl, "Linha");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
+    testing_support::click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(editScreen(), edit);
+    EXPECT_FALSE(stored(2));
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+}
+
+}  // namespace
