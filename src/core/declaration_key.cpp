@@ -16,4 +16,11 @@ void setOpenDeclarationKey(Context& ctx, const DeclarationKey& key)
     ctx.gAINFRM = key.ainfrm;
 }
 
+QString headerCode(CompanyCode code)
+{
+    QString seq = QString::number(code.nseqnc).rightJustified(7, u'0');
+    seq.insert(seq.size() - 1, u'-');
+    return QString::number(code.nmuncp).rightJustified(3, u'0') + u' ' + seq;
+}
+
 }  // namespace core

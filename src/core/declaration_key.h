@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QVariantList>
 #include <QtGlobal>
 
@@ -37,6 +38,9 @@ inline QVariantList keyParams(const DeclarationKey& key)
 {
     return {key.code.nmuncp, key.code.nseqnc, key.ainfrm};
 }
+
+// The code as every section's header shows it: "001 000001-0".
+QString headerCode(CompanyCode code);
 
 // The open declaration (gNMUNCP, gNSEQNC, gAINFRM).
 DeclarationKey openDeclarationKey(const Context& ctx);

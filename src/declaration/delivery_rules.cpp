@@ -49,12 +49,6 @@ qint64 strictNumber(const QString& text)
 
 }  // namespace
 
-QString headerCode(core::CompanyCode code)
-{
-    QString seq = QString::number(code.nseqnc).rightJustified(7, u'0');
-    seq.insert(seq.size() - 1, u'-');
-    return QString::number(code.nmuncp).rightJustified(3, u'0') + u' ' + seq;
-}
 
 void digitsOnly(qint16& KeyAscii)
 {

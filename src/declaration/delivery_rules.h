@@ -13,8 +13,6 @@
 // Rules of the delivery screen that need no widget.
 namespace declaration::delivery_rules {
 
-// The header's code: "258 123456-0".
-QString headerCode(core::CompanyCode code);
 
 // Identity card and quantity take digits and Backspace only; Enter is dropped too.
 void digitsOnly(qint16& KeyAscii);

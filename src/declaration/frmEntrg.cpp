@@ -1,5 +1,6 @@
 #include "declaration/frmEntrg.h"
 
+#include "core/declaration_key.h"
 #include "core/context.h"
 #include "platform/database.h"
 #include "core/errors.h"
@@ -183,7 +184,7 @@ void frmEntrg::connectRules()
 
 void frmEntrg::Form_Load()
 {
-    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     CarregarEntrg();

@@ -189,7 +189,7 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d, const QV
         // The monitoring point keeps naming where the effluent is.
         if (!move(ctx, [&] {
                 sanitary_store::moveToStep(db, d, step);
-                sanitary_store::movePointToStep(db, d, nunidd.toInt(), step);
+                sanitary_store::movePoint(db, d, nunidd.toInt(), step);
             }))
             return;
         followMove(ctx, d);

@@ -56,12 +56,6 @@ const QString kMoverEtapa[] = {
         "UPDATE AGUATRATM SET NPROCSIDENT = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ?"),
 };
 // The point first, then its parameters, which carry the point's key.
-const QString kMoverPontoEtapa[] = {
-    QStringLiteral("UPDATE EMPRSMONTR SET NUNIDD = ?, NMONTRIDENT = ? "
-                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NMONTR = ? AND IMONTR = 'AG'"),
-    QStringLiteral("UPDATE EMPRSMONTRPOLNT SET NUNIDD = ?, NMONTRIDENT = ? "
-                   "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NMONTR = ? AND IMONTR = 'AG'"),
-};
 const QString kMoverDaUnidade[] = {
     QStringLiteral("UPDATE AGUA SET NUNIDD = ? "
                    "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? AND NUNIDD = ?"),
@@ -164,13 +158,6 @@ void moveToUnitAndStep(platform::Database& db, const core::DeclarationKey& decla
 void moveToStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nprocsident)
 {
     runEach(db, kMoverEtapa, QVariantList{nprocsident} + keyOf(declaration));
-}
-
-void movePointToStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd,
-                     qint32 nprocsident)
-{
-    for (const QString& sql : kMoverPontoEtapa)
-        db.execute(sql, QVariantList{nunidd, nprocsident} + keyOf(declaration));
 }
 
 void moveFromUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 from, qint32 to)

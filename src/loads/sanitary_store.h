@@ -53,10 +53,6 @@ void updateFromRegistration(platform::Database& db, const core::DeclarationKey& 
 void moveToUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd);
 void moveToUnitAndStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd, qint32 nprocsident);
 void moveToStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nprocsident);
-// The sanitary effluent's monitoring point ("AG", NMONTR 999901) and its
-// parameters go to the unit and step the effluent stands on.
-void movePointToStep(platform::Database& db, const core::DeclarationKey& declaration, qint32 nunidd,
-                     qint32 nprocsident);
 // Only the rows that stand on one unit go to another.
 void moveFromUnit(platform::Database& db, const core::DeclarationKey& declaration, qint32 from, qint32 to);
 

@@ -1,5 +1,6 @@
 #include "sections/machines/frmMaqnsEqptos.h"
 
+#include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/dictionary_search.h"
 #include "core/errors.h"
@@ -337,7 +338,7 @@ bool frmMaqnsEqptos::including() const
 
 void frmMaqnsEqptos::Form_Load()
 {
-    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     txtdUniddProdt->setText(ctx.gDUnidd.toString());

@@ -1,5 +1,6 @@
 #include "sections/machines/frmMaqnsEqptosConsl.h"
 
+#include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/grid_keys.h"
 #include "core/list_kit.h"
@@ -99,7 +100,7 @@ qint32 frmMaqnsEqptosConsl::unit() const
 void frmMaqnsEqptosConsl::Form_Load()
 {
     platform::WaitCursor wait;
-    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     txtdUniddProdt->setText(ctx.gDUnidd.toString());

@@ -202,11 +202,5 @@ QString unitShown(const QString& symbol, const QString& valueShown)
     return symbol == QLatin1String("N/A") && valueShown.isEmpty() ? QString() : symbol;
 }
 
-QString headerCode(core::CompanyCode code)
-{
-    QString seq = QString::number(code.nseqnc).rightJustified(7, u'0');
-    seq.insert(seq.size() - 1, u'-');
-    return QString::number(code.nmuncp).rightJustified(3, u'0') + u' ' + seq;
-}
 
 }  // namespace machines::rules

@@ -68,7 +68,5 @@ QString numberShown(const QVariant& value);
 // The unit beside an empty value shows nothing where it reads "N/A".
 QString unitShown(const QString& symbol, const QString& valueShown);
 
-// The company code as the screen headers show it ("258 123456-0").
-QString headerCode(core::CompanyCode code);
 
 }  // namespace machines::rules

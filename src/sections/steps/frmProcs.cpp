@@ -1,5 +1,6 @@
 #include "sections/steps/frmProcs.h"
 
+#include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/dictionary_search.h"
 #include "core/errors.h"
@@ -198,7 +199,7 @@ qint32 frmProcs::unit() const
 
 void frmProcs::Form_Load()
 {
-    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     txtdUniddProdt->setText(ctx.gDUnidd.toString());

@@ -1,5 +1,6 @@
 #include "sections/steps/frmProcsConsl.h"
 
+#include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/grid_keys.h"
@@ -105,7 +106,7 @@ qint32 frmProcsConsl::unit() const
 
 void frmProcsConsl::Form_Load()
 {
-    txtQDX->setText(rules::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     txtdUniddProdt->setText(ctx.gDUnidd.toString());

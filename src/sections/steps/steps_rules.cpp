@@ -85,11 +85,5 @@ bool nameIsFixed(const QVariant& nprocs)
 
 namespace steps::rules {
 
-QString headerCode(core::CompanyCode code)
-{
-    QString seq = QString::number(code.nseqnc).rightJustified(7, u'0');
-    seq.insert(seq.size() - 1, u'-');
-    return QString::number(code.nmuncp).rightJustified(3, u'0') + u' ' + seq;
-}
 
 }  // namespace steps::rules

@@ -59,6 +59,4 @@ bool nameIsFixed(const QVariant& nprocs);
 }  // namespace steps::rules
 
 namespace steps::rules {
-// The company code as every section header shows it: "258 123456-0".
-QString headerCode(core::CompanyCode code);
 }  // namespace steps::rules

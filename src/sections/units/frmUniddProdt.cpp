@@ -110,7 +110,7 @@ void frmUniddProdt::connectRules()
 
 void frmUniddProdt::Form_Load()
 {
-    txtQDX->setText(rules::headerCode(ctx.gNMUNCP, ctx.gNSEQNC));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
 }

@@ -96,7 +96,7 @@ void frmUniddProdtConsl::buildControls()
 void frmUniddProdtConsl::Form_Load()
 {
     platform::WaitCursor wait;
-    txtQDX->setText(rules::headerCode(ctx.gNMUNCP, ctx.gNSEQNC));
+    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
     txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     fillList();

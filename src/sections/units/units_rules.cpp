@@ -57,11 +57,5 @@ QString typeWord(const QString& iunidd)
     return iunidd == QLatin1String("U") ? QStringLiteral("Utilidades") : QStringLiteral("Produtiva");
 }
 
-QString headerCode(qint32 nmuncp, qint32 nseqnc)
-{
-    QString seq = QString::number(nseqnc).rightJustified(7, u'0');
-    seq.insert(seq.size() - 1, u'-');
-    return QString::number(nmuncp).rightJustified(3, u'0') + u' ' + seq;
-}
 
 }  // namespace units::rules

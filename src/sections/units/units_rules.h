@@ -36,7 +36,5 @@ QString typeOf(const Draft& draft);
 // How the list shows a type: "U" is "Utilidades", anything else "Produtiva".
 QString typeWord(const QString& iunidd);
 
-// The header's code: "258 123456-0".
-QString headerCode(qint32 nmuncp, qint32 nseqnc);
 
 }  // namespace units::rules
