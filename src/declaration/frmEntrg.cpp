@@ -1,5 +1,6 @@
 #include "declaration/frmEntrg.h"
 
+#include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
 #include "platform/database.h"
@@ -68,10 +69,7 @@ void frmEntrg::buildControls()
     form::size(this, 11715, 7620);
     form::greyBackground(this);
 
-    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
-    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 8040, 285);
-    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 9825, 225, 1515, 285);
+    header = core::SectionHeader::build(this, 11715, false);
 
     buildFee();
     buildDelivery();
@@ -184,9 +182,7 @@ void frmEntrg::connectRules()
 
 void frmEntrg::Form_Load()
 {
-    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
-    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    header.fill(ctx);
     CarregarEntrg();
     CalcularReceita();
 }

@@ -2,6 +2,7 @@
 
 #include "core/field_binder.h"
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "declaration/delivery_rules.h"
 
 class QFrame;
@@ -30,10 +31,7 @@ public:
     // Works out the fee and shows it with its unit and payment notes.
     void CalcularReceita();
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
+    core::SectionHeader header;
 
     QGroupBox* MATRIPRIMAPRODTESTCG;
     QFrame* pnlndocmn;

@@ -126,9 +126,9 @@ TEST_F(Delivery, ADeclarationWithoutARowOpensEmptyWithItsFee)
     auto* e = openWithoutRow();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), "Entrega do Plavendo");
-    EXPECT_EQ(e->txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(e->txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
-    EXPECT_EQ(e->txtAinfrm->text(), "15/03/2024");
+    EXPECT_EQ(e->header.txtQDX->text(), "258 123456-0");
+    EXPECT_EQ(e->header.txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
+    EXPECT_EQ(e->header.txtAinfrm->text(), "15/03/2024");
     EXPECT_EQ(state(e), "without a row");
     EXPECT_EQ(e->txtntelfn->text(), "____-____");
     for (QLineEdit* box : {e->txtDNOME, e->txtDCARGO, e->txtNRG, e->txtnDDD, e->txtNQUANT})

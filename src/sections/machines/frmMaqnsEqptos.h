@@ -2,6 +2,7 @@
 
 #include "core/field_binder.h"
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "sections/machines/machines_rules.h"
 #include "sections/machines/machines_store.h"
 
@@ -30,11 +31,7 @@ public:
     // Fills the equipment list with the dictionary and the own equipment.
     void Carga_MaqnsEqupm();
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
-    QLineEdit* txtdUniddProdt;
+    core::SectionHeader header;
 
     QGroupBox* Frame1;
     QGroupBox* fraCodigo;

@@ -1,5 +1,6 @@
 #include "sections/machines/frmMaqnsEqptosConsl.h"
 
+#include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/grid_keys.h"
@@ -46,12 +47,8 @@ void frmMaqnsEqptosConsl::buildControls()
     form::size(this, 11715, 7620);
     form::greyBackground(this);
 
-    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
-    fraCbclh->setEnabled(false);
-    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 6000, 285);
-    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 7800, 225, 1300, 285);
-    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 9200, 225, 2150, 285);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
 
     Frame1 = form::frame(this, "Frame1", QStringLiteral("Máquinas e Equipamentos"), 120, 735, 11475, 5700);
     form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
@@ -100,10 +97,7 @@ qint32 frmMaqnsEqptosConsl::unit() const
 void frmMaqnsEqptosConsl::Form_Load()
 {
     platform::WaitCursor wait;
-    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
-    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
-    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    header.fill(ctx);
     fillGrid();
 }
 

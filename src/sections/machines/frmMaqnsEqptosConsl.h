@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "sections/machines/machines_store.h"
 
 #include <QList>
@@ -26,11 +27,7 @@ class frmMaqnsEqptosConsl : public core::Screen {
 public:
     explicit frmMaqnsEqptosConsl(core::Context& ctx);
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
-    QLineEdit* txtdUniddProdt;
+    core::SectionHeader header;
 
     QGroupBox* Frame1;
     platform::Grid* fgrMaqnaEqupm;

@@ -1,5 +1,6 @@
 #include "sections/steps/frmProcs.h"
 
+#include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/dictionary_search.h"
@@ -58,12 +59,8 @@ void frmProcs::buildControls()
     form::size(this, 11715, 7620);
     form::greyBackground(this);
 
-    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
-    fraCbclh->setEnabled(false);
-    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 5040, 285);
-    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 6825, 225, 1215, 285);
-    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 8145, 225, 3195, 285);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
 
     Label18 = form::label(this, "Label18", QStringLiteral("Etapas do Processo"), 120, 780, 5000, 255);
     FramenProcs = form::frame(this, "FramenProcs", QString(), 120, 1020, 1335, 735);
@@ -199,10 +196,7 @@ qint32 frmProcs::unit() const
 
 void frmProcs::Form_Load()
 {
-    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
-    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
-    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    header.fill(ctx);
     Carrega_Processos();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/change_snapshot.h"
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "sections/steps/steps_rules.h"
 
 #include <QList>
@@ -36,11 +37,7 @@ public:
     // The last keyword typed in the keyword search.
     QString PalavraChave;
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
-    QLineEdit* txtdUniddProdt;
+    core::SectionHeader header;
 
     QLabel* Label18;
     QGroupBox* FramenProcs;

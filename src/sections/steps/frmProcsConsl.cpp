@@ -1,5 +1,6 @@
 #include "sections/steps/frmProcsConsl.h"
 
+#include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/errors.h"
@@ -48,12 +49,8 @@ void frmProcsConsl::buildControls()
     form::size(this, 11715, 7620);
     form::greyBackground(this);
 
-    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
-    fraCbclh->setEnabled(false);
-    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 5040, 285);
-    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 6825, 225, 1215, 285);
-    txtdUniddProdt = form::displayBox(fraCbclh, "txtdUniddProdt", 8145, 225, 3195, 285);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
 
     Frame2 = form::frame(this, "Frame2", QStringLiteral("Etapas do Processo"), 120, 735, 11475, 5745);
     form::captionStyle(Frame2, QColor(0x00, 0x00, 0x80));
@@ -106,10 +103,7 @@ qint32 frmProcsConsl::unit() const
 
 void frmProcsConsl::Form_Load()
 {
-    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
-    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
-    txtdUniddProdt->setText(ctx.gDUnidd.toString());
+    header.fill(ctx);
     fillGrid();
 }
 

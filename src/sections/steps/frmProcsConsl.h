@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "sections/steps/steps_store.h"
 
 #include <QList>
@@ -27,11 +28,7 @@ class frmProcsConsl : public core::Screen {
 public:
     explicit frmProcsConsl(core::Context& ctx);
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
-    QLineEdit* txtdUniddProdt;
+    core::SectionHeader header;
     QGroupBox* Frame2;
     platform::Grid* fgrProcs;
     QGroupBox* Frame3;

@@ -1,5 +1,6 @@
 #include "sections/units/frmUniddProdt.h"
 
+#include "core/section_header.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -49,10 +50,7 @@ void frmUniddProdt::buildControls()
     form::size(this, 8445, 2775);
     form::greyBackground(this);
 
-    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 8205, 615);
-    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 4995, 285);
-    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 6780, 225, 1305, 285);
+    header = core::SectionHeader::build(this, 8445, false);
 
     FramenUniddProdt = form::frame(this, "FramenUniddProdt", QStringLiteral("Código"), 120, 780, 1200, 735);
     txtnUniddProdt = form::textBox(FramenUniddProdt, "txtnUniddProdt", 120, 300, 960, 315, 4);
@@ -110,9 +108,7 @@ void frmUniddProdt::connectRules()
 
 void frmUniddProdt::Form_Load()
 {
-    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
-    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    header.fill(ctx);
 }
 
 void frmUniddProdt::Form_Activate()

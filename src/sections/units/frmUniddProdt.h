@@ -2,6 +2,7 @@
 
 #include "core/field_binder.h"
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "sections/units/units_rules.h"
 #include "sections/units/units_store.h"
 
@@ -25,10 +26,7 @@ public:
     // screen's unchanged state.
     void Exibir(const store::Unit& unit);
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
+    core::SectionHeader header;
 
     QGroupBox* FramenUniddProdt;
     QLineEdit* txtnUniddProdt;

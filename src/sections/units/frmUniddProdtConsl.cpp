@@ -1,5 +1,6 @@
 #include "sections/units/frmUniddProdtConsl.h"
 
+#include "core/section_header.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -47,10 +48,7 @@ void frmUniddProdtConsl::buildControls()
     form::size(this, 11715, 7620);
     form::greyBackground(this);
 
-    fraCbclh = form::frame(this, "fraCbclh", QString(), 120, 60, 11475, 615);
-    txtQDX = form::displayBox(fraCbclh, "txtQDX", 120, 225, 1455, 285);
-    txtRazaoSocil = form::displayBox(fraCbclh, "txtRazaoSocil", 1680, 225, 8040, 285);
-    txtAinfrm = form::displayBox(fraCbclh, "txtAinfrm", 9825, 225, 1515, 285);
+    header = core::SectionHeader::build(this, 11715, false);
 
     Frame1 = form::frame(this, "Frame1", QStringLiteral("Unidade Produtiva"), 825, 900, 10065, 5415);
     form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
@@ -96,9 +94,7 @@ void frmUniddProdtConsl::buildControls()
 void frmUniddProdtConsl::Form_Load()
 {
     platform::WaitCursor wait;
-    txtQDX->setText(core::headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
-    txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
+    header.fill(ctx);
     fillList();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "core/section_header.h"
 #include "sections/units/units_store.h"
 
 class QGroupBox;
@@ -24,10 +25,7 @@ class frmUniddProdtConsl : public core::Screen {
 public:
     explicit frmUniddProdtConsl(core::Context& ctx);
 
-    QGroupBox* fraCbclh;
-    QLineEdit* txtQDX;
-    QLineEdit* txtRazaoSocil;
-    QLineEdit* txtAinfrm;
+    core::SectionHeader header;
 
     QGroupBox* Frame1;
     platform::Grid* fgrUniddProdt;

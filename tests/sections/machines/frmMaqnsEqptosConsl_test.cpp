@@ -38,7 +38,7 @@ TEST_F(MachineList, ListsTheUnitsMachinesByDescription)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
+    EXPECT_EQ(list->header.txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
     EXPECT_EQ(rowText(list, 0), QStringList({"Código", "Ident.", "Descrição", "Qtde.", "Potênc.", "Unid.", "Capac.",
                                              "Unid.", "Nº Etapa"}));
     ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 3);

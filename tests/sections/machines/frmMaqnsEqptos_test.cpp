@@ -49,8 +49,8 @@ TEST_F(MachineEdit, IncludeOpensSearchingTheWholeDictionary)
     auto* e = openInclude();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), "Máquinas e Equipamentos");
-    EXPECT_EQ(e->txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(e->txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
+    EXPECT_EQ(e->header.txtQDX->text(), "258 123456-0");
+    EXPECT_EQ(e->header.txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
     EXPECT_TRUE(e->OptPesquisa[0]->isChecked());
     EXPECT_EQ(e->lstdMaqEqu->count(), store.db().scalar("SELECT count(*) FROM DICNRFONTE WHERE SFONTE = 'E'").toInt());
     EXPECT_EQ(e->lstdMaqEqu->currentRow(), 0);

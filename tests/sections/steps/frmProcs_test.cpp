@@ -76,7 +76,7 @@ TEST_F(StepEdit, IncludesTheChosenProcessAndTheListSelectsIt)
     auto* edit = include();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->txtnProcsIdent->text(), "2");
-    EXPECT_EQ(edit->txtdUniddProdt->text(), "LINHA");
+    EXPECT_EQ(edit->header.txtdUniddProdt->text(), "LINHA");
     EXPECT_TRUE(edit->txtdProcs->isReadOnly());
     EXPECT_EQ(focused(), edit->txtdProces);
     EXPECT_FALSE(edit->cmdOk->isEnabled());
@@ -117,7 +117,7 @@ TEST_F(StepEdit, SimKeepsTheScreenOpenForTheNextNumber)
     EXPECT_EQ(edit->txtnProcsIdent->text(), "3");
     EXPECT_TRUE(edit->txtdProcs->text().isEmpty());
     EXPECT_TRUE(edit->txtdProcsCompl->toPlainText().isEmpty());
-    EXPECT_TRUE(edit->txtQDX->text().isEmpty());
+    EXPECT_TRUE(edit->header.txtQDX->text().isEmpty());
     EXPECT_FALSE(edit->cmdfechar->isEnabled());
     EXPECT_TRUE(edit->fraPesquisa->isVisible());
     EXPECT_GT(edit->lstdProces->count(), 0);

@@ -32,7 +32,7 @@ TEST_F(UnitList, ShowsTheUnitsInNumberOrderWithTheirTypeWords)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Unidade Produtiva");
     EXPECT_EQ(list->helpTopic(), "05_unidade_produtiva.htm");
-    EXPECT_EQ(list->txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
+    EXPECT_EQ(list->header.txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
     const platform::Grid* g = list->fgrUniddProdt;
     ASSERT_EQ(g->Rows(), 5);
     EXPECT_EQ(QStringList({g->TextMatrix(0, 0), g->TextMatrix(0, 1), g->TextMatrix(0, 2)}),

@@ -54,8 +54,8 @@ TEST_F(UnitEdit, OpensEmptyAndUnchangedForANewUnit)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->windowTitle(), "Unidade Produtiva");
-    EXPECT_EQ(edit->txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(edit->txtAinfrm->text(), "15/03/2024");
+    EXPECT_EQ(edit->header.txtQDX->text(), "258 123456-0");
+    EXPECT_EQ(edit->header.txtAinfrm->text(), "15/03/2024");
     EXPECT_EQ(focused(), edit->txtnUniddProdt);
     EXPECT_FALSE(edit->optUnidd[0]->isChecked());
     EXPECT_FALSE(edit->optUnidd[1]->isChecked());
@@ -133,7 +133,7 @@ TEST_F(UnitEdit, IncludesAndGoesOnWithAnEmptyScreenUntilNo)
     EXPECT_EQ(stored(7, "IUNIDD"), QVariant("U"));
     // Still including, on an empty and unchanged screen, its header emptied too.
     EXPECT_EQ(host.currentScreen(), edit);
-    for (QLineEdit* box : {edit->txtnUniddProdt, edit->txtdUniddProdt, edit->txtQDX, edit->txtRazaoSocil})
+    for (QLineEdit* box : {edit->txtnUniddProdt, edit->txtdUniddProdt, edit->header.txtQDX, edit->header.txtRazaoSocil})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_FALSE(edit->optUnidd[0]->isChecked() || edit->optUnidd[1]->isChecked());
     EXPECT_FALSE(edit->cmdOk->isEnabled());
