@@ -46,56 +46,47 @@ QStringList OwnQueries::kindsWithPoints(CompanyCode code, const std::optional<QD
 
 namespace {
 
-// Each statement is the per-declaration one without its company code, so
-// that every comparison keeps its column's collation and affinity.
+// Existence by the key's leading columns, each the per-declaration test
+// without its company code, so that every comparison keeps its column's
+// collation and affinity.
 struct SectionRead {
     Section section;
     QString sql;
-    QVariantList params;
 };
 
 const SectionRead kSectionReads[] = {
-    {Section::Units, QStringLiteral("SELECT NMUNCP, NSEQNC FROM EMPRSUNIDD GROUP BY NMUNCP, NSEQNC"), {}},
-    {Section::RawMaterials,
-     QStringLiteral("SELECT NMUNCP, NSEQNC FROM MATRIPRIMAPRODT WHERE IMATRIPRIMAPRODT = ? GROUP BY NMUNCP, NSEQNC"),
-     {QStringLiteral("M")}},
-    {Section::Products,
-     QStringLiteral("SELECT NMUNCP, NSEQNC FROM MATRIPRIMAPRODT WHERE IMATRIPRIMAPRODT = ? GROUP BY NMUNCP, NSEQNC"),
-     {QStringLiteral("P")}},
-    {Section::Machines, QStringLiteral("SELECT NMUNCP, NSEQNC FROM MAQNAEQUPM GROUP BY NMUNCP, NSEQNC"), {}},
-    {Section::Waste, QStringLiteral("SELECT NMUNCP, NSEQNC FROM RESDU GROUP BY NMUNCP, NSEQNC"), {}},
-    {Section::Fuels, QStringLiteral("SELECT NMUNCP, NSEQNC FROM COMBS GROUP BY NMUNCP, NSEQNC"), {}},
-    {Section::AirSources, QStringLiteral("SELECT NMUNCP, NSEQNC FROM AR GROUP BY NMUNCP, NSEQNC"), {}},
-    {Section::WaterBalance, QStringLiteral("SELECT NMUNCP, NSEQNC FROM AGUABALNCHIDRC GROUP BY NMUNCP, NSEQNC"), {}},
-    {Section::Delivery, QStringLiteral("SELECT NMUNCP, NSEQNC FROM ENTRG GROUP BY NMUNCP, NSEQNC"), {}},
+    {Section::Units, QStringLiteral("SELECT NMUNCP, NSEQNC FROM EMPRSUNIDD GROUP BY NMUNCP, NSEQNC")},
+    {Section::Machines, QStringLiteral("SELECT NMUNCP, NSEQNC FROM MAQNAEQUPM GROUP BY NMUNCP, NSEQNC")},
+    {Section::Waste, QStringLiteral("SELECT NMUNCP, NSEQNC FROM RESDU GROUP BY NMUNCP, NSEQNC")},
+    {Section::Fuels, QStringLiteral("SELECT NMUNCP, NSEQNC FROM COMBS GROUP BY NMUNCP, NSEQNC")},
+    {Section::AirSources, QStringLiteral("SELECT NMUNCP, NSEQNC FROM AR GROUP BY NMUNCP, NSEQNC")},
+    {Section::Delivery, QStringLiteral("SELECT NMUNCP, NSEQNC FROM ENTRG GROUP BY NMUNCP, NSEQNC")},
 };
 
-// Every effluent with what the rules ask of it; in the order the sanitary
-// unit is looked up in, so a code's first sanitary row gives its unit.
-const QString kEffluents = QStringLiteral(R"(
-SELECT NMUNCP, NSEQNC, NUNIDD, +NPROCS = ?, NDISPSFINAL IN (?, ?, ?, ?),
-       +NPROCS = ? AND NDISPSFINAL = ? AND DDISPSFINALCOMPM IS NULL
-  FROM AGUA
- ORDER BY NMUNCP, NSEQNC, NUNIDD, NPROCSIDENT)");
+const QString kMaterials = QStringLiteral(
+    "SELECT NMUNCP, NSEQNC, MAX(IMATRIPRIMAPRODT = ?), MAX(IMATRIPRIMAPRODT = ?) FROM MATRIPRIMAPRODT "
+    "GROUP BY NMUNCP, NSEQNC");
 
-// Every unit with steps gives a row, so a code with any step has one.
-const QString kLowestSteps = QStringLiteral(
-    "SELECT NMUNCP, NSEQNC, NUNIDD, MIN(NPROCSIDENT) FROM EMPRSPROCS GROUP BY NMUNCP, NSEQNC, NUNIDD");
+// Every effluent with what the rules ask of it.
+const QString kEffluents = QStringLiteral(R"(
+SELECT NMUNCP, NSEQNC, NUNIDD, NPROCSIDENT, +NPROCS = ?, NDISPSFINAL IN (?, ?, ?, ?),
+       +NPROCS = ? AND NDISPSFINAL = ? AND DDISPSFINALCOMPM IS NULL
+  FROM AGUA)");
+
+const QString kSteps = QStringLiteral("SELECT NMUNCP, NSEQNC, NUNIDD, NPROCSIDENT FROM EMPRSPROCS");
 
 const QString kManagementSystems = QStringLiteral("SELECT NMUNCP, NSEQNC, ISGA FROM EMPRSINVNT");
 
-const QString kBalanceGroups = QStringLiteral(R"(
-SELECT b.NMUNCP, b.NSEQNC, r.NGRUPOHIDRC, COUNT(*)
-  FROM AGUABALNCHIDRC b JOIN DICNRRECRSHIDRC r ON r.NRECRSHIDRC = b.NRECRSHIDRC
- WHERE r.NGRUPOHIDRC IN (?, ?, ?)
- GROUP BY b.NMUNCP, b.NSEQNC, r.NGRUPOHIDRC)");
+// The few resources of the grant groups, and every balance row.
+const QString kGrantResources =
+    QStringLiteral("SELECT NRECRSHIDRC, NGRUPOHIDRC FROM DICNRRECRSHIDRC WHERE NGRUPOHIDRC IN (?, ?, ?)");
+const QString kBalance = QStringLiteral("SELECT NMUNCP, NSEQNC, NRECRSHIDRC FROM AGUABALNCHIDRC");
 
 // The date as text is what a bound date is compared with.
-const QString kDatedKinds = QStringLiteral(
-    "SELECT DISTINCT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT), IOUTRG FROM AGUAOUTRG "
-    "ORDER BY NMUNCP, NSEQNC, AINFRM, IOUTRG");
-const QString kKinds =
-    QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, IOUTRG FROM AGUAOUTRG ORDER BY NMUNCP, NSEQNC, IOUTRG");
+// Both as text, read without the column kinds: the kinds are compared as
+// text by the rules.
+const QString kPoints =
+    QStringLiteral("SELECT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT), CAST(IOUTRG AS TEXT) FROM AGUAOUTRG");
 
 const QString kDateText = QStringLiteral("yyyy-MM-dd");
 
@@ -136,53 +127,102 @@ void addKind(QStringList& kinds, const QString& stored)
 
 WholeStoreFacts::WholeStoreFacts(platform::Database& db) : own_(db)
 {
+    facts_.reserve(db.scalar(QStringLiteral("SELECT count(*) FROM EMPRS")).toLongLong());
     for (const SectionRead& read : kSectionReads)
-        for (const platform::Row& row : db.query(read.sql, read.params))
-            facts_[keyOf(row)].sections |= bitOf(read.section);
+        for (const platform::Row& row : db.query(read.sql))
+            at(row).sections |= bitOf(read.section);
 
+    for (const platform::Row& row : db.query(kMaterials, {QStringLiteral("M"), QStringLiteral("P")})) {
+        Facts& f = at(row);
+        if (row.value(2).toInt() != 0)
+            f.sections |= bitOf(Section::RawMaterials);
+        if (row.value(3).toInt() != 0)
+            f.sections |= bitOf(Section::Products);
+    }
+
+    // The sanitary unit is that of the lowest unit and step; a unit or step
+    // that is no whole number is left to the declaration's own query, which
+    // orders it as the engine does.
     for (const platform::Row& row :
          db.query(kEffluents, {status_store::kProcessoSanitario, 831, 832, 833, 834, status_store::kProcessoSanitario,
                                kSanitaryDisposalIntoRiver})) {
-        Facts& f = facts_[keyOf(row)];
+        Facts& f = at(row);
         f.sections |= bitOf(Section::Effluents);
-        if (row.value(3).toInt() != 0 && !f.sanitaryUnit)
-            f.sanitaryUnit = row.value(2);
-        f.intoWaterBody = f.intoWaterBody || row.value(4).toInt() != 0;
-        f.lacksComplement = f.lacksComplement || row.value(5).toInt() != 0;
+        f.intoWaterBody = f.intoWaterBody || row.value(5).toInt() != 0;
+        f.lacksComplement = f.lacksComplement || row.value(6).toInt() != 0;
+        if (row.value(4).toInt() == 0)
+            continue;
+        if (!isWholeNumber(row.value(2)) || !isWholeNumber(row.value(3))) {
+            f.sanitaryByOwnQuery = true;
+            continue;
+        }
+        const std::pair<qint64, qint64> at{row.value(2).toLongLong(), row.value(3).toLongLong()};
+        if (!f.sanitary || at < *f.sanitary)
+            f.sanitary = at;
     }
 
-    for (const platform::Row& row : db.query(kLowestSteps)) {
+    for (const platform::Row& row : db.query(kSteps)) {
         const qint64 code = keyOf(row);
-        facts_[code].sections |= bitOf(Section::Steps);
-        if (isWholeNumber(row.value(2)))
-            lowestSteps_.insert({code, row.value(2).toLongLong()}, row.value(3));
+        Facts& f = at(row);
+        f.sections |= bitOf(Section::Steps);
+        if (!isWholeNumber(row.value(2)) || !isWholeNumber(row.value(3))) {
+            f.stepsByOwnQuery = true;
+            continue;
+        }
+        const std::pair<qint64, qint64> unit{code, row.value(2).toLongLong()};
+        const qint64 step = row.value(3).toLongLong();
+        if (const auto it = lowestSteps_.find(unit); it == lowestSteps_.end())
+            lowestSteps_.insert(unit, step);
+        else if (step < *it)
+            *it = step;
     }
 
     for (const platform::Row& row : db.query(kManagementSystems))
-        if (Facts& f = facts_[keyOf(row)]; !f.managementSystem)
+        if (Facts& f = at(row); !f.managementSystem)
             f.managementSystem = row.value(2);
 
-    for (const platform::Row& row : db.query(kBalanceGroups, {kGroupSurface, kGroupGround, kGroupDischarge})) {
-        Facts& f = facts_[keyOf(row)];
-        const bool any = row.value(3).toLongLong() > 0;
-        switch (row.value(2).toInt()) {
-        case kGroupSurface: f.groups.surface = any; break;
-        case kGroupGround: f.groups.ground = any; break;
-        case kGroupDischarge: f.groups.discharge = any; break;
+    // A resource that is no whole number joins no dictionary row.
+    QHash<qint64, int> groupOf;
+    for (const platform::Row& row : db.query(kGrantResources, {kGroupSurface, kGroupGround, kGroupDischarge}))
+        if (isWholeNumber(row.value(0)))
+            groupOf.insert(row.value(0).toLongLong(), row.value(1).toInt());
+    for (const platform::Row& row : db.query(kBalance)) {
+        Facts& f = at(row);
+        f.sections |= bitOf(Section::WaterBalance);
+        if (!isWholeNumber(row.value(2)))
+            continue;
+        switch (groupOf.value(row.value(2).toLongLong())) {
+        case kGroupSurface: f.groups.surface = true; break;
+        case kGroupGround: f.groups.ground = true; break;
+        case kGroupDischarge: f.groups.discharge = true; break;
         default: break;
         }
     }
 
-    for (const platform::Row& row : db.query(kDatedKinds))
-        facts_[keyOf(row)].datedKinds.append({row.value(2).toString(), row.value(3).toString()});
-    for (const platform::Row& row : db.query(kKinds))
-        addKind(facts_[keyOf(row)].kinds, row.value(2).toString());
+    for (const platform::Row& row : db.query(kPoints)) {
+        Facts& f = at(row);
+        const QString kind = row.value(3).toString();
+        f.datedKinds.append({row.value(2).toString(), kind});
+        addKind(f.kinds, kind);
+    }
+}
+
+// Rows mostly come a declaration at a time, so the last one found is tried
+// first; the map's entries stay where they are as it grows.
+WholeStoreFacts::Facts& WholeStoreFacts::at(const platform::Row& row)
+{
+    const qint64 key = keyOf(row);
+    if (!last_ || lastKey_ != key) {
+        last_ = &facts_[key];
+        lastKey_ = key;
+    }
+    return *last_;
 }
 
 const WholeStoreFacts::Facts* WholeStoreFacts::of(CompanyCode code) const
 {
-    const auto it = facts_.constFind(keyOf(code));
-    return it == facts_.constEnd() ? nullptr : &*it;
+    const auto it = facts_.find(keyOf(code));
+    return it == facts_.end() ? nullptr : &it->second;
 }
 
 bool WholeStoreFacts::hasRows(CompanyCode code, Section section) const
@@ -200,14 +240,20 @@ bool WholeStoreFacts::sanitaryLacksComplement(CompanyCode code) const
 std::optional<QVariant> WholeStoreFacts::sanitaryUnit(CompanyCode code) const
 {
     const Facts* f = of(code);
-    return f ? f->sanitaryUnit : std::nullopt;
+    if (f && f->sanitaryByOwnQuery)
+        return own_.sanitaryUnit(code);
+    if (!f || !f->sanitary)
+        return std::nullopt;
+    return QVariant::fromValue<qlonglong>(f->sanitary->first);
 }
 
 QVariant WholeStoreFacts::lowestStep(CompanyCode code, const QVariant& unit) const
 {
-    if (!isWholeNumber(unit))
+    const Facts* f = of(code);
+    if (!isWholeNumber(unit) || (f && f->stepsByOwnQuery))
         return own_.lowestStep(code, unit);
-    return lowestSteps_.value({keyOf(code), unit.toLongLong()});
+    const auto it = lowestSteps_.constFind({keyOf(code), unit.toLongLong()});
+    return it == lowestSteps_.constEnd() ? QVariant() : QVariant::fromValue<qlonglong>(*it);
 }
 
 QVariant WholeStoreFacts::managementSystem(CompanyCode code) const

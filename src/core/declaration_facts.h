@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace core {
@@ -60,6 +61,8 @@ private:
 class WholeStoreFacts : public DeclarationFacts {
 public:
     explicit WholeStoreFacts(platform::Database& db);
+    WholeStoreFacts(const WholeStoreFacts&) = delete;
+    WholeStoreFacts& operator=(const WholeStoreFacts&) = delete;
 
     bool hasRows(CompanyCode code, status_store::Section section) const override;
     bool sanitaryLacksComplement(CompanyCode code) const override;
@@ -75,17 +78,24 @@ private:
         quint32 sections = 0;  // a bit per section with rows
         bool lacksComplement = false;
         bool intoWaterBody = false;
-        std::optional<QVariant> sanitaryUnit;
+        std::optional<std::pair<qint64, qint64>> sanitary;  // the lowest unit and step of a sanitary row
+        bool sanitaryByOwnQuery = false;
+        bool stepsByOwnQuery = false;
         std::optional<QVariant> managementSystem;  // none without an inventory row
         grants_store::BalanceGroups groups;
         QList<std::pair<QString, QString>> datedKinds;  // the date as stored, the kind
         QStringList kinds;                               // any date
     };
+    Facts& at(const platform::Row& row);
     const Facts* of(CompanyCode code) const;
 
-    OwnQueries own_;  // for a unit that is no whole number, which no key here can name
-    QHash<qint64, Facts> facts_;
-    QHash<std::pair<qint64, qint64>, QVariant> lowestSteps_;  // by code and unit
+    // For the values no whole-number key can stand for: the engine's own
+    // ordering and comparison decide them.
+    OwnQueries own_;
+    std::unordered_map<qint64, Facts> facts_;
+    Facts* last_ = nullptr;
+    qint64 lastKey_ = 0;
+    QHash<std::pair<qint64, qint64>, qint64> lowestSteps_;  // by code and unit
 };
 
 }  // namespace core

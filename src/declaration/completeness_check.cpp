@@ -85,12 +85,12 @@ void recordStatus(platform::Database& db, const cs::Facts& facts, CompanyCode co
     cs::writeStatus(db, code, csitca);
 }
 
-void recordInventoryFlags(platform::Database& db, const cs::Facts& facts, const store::Declaration& d)
+void recordInventoryFlags(platform::Database& db, const cs::Facts& facts, const core::DeclarationFacts& sections,
+                          const store::Declaration& d)
 {
-    using Flag = cs::InventoryFlag;
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Air, facts.hasAirSources(d.code, d.acadst));
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Water, facts.hasEffluents(d.code));
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Waste, facts.hasWaste(d.code));
+    using core::status_store::Section;
+    cs::writeInventoryFlags(db, d.code, d.acadst, facts.hasAirSources(d.code, d.acadst),
+                            sections.hasRows(d.code, Section::Effluents), sections.hasRows(d.code, Section::Waste));
 }
 
 // The block of a declaration: three heading lines, then its sections; no
@@ -127,7 +127,7 @@ void checkDeclarations(core::Context& ctx, const QList<store::Declaration>& decl
             pendingSections(ctx, declarationFacts, d, true, sections);
         } else {
             recordStatus(db, facts, d.code, pendingSections(ctx, declarationFacts, d, false, sections), word);
-            recordInventoryFlags(db, facts, d);
+            recordInventoryFlags(db, facts, declarationFacts, d);
         }
         report(i, withHeadings(d, sections));
         if (!word.isEmpty())
