@@ -82,9 +82,8 @@ const QString kGrantResources =
     QStringLiteral("SELECT NRECRSHIDRC, NGRUPOHIDRC FROM DICNRRECRSHIDRC WHERE NGRUPOHIDRC IN (?, ?, ?)");
 const QString kBalance = QStringLiteral("SELECT NMUNCP, NSEQNC, NRECRSHIDRC FROM AGUABALNCHIDRC");
 
-// The date as text is what a bound date is compared with.
-// Both as text, read without the column kinds: the kinds are compared as
-// text by the rules.
+// The date as text is what a bound date is compared with; the kind as text
+// is what the rules compare.
 const QString kPoints =
     QStringLiteral("SELECT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT), CAST(IOUTRG AS TEXT) FROM AGUAOUTRG");
 

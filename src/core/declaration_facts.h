@@ -53,9 +53,9 @@ private:
     platform::Database& db_;
 };
 
-// Every declaration's facts read in a few statements over the whole store,
-// for the list's check of all of them. They are the store as it was when
-// read: the check's own writes (status, inventory flags, a declaration's
+// Every declaration's facts read over the whole store, a statement per
+// table whose rows are folded by company code, for the list's check of all
+// of them. They are the store as it was when read: the check's own writes (status, inventory flags, a declaration's
 // grant points of kinds it no longer needs) change nothing a later
 // declaration asks.
 class WholeStoreFacts : public DeclarationFacts {
