@@ -1,6 +1,7 @@
 #include "core/grants.h"
 
 #include "core/context.h"
+#include "core/declaration_facts.h"
 #include "core/grants_store.h"
 
 namespace core {
@@ -50,14 +51,19 @@ QStringList Outorgas::aExcluir() const
 
 Outorgas Calcular_Outorgas(platform::Database& db, CompanyCode code, const QDate& ainfrm)
 {
-    const grants_store::BalanceGroups groups = grants_store::balanceGroups(db, code);
+    return Calcular_Outorgas(OwnQueries(db), code, ainfrm);
+}
+
+Outorgas Calcular_Outorgas(const DeclarationFacts& facts, CompanyCode code, const QDate& ainfrm)
+{
+    const grants_store::BalanceGroups groups = facts.balanceGroups(code);
     Outorgas outorgas;
     outorgas.superficial = groups.surface;
     outorgas.subterranea = groups.ground;
     outorgas.lancamento = groups.discharge;
-    outorgas.efluentes = groups.discharge && grants_store::dischargesIntoWaterBody(db, code);
-    outorgas.comPontos = grants_store::kindsWithPoints(db, code, ainfrm);
-    outorgas.comPontosDaEmpresa = grants_store::kindsWithPoints(db, code, std::nullopt);
+    outorgas.efluentes = groups.discharge && facts.dischargesIntoWaterBody(code);
+    outorgas.comPontos = facts.kindsWithPoints(code, ainfrm);
+    outorgas.comPontosDaEmpresa = facts.kindsWithPoints(code, std::nullopt);
     return outorgas;
 }
 
@@ -79,9 +85,14 @@ void Excluir_Outorgas(platform::Database& db, CompanyCode code, const QDate& ain
 void Atualizar_Outorgas(Context& ctx, CompanyCode code, QDate ainfrm)
 {
     Gravar_Indicadores(ctx, Outorgas{});
-    platform::Database& db = ctx.db();
-    const Outorgas outorgas = Calcular_Outorgas(db, code, ainfrm);
-    Excluir_Outorgas(db, code, ainfrm, outorgas);
+    const Outorgas outorgas = Calcular_Outorgas(ctx.db(), code, ainfrm);
+    Atualizar_Outorgas(ctx, code, ainfrm, outorgas);
+}
+
+void Atualizar_Outorgas(Context& ctx, CompanyCode code, QDate ainfrm, const Outorgas& outorgas)
+{
+    Gravar_Indicadores(ctx, Outorgas{});
+    Excluir_Outorgas(ctx.db(), code, ainfrm, outorgas);
     Gravar_Indicadores(ctx, outorgas);
 }
 

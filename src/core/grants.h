@@ -10,6 +10,7 @@
 namespace core {
 
 struct Context;
+class DeclarationFacts;
 
 // The grant kinds, in the order the status checks them.
 inline const QString kOutorgaSuperficial = QStringLiteral("SUP");
@@ -40,6 +41,7 @@ struct Outorgas {
 // Reads what the declaration's water balance and effluents call for; writes
 // nothing.
 Outorgas Calcular_Outorgas(platform::Database& db, CompanyCode code, const QDate& ainfrm);
+Outorgas Calcular_Outorgas(const DeclarationFacts& facts, CompanyCode code, const QDate& ainfrm);
 
 // Sets gOutorga, gOutorgaSup, gOutorgaSub and gOutorgaEfl to "sim" or "nao".
 void Gravar_Indicadores(Context& ctx, const Outorgas& outorgas);
@@ -53,5 +55,8 @@ void Excluir_Outorgas(platform::Database& db, CompanyCode code, const QDate& ain
 // each of its declarations. No handler of its own: a failure reaches the
 // caller, with the flags left at "nao".
 void Atualizar_Outorgas(Context& ctx, CompanyCode code, QDate ainfrm);
+// The same with the grants already computed for that declaration (the
+// status computation's), so that they are not read twice.
+void Atualizar_Outorgas(Context& ctx, CompanyCode code, QDate ainfrm, const Outorgas& outorgas);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/status.h"
 
 #include "core/context.h"
+#include "core/declaration_facts.h"
 #include "core/status_store.h"
 #include "core/transaction.h"
 
@@ -20,10 +21,10 @@ bool isEmptyValue(const QVariant& value)
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
 }
 
-void checkFullDeclaration(platform::Database& db, CompanyCode code, const QDate& ainfrm, Pendencias& p)
+void checkFullDeclaration(const DeclarationFacts& facts, CompanyCode code, const QDate& ainfrm, Pendencias& p)
 {
     const auto requireRows = [&](Section section, Requisito requisito) {
-        if (!status_store::hasRows(db, code, section))
+        if (!facts.hasRows(code, section))
             p.falhas << requisito;
     };
     requireRows(Section::Units, Requisito::UnidadesProdutivas);
@@ -33,21 +34,21 @@ void checkFullDeclaration(platform::Database& db, CompanyCode code, const QDate&
     requireRows(Section::Machines, Requisito::MaquinasEquipamentos);
     requireRows(Section::Waste, Requisito::Residuos);
     // Air sources are asked for only where something burns fuel.
-    if (status_store::hasRows(db, code, Section::Fuels))
+    if (facts.hasRows(code, Section::Fuels))
         requireRows(Section::AirSources, Requisito::EmissoesAtmosfericas);
     requireRows(Section::WaterBalance, Requisito::BalancoHidrico);
     requireRows(Section::Effluents, Requisito::Efluentes);
 
-    const std::optional<QVariant> unit = status_store::sanitaryUnit(db, code);
+    const std::optional<QVariant> unit = facts.sanitaryUnit(code);
     p.temEsgoto = unit.has_value();
     p.unidadeEsgoto = unit.value_or(QVariant());
-    if (status_store::sanitaryLacksComplement(db, code))
+    if (facts.sanitaryLacksComplement(code))
         p.falhas << Requisito::ComplementoEsgoto;
     // The parking unit 999 has no step, so a parked effluent fails here too.
-    if (unit && (unit->isNull() || status_store::lowestStep(db, code, *unit).isNull()))
+    if (unit && (unit->isNull() || facts.lowestStep(code, *unit).isNull()))
         p.falhas << Requisito::EtapaEsgoto;
 
-    p.outorgas = Calcular_Outorgas(db, code, ainfrm);
+    p.outorgas = Calcular_Outorgas(facts, code, ainfrm);
     for (const QString& kind : p.outorgas.semPonto()) {
         if (kind == kOutorgaSuperficial)
             p.falhas << Requisito::OutorgaSuperficial;
@@ -57,7 +58,7 @@ void checkFullDeclaration(platform::Database& db, CompanyCode code, const QDate&
             p.falhas << Requisito::OutorgaEfluentes;
     }
 
-    if (isEmptyValue(status_store::managementSystem(db, code)))
+    if (isEmptyValue(facts.managementSystem(code)))
         p.falhas << Requisito::SistemaGestaoAmbiental;
     requireRows(Section::Delivery, Requisito::Entrega);
 }
@@ -66,13 +67,19 @@ void checkFullDeclaration(platform::Database& db, CompanyCode code, const QDate&
 
 Pendencias Verificar_Pendencias(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool simplificado)
 {
+    return Verificar_Pendencias(OwnQueries(db), code, ainfrm, simplificado);
+}
+
+Pendencias Verificar_Pendencias(const DeclarationFacts& facts, CompanyCode code, const QDate& ainfrm,
+                                bool simplificado)
+{
     Pendencias p;
     if (simplificado) {
-        if (!status_store::hasRows(db, code, Section::Delivery))
+        if (!facts.hasRows(code, Section::Delivery))
             p.falhas << Requisito::Entrega;
         return p;
     }
-    checkFullDeclaration(db, code, ainfrm, p);
+    checkFullDeclaration(facts, code, ainfrm, p);
     return p;
 }
 

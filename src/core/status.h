@@ -11,6 +11,7 @@
 namespace core {
 
 struct Context;
+class DeclarationFacts;
 
 // What a declaration must have to be complete, in the order it is checked.
 // A simplified declaration is checked for its delivery alone.
@@ -49,6 +50,9 @@ struct Pendencias {
 // points. Reads only: the grant points of kinds that no longer apply are
 // left for the caller to remove (outorgas.aExcluir()).
 Pendencias Verificar_Pendencias(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool simplificado);
+// The same over facts already read, as the list's check of every declaration does.
+Pendencias Verificar_Pendencias(const DeclarationFacts& facts, CompanyCode code, const QDate& ainfrm,
+                                bool simplificado);
 
 // Records whether the open declaration (gNMUNCP, gNSEQNC, gSimplificado) is
 // complete in EMPRS.CSITCA: 0 whenever it is not, 1 only from 0. A full

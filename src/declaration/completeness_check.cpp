@@ -1,6 +1,7 @@
 #include "declaration/completeness_check.h"
 
 #include "core/context.h"
+#include "core/declaration_facts.h"
 #include "core/grants.h"
 #include "core/status.h"
 #include "declaration/completeness_store.h"
@@ -54,12 +55,14 @@ QString lineFor(core::Requisito requirement, const core::Pendencias& p)
 
 // The lines of every failed requirement of a declaration, in their order;
 // true when it is incomplete.
-bool pendingSections(core::Context& ctx, const store::Declaration& d, bool simplified, QStringList& lines)
+bool pendingSections(core::Context& ctx, const core::DeclarationFacts& facts, const store::Declaration& d,
+                     bool simplified, QStringList& lines)
 {
-    const core::Pendencias p = core::Verificar_Pendencias(ctx.db(), d.code, d.acadst, simplified);
-    // The grant flags of this declaration, and its grant points of kinds that no longer apply removed.
+    const core::Pendencias p = core::Verificar_Pendencias(facts, d.code, d.acadst, simplified);
+    // The grant flags of this declaration, and its grant points of kinds that
+    // no longer apply removed, from the grants the status has just computed.
     if (!simplified)
-        core::Atualizar_Outorgas(ctx, d.code, d.acadst);
+        core::Atualizar_Outorgas(ctx, d.code, d.acadst, p.outorgas);
     for (core::Requisito r : p.falhas)
         if (const QString line = lineFor(r, p); !line.isEmpty())
             lines << line;
@@ -82,12 +85,12 @@ void recordStatus(platform::Database& db, const cs::Facts& facts, CompanyCode co
     cs::writeStatus(db, code, csitca);
 }
 
-void recordInventoryFlags(platform::Database& db, const cs::Facts& facts, const store::Declaration& d)
+void recordInventoryFlags(platform::Database& db, const cs::Facts& facts, const core::DeclarationFacts& sections,
+                          const store::Declaration& d)
 {
-    using Flag = cs::InventoryFlag;
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Air, facts.hasAirSources(d.code, d.acadst));
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Water, facts.hasEffluents(d.code));
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Waste, facts.hasWaste(d.code));
+    using core::status_store::Section;
+    cs::writeInventoryFlags(db, d.code, d.acadst, facts.hasAirSources(d.code, d.acadst),
+                            sections.hasRows(d.code, Section::Effluents), sections.hasRows(d.code, Section::Waste));
 }
 
 // The block of a declaration: three heading lines, then its sections; no
@@ -112,6 +115,7 @@ void checkDeclarations(core::Context& ctx, const QList<store::Declaration>& decl
     db.begin();
     ctx.gTransacao = core::kInicioTransacao;
     const cs::Facts facts = cs::readFacts(db);
+    const core::WholeStoreFacts declarationFacts(db);
     QList<std::pair<int, QString>> words;
     for (int i = 0; i < declarations.size(); ++i) {
         const store::Declaration& d = declarations[i];
@@ -120,10 +124,10 @@ void checkDeclarations(core::Context& ctx, const QList<store::Declaration>& decl
         const QVariant situation = facts.requestSituation(d.code);
         if (!situation.isNull() && situation.toInt() != 0) {
             // A simplified declaration owes only its delivery; its status stays.
-            pendingSections(ctx, d, true, sections);
+            pendingSections(ctx, declarationFacts, d, true, sections);
         } else {
-            recordStatus(db, facts, d.code, pendingSections(ctx, d, false, sections), word);
-            recordInventoryFlags(db, facts, d);
+            recordStatus(db, facts, d.code, pendingSections(ctx, declarationFacts, d, false, sections), word);
+            recordInventoryFlags(db, facts, declarationFacts, d);
         }
         report(i, withHeadings(d, sections));
         if (!word.isEmpty())

@@ -9,16 +9,12 @@ namespace {
 const QString kRequests =
     QStringLiteral("SELECT NMUNCP, NSEQNC, NSITCA FROM EMPRSQUEST ORDER BY NMUNCP, NSEQNC, AINFRM");
 const QString kStatuses = QStringLiteral("SELECT NMUNCP, NSEQNC, CSITCA FROM EMPRS");
-const QString kWithAirSources = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, AINFRM FROM AR");
-const QString kWithEffluents = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC FROM AGUA");
-const QString kWithWaste = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC FROM RESDU");
+// The date as text, as a bound date is compared with it.
+const QString kWithAirSources = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT) FROM AR");
 const QString kWriteStatus = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kFlagAir =
-    QStringLiteral("UPDATE EMPRSINVNT SET SINVNTAR = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
-const QString kFlagWater =
-    QStringLiteral("UPDATE EMPRSINVNT SET SINVNTAGUA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
-const QString kFlagWaste =
-    QStringLiteral("UPDATE EMPRSINVNT SET SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+const QString kWriteFlags = QStringLiteral(
+    "UPDATE EMPRSINVNT SET SINVNTAR = ?, SINVNTAGUA = ?, SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+const QString kDateText = QStringLiteral("yyyy-MM-dd");
 
 
 qint64 keyOf(CompanyCode code)
@@ -39,14 +35,6 @@ QVariant found(const QHash<qint64, QVariant>& values, CompanyCode code)
     return *it;
 }
 
-QSet<qint64> codesOf(platform::Database& db, const QString& sql)
-{
-    QSet<qint64> codes;
-    for (const platform::Row& row : db.query(sql))
-        codes.insert(keyOf(row));
-    return codes;
-}
-
 }  // namespace
 
 QVariant Facts::requestSituation(CompanyCode code) const
@@ -61,17 +49,7 @@ QVariant Facts::storedStatus(CompanyCode code) const
 
 bool Facts::hasAirSources(CompanyCode code, const QDate& ainfrm) const
 {
-    return withAirSources_.contains({keyOf(code), ainfrm});
-}
-
-bool Facts::hasEffluents(CompanyCode code) const
-{
-    return withEffluents_.contains(keyOf(code));
-}
-
-bool Facts::hasWaste(CompanyCode code) const
-{
-    return withWaste_.contains(keyOf(code));
+    return withAirSources_.contains({keyOf(code), ainfrm.toString(kDateText)});
 }
 
 Facts readFacts(platform::Database& db)
@@ -83,9 +61,7 @@ Facts readFacts(platform::Database& db)
     for (const platform::Row& row : db.query(kStatuses))
         facts.statuses_.insert(keyOf(row), row.value(2));
     for (const platform::Row& row : db.query(kWithAirSources))
-        facts.withAirSources_.insert({keyOf(row), row.value(2).toDate()});
-    facts.withEffluents_ = codesOf(db, kWithEffluents);
-    facts.withWaste_ = codesOf(db, kWithWaste);
+        facts.withAirSources_.insert({keyOf(row), row.value(2).toString()});
     return facts;
 }
 
@@ -94,10 +70,11 @@ void writeStatus(platform::Database& db, CompanyCode code, int csitca)
     db.execute(kWriteStatus, {csitca, code.nmuncp, code.nseqnc});
 }
 
-void writeInventoryFlag(platform::Database& db, CompanyCode code, const QDate& ainfrm, InventoryFlag flag, bool on)
+void writeInventoryFlags(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool air, bool water,
+                         bool waste)
 {
-    const QString& sql = flag == InventoryFlag::Air ? kFlagAir : flag == InventoryFlag::Water ? kFlagWater : kFlagWaste;
-    db.execute(sql, {on ? -1 : 0, code.nmuncp, code.nseqnc, ainfrm});
+    const auto yesNo = [](bool on) { return on ? -1 : 0; };
+    db.execute(kWriteFlags, {yesNo(air), yesNo(water), yesNo(waste), code.nmuncp, code.nseqnc, ainfrm});
 }
 
 }  // namespace declaration::completeness_store

@@ -15,9 +15,10 @@ namespace declaration::completeness_store {
 
 using core::CompanyCode;
 
-// What the check needs of every declaration besides its requirements, read
-// in a few statements over the whole store rather than per declaration. The
-// check's own writes change none of it.
+// What the check needs of every declaration besides its requirements (whose
+// facts also answer whether it has effluents and wastes), read in a few
+// statements over the whole store rather than per declaration. The check's
+// own writes change none of it.
 class Facts {
 public:
     // These throw the engine's "no current record" when the row is missing.
@@ -25,22 +26,19 @@ public:
     QVariant storedStatus(CompanyCode code) const;
 
     bool hasAirSources(CompanyCode code, const QDate& ainfrm) const;
-    bool hasEffluents(CompanyCode code) const;
-    bool hasWaste(CompanyCode code) const;
 
 private:
     friend Facts readFacts(platform::Database& db);
     QHash<qint64, QVariant> situations_;  // the first request row's NSITCA
     QHash<qint64, QVariant> statuses_;
-    QSet<qint64> withEffluents_;
-    QSet<qint64> withWaste_;
-    QSet<std::pair<qint64, QDate>> withAirSources_;
+    QSet<std::pair<qint64, QString>> withAirSources_;  // by the date as stored
 };
 
 Facts readFacts(platform::Database& db);
 
 void writeStatus(platform::Database& db, CompanyCode code, int csitca);
-enum class InventoryFlag { Air, Water, Waste };
-void writeInventoryFlag(platform::Database& db, CompanyCode code, const QDate& ainfrm, InventoryFlag flag, bool on);
+// The inventory row's air, water and waste flags, in one write.
+void writeInventoryFlags(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool air, bool water,
+                         bool waste);
 
 }  // namespace declaration::completeness_store
