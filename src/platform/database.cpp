@@ -6,11 +6,36 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <cctype>
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace platform {
 
 namespace {
+
+// The date kinds of a declared type, read without building a string: it runs
+// for every text value a query gives back.
+ColumnKind dateKindOf(const char* declared)
+{
+    while (*declared == ' ' || *declared == '\t')
+        ++declared;
+    char word[9] = {};
+    int n = 0;
+    for (; n < 9 && std::isalpha(static_cast<unsigned char>(declared[n])); ++n) {
+        if (n == 8)
+            return ColumnKind::Other;
+        word[n] = char(std::toupper(static_cast<unsigned char>(declared[n])));
+    }
+    if (std::strcmp(word, "DATE") == 0)
+        return ColumnKind::Date;
+    if (std::strcmp(word, "TIME") == 0)
+        return ColumnKind::Time;
+    if (std::strcmp(word, "DATETIME") == 0)
+        return ColumnKind::DateTime;
+    return ColumnKind::Other;
+}
 
 constexpr auto kDateFormat = "yyyy-MM-dd";
 constexpr auto kTimeFormat = "HH:mm:ss";
@@ -154,7 +179,7 @@ QVariant readColumn(sqlite3_stmt* stmt, int i)
     const char* declared = sqlite3_column_decltype(stmt, i);
     if (!declared)
         return text;
-    switch (kindFromDeclaredType(QString::fromLatin1(declared))) {
+    switch (dateKindOf(declared)) {
     case ColumnKind::Date:
         if (QDate d = QDate::fromString(text, kDateFormat); d.isValid())
             return d;
