@@ -79,12 +79,7 @@ void frmProcsConsl::buildControls()
     onClick(cmdContinuar, &frmProcsConsl::cmdContinuar_Click);
     onClick(cmdVoltar, &frmProcsConsl::cmdVoltar_Click);
     list_->onClick([this] { fgrProcs_Click(); });
-    // A grid without steps has no cell to click; the click still leads to "&Incluir".
-    platform::onEvent(fgrProcs->viewport(), {QEvent::MouseButtonRelease}, [this](QEvent*) {
-        if (rows_.isEmpty())
-            core::handled(ctx, [&] { fgrProcs_Click(); });
-        return false;
-    });
+    list_->onClickOffRows([this] { fgrProcs_Click(); });
     list_->onChoose([this] { fgrProcs_DblClick(); });
     list_->setColumnTips(kHeadings);
     list_->setRowCommands({cmdAlterar, cmdExcluir, cmdContinuar});
@@ -175,11 +170,10 @@ void frmProcsConsl::cmdIncluir_Click()
     platform::WaitCursor wait;
     ctx.gOperacao = QStringLiteral("Incluir_Procs");
     const qint32 proposed = rules::proposedNumber(ctx.db(), key(), unit());
-    auto* edit = qobject_cast<frmProcs*>(ctx.navigator->show(QStringLiteral("frmProcs")));
-    if (!edit)
-        return;
-    edit->Receber(QString::number(proposed));
-    edit->activate();
+    ctx.navigator->showPrepared(QStringLiteral("frmProcs"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmProcs*>(s))
+            edit->Receber(QString::number(proposed));
+    });
 }
 
 void frmProcsConsl::cmdAlterar_Click()
@@ -192,11 +186,10 @@ void frmProcsConsl::cmdAlterar_Click()
     const std::optional<store::Step> stored = store::step(ctx.db(), key(), unit(), chosen->nprocsident);
     const bool nameEnabled = !stored || !rules::nameIsFixed(stored->nprocs);
     const store::Step shown = *chosen;
-    auto* edit = qobject_cast<frmProcs*>(ctx.navigator->show(QStringLiteral("frmProcs")));
-    if (!edit)
-        return;
-    edit->Receber(QString::number(shown.nprocsident), shown.dprocs, shown.dprocscompl, nameEnabled);
-    edit->activate();
+    ctx.navigator->showPrepared(QStringLiteral("frmProcs"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmProcs*>(s))
+            edit->Receber(QString::number(shown.nprocsident), shown.dprocs, shown.dprocscompl, nameEnabled);
+    });
 }
 
 void frmProcsConsl::cmdExcluir_Click()

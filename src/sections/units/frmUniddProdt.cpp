@@ -134,7 +134,6 @@ void frmUniddProdt::Exibir(const store::Unit& unit)
             return false;
         return QVariant();
     });
-    Form_Activate();
 }
 
 rules::Draft frmUniddProdt::draft() const

@@ -169,8 +169,10 @@ void frmUniddProdtConsl::cmdAlterar_Click()
     platform::WaitCursor wait;
     const store::Unit unit = currentUnit();
     ctx.gOperacao = rules::kAlterar;
-    if (auto* edit = qobject_cast<frmUniddProdt*>(ctx.navigator->show(QStringLiteral("frmUniddProdt"))))
-        edit->Exibir(unit);
+    ctx.navigator->showPrepared(QStringLiteral("frmUniddProdt"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmUniddProdt*>(s))
+            edit->Exibir(unit);
+    });
 }
 
 void frmUniddProdtConsl::cmdExcluir_Click()
