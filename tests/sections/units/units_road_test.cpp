@@ -1,5 +1,6 @@
-// A full declaration from the chimneys through the units to the raw
-// materials and back, with the program's own screens and stand-ins.
+// A full declaration from the chimneys through the units, steps and
+// machines to the fuels and back, with the program's own screens and the
+// stand-ins of the sections still to come.
 #include "core/context.h"
 #include "platform/grid.h"
 #include "sections/units/frmUniddProdt.h"
@@ -75,24 +76,31 @@ TEST(UnitsRoad, ChimneysUnitsRawMaterialsAndBack)
                                        "frmMateriaPrimaConsl", "frmUniddProdtConsl", "frmChamnConsl", "frmQDX"}));
 }
 
-TEST(UnitsRoad, TheStandInsLeadOnAndBack)
+TEST(UnitsRoad, FromAUnitThroughItsStepsAndMachinesToTheFuelsAndBack)
 {
     testing_support::TestStore store;
     testing_support::TestHost host(store.navigator);
     shell::registerScreens(store.navigator);
-    for (const char* form : {"frmProcsConsl", "frmMaqnsEqptosConsl"})
-        if (!store.navigator.has(form))
-            host.standIn(form);
-    const auto key = testing_support::fullDeclarationWithOneUnit(store.db());
+    const auto key = testing_support::fullDeclarationWithEverySection(store.db());
     testing_support::openDeclaration(store.ctx, key);
 
-    store.navigator.show("frmMateriaPrimaConsl");
+    store.navigator.show("frmUniddProdtConsl");
     click(button(host, "cmdContinuar"));
-    EXPECT_EQ(host.shown.last(), "frmProcsConsl");
-    store.navigator.show("frmCombustivelConsl");
+    const QStringList onward = {"frmMateriaPrimaConsl", "frmProcsConsl", "frmMaqnsEqptosConsl",
+                                "frmCombustivelConsl"};
+    for (int i = 1; i < onward.size(); ++i) {
+        ASSERT_EQ(host.shown.last(), onward[i - 1]);
+        click(button(host, "cmdContinuar"));
+    }
+    ASSERT_EQ(host.shown.last(), "frmCombustivelConsl");
     EXPECT_FALSE(host.currentScreen()->findChild<QPushButton*>("cmdContinuar"));
+    for (int i = onward.size() - 1; i > 0; --i) {
+        click(button(host, "cmdVoltar"));
+        ASSERT_EQ(host.shown.last(), onward[i - 1]);
+    }
     click(button(host, "cmdVoltar"));
-    EXPECT_EQ(host.shown.last(), "frmMaqnsEqptosConsl");
+    EXPECT_EQ(host.shown.last(), "frmUniddProdtConsl");
+    store.dialogs.verifyDone();
 }
 
 }  // namespace
