@@ -183,14 +183,14 @@ void frmMaqnsEqptos::buildSearch()
                                                 QString::fromUtf8(options[i]));
     }
     OptPesquisa[0]->setChecked(true);
-    Frame2 = form::frame(fraPesquisa, "Frame2", QString(), 2250, 150, 5580, 1740);
+    Frame2 = form::frame(fraPesquisa, "Frame2", QString(), 2250, 300, 5580, 1590);
     Label1 = form::label(Frame2, "Label1",
-                         QStringLiteral("1 - Caso a pesquisa rápida não encontre a descrição desejada, escolha a "
-                                        "opção \"Por Palavra Chave\".\n2 - Digite uma palavra contida na descrição "
-                                        "e tecle <ENTER>.\n3 - O programa listará as descrições que contêm a "
-                                        "palavra.\n4 - Se nenhuma for encontrada, você poderá incluir a nova "
-                                        "descrição.\n5 - Complete então a descrição incluída."),
-                         90, 120, 5400, 1560);
+                         QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por "
+                                        "Palavra Chave;\n2. Digite uma palavra contida na descrição desejada e "
+                                        "aperte a tecla ENTER;\n3. O programa localizará descrições que contenham "
+                                        "a palavra digitada;\n4. Não localizando a descrição desejada, o usuário "
+                                        "poderá incluir essa nova descrição\n5. Complete a descrição."),
+                         90, 120, 5400, 1410);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
