@@ -6,6 +6,8 @@
 #include "declaration/frmQDX.h"
 #include "declaration/frmQDXCadast.h"
 #include "declaration/frmQuest.h"
+#include "sections/chimney_pollutants/screens.h"
+#include "sections/chimneys/screens.h"
 #include "sections/machines/screens.h"
 #include "sections/steps/screens.h"
 #include "sections/units/screens.h"
@@ -24,6 +26,8 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new declaration::frmEntrg(ctx); });
     navigator.registerScreen(QStringLiteral("frmQDXCadast"),
                              [](core::Context& ctx) { return new declaration::frmQDXCadast(ctx); });
+    chimneys::registerScreens(navigator);
+    chimney_pollutants::registerScreens(navigator);
     units::registerScreens(navigator);
     steps::registerScreens(navigator);
     machines::registerScreens(navigator);

@@ -1,0 +1,1 @@
+#include "sections/chimney_pollutants/chimney_pollutants_store.h"

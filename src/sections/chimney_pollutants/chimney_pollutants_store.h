@@ -1,0 +1,4 @@
+#pragma once
+
+namespace chimney_pollutants {
+}  // namespace chimney_pollutants

@@ -1,0 +1,1 @@
+#include "sections/chimneys/chimneys_store.h"
