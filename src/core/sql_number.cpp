@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace core {
 
 namespace {
@@ -55,7 +57,8 @@ QString Troca_Virgula(const QVariant& vValor)
     if (text.isEmpty())
         return text;
     static const QRegularExpression sqlNumber(QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)([Ee][+-]?\d+)?$)"));
-    if (!sqlNumber.match(text).hasMatch())
+    // A text beyond the range of a double ("1e309") is refused as well.
+    if (!sqlNumber.match(text).hasMatch() || !std::isfinite(text.toDouble()))
         typeMismatch();
     return text;
 }

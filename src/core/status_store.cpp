@@ -34,11 +34,13 @@ const QString& statementOf(Section section)
     return delivery;
 }
 
+// "+NPROCS" keeps the planner off the NPROCS index: every declaration has a
+// sanitary effluent, so that index would scan them all for each lookup.
 const QString kSemComplemento = QStringLiteral(
-    "SELECT 1 FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = ? AND NDISPSFINAL = ? "
+    "SELECT 1 FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND +NPROCS = ? AND NDISPSFINAL = ? "
     "AND DDISPSFINALCOMPM IS NULL LIMIT 1");
 const QString kUnidadeDoEsgoto = QStringLiteral(
-    "SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = ? ORDER BY NUNIDD, NPROCSIDENT LIMIT 1");
+    "SELECT NUNIDD FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND +NPROCS = ? ORDER BY NUNIDD, NPROCSIDENT LIMIT 1");
 const QString kMenorEtapa = QStringLiteral(
     "SELECT MIN(NPROCSIDENT) AS PID FROM EMPRSPROCS WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ?");
 const QString kSga = QStringLiteral("SELECT ISGA FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");

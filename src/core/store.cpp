@@ -1,8 +1,13 @@
 #include "core/store.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <filesystem>
+#include <system_error>
 
 namespace core {
 
@@ -23,7 +28,61 @@ void runFolder(platform::Database& db, const QString& folder)
         db.executeScript(resourceText(dir.filePath(name)));
 }
 
+QString damaged(const QString& path)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" está danificado ou não é um arquivo de dados do programa.");
+}
+
+int versionOf(platform::Database& db)
+{
+    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+// Names come from the program's own schema, never from the user or the file.
+QString quoted(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QSet<QString> upperSet(const QStringList& names)
+{
+    QSet<QString> set;
+    for (const QString& n : names)
+        set.insert(n.toUpper());
+    return set;
+}
+
+QStringList indexNames(platform::Database& db)
+{
+    QStringList names;
+    for (const platform::Row& r :
+         db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")))
+        names << r[QStringLiteral("name")].toString();
+    return names;
+}
+
+// The schema the program has now, for comparing a store against.
+std::unique_ptr<platform::Database> currentSchema()
+{
+    auto fresh = std::make_unique<platform::Database>(QStringLiteral(":memory:"),
+                                                      platform::Database::Mode::CreateIfMissing);
+    runFolder(*fresh, QStringLiteral(":/schema"));
+    return fresh;
+}
+
+// SQLite's answers for a file that is no database or a broken one.
+bool isDamage(const platform::EngineError& e)
+{
+    const int primary = e.number() & 0xff;
+    return primary == 26 || primary == 11;
+}
+
 }  // namespace
+
+StoreRefused::StoreRefused(const QString& message) : std::runtime_error(message.toStdString()), message_(message)
+{
+}
 
 void createStore(const QString& path)
 {
@@ -34,22 +93,115 @@ void createStore(const QString& path)
         db.begin();
         runFolder(db, QStringLiteral(":/schema"));
         runFolder(db, QStringLiteral(":/reference"));
+        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStoreVersion));
         db.commit();
     } catch (...) {
         QFile::remove(partial);
         throw;
     }
-    if (!QFile::rename(partial, path)) {
+    // rename() replaces the empty file in one step; a file with content is never replaced.
+    const QFileInfo existing(path);
+    std::error_code ec;
+    if (!existing.exists() || (existing.isFile() && existing.size() == 0))
+        std::filesystem::rename(partial.toStdString(), path.toStdString(), ec);
+    else
+        ec = std::make_error_code(std::errc::file_exists);
+    if (ec) {
         QFile::remove(partial);
         throw platform::EngineError(3051, QStringLiteral("Não foi possível criar o arquivo ") + path);
     }
 }
 
+QString backupPath(const QString& path, const QDate& day)
+{
+    const QString stem = path + u'.' + day.toString(QStringLiteral("yyyy-MM-dd"));
+    QString candidate = stem + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = stem + u'.' + QString::number(n) + QStringLiteral(".bak");
+    return candidate;
+}
+
+void upgradeStore(platform::Database& db)
+{
+    const auto schema = currentSchema();
+    platform::Database& fresh = *schema;
+    const QSet<QString> tables = upperSet(db.tables());
+    const QString tableSql = QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
+    db.begin();
+    try {
+        for (const QString& table : fresh.tables()) {
+            const QString create = fresh.scalar(tableSql, {table}).toString();
+            if (!tables.contains(table.toUpper())) {
+                db.execute(create);
+                continue;
+            }
+            QSet<QString> have;
+            for (const platform::Column& c : db.columns(table))
+                have.insert(c.name.toUpper());
+            QStringList kept;
+            for (const platform::Column& c : fresh.columns(table))
+                if (have.contains(c.name.toUpper()))
+                    kept << quoted(c.name);
+            if (kept.size() == fresh.columns(table).size())
+                continue;
+            // Rebuilt rather than altered: the columns keep the schema's order,
+            // which the transfer file follows, and its keys and collations.
+            const QString old = quoted(table + QStringLiteral("_anterior"));
+            db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(table), old));
+            db.execute(create);
+            db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                           .arg(quoted(table), kept.join(QStringLiteral(", ")), old));
+            db.execute(QStringLiteral("DROP TABLE %1").arg(old));
+        }
+        const QSet<QString> indexes = upperSet(indexNames(db));
+        for (const platform::Row& r : fresh.query(
+                 QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")))
+            if (!indexes.contains(r[QStringLiteral("name")].toString().toUpper()))
+                db.execute(r[QStringLiteral("sql")].toString());
+        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStoreVersion));
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
 std::unique_ptr<platform::Database> openStore(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.exists() || (file.isFile() && file.size() == 0))
         createStore(path);
-    return std::make_unique<platform::Database>(path);
+    else if (!file.isFile())
+        throw StoreRefused(damaged(path));
+
+    std::unique_ptr<platform::Database> db;
+    int version = 0;
+    try {
+        db = std::make_unique<platform::Database>(path);
+        version = versionOf(*db);
+        // A broken page would otherwise show only later, as lists that read nothing.
+        if (db->scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"))
+            throw StoreRefused(damaged(path));
+    } catch (const platform::EngineError& e) {
+        if (!isDamage(e))
+            throw;
+        throw StoreRefused(damaged(path));
+    }
+    if (version > kStoreVersion)
+        throw StoreRefused(QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+                           QStringLiteral(" foi criado por uma versão mais nova do programa."));
+    if (version == kStoreVersion)
+        return db;
+
+    // A store from before versions holds at least some of the program's tables.
+    if (version == 0) {
+        if (!upperSet(db->tables()).intersects(upperSet(currentSchema()->tables())))
+            throw StoreRefused(damaged(path));
+    }
+    if (!QFile::copy(path, backupPath(path, QDate::currentDate())))
+        throw platform::EngineError(3051, QStringLiteral("Não foi possível copiar o arquivo ") + path);
+    upgradeStore(*db);
+    return db;
 }
 
 }  // namespace core

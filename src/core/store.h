@@ -2,20 +2,46 @@
 
 #include "platform/database.h"
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 
 namespace core {
 
-// Opens the store at path. When no file is there, it is first created from
-// the schema and reference data built into the program; an existing file is
-// only opened, never rewritten. Throws the engine's error when the file
-// cannot be opened as a store.
+// The schema version this program writes into a store it creates or upgrades.
+inline constexpr int kStoreVersion = 1;
+
+// A store the program must not work on; the text tells the user why.
+class StoreRefused : public std::runtime_error {
+public:
+    explicit StoreRefused(const QString& message);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Opens the store at path. A missing or empty file is first built from the
+// schema and reference data built into the program; a store of an older
+// version is copied to a dated backup beside it and upgraded. Throws
+// StoreRefused for a file that is no store or one of a newer version, and
+// the engine's error when creating or upgrading fails.
 std::unique_ptr<platform::Database> openStore(const QString& path);
 
 // Builds a new store file at path from the built-in schema and reference
-// data. The file appears only once it is complete.
+// data. The file appears only once it is complete; it replaces only an
+// empty file.
 void createStore(const QString& path);
+
+// Brings a store of an older version to kStoreVersion in one transaction:
+// missing tables, indexes and columns are created from the program's
+// schema, every row is kept.
+void upgradeStore(platform::Database& db);
+
+// Where the backup of path taken on the given day goes: the first name not
+// yet taken.
+QString backupPath(const QString& path, const QDate& day);
 
 }  // namespace core

@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "core/grants.h"
 #include "core/status.h"
-#include "core/transaction.h"
 #include "declaration/completeness_store.h"
 #include "declaration/declaration_rules.h"
 
@@ -69,26 +68,26 @@ bool pendingSections(core::Context& ctx, const store::Declaration& d, bool simpl
 
 // Writes 0 for an incomplete declaration whatever its status, 1 for a
 // complete one only from 0, and gives the list's new word (empty when it
-// stays). False when the write failed: the routine has reported it.
-bool recordStatus(core::Context& ctx, CompanyCode code, bool incomplete, QString& word)
+// stays).
+void recordStatus(platform::Database& db, const cs::Facts& facts, CompanyCode code, bool incomplete, QString& word)
 {
     int csitca = 0;
     if (!incomplete) {
-        const QVariant stored = cs::storedStatus(ctx.db(), code);
+        const QVariant stored = facts.storedStatus(code);
         if (stored.isNull() || stored.toInt() != 0)
-            return true;
+            return;
         csitca = 1;
     }
     word = rules::statusWord(csitca);
-    return core::Salvar(ctx, [&] { cs::writeStatus(ctx.db(), code, csitca); });
+    cs::writeStatus(db, code, csitca);
 }
 
-void recordInventoryFlags(platform::Database& db, const store::Declaration& d)
+void recordInventoryFlags(platform::Database& db, const cs::Facts& facts, const store::Declaration& d)
 {
     using Flag = cs::InventoryFlag;
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Air, cs::hasAirSources(db, d.code, d.acadst));
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Water, cs::has(db, "AGUA", d.code));
-    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Waste, cs::has(db, "RESDU", d.code));
+    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Air, facts.hasAirSources(d.code, d.acadst));
+    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Water, facts.hasEffluents(d.code));
+    cs::writeInventoryFlag(db, d.code, d.acadst, Flag::Waste, facts.hasWaste(d.code));
 }
 
 // The block of a declaration: three heading lines, then its sections; no
@@ -107,25 +106,36 @@ Outcome withHeadings(const store::Declaration& d, const QStringList& sections)
 void checkDeclarations(core::Context& ctx, const QList<store::Declaration>& declarations,
                        const std::function<void(int index, const Outcome&)>& report)
 {
+    platform::Database& db = ctx.db();
+    // One transaction for the whole check: a failure is left to the caller's
+    // error routine, which rolls back every write of the check.
+    db.begin();
+    ctx.gTransacao = core::kInicioTransacao;
+    const cs::Facts facts = cs::readFacts(db);
+    QList<std::pair<int, QString>> words;
     for (int i = 0; i < declarations.size(); ++i) {
         const store::Declaration& d = declarations[i];
         QStringList sections;
         QString word;
-        bool failed = false;
-        const QVariant situation = cs::requestSituation(ctx.db(), d.code);
+        const QVariant situation = facts.requestSituation(d.code);
         if (!situation.isNull() && situation.toInt() != 0) {
             // A simplified declaration owes only its delivery; its status stays.
             pendingSections(ctx, d, true, sections);
         } else {
-            failed = !recordStatus(ctx, d.code, pendingSections(ctx, d, false, sections), word);
-            if (!failed)
-                recordInventoryFlags(ctx.db(), d);
+            recordStatus(db, facts, d.code, pendingSections(ctx, d, false, sections), word);
+            recordInventoryFlags(db, facts, d);
         }
-        Outcome outcome = withHeadings(d, sections);
+        report(i, withHeadings(d, sections));
+        if (!word.isEmpty())
+            words.append({i, word});
+    }
+    db.commit();
+    ctx.gTransacao.clear();
+    // The new words only once they are stored.
+    for (const auto& [index, word] : words) {
+        Outcome outcome;
         outcome.statusWord = word;
-        report(i, outcome);
-        if (failed)
-            return;
+        report(index, outcome);
     }
 }
 

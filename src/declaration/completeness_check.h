@@ -17,8 +17,10 @@ struct Outcome {
 };
 
 // Checks each declaration by its own key, in the list's order: writes the
-// status and the inventory flags of the full ones and reports each outcome
-// as it is known. A failure ends the check at that declaration.
+// status and the inventory flags of the full ones, all in one transaction,
+// and reports each declaration's lines as they are known, then the new status
+// words once committed. A failure ends the check and reaches the caller with
+// the transaction marked for the error routine to roll back.
 void checkDeclarations(core::Context& ctx, const QList<store::Declaration>& declarations,
                        const std::function<void(int index, const Outcome&)>& report);
 

@@ -4,9 +4,14 @@ namespace declaration::completeness_store {
 
 namespace {
 
-const QString kAirSources = QStringLiteral("SELECT 1 FROM AR WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? LIMIT 1");
-const QString kRequest = QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kStatus = QStringLiteral("SELECT CSITCA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
+// Ordered as the per-code lookup went through the key, so a code with several
+// request rows still answers with its first.
+const QString kRequests =
+    QStringLiteral("SELECT NMUNCP, NSEQNC, NSITCA FROM EMPRSQUEST ORDER BY NMUNCP, NSEQNC, AINFRM");
+const QString kStatuses = QStringLiteral("SELECT NMUNCP, NSEQNC, CSITCA FROM EMPRS");
+const QString kWithAirSources = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, AINFRM FROM AR");
+const QString kWithEffluents = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC FROM AGUA");
+const QString kWithWaste = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC FROM RESDU");
 const QString kWriteStatus = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kFlagAir =
     QStringLiteral("UPDATE EMPRSINVNT SET SINVNTAR = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
@@ -16,36 +21,72 @@ const QString kFlagWaste =
     QStringLiteral("UPDATE EMPRSINVNT SET SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
 
 
-QVariant firstValue(platform::Database& db, const QString& sql, CompanyCode code)
+qint64 keyOf(CompanyCode code)
 {
-    const platform::Rows rows = db.query(sql, core::keyParams(code));
-    if (rows.isEmpty())
+    return (qint64(code.nmuncp) << 32) | quint32(code.nseqnc);
+}
+
+qint64 keyOf(const platform::Row& row)
+{
+    return keyOf(CompanyCode{row.value(0).toInt(), row.value(1).toInt()});
+}
+
+QVariant found(const QHash<qint64, QVariant>& values, CompanyCode code)
+{
+    const auto it = values.constFind(keyOf(code));
+    if (it == values.constEnd())
         platform::noCurrentRecord();
-    return rows.first().value(0);
+    return *it;
+}
+
+QSet<qint64> codesOf(platform::Database& db, const QString& sql)
+{
+    QSet<qint64> codes;
+    for (const platform::Row& row : db.query(sql))
+        codes.insert(keyOf(row));
+    return codes;
 }
 
 }  // namespace
 
-bool has(platform::Database& db, const char* table, CompanyCode code)
+QVariant Facts::requestSituation(CompanyCode code) const
 {
-    return !db.query(QStringLiteral("SELECT 1 FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? LIMIT 1").arg(QLatin1String(table)),
-                     core::keyParams(code))
-                .isEmpty();
+    return found(situations_, code);
 }
 
-bool hasAirSources(platform::Database& db, CompanyCode code, const QDate& ainfrm)
+QVariant Facts::storedStatus(CompanyCode code) const
 {
-    return !db.query(kAirSources, {code.nmuncp, code.nseqnc, ainfrm}).isEmpty();
+    return found(statuses_, code);
 }
 
-QVariant requestSituation(platform::Database& db, CompanyCode code)
+bool Facts::hasAirSources(CompanyCode code, const QDate& ainfrm) const
 {
-    return firstValue(db, kRequest, code);
+    return withAirSources_.contains({keyOf(code), ainfrm});
 }
 
-QVariant storedStatus(platform::Database& db, CompanyCode code)
+bool Facts::hasEffluents(CompanyCode code) const
 {
-    return firstValue(db, kStatus, code);
+    return withEffluents_.contains(keyOf(code));
+}
+
+bool Facts::hasWaste(CompanyCode code) const
+{
+    return withWaste_.contains(keyOf(code));
+}
+
+Facts readFacts(platform::Database& db)
+{
+    Facts facts;
+    for (const platform::Row& row : db.query(kRequests))
+        if (const qint64 key = keyOf(row); !facts.situations_.contains(key))
+            facts.situations_.insert(key, row.value(2));
+    for (const platform::Row& row : db.query(kStatuses))
+        facts.statuses_.insert(keyOf(row), row.value(2));
+    for (const platform::Row& row : db.query(kWithAirSources))
+        facts.withAirSources_.insert({keyOf(row), row.value(2).toDate()});
+    facts.withEffluents_ = codesOf(db, kWithEffluents);
+    facts.withWaste_ = codesOf(db, kWithWaste);
+    return facts;
 }
 
 void writeStatus(platform::Database& db, CompanyCode code, int csitca)

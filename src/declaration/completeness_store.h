@@ -4,6 +4,8 @@
 #include "platform/database.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -13,14 +15,29 @@ namespace declaration::completeness_store {
 
 using core::CompanyCode;
 
-// Whether the table holds a row of the company (table names are the
-// program's own, never the user's).
-bool has(platform::Database& db, const char* table, CompanyCode code);
-bool hasAirSources(platform::Database& db, CompanyCode code, const QDate& ainfrm);
+// What the check needs of every declaration besides its requirements, read
+// in a few statements over the whole store rather than per declaration. The
+// check's own writes change none of it.
+class Facts {
+public:
+    // These throw the engine's "no current record" when the row is missing.
+    QVariant requestSituation(CompanyCode code) const;
+    QVariant storedStatus(CompanyCode code) const;
 
-// These throw the engine's "no current record" when the row is missing.
-QVariant requestSituation(platform::Database& db, CompanyCode code);
-QVariant storedStatus(platform::Database& db, CompanyCode code);
+    bool hasAirSources(CompanyCode code, const QDate& ainfrm) const;
+    bool hasEffluents(CompanyCode code) const;
+    bool hasWaste(CompanyCode code) const;
+
+private:
+    friend Facts readFacts(platform::Database& db);
+    QHash<qint64, QVariant> situations_;  // the first request row's NSITCA
+    QHash<qint64, QVariant> statuses_;
+    QSet<qint64> withEffluents_;
+    QSet<qint64> withWaste_;
+    QSet<std::pair<qint64, QDate>> withAirSources_;
+};
+
+Facts readFacts(platform::Database& db);
 
 void writeStatus(platform::Database& db, CompanyCode code, int csitca);
 enum class InventoryFlag { Air, Water, Waste };

@@ -12,15 +12,6 @@ const QString kActivity =
     QStringLiteral("SELECT SPREVICONCM, DCNAE, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
 const QString kMicroEpp = QStringLiteral("SELECT SMICROEPP FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 
-
-platform::Row firstRow(platform::Database& db, const QString& sql, const QVariantList& params)
-{
-    const platform::Rows rows = db.query(sql, params);
-    if (rows.isEmpty())
-        platform::noCurrentRecord();
-    return rows.first();
-}
-
 }  // namespace
 
 const QStringList& declarationTables()
@@ -54,15 +45,15 @@ std::optional<QVariant> requestSituation(platform::Database& db, CompanyCode cod
 
 Activity declarationActivity(platform::Database& db, CompanyCode code)
 {
-    const qlonglong cibge = firstRow(db, kActivityKey, core::keyParams(code))["CIBGE"].toLongLong();
+    const qlonglong cibge = db.current(kActivityKey, core::keyParams(code))["CIBGE"].toLongLong();
     // The key is the seven-digit activity code followed by the three-digit sequence.
-    const platform::Row activity = firstRow(db, kActivity, {cibge / 1000, cibge % 1000});
+    const platform::Row activity = db.current(kActivity, {cibge / 1000, cibge % 1000});
     return {activity["DCNAE"].toString(), activity["W"]};
 }
 
 QVariant microEpp(platform::Database& db, CompanyCode code)
 {
-    return firstRow(db, kMicroEpp, core::keyParams(code))["SMICROEPP"];
+    return db.current(kMicroEpp, core::keyParams(code))["SMICROEPP"];
 }
 
 void deleteDeclaration(platform::Database& db, CompanyCode code)

@@ -298,7 +298,7 @@ void frmQDX::cmdVoltar_Click()
     bool finished = false;
     {
         platform::WaitCursor wait;
-        // What the check wrote before a failure stays; the user leaves through "&OK".
+        // A failure rolls the whole check back; the user leaves through "&OK".
         finished = core::handled(ctx, [&] {
             completeness::checkDeclarations(ctx, rows_, [&](int index, const completeness::Outcome& outcome) {
                 listErros->addItems(outcome.lines);

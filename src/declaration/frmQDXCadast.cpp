@@ -91,8 +91,11 @@ void frmQDXCadast::trackChanges()
     // The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.
     snapshot_.setReader([this](const QWidget* w) {
-        if (w == txtndddemprs || w == txtnDDDResps)
-            return QString::number(qint64(rules::leadingNumber(static_cast<const QLineEdit*>(w)->text())));
+        if (w == txtndddemprs || w == txtnDDDResps) {
+            const QString text = static_cast<const QLineEdit*>(w)->text();
+            const std::optional<qint64> n = rules::wholePart(rules::leadingNumber(text));
+            return n ? QString::number(*n) : text;
+        }
         if (w == cboOutraDisps)
             return cboOutraDisps->currentText().trimmed();
         if (auto* t = qobject_cast<const QLineEdit*>(w))

@@ -6,10 +6,13 @@
 
 #include <QTime>
 
+#include <cmath>
+
 namespace declaration::registration_records {
 
 using core::trimBlanks;
 using registration_rules::leadingNumber;
+using registration_rules::wholeOrOverflow;
 
 namespace {
 
@@ -24,8 +27,8 @@ QVariant number(const QString& text)
     const auto value = platform::parseRegional(text);
     if (!value)
         mismatch();
-    if (*value == qint64(*value))
-        return qint64(*value);
+    if (std::trunc(*value) == *value)
+        return registration_rules::wholeOrOverflow(*value);
     return *value;
 }
 
@@ -90,7 +93,7 @@ Empresa empresa(const Boxes& b, const Checked& checked, bool insert)
     e.CCGC = checked.gCNPJ == QLatin1String("null") ? QVariant() : numberOrNull(checked.gCNPJ);
     e.NBACIA = numberOrNull(b.txtnBacia);
     e.NUGRHI = numberOrNull(b.txtnUGRHI);
-    e.CIBGE = qint64(leadingNumber(b.txtcibge));
+    e.CIBGE = wholeOrOverflow(leadingNumber(b.txtcibge));
     e.DATIVD = trimBlanks(b.txtdativd);
     e.QUTMN = numberOrZero(b.Txtqutmn);
     e.QUTME = numberOrZero(b.Txtqutme);
@@ -113,8 +116,8 @@ Inventario inventario(const Boxes& b, const Checked& checked, bool insert)
     i.QFUNCNPRODT = trimBlanks(b.txtqfuncnprodt).isEmpty() ? QVariant(qint64(0)) : number(b.txtqfuncnprodt);
     i.HINICIPRODT = hour(checked.gHoraInicioProducao, false);
     i.HTERMNPRODT = hour(checked.gHoraFimProducao, true);
-    i.NPRODTMES = qint64(leadingNumber(b.txtnprodtmes));
-    i.NPRODTDIA = qint64(leadingNumber(b.txtnprodtdia));
+    i.NPRODTMES = wholeOrOverflow(leadingNumber(b.txtnprodtmes));
+    i.NPRODTDIA = wholeOrOverflow(leadingNumber(b.txtnprodtdia));
     i.DPRODCSAZNL = insert ? b.txtProdcSznl : trimBlanks(b.txtProdcSznl);
     i.DRESPN = trimBlanks(b.txtdrespn);
     i.NDDDRESPN = numberOrNull(b.txtnDDDResps);

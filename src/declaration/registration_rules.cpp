@@ -303,6 +303,23 @@ double leadingNumber(const QString& text)
     return ok ? value : 0;
 }
 
+std::optional<qint64> wholePart(double value)
+{
+    // 2^63 is exact as a double; the test also refuses NaN.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(value >= -kLimit && value < kLimit))
+        return std::nullopt;
+    return qint64(value);
+}
+
+qint64 wholeOrOverflow(double value)
+{
+    const std::optional<qint64> n = wholePart(value);
+    if (!n)
+        throw core::ProgramError(6, QStringLiteral("Estouro"));
+    return *n;
+}
+
 std::optional<qint32> creationSequence(const QVariant& highestBelow15)
 {
     if (highestBelow15.isNull())

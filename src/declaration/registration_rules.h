@@ -71,6 +71,13 @@ QString cnpjDigits(const QString& text);
 // "." as the decimal point, 0 when it starts with no number.
 double leadingNumber(const QString& text);
 
+// A number with its fraction dropped, as a 64-bit whole number; none when
+// it lies outside that range.
+std::optional<qint64> wholePart(double value);
+
+// The same, failing outside the range with the runtime's overflow (6).
+qint64 wholeOrOverflow(double value);
+
 // The sequence number a temporary declaration takes in its municipality:
 // creating, one more than the highest below 15 (1 with none), none when 14
 // is taken; re-coding, one more than the highest, 1 with none.

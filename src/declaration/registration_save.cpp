@@ -37,7 +37,7 @@ qint32 codePart(const QLineEdit* box)
 void frmQDXCadast::Consistir_Dados()
 {
     const rules::Boxes b = boxes();
-    const rules::Request request{ctx.gObjeto.toString(), qint64(rules::leadingNumber(ctx.gCodAtividade.toString()))};
+    const rules::Request request{ctx.gObjeto.toString(), rules::wholeOrOverflow(rules::leadingNumber(ctx.gCodAtividade.toString()))};
     // The typed municipality is checked here; it becomes the open declaration's
     // only when a save commits it.
     const rules::Verdict verdict = rules::Consistir_Dados(b, request, [&](const QString& cep) {

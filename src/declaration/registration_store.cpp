@@ -1,6 +1,7 @@
 #include "declaration/registration_store.h"
 
 #include "core/declaration_key.h"
+#include "core/status_store.h"
 #include "declaration/declaration_store.h"
 
 namespace declaration::registration_store {
@@ -24,9 +25,11 @@ const QString kRegistration = QStringLiteral(
 const QString kMunicipalityName = QStringLiteral("SELECT DMUNCP FROM MUNCP WHERE NMUNCP = ?");
 const QString kBasinName = QStringLiteral("SELECT DBACIA FROM BACIA WHERE NBACIA = ?");
 const QString kUgrhiName = QStringLiteral("SELECT DUGRHI FROM UGRHI WHERE NUGRHI = ?");
+// By the company code's key, not the NPROCS index that every declaration's
+// sanitary effluent shares.
 const QString kSewageChoice = QStringLiteral(
     "SELECT a.NDISPSFINAL, d.DDISPSFINAL, a.DDISPSFINALCOMPM FROM AGUA a INNER JOIN DICNRDISPSFINAL d "
-    "ON a.NDISPSFINAL = d.NDISPSFINAL WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND a.NPROCS = 999901");
+    "ON a.NDISPSFINAL = d.NDISPSFINAL WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND +a.NPROCS = ?");
 const QString kActivityFactor =
     QStringLiteral("SELECT W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
 const QString kMunicipalities = QStringLiteral("SELECT NMUNCP, DMUNCP FROM MUNCP WHERE NMUNCP >= 100");
@@ -144,7 +147,7 @@ std::optional<QString> ugrhiName(platform::Database& db, const QVariant& nugrhi)
 
 std::optional<SewageChoice> sewageChoice(platform::Database& db, CompanyCode code)
 {
-    const auto row = firstRow(db, kSewageChoice, core::keyParams(code));
+    const auto row = firstRow(db, kSewageChoice, {code.nmuncp, code.nseqnc, core::status_store::kProcessoSanitario});
     if (!row)
         return std::nullopt;
     return SewageChoice{(*row)["NDISPSFINAL"].toInt(), (*row)["DDISPSFINAL"].toString(),

@@ -83,10 +83,8 @@ void runEach(platform::Database& db, const QString (&statements)[3], const QVari
 
 QDate declarationDate(platform::Database& db, core::CompanyCode code)
 {
-    const platform::Rows rows = db.query(kDataDaDeclaracao, {code.nmuncp, code.nseqnc});
-    if (rows.isEmpty())
-        platform::noCurrentRecord();
-    return rows.first()["ACADST"].toDate();
+    const platform::Row row = db.current(kDataDaDeclaracao, {code.nmuncp, code.nseqnc});
+    return row["ACADST"].toDate();
 }
 
 bool exists(platform::Database& db, const core::DeclarationKey& declaration)
@@ -119,10 +117,8 @@ QVariant lowestStep(platform::Database& db, const core::DeclarationKey& declarat
 
 double staff(platform::Database& db, const core::DeclarationKey& declaration)
 {
-    const platform::Rows rows = db.query(kFuncionarios, {declaration.code.nmuncp, declaration.code.nseqnc});
-    if (rows.isEmpty())
-        platform::noCurrentRecord();
-    return rows.first()["QFUNCNPRODT"].toDouble() + rows.first()["QFUNCNADMNS"].toDouble();
+    const platform::Row row = db.current(kFuncionarios, {declaration.code.nmuncp, declaration.code.nseqnc});
+    return row["QFUNCNPRODT"].toDouble() + row["QFUNCNADMNS"].toDouble();
 }
 
 void insert(platform::Database& db, const core::DeclarationKey& declaration, const NewEffluent& e)

@@ -39,40 +39,58 @@ int collateText(void*, int n1, const void* s1, int n2, const void* s2)
     return textCollator().compare(fromUtf8(s1, n1), fromUtf8(s2, n2));
 }
 
-// LIKE with % and _, an optional escape character, letter case ignored
-// through case folding and accents kept.
-bool likeMatch(const QList<uint>& p, qsizetype pi, const QList<uint>& s, qsizetype si,
-               uint escape)
+// One piece of a LIKE pattern: a letter to match, "_" or "%".
+struct LikeToken {
+    enum Kind { Letter, One, Any } kind;
+    uint letter;
+};
+
+// An escaped character is a plain letter, even "%", "_" or the escape
+// itself; an escape at the very end stands for itself.
+QList<LikeToken> likeTokens(const QList<uint>& p, uint escape)
 {
-    while (pi < p.size()) {
-        char32_t c = p[pi];
-        if (c == escape && pi + 1 < p.size()) {
-            if (si >= s.size() || s[si] != p[pi + 1])
-                return false;
-            pi += 2;
+    QList<LikeToken> tokens;
+    tokens.reserve(p.size());
+    for (qsizetype pi = 0; pi < p.size(); ++pi) {
+        const uint c = p[pi];
+        if (c == escape && pi + 1 < p.size())
+            tokens.append({LikeToken::Letter, p[++pi]});
+        else if (c == uint(u'%'))
+            tokens.append({LikeToken::Any, 0});
+        else if (c == uint(u'_'))
+            tokens.append({LikeToken::One, 0});
+        else
+            tokens.append({LikeToken::Letter, c});
+    }
+    return tokens;
+}
+
+// LIKE with % and _, an optional escape character, letter case ignored
+// through case folding and accents kept. Greedy, remembering only the last
+// "%": when a later piece fails, that "%" takes one more character. A
+// user's pattern full of wildcards cannot make it backtrack without end.
+bool likeMatch(const QList<uint>& p, const QList<uint>& s, uint escape)
+{
+    const QList<LikeToken> t = likeTokens(p, escape);
+    qsizetype ti = 0, si = 0;
+    qsizetype starT = -1, starS = 0;
+    while (si < s.size()) {
+        if (ti < t.size() && t[ti].kind == LikeToken::Any) {
+            starT = ti++;
+            starS = si;
+        } else if (ti < t.size() && (t[ti].kind == LikeToken::One || t[ti].letter == s[si])) {
+            ++ti;
             ++si;
-        } else if (c == uint(u'%')) {
-            while (pi < p.size() && p[pi] == uint(u'%'))
-                ++pi;
-            if (pi == p.size())
-                return true;
-            for (qsizetype k = si; k <= s.size(); ++k)
-                if (likeMatch(p, pi, s, k, escape))
-                    return true;
-            return false;
-        } else if (c == uint(u'_')) {
-            if (si >= s.size())
-                return false;
-            ++pi;
-            ++si;
+        } else if (starT >= 0) {
+            ti = starT + 1;
+            si = ++starS;
         } else {
-            if (si >= s.size() || s[si] != c)
-                return false;
-            ++pi;
-            ++si;
+            return false;
         }
     }
-    return si == s.size();
+    while (ti < t.size() && t[ti].kind == LikeToken::Any)
+        ++ti;
+    return ti == t.size();
 }
 
 QString textArg(sqlite3_value* v)
@@ -98,7 +116,7 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
         escape = e[0];
     }
-    sqlite3_result_int(ctx, likeMatch(pattern, 0, text, 0, escape) ? 1 : 0);
+    sqlite3_result_int(ctx, likeMatch(pattern, text, escape) ? 1 : 0);
 }
 
 EngineError::Failure failureOf(int rc, const QString& sql)

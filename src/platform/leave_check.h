@@ -53,8 +53,6 @@ public:
     // sends the focus on to another field does not when the user clicked
     // where the focus must go.
     bool leavingByClick() const { return byClick_; }
-    // Whether the control holds the focus as a field the user entered.
-    bool heldFocus(const QObject* control) const { return entered_ == control; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -85,7 +85,8 @@ std::optional<double> parseRegional(const QString& text)
         return std::nullopt;
     bool ok = false;
     const double value = t.toDouble(&ok);
-    if (!ok)
+    // Beyond the range of a double ("1e309") is no number, not an infinity.
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -4,14 +4,17 @@
 #include "core/errors.h"
 #include "core/screen.h"
 #include "core/store.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "shell/F1_TelaPrincipal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace shell {
 
@@ -66,9 +69,24 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
 void MDIForm1::MDIForm_Load()
 {
     const bool starting = F1_TelaPrincipal::existing() == nullptr;
-    const bool opened = core::handled(ctx, [&] { ctx.gDb = core::openStore(platform::storePath()); });
-    if (opened)
-        ctx.navigator->show(QStringLiteral("frmQDX"));
+    QString refused;
+    ctx.gDb.reset();
+    core::handled(ctx, [&] {
+        try {
+            ctx.gDb = core::openStore(platform::storePath());
+        } catch (const core::StoreRefused& e) {
+            refused = e.message();
+        }
+    });
+    if (!refused.isEmpty())
+        ctx.dialogs->msgBox(refused, platform::Buttons::Ok, platform::Icon::Critical, {});
+    if (!ctx.gDb) {
+        // Nothing of the program may run over a store it cannot read: the
+        // start ends here, without the frame or the home screen.
+        QTimer::singleShot(0, qApp, [] { F1_TelaPrincipal::endProgram()(); });
+        return;
+    }
+    ctx.navigator->show(QStringLiteral("frmQDX"));
     showMaximized();
     // The program starts on the home screen: the frame, shown after it, must not hide it.
     if (F1_TelaPrincipal* home = F1_TelaPrincipal::existing(); starting && home) {
@@ -83,10 +101,14 @@ void MDIForm1::present(core::Screen* screen, bool beside)
         mdiArea->closeAllSubWindows();
     QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    screens_->insert(sub, screen);
+    connect(sub, &QObject::destroyed, [screens = screens_](QObject* gone) { screens->remove(gone); });
     // A screen that unloads itself takes its window with it.
-    connect(screen, &QObject::destroyed, sub, [sub = QPointer<QMdiSubWindow>(sub)] {
-        if (sub)
+    connect(screen, &QObject::destroyed, sub, [screens = screens_, sub = QPointer<QMdiSubWindow>(sub)] {
+        if (sub) {
+            screens->remove(sub);
             sub->deleteLater();
+        }
     });
     sub->show();
     screen->activate();
@@ -97,13 +119,13 @@ core::Screen* MDIForm1::currentScreen() const
     QMdiSubWindow* sub = mdiArea->activeSubWindow();
     if (!sub && !mdiArea->subWindowList().isEmpty())
         sub = mdiArea->subWindowList().constLast();
-    return sub ? qobject_cast<core::Screen*>(sub->widget()) : nullptr;
+    return sub ? screens_->value(sub) : nullptr;
 }
 
 core::Screen* MDIForm1::openScreen(const QString& formName) const
 {
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (auto* screen = qobject_cast<core::Screen*>(sub->widget()); screen && screen->formName() == formName)
+        if (core::Screen* screen = screens_->value(sub); screen && screen->formName() == formName)
             return screen;
     return nullptr;
 }
@@ -111,7 +133,7 @@ core::Screen* MDIForm1::openScreen(const QString& formName) const
 void MDIForm1::bringForward(core::Screen* screen)
 {
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (sub->widget() == screen) {
+        if (screens_->value(sub) == screen) {
             mdiArea->setActiveSubWindow(sub);
             screen->activate();
         }

@@ -2,9 +2,11 @@
 
 #include "core/navigator.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QMdiArea;
 class QMenu;
@@ -53,6 +55,11 @@ private:
     QMenu* zMenuArquivo;
     QAction* zMenuSair;
     QAction* mnuAjuda;
+    // Each sub-window's screen as it was handed in, so that a window whose
+    // screen is going away is never cast back to a screen. Shared with the
+    // handlers that drop entries, which may run while the frame is destroyed.
+    std::shared_ptr<QHash<const QObject*, core::Screen*>> screens_ =
+        std::make_shared<QHash<const QObject*, core::Screen*>>();
 };
 
 }  // namespace shell

@@ -28,10 +28,8 @@ const QString kRegional = QStringLiteral(
 
 QVariant companyName(platform::Database& db, CompanyCode code)
 {
-    const platform::Rows rows = db.query(kCompanyName, core::keyParams(code));
-    if (rows.isEmpty())
-        platform::noCurrentRecord();
-    return rows.first()["DRAZAOSOCIL"];
+    const platform::Row row = db.current(kCompanyName, core::keyParams(code));
+    return row["DRAZAOSOCIL"];
 }
 
 qint64 simplifiedSituation(platform::Database& db, CompanyCode code)
@@ -71,10 +69,8 @@ int countRegionalOffices(platform::Database& db)
 
 platform::Row headOffice(platform::Database& db)
 {
-    const platform::Rows rows = db.query(kHeadOffice);
-    if (rows.isEmpty())
-        platform::noCurrentRecord();
-    return rows.first();
+    const platform::Row row = db.current(kHeadOffice);
+    return row;
 }
 
 platform::Rows regionalOffices(platform::Database& db)

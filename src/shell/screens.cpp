@@ -6,6 +6,9 @@
 #include "declaration/frmQDX.h"
 #include "declaration/frmQDXCadast.h"
 #include "declaration/frmQuest.h"
+#include "sections/machines/screens.h"
+#include "sections/steps/screens.h"
+#include "sections/units/screens.h"
 #include "shell/placeholder_screen.h"
 
 namespace shell {
@@ -21,6 +24,9 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new declaration::frmEntrg(ctx); });
     navigator.registerScreen(QStringLiteral("frmQDXCadast"),
                              [](core::Context& ctx) { return new declaration::frmQDXCadast(ctx); });
+    units::registerScreens(navigator);
+    steps::registerScreens(navigator);
+    machines::registerScreens(navigator);
     // The steps after the request, until their screens come.
     const QPair<const char*, const char*> later[] = {
         {"frmChamnConsl", "Chaminés"},

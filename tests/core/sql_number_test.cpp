@@ -29,6 +29,7 @@ TEST_F(TrocaVirgula, GivesTheNumberTextOfAStatement)
         {"12.345", "12345"},
         {"0,5", "0.5"},
         {"-1.000.000,25", "-1000000.25"},
+        {"1,5E+308", "1.5E+308"},
         {2.5, "2.5"},
         {0.07, "0.07"},
         {0.1 + 0.2, "0.3"},
@@ -48,7 +49,7 @@ TEST_F(TrocaVirgula, GivesTheNumberTextOfAStatement)
 
 TEST_F(TrocaVirgula, RefusesWhatIsNoNumber)
 {
-    for (const char* text : {"1,2,3", "abc", "12 5", " ", "1,5E"}) {
+    for (const char* text : {"1,2,3", "abc", "12 5", " ", "1,5E", "1e309", "-1e309", "1,8E+308"}) {
         try {
             core::Troca_Virgula(QString::fromUtf8(text));
             ADD_FAILURE() << "no error for " << text;

@@ -4,9 +4,14 @@
 #include "support/test_store.h"
 
 #include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testing_support::TestStore;
 
@@ -39,17 +44,179 @@ TEST(Store, IsCreatedOnceFromTheSchemaAndReopenedUnchanged)
     EXPECT_EQ(digest(path), before);
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString refusal(const QString& path)
+{
+    try {
+        core::openStore(path);
+    } catch (const core::StoreRefused& e) {
+        return e.message();
+    }
+    return "opened";
+}
+
 TEST(Store, AFileThatIsNotAStoreIsRefusedAndKept)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"text", [](const QString& p) { writeFile(p, "not a store, and not to be lost"); }},
+        {"a page of noise", [](const QString& p) { writeFile(p, QByteArray(4096, '\xA5')); }},
+        {"a torn database header",
+         [](const QString& p) { writeFile(p, QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\xFF')); }},
+        {"a store with a broken page",
+         [](const QString& p) {
+             core::createStore(p);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_GT(f.size(), 4 * 4096);
+             f.seek(2 * 4096);
+             f.write(QByteArray(4096, '\xA5'));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStore store(TestStore::Start::EmptyFolder);
+        const QString path = platform::storePath();
+        c.make(path);
+        const QByteArray before = digest(path);
+
+        EXPECT_EQ(refusal(path), "O arquivo de dados " + path +
+                                     " está danificado ou não é um arquivo de dados do programa.");
+        EXPECT_EQ(digest(path), before);
+        EXPECT_FALSE(QFile::exists(path + ".new"));
+    }
+}
+
+TEST(Store, AFolderInThePlaceOfTheStoreIsRefused)
 {
     TestStore store(TestStore::Start::EmptyFolder);
     const QString path = platform::storePath();
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a store, and not to be lost");
-    f.close();
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_EQ(refusal(path),
+              "O arquivo de dados " + path + " está danificado ou não é um arquivo de dados do programa.");
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(Store, AnEmptyFileBecomesANewStore)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    writeFile(path, {});
+
+    auto db = core::openStore(path);
+    EXPECT_TRUE(db->tables().contains("EMPRS"));
+    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), 1);
+    EXPECT_GT(db->scalar("SELECT count(*) FROM MUNCP").toInt(), 0);  // reference data too
+    EXPECT_EQ(db->execute("INSERT INTO SUGESTOES VALUES (?, ?, ?, ?, 0)", {1, 2, "EMPRESA", "texto"}), 1);
+    db.reset();
+    EXPECT_FALSE(QFile::exists(path + ".new"));
+    EXPECT_TRUE(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).isEmpty());
+
+    db = core::openStore(path);
+    EXPECT_EQ(db->scalar("SELECT SUGESTAO FROM SUGESTOES WHERE NMUNCP = 1").toString(), "texto");
+}
+
+// A store as an earlier program left it: no version, no suggestions table and
+// the company e-mail column missing, with two companies in it.
+void makeOlderStore(const QString& path)
+{
+    core::createStore(path);
+    platform::Database db(path);
+    db.execute("DROP TABLE SUGESTOES");
+    db.execute("ALTER TABLE EMPRS DROP COLUMN DEMAIL");
+    const QString insert = "INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA, NRCQA) VALUES (?, ?, ?, ?, ?, ?)";
+    db.execute(insert, {258, 1234560, "INDÚSTRIA EXEMPLO LTDA", "2024-03-15", 1, 77});
+    db.execute(insert, {100, 42, "ÁGUA LIMPA", "2023-01-02", 0, QVariant()});
+    db.execute("PRAGMA user_version = 0");
+}
+
+TEST(Store, AnOlderStoreIsBackedUpAndUpgradedKeepingItsRows)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    makeOlderStore(path);
+    const QByteArray before = digest(path);
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    // A backup taken earlier today stays as it is.
+    writeFile(path + "." + day + ".bak", "earlier backup");
+
+    auto db = core::openStore(path);
+    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), 1);
+    EXPECT_TRUE(db->tables().contains("SUGESTOES"));
+    QStringList names;
+    for (const platform::Column& c : db->columns("EMPRS"))
+        names << c.name;
+    // The column comes back in its place, not at the end.
+    EXPECT_EQ(names.indexOf("DEMAIL"), names.indexOf("DDATUM") + 1);
+    EXPECT_FALSE(db->tables().contains("EMPRS_anterior"));
+
+    const platform::Rows rows =
+        db->query("SELECT NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA, NRCQA, DEMAIL FROM EMPRS ORDER BY NMUNCP");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]["DRAZAOSOCIL"].toString(), "ÁGUA LIMPA");
+    EXPECT_EQ(rows[0]["ACADST"].toDate(), QDate(2023, 1, 2));
+    EXPECT_TRUE(rows[0]["NRCQA"].isNull());
+    EXPECT_EQ(rows[1]["NSEQNC"].toInt(), 1234560);
+    EXPECT_EQ(rows[1]["CSITCA"].toInt(), 1);
+    EXPECT_EQ(rows[1]["NRCQA"].toInt(), 77);
+    EXPECT_TRUE(rows[1]["DEMAIL"].isNull());
+    // The key and the text comparison of the rebuilt table hold as before.
+    EXPECT_EQ(db->scalar("SELECT NMUNCP FROM EMPRS WHERE DRAZAOSOCIL = ?", {"água limpa"}).toInt(), 100);
+    EXPECT_THROW(db->execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, ACADST) VALUES (?, ?, ?)", {100, 42, "2024-01-01"}),
+                 platform::EngineError);
+    EXPECT_GT(db->scalar("SELECT count(*) FROM MUNCP").toInt(), 0);
+    db->execute("UPDATE EMPRS SET DEMAIL = ? WHERE NMUNCP = ?", {"a@b.com.br", 100});
+    db.reset();
+
+    QFile earlier(path + "." + day + ".bak");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier backup");
+    EXPECT_EQ(digest(path + "." + day + ".2.bak"), before);
+
+    // Upgraded once: the next start takes no backup.
+    const QByteArray upgraded = digest(path);
+    db = core::openStore(path);
+    db.reset();
+    EXPECT_EQ(digest(path), upgraded);
+    EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 2);
+}
+
+TEST(Store, AStoreOfANewerVersionIsRefusedUntouched)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    core::createStore(path);
+    {
+        platform::Database db(path);
+        db.execute("PRAGMA user_version = 7");
+    }
     const QByteArray before = digest(path);
 
-    EXPECT_THROW(core::openStore(path), platform::EngineError);
+    EXPECT_EQ(refusal(path), "O arquivo de dados " + path + " foi criado por uma versão mais nova do programa.");
+    EXPECT_EQ(digest(path), before);
+    EXPECT_TRUE(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).isEmpty());
+}
+
+TEST(Store, ADatabaseWithNoneOfTheProgramsTablesIsNotTakenForAStore)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    {
+        platform::Database db(path, platform::Database::Mode::CreateIfMissing);
+        db.execute("CREATE TABLE agenda (nome TEXT)");
+    }
+    const QByteArray before = digest(path);
+    EXPECT_EQ(refusal(path),
+              "O arquivo de dados " + path + " está danificado ou não é um arquivo de dados do programa.");
     EXPECT_EQ(digest(path), before);
 }
 

@@ -143,4 +143,34 @@ TEST_F(CompletenessCheck, InventoryFlagsFollowTheDeclarationsOwnRows)
     EXPECT_EQ(stored("SINVNTRESDU", k, "EMPRSINVNT").toInt(), 0);
 }
 
+TEST_F(CompletenessCheck, AFailedWriteRollsTheWholeCheckBack)
+{
+    const DeclarationKey first = testing_support::fullDeclarationWithEverySection(store.db(), {258, 1, QDate(2024, 3, 5), "A"});
+    const DeclarationKey second = testing_support::fullDeclarationWithEverySection(store.db(), {258, 2, QDate(2024, 3, 5), "B"});
+    // The first is written 0 and loses its discharge grant points; then the second's 1 fails.
+    store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NSEQNC = 1");
+    store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = 2");
+    store.db().execute("UPDATE EMPRSINVNT SET SINVNTAR = 0, SINVNTAGUA = 0, SINVNTRESDU = 0");
+    store.db().execute("DELETE FROM ENTRG WHERE NSEQNC = 1");
+    store.db().execute("DELETE FROM AGUABALNCHIDRC WHERE NSEQNC = 1 AND NRECRSHIDRC IN "
+                       "(SELECT NRECRSHIDRC FROM DICNRRECRSHIDRC WHERE NGRUPOHIDRC = 14)");
+    const int grantPoints = store.db().scalar("SELECT count(*) FROM AGUAOUTRG").toInt();
+    store.db().executeScript("CREATE TRIGGER bloqueio BEFORE UPDATE OF CSITCA ON EMPRS WHEN NEW.CSITCA = 1 "
+                             "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", platform::Answer::Ok);
+    const QStringList lines = check();
+    EXPECT_EQ(lines.mid(0, 3), block(first, {}));
+    EXPECT_TRUE(lines.contains(kItem + "Entrega do QDX "));
+    EXPECT_EQ(stored("CSITCA", first).toInt(), 2);
+    EXPECT_EQ(stored("CSITCA", second).toInt(), 0);
+    for (const char* flag : {"SINVNTAR", "SINVNTAGUA", "SINVNTRESDU"})
+        EXPECT_EQ(stored(flag, first, "EMPRSINVNT").toInt(), 0) << flag;
+    EXPECT_EQ(store.db().scalar("SELECT count(*) FROM AGUAOUTRG").toInt(), grantPoints);
+    EXPECT_EQ(list->fgrQDX->TextMatrix(1, 3), "EXPORTADO");  // the rolled-back words are not shown
+    EXPECT_EQ(list->fgrQDX->TextMatrix(2, 3), "INCOMPLETO");
+    EXPECT_FALSE(store.db().inTransaction());
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    EXPECT_EQ(host.unloads, 0);
+}
+
 }  // namespace

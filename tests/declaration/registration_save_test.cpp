@@ -1,9 +1,13 @@
 #include "registration_fixture.h"
 
+#include "core/errors.h"
 #include "core/text_boxes.h"
+#include "declaration/registration_records.h"
 #include "declaration/registration_rules.h"
 
 #include <QTime>
+
+#include <limits>
 
 using declaration::frmQDXCadast;
 using platform::Answer;
@@ -329,6 +333,51 @@ TEST_F(RegistrationSave, TheCostIsStoredOnlyForActivitiesThatDeclareIt)
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
     ok(f);
     EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 2500000.5);
+}
+
+// The rows' numbers are 64-bit whole numbers; a box holding more overflows
+// as the runtime's conversion did, and never wraps round.
+TEST(RegistrationRecords, NumbersBeyondSixtyFourBitsOverflow)
+{
+    namespace records = declaration::registration_records;
+    const records::Checked checked{"METALÚRGICA NOVA LTDA", "null", "07:30", "24:00"};
+    const auto sample = [] {
+        declaration::registration_rules::Boxes b;
+        b.txtcibge = "1234567890";
+        b.txtccepDigits = "-9223372036854775808";  // the lowest that fits
+        b.txtqareaterrn = "1200,5";
+        b.txtnprodtmes = "12";
+        return b;
+    };
+    const records::Empresa e = records::empresa(sample(), checked, true);
+    EXPECT_EQ(e.CIBGE, QVariant(qint64(1234567890)));
+    EXPECT_EQ(e.CCEP, QVariant(std::numeric_limits<qint64>::min()));
+    EXPECT_EQ(records::inventario(sample(), checked, true).NPRODTMES, QVariant(qint64(12)));
+
+    const struct {
+        const char* box;
+        QString declaration::registration_rules::Boxes::*member;
+        const char* text;
+    } cases[] = {
+        {"txtcibge", &declaration::registration_rules::Boxes::txtcibge, "99999999999999999999"},
+        {"txtccep", &declaration::registration_rules::Boxes::txtccepDigits, "9223372036854775808"},
+        {"txtntelfnemprs", &declaration::registration_rules::Boxes::txtntelfnemprsDigits, "-99999999999999999999"},
+        {"txtqfuncnadmns", &declaration::registration_rules::Boxes::txtqfuncnadmns, "1E+300"},
+        {"txtnprodtmes", &declaration::registration_rules::Boxes::txtnprodtmes, "123456789012345678901234567890"},
+        {"txtnprodtdia", &declaration::registration_rules::Boxes::txtnprodtdia, "-9300000000000000000"},
+    };
+    for (const auto& c : cases) {
+        auto b = sample();
+        b.*c.member = c.text;
+        try {
+            records::empresa(b, checked, true);
+            records::inventario(b, checked, true);
+            ADD_FAILURE() << "no error for " << c.box;
+        } catch (const core::ProgramError& error) {
+            EXPECT_EQ(error.number(), 6) << c.box;
+            EXPECT_EQ(error.description(), "Estouro") << c.box;
+        }
+    }
 }
 
 }  // namespace

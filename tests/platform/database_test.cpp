@@ -147,6 +147,87 @@ TEST_F(DatabaseTest, TextComparesWithoutLetterCaseButWithAccents)
             << l.userPattern;
 }
 
+// "text LIKE pattern", with "\" as the escape unless told otherwise (an
+// empty escape: no ESCAPE clause).
+bool like(Database& db, const QString& text, const QString& pattern, const char* escape = "\\")
+{
+    if (!*escape)
+        return db.scalar("SELECT ? LIKE ?", {text, pattern}).toBool();
+    return db.scalar("SELECT ? LIKE ? ESCAPE ?", {text, pattern, QString::fromUtf8(escape)}).toBool();
+}
+
+TEST_F(DatabaseTest, LikeMatchesWildcardsAndEscapesIgnoringLetterCase)
+{
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool matches;
+        const char* escape = "\\";
+    } cases[] = {
+        {"água", "ÁGUA", true},
+        {"AÇÃO", "aç_o", true},
+        {"agua", "água", false},
+        {"ÓLEO DIESEL", "%diesel", true},
+        {"óleo diesel", "%DIESEL%", true},
+        {"ababc", "%abc", true},  // the first "ab" is a false start
+        {"abcabd", "%ab_", true},
+        {"aXbXc", "a%b%c", true},
+        {"abc", "a%b%c%d", false},
+        {"abc", "a%%c", true},
+        {"abc", "ab", false},
+        {"ab", "abc", false},
+        {"", "", true},
+        {"", "%", true},
+        {"", "_", false},
+        {"a", "", false},
+        {"çã", "__", true},
+        {"a😀b", "a_b", true},  // one character, though two UTF-16 units
+        {"50%", "50\\%", true},
+        {"500", "50\\%", false},
+        {"a_b", "a\\_b", true},
+        {"axb", "a\\_b", false},
+        {"a\\b", "a\\\\b", true},
+        {"ab\\", "ab\\", true},  // an escape at the end stands for itself
+        {"10%", "10!%", true, "!"},
+        {"100", "10!%", false, "!"},
+        {"a\\xyz", "a\\%", true, ""},
+        {"a%", "a\\%", false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(like(*db, QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), c.escape), c.matches)
+            << c.text << " LIKE " << c.pattern;
+    EXPECT_TRUE(db->scalar("SELECT NULL LIKE 'a'").isNull());
+}
+
+// Patterns full of wildcards that nearly match long texts answer at once;
+// a matcher that backtracks over every split of the text never finishes.
+TEST_F(DatabaseTest, LikeAnswersHostilePatternsRight)
+{
+    const QString as = QString(3000, u'a');
+    const QString pairs = QStringLiteral("%_").repeated(40);
+    const QString manyA = QStringLiteral("%a").repeated(40);
+    const struct {
+        QString text;
+        QString pattern;
+        bool matches;
+    } cases[] = {
+        {as, pairs + u'#', false},
+        {as + u'#', pairs + u'#', true},
+        {as + u'#' + as, pairs + u'#' + pairs, true},
+        {as, manyA + u'b', false},
+        {as + u'b', manyA + u'b', true},
+        {as, manyA + u'a', true},
+        {QString(39, u'a'), pairs, false},  // forty "_" need forty characters
+        {QString(40, u'a'), pairs, true},
+        {as, Database::likePattern(QStringLiteral("?*").repeated(30) + u'#'), false},
+        {as + QStringLiteral("x#"), Database::likePattern(QStringLiteral("?*").repeated(30) + u'#'), true},
+        {as.toUpper() + u'%', pairs + QStringLiteral("\\%"), true},
+        {as.toUpper() + u'x', pairs + QStringLiteral("\\%"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(like(*db, c.text, c.pattern), c.matches) << c.pattern.left(40).toStdString();
+}
+
 TEST(LikePattern, TranslatesWildcardsAndKeepsSqlWildcardsLiteral)
 {
     EXPECT_EQ(Database::likePattern("*óleo?"), "%óleo_");

@@ -52,8 +52,9 @@ TEST(NumberText, RegionalTextReadsAsTheUserTypedIt)
     EXPECT_EQ(parseRegional(" 1.234,56 "), 1234.56);
     EXPECT_EQ(parseRegional("-0,5"), -0.5);
     EXPECT_EQ(parseRegional("12.5"), 125);  // the point groups thousands
+    EXPECT_EQ(parseRegional("-1,5E+308"), -1.5e308);
     EXPECT_EQ(regionalText(doubleText(2.5)), "2,5");
-    for (const char* notANumber : {"", "   ", "abc", "1,2,3", "12 5", ","})
+    for (const char* notANumber : {"", "   ", "abc", "1,2,3", "12 5", ",", "1e309", "-1e309", "1,8E+308"})
         EXPECT_FALSE(parseRegional(notANumber).has_value()) << notANumber;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "core/screen.h"
+#include "core/store.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -54,26 +57,53 @@ TEST_F(Frame, StartsWithTheHomeScreenInFront)
     EXPECT_TRUE(home->windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(Frame, AStoreThatCannotBeOpenedIsReportedAndNothingGoesOn)
+TEST_F(Frame, AStoreItCannotWorkOnIsReportedOnceAndTheStartEnds)
 {
-    QFile f(store.storePath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(2048, 'z'));
-    f.close();
-    // The frame and then the home screen fail to open it.
-    for (int i = 0; i < 2; ++i)
-        store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n26:file is not a database", Answer::Ok,
-                             platform::Buttons::Ok, platform::Icon::Exclamation,
-                             QStringLiteral("-Fonte : DAO.Database"));
-    MDIForm1* frame = MDIForm1::load(store.ctx);
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_FALSE(store.ctx.gDb);
-    EXPECT_EQ(listsShown, 0);
-    EXPECT_TRUE(children().isEmpty());
-    EXPECT_EQ(QFile(store.storePath()).size(), 2048);
-    ASSERT_TRUE(shell::F1_TelaPrincipal::existing());
-    EXPECT_FALSE(shell::F1_TelaPrincipal::existing()->principalOpen());
-    EXPECT_FALSE(store.ctx.gVersao.isValid());
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        QString message;
+    };
+    const QString path = store.storePath();
+    const Case cases[] = {
+        {"damaged",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(2048, 'z'));
+         },
+         "O arquivo de dados " + path + " está danificado ou não é um arquivo de dados do programa."},
+        {"newer",
+         [](const QString& p) {
+             core::createStore(p);
+             platform::Database(p).execute("PRAGMA user_version = 2");
+         },
+         "O arquivo de dados " + path + " foi criado por uma versão mais nova do programa."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        c.make(path);
+        const qint64 size = QFile(path).size();
+        programEnded = 0;
+        listsShown = 0;
+        const qsizetype boxes = store.dialogs.shown().size();
+        store.dialogs.expect(c.message, Answer::Ok, platform::Buttons::Ok, platform::Icon::Critical);
+
+        MDIForm1* frame = MDIForm1::load(store.ctx);
+        testing_support::settle();
+        store.dialogs.verifyDone();
+        EXPECT_EQ(store.dialogs.shown().size(), boxes + 1);
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_FALSE(store.ctx.gDb);
+        EXPECT_EQ(listsShown, 0);
+        EXPECT_TRUE(children().isEmpty());
+        EXPECT_FALSE(shell::F1_TelaPrincipal::existing());
+        EXPECT_EQ(programEnded, 1);
+        EXPECT_EQ(QFile(path).size(), size);
+        delete frame;
+        testing_support::settle();
+    }
 }
 
 TEST_F(Frame, HoldsOneScreenAtATimeAndReloadsAfterClosing)

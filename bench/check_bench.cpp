@@ -1,0 +1,184 @@
+// The declaration list's read and its completeness check ("Tela inicial")
+// over stores of 1,000 and 10,000 declarations, each beside the bare SQL
+// reads of the same rows. The last line is "check ratio=R": the check over
+// its bare reads at the largest size. The goal is within 5x, and linear.
+
+#include "core/context.h"
+#include "core/store.h"
+#include "declaration/completeness_check.h"
+#include "declaration/declaration_store.h"
+#include "platform/dialogs.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr int kRuns = 3;
+
+// The check must not ask anything: a box here means it failed.
+struct NoDialogs : platform::Dialogs {
+    platform::Answer msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
+                            std::optional<platform::Answer>) override
+    {
+        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// Most declarations complete, some without their delivery, some simplified,
+// all written in one transaction.
+void fill(platform::Database& db, int count)
+{
+    db.begin();
+    for (int i = 0; i < count; ++i) {
+        const testing_support::DeclarationData data{258, i + 1, QDate(2024, 3, 15), QStringLiteral("EMPRESA %1").arg(i)};
+        if (i % 10 == 9) {
+            testing_support::simplifiedDeclaration(db, data);
+        } else {
+            testing_support::fullDeclarationWithEverySection(db, data);
+            if (i % 10 == 8)
+                db.execute(QStringLiteral("DELETE FROM ENTRG WHERE NMUNCP = ? AND NSEQNC = ?"), {258, i + 1});
+        }
+    }
+    db.commit();
+}
+
+// The fastest of a few runs, in milliseconds; prepare runs untimed first.
+double best(const std::function<void()>& prepare, const std::function<void()>& run)
+{
+    double fastest = 1e300;
+    for (int r = 0; r < kRuns; ++r) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+// A plain connection that steps through every row of each statement and
+// touches each column, as the least any reader of those rows must do.
+class BareReader {
+public:
+    explicit BareReader(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~BareReader() { sqlite3_close(db_); }
+
+    long long read(const char* sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db_));
+            std::exit(1);
+        }
+        long long sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
+                                                                   : sqlite3_column_int64(stmt, c);
+        sqlite3_finalize(stmt);
+        return sum;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+const char* const kListRows = "SELECT NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA FROM EMPRS";
+
+// The rows the check looks at: every declaration's header, request,
+// inventory, the sections it tests and its grant points.
+const char* const kCheckRows[] = {
+    "SELECT NMUNCP, NSEQNC, ACADST, CSITCA FROM EMPRS",
+    "SELECT NMUNCP, NSEQNC, NSITCA FROM EMPRSQUEST",
+    "SELECT NMUNCP, NSEQNC, AINFRM, ISGA FROM EMPRSINVNT",
+    "SELECT NMUNCP, NSEQNC, NUNIDD FROM EMPRSUNIDD",
+    "SELECT NMUNCP, NSEQNC, IMATRIPRIMAPRODT FROM MATRIPRIMAPRODT",
+    "SELECT NMUNCP, NSEQNC, NUNIDD, NPROCSIDENT FROM EMPRSPROCS",
+    "SELECT NMUNCP, NSEQNC FROM MAQNAEQUPM",
+    "SELECT NMUNCP, NSEQNC FROM RESDU",
+    "SELECT NMUNCP, NSEQNC FROM COMBS",
+    "SELECT NMUNCP, NSEQNC, AINFRM FROM AR",
+    "SELECT b.NMUNCP, b.NSEQNC, r.NGRUPOHIDRC FROM AGUABALNCHIDRC b "
+    "JOIN DICNRRECRSHIDRC r ON r.NRECRSHIDRC = b.NRECRSHIDRC",
+    "SELECT NMUNCP, NSEQNC, NUNIDD, NPROCS, NDISPSFINAL, DDISPSFINALCOMPM FROM AGUA",
+    "SELECT NMUNCP, NSEQNC, AINFRM, IOUTRG FROM AGUAOUTRG",
+    "SELECT NMUNCP, NSEQNC FROM ENTRG",
+};
+
+struct Result {
+    double check = 0;
+    double bare = 0;
+};
+
+Result measure(int count)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("QDX.db"));
+    core::createStore(path);
+    NoDialogs dialogs;
+    core::Context ctx;
+    ctx.dialogs = &dialogs;
+    ctx.gDb = core::openStore(path);
+    platform::Database& db = ctx.db();
+    fill(db, count);
+    BareReader bare(path);
+    long long sink = 0;
+
+    QList<declaration::store::Declaration> rows;
+    const double listOurs = best([] {}, [&] { rows = declaration::store::declarations(db); });
+    const double listBare = best([] {}, [&] { sink += bare.read(kListRows); });
+
+    // Every full declaration starts incomplete, so that the check writes its status.
+    const auto reset = [&] { db.execute(QStringLiteral("UPDATE EMPRS SET CSITCA = 0")); };
+    int pending = 0;
+    const double checkOurs = best(reset, [&] {
+        pending = 0;
+        declaration::completeness::checkDeclarations(
+            ctx, rows, [&](int, const declaration::completeness::Outcome& o) { pending += o.lines.isEmpty() ? 0 : 1; });
+    });
+    const double checkBare = best([] {}, [&] {
+        for (const char* sql : kCheckRows)
+            sink += bare.read(sql);
+    });
+
+    std::printf("declarations=%d list:  ours=%9.1f ms  bare=%8.1f ms  ratio=%5.2f\n", count, listOurs, listBare,
+                listOurs / listBare);
+    std::printf("declarations=%d check: ours=%9.1f ms  bare=%8.1f ms  ratio=%5.2f  (%.1f us each, %d pending)\n",
+                count, checkOurs, checkBare, checkOurs / checkBare, checkOurs * 1000 / count, pending);
+    std::fflush(stdout);
+    if (sink == 42)
+        std::printf(" \n");
+    return {checkOurs, checkBare};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << std::atoi(argv[i]);
+    if (sizes.isEmpty())
+        sizes = {1000, 10000};
+    Result last;
+    for (int count : sizes)
+        last = measure(count);
+    std::printf("check ratio=%.2f\n", last.check / last.bare);
+    return 0;
+}

@@ -1,0 +1,1 @@
+#include "sections/machines/machines_store.h"

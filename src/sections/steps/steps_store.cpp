@@ -1,0 +1,1 @@
+#include "sections/steps/steps_store.h"

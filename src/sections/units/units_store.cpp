@@ -1,0 +1,1 @@
+#include "sections/units/units_store.h"
