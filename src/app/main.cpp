@@ -7,6 +7,7 @@
 #include "shell/screens.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -23,6 +24,9 @@ int main(int argc, char* argv[])
     navigator.setHostProvider(shell::MDIForm1::hostProvider(ctx));
 
     shell::MDIForm1::load(ctx);
+    // For bench/startup.sh: quit as soon as the loop starts, the frame shown.
+    if (qEnvironmentVariableIsSet("TAVOLIM_EXIT_AFTER_START"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int rc = app.exec();
     ctx.gDb.reset();
     return rc;

@@ -16,7 +16,12 @@ QString read(const char* key, const char* fallback)
 bool write(const char* key, const QString& value)
 {
     QSettings s;
-    s.setValue(QStringLiteral("Regional/") + QLatin1String(key), value);
+    const QString name = QStringLiteral("Regional/") + QLatin1String(key);
+    // A value already stored is not written again: every write syncs the file
+    // to disk, and the start sets the same formats each time.
+    if (s.status() == QSettings::NoError && s.contains(name) && s.value(name).toString() == value)
+        return true;
+    s.setValue(name, value);
     s.sync();
     return s.status() == QSettings::NoError;
 }

@@ -20,6 +20,18 @@ namespace shell {
 
 namespace {
 QPointer<MDIForm1> loaded;
+
+// A screen's window. Going away, it first drops its screen's hook: the screen
+// is deleted as its child later, when the window is no longer a sub-window.
+class ScreenWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+    ~ScreenWindow() override
+    {
+        if (QWidget* screen = widget())
+            disconnect(screen, nullptr, this, nullptr);
+    }
+};
 }
 
 MDIForm1* MDIForm1::instance()
@@ -99,16 +111,17 @@ void MDIForm1::present(core::Screen* screen, bool beside)
 {
     if (!beside)
         mdiArea->closeAllSubWindows();
-    QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
+    auto* sub = new ScreenWindow;
+    sub->setWidget(screen);
+    mdiArea->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     screens_->insert(sub, screen);
     connect(sub, &QObject::destroyed, [screens = screens_](QObject* gone) { screens->remove(gone); });
-    // A screen that unloads itself takes its window with it.
-    connect(screen, &QObject::destroyed, sub, [screens = screens_, sub = QPointer<QMdiSubWindow>(sub)] {
-        if (sub) {
-            screens->remove(sub);
-            sub->deleteLater();
-        }
+    // A screen that unloads itself takes its window with it. The window is
+    // whole whenever this runs: it unhooks itself before it is destroyed.
+    connect(screen, &QObject::destroyed, sub, [screens = screens_, sub] {
+        screens->remove(sub);
+        sub->deleteLater();
     });
     sub->show();
     screen->activate();

@@ -42,17 +42,6 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Label10->setAlignment(Qt::AlignCenter);
     platform::form::place(Label10, 1950, 180, 3000, 345);
 
-    Drive1 = new platform::DriveList(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    platform::form::place(Drive1, 240, 720, 2400, 315);
-    Dir1 = new platform::DirList(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    platform::form::place(Dir1, 240, 1125, 2400, 1440);
-    File1 = new platform::FileList(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    platform::form::place(File1, 2655, 735, 3960, 1845);
-    File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
-
     cmdExportar = new QPushButton(QStringLiteral("Exportar"), this);
     cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
     platform::form::place(cmdExportar, 1785, 2670, 1545, 360);
@@ -72,26 +61,54 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     lblAvisoExportacao->hide();
 
     // The program's current folder to begin with; the user's choice for the rest of the run.
-    const QString start = QDir::currentPath();
-    drive_ = QDir::cleanPath(QStorageInfo(start).rootPath());
-    Drive1->setDrive(drive_);
-    Dir1->setPath(start);
-    File1->setPath(start);
-
-    connect(Drive1, &platform::DriveList::Change, this, &ExportPanel::Drive1_Change);
-    connect(Dir1, &platform::DirList::Change, this, &ExportPanel::Dir1_Change);
+    start_ = QDir::currentPath();
     connect(cmdExportar, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { cmdExportar_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command3_Click(); }); });
     hide();
 }
 
+// The folder lists read the disks and watch them: they are built when the
+// panel first opens, not with the home screen at every start.
+void ExportPanel::buildChoosers()
+{
+    if (Dir1)
+        return;
+    // In the Tab order they come before the buttons, as if built with the panel.
+    QWidget* before = cmdExportar->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus && before != window())
+        before = before->previousInFocusChain();
+
+    Drive1 = new platform::DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    platform::form::place(Drive1, 240, 720, 2400, 315);
+    Dir1 = new platform::DirList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    platform::form::place(Dir1, 240, 1125, 2400, 1440);
+    File1 = new platform::FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    platform::form::place(File1, 2655, 735, 3960, 1845);
+    File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
+    QWidget::setTabOrder(before, Drive1);
+    QWidget::setTabOrder(Drive1, Dir1);
+    QWidget::setTabOrder(Dir1, File1);
+    QWidget::setTabOrder(File1, cmdExportar);
+
+    drive_ = QDir::cleanPath(QStorageInfo(start_).rootPath());
+    Drive1->setDrive(drive_);
+    Dir1->setPath(start_);
+    File1->setPath(start_);
+    connect(Drive1, &platform::DriveList::Change, this, &ExportPanel::Drive1_Change);
+    connect(Dir1, &platform::DirList::Change, this, &ExportPanel::Dir1_Change);
+}
+
 QString ExportPanel::folder() const
 {
-    return Dir1->path();
+    return Dir1 ? Dir1->path() : QDir::cleanPath(start_);
 }
 
 void ExportPanel::openFor()
 {
+    buildChoosers();
     cmdExportar->setEnabled(true);
     Command3->setEnabled(true);
     pBar1->setValue(0);
@@ -123,7 +140,8 @@ void ExportPanel::cmdExportar_Click()
     hide();
     home.Frame1->hide();
     home.ativamenu();
-    File1->refresh();
+    if (File1)
+        File1->refresh();
     // The licence form is offered also after an export that stopped on a disk failure.
     if (!Exportar_Tabelas)
         return;

@@ -34,21 +34,24 @@ public:
     std::function<void(const QString& folder, QProgressBar* bar)> Exportar_Tabelas;
 
     QLabel* Label10;
-    platform::DriveList* Drive1;
-    platform::DirList* Dir1;
-    platform::FileList* File1;
+    // Built when the panel first opens.
+    platform::DriveList* Drive1 = nullptr;
+    platform::DirList* Dir1 = nullptr;
+    platform::FileList* File1 = nullptr;
     QPushButton* cmdExportar;
     QPushButton* Command3;
     QProgressBar* pBar1;
     QLabel* lblAvisoExportacao;
 
 private:
+    void buildChoosers();
     void cmdExportar_Click();
     void Command3_Click();
     void Drive1_Change(const QString& drive);
     void Dir1_Change(const QString& path);
 
     F1_TelaPrincipal& home;
+    QString start_;
     QString drive_;
 };
 

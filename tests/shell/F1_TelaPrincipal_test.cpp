@@ -10,6 +10,7 @@
 #include "shell/suggestions_panel.h"
 #include "shell_fixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -194,6 +195,15 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     EXPECT_EQ(store.ctx.gExpNMUNCP.toString(), "153");
     EXPECT_EQ(store.ctx.gExpNSEQNC.toString(), "9");
     EXPECT_TRUE(find<QPushButton>(home, "cmdExportar")->isEnabled());
+    // The folder lists come with the panel's first opening, on the program's folder, before the buttons in the Tab order.
+    for (const char* name : {"Drive1", "Dir1", "File1"})
+        EXPECT_TRUE(find<QWidget>(home, name)->isVisible()) << name;
+    EXPECT_EQ(home->Picture6->folder(), QDir::cleanPath(QDir::currentPath()));
+    QStringList chain;
+    for (QWidget* w = home->nextInFocusChain(); w != home; w = w->nextInFocusChain())
+        if (w->parentWidget() == home->Picture6 && w->focusPolicy() != Qt::NoFocus)
+            chain << w->objectName();
+    EXPECT_EQ(chain, QStringList({"Drive1", "Dir1", "File1", "cmdExportar", "Command3"}));
 
     store.db().execute("INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, NSITCA) VALUES (153, 9, '2026-03-02', 3)");
     store.dialogs.expect("A geração do disquete ainda não está disponível nesta versão.", Answer::Ok);
