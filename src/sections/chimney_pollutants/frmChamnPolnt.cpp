@@ -251,8 +251,9 @@ void frmChamnPolnt::Carrega_ListFontes()
     for (const store::Entry& e : store::periodicities(ctx.db()))
         cmbPerdc->addItem(e.text, e.code);
     cmbPerdc->setCurrentIndex(-1);
+    // The tip names the entry under the pointer, however narrow the list.
     for (const store::Entry& e : store::airPollutants(ctx.db()))
-        core::AddItem(lstdPolnt, e.text, e.code);
+        lstdPolnt->item(core::AddItem(lstdPolnt, e.text, e.code))->setToolTip(e.text);
 }
 
 void frmChamnPolnt::Form_Activate()

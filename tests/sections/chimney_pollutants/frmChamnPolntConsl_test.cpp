@@ -90,6 +90,8 @@ struct Deletion {
     QStringList after;
 };
 
+void PrintTo(const Deletion& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class PollutantDeletion : public PollutantList, public ::testing::WithParamInterface<Deletion> {};
 
 TEST_P(PollutantDeletion, RemovesThePollutantItsParameterAndAnEmptiedPoint)

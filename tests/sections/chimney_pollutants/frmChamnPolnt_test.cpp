@@ -30,6 +30,8 @@ struct Monitoring {
     QStringList after;
 };
 
+void PrintTo(const Monitoring& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class MonitoringRows : public PollutantScreen, public ::testing::WithParamInterface<Monitoring> {};
 
 TEST_P(MonitoringRows, FollowTheAnswer)
@@ -164,6 +166,22 @@ TEST_F(PollutantScreen, AnAlterationOpensUnchangedOnTheStoredPeriodicity)
     EXPECT_FALSE(edit->cmdfechar->isEnabled());
 }
 
+TEST_F(PollutantScreen, CancellingWritesNothingAndEscOnlyClosesUnchanged)
+{
+    const QString before = gases(1);
+    frmChamnPolnt* edit = openEdit(1, 1);
+    ASSERT_TRUE(edit);
+    testing_support::type(edit->txtqVazao, "1");
+    QTest::keyClick(edit->txtqVazao, Qt::Key_Tab);
+    QTest::keyClick(testing_support::focused(), Qt::Key_Escape);
+    EXPECT_EQ(host.currentScreen(), edit) << "Esc while \"&Fechar\" is disabled";
+    testing_support::click(edit->cmdCancelar);
+    testing_support::settle();
+    EXPECT_TRUE(current<chimney_pollutants::frmChamnPolntConsl>());
+    EXPECT_EQ(gases(1), before);
+    EXPECT_EQ(monitoring(), kFixture);
+}
+
 // ---- Checks of "&Ok", as the user meets them ----
 
 struct OkCheck {
@@ -174,6 +192,8 @@ struct OkCheck {
     QString message;
     QString focus;
 };
+
+void PrintTo(const OkCheck& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class OkChecks : public PollutantScreen, public ::testing::WithParamInterface<OkCheck> {};
 

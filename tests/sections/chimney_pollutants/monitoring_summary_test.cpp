@@ -11,6 +11,8 @@ struct Summary {
     QString expected;
 };
 
+void PrintTo(const Summary& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class MonitoringSummary : public ChimneyPollutantsTest, public ::testing::WithParamInterface<Summary> {
 protected:
     QVariant stored(const testing_support::DeclarationKey& k)

@@ -11,6 +11,8 @@ struct EmissionCase {
     const char* message;  // empty: passes
 };
 
+void PrintTo(const EmissionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class EmissionCheck : public ::testing::TestWithParam<EmissionCase> {};
 
 TEST_P(EmissionCheck, RefusesWithItsMessageAndKeepsTheFocus)
@@ -46,6 +48,8 @@ struct SaveCase {
     QString message;
     QString control;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class SaveChecks : public ChimneyPollutantsTest, public ::testing::WithParamInterface<SaveCase> {};
 
