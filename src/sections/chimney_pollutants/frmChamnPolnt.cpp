@@ -1,0 +1,453 @@
+#include "sections/chimney_pollutants/frmChamnPolnt.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+#include "platform/form.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace chimney_pollutants {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+constexpr qint16 kBackspace = 8;
+constexpr qint16 kComma = 44;
+constexpr qint16 kPoint = 46;
+const QString kLista = QStringLiteral("frmChamnPolntConsl");
+
+QString textOf(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QVariant wholeOrNull(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? QVariant(value) : QVariant();
+}
+
+}  // namespace
+
+frmChamnPolnt::frmChamnPolnt(core::Context& context) : core::Screen(context, QStringLiteral("frmChamnPolnt"))
+{
+    setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmChamnPolnt::buildControls()
+{
+    form::size(this, 11715, 7425);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, false);
+
+    fraChamnPolnt = form::frame(this, "fraChamnPolnt", QString(), 90, 675, 11595, 1230);
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+        int left, width, length;
+    };
+    const Box boxes[] = {
+        {&txtnChamnIdent, "txtnChamnIdent", "Chaminé Id.", 120, 900, 3},
+        {&Txtqutmn, "Txtqutmn", "UTM-N (m)", 1140, 1200, 7},
+        {&Txtqutme, "Txtqutme", "UTM-E (m)", 2460, 1200, 6},
+        {&txtqalttd, "txtqalttd", "Altitude Chaminé (m)", 3780, 1500, 4},
+        {&txtqAltra, "txtqAltra", "Altura (m)", 5400, 1100, 3},
+        {&txtqdiamt, "txtqdiamt", "Diâmetro Interna (m)", 6620, 1500, 6},
+        {&txtqTempr, "txtqTempr", "Temperatura (° C)", 8240, 1500, 3},
+        {&txtqVazao, "txtqVazao", "Vazão (Nm³/h)", 9860, 1500, 7},
+    };
+    for (const Box& b : boxes) {
+        form::label(fraChamnPolnt, "", QString::fromUtf8(b.caption), b.left, 240, b.width, 400);
+        *b.box = form::textBox(fraChamnPolnt, b.name, b.left, 720, b.width, 315, b.length);
+        (*b.box)->setAlignment(Qt::AlignCenter);
+    }
+
+    fraPolnt = form::frame(this, "fraPolnt", QStringLiteral("Poluente da Chaminé"), 90, 1905, 11595, 1095);
+    form::label(fraPolnt, "", QStringLiteral("Código"), 120, 240, 800, 255);
+    txtnPolnt = form::textBox(fraPolnt, "txtnPolnt", 120, 540, 800, 315);
+    txtnPolnt->setAlignment(Qt::AlignCenter);
+    form::label(fraPolnt, "", QStringLiteral("Descrição"), 1000, 240, 3000, 255);
+    txtdPolnt = form::textBox(fraPolnt, "txtdPolnt", 1000, 540, 3200, 315);
+    form::label(fraPolnt, "", QStringLiteral("Sigla"), 4280, 240, 900, 255);
+    txtcSiglaPolnt = form::textBox(fraPolnt, "txtcSiglaPolnt", 4280, 540, 900, 315);
+    txtcSiglaPolnt->setAlignment(Qt::AlignCenter);
+    form::label(fraPolnt, "", QStringLiteral("Emissão Amostrada"), 5260, 240, 1300, 255);
+    picPolnt = form::make<QFrame>(fraPolnt, "picPolnt", 5260, 540, 1300, 315);
+    txtqEmiss = form::textBox(picPolnt, "txtqEmiss", 0, 0, 1300, 315, 10);
+    txtqEmiss->setAlignment(Qt::AlignCenter);
+    txtcUnidd = form::textBox(fraPolnt, "txtcUnidd", 6640, 540, 10, 10);
+    txtcUnidd->setText(QString::number(rules::kUnidadePadrao));
+    txtcUnidd->hide();
+    form::label(fraPolnt, "", QStringLiteral("Unidade"), 6640, 240, 900, 255);
+    txtcSiglaUnidd = form::textBox(fraPolnt, "txtcSiglaUnidd", 6640, 540, 900, 315);
+    txtcSiglaUnidd->setAlignment(Qt::AlignCenter);
+    txtcSiglaUnidd->setText(QStringLiteral("g/s"));
+    txtcSiglaUnidd->setEnabled(false);
+    form::label(fraPolnt, "", QStringLiteral("Este poluente desta chaminé é monitorado pela empresa?"), 7640, 180,
+                2600, 400);
+    optMontr = form::make<QRadioButton>(fraPolnt, "optMontr", 7640, 660, 700, 255, QStringLiteral("Sim"));
+    optnmontr = form::make<QRadioButton>(fraPolnt, "optnmontr", 8400, 660, 700, 255, QStringLiteral("Não"));
+    Label25 = form::label(fraPolnt, "Label25", QStringLiteral("Freqüência"), 9300, 240, 2000, 255);
+    cmbPerdc = form::make<QComboBox>(fraPolnt, "cmbPerdc", 9300, 540, 2200, 315);
+    cmbPerdc->setEditable(false);
+    Label25->hide();
+    cmbPerdc->hide();
+    picPolnt->hide();
+    picPolnt->setEnabled(false);
+    fraPolnt->hide();
+    fraPolnt->setEnabled(false);
+
+    fraPolnt1 = form::frame(this, "fraPolnt1", QString(), 1740, 4035, 7965, 2475);
+    lblMsgPolnt = form::label(fraPolnt1, "lblMsgPolnt",
+                              QStringLiteral("( Digite as iniciais ou selecione com duplo clique )"), 120, 200, 7700,
+                              255);
+    txtdPolntConsl = form::textBox(fraPolnt1, "txtdPolntConsl", 120, 480, 7700, 315);
+    lstdPolnt = form::make<QListWidget>(fraPolnt1, "lstdPolnt", 120, 840, 7700, 1500);
+    core::setSorted(lstdPolnt, true);
+    lblMsgPolnt->hide();
+    txtdPolntConsl->hide();
+    lstdPolnt->hide();
+    fraPolnt1->hide();
+
+    fraOperacao = form::frame(this, "fraOperacao", QString(), 8200, 6600, 3405, 780);
+    cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 150, 300, 945, 345);
+    cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1230, 300, 945, 345);
+    cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2310, 300, 945, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtdPolntConsl, lstdPolnt, txtqEmiss, txtqTempr, txtqVazao, optMontr, optnmontr, cmbPerdc, cmdOk,
+              cmdCancelar, cmdfechar, txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt});
+
+    onClick(cmdOk, &frmChamnPolnt::cmdOk_Click);
+    onClick(cmdCancelar, &frmChamnPolnt::cmdfechar_Click);
+    onClick(cmdfechar, &frmChamnPolnt::cmdfechar_Click);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (cmdfechar->isEnabled())
+            cmdfechar->click();
+    });
+}
+
+void frmChamnPolnt::connectRules()
+{
+    core::onKeyPress(txtqTempr, [](qint16& key) { core::Somente_Numeros(key); });
+    core::onKeyPress(txtqVazao, [](qint16& key) { core::Somente_Numeros(key); });
+    core::onKeyPress(txtqEmiss, [this](qint16& key) {
+        if (key == kPoint)
+            key = kComma;
+        if (key == kComma && core::Contar_Separadores(txtqEmiss->text()) == 1) {
+            key = 0;
+            return;
+        }
+        if (!((key >= '0' && key <= '9') || key == kBackspace || key == kComma))
+            key = 0;
+    });
+    connect(txtqEmiss, &QLineEdit::textEdited, this,
+            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqEmiss, 2); }); });
+    core::onKeyPress(txtdPolntConsl, [](qint16& key) { core::Troca_Apostrofo(key); });
+    connect(txtdPolntConsl, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtdPolntConsl, lstdPolnt); });
+    platform::onKeyDown(txtdPolntConsl, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            lstdPolnt->setFocus();
+            return true;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (!txtdPolntConsl->text().trimmed().isEmpty())
+                core::handled(ctx, [&] { lstdPolnt_DblClick(); });
+            return true;
+        }
+        return false;
+    });
+    platform::onKeyDown(lstdPolnt, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return false;
+        core::handled(ctx, [&] { lstdPolnt_DblClick(); });
+        return true;
+    });
+    connect(lstdPolnt, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [&] { lstdPolnt_DblClick(); }); });
+
+    // The emission is refused before the focus leaves it, a click included.
+    fields().rule(txtqEmiss, {{},
+                              [this](QWidget*) { return passes(rules::emission(txtqEmiss->text())); },
+                              [this] {
+                                  if (altering())
+                                      Verificar_Alteracao();
+                              }});
+    fields().onLeave(txtqTempr, [this] { Verificar_Alteracao(); });
+    fields().onLeave(txtqVazao, [this] { Verificar_Alteracao(); });
+    onSelected(optMontr, [this] { answerChosen(); });
+    onSelected(optnmontr, [this] { answerChosen(); });
+    connect(cmbPerdc, &QComboBox::activated, this, [this] {
+        if (altering())
+            Verificar_Alteracao();
+    });
+}
+
+bool frmChamnPolnt::altering() const
+{
+    return ctx.gOperacao == rules::kAlterar;
+}
+
+void frmChamnPolnt::Form_Load()
+{
+    header.fill(ctx);
+    for (QLineEdit* box : {txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt})
+        box->setEnabled(false);
+    Carrega_ListFontes();
+    fraPolnt->show();
+    fraPolnt1->show();
+    picPolnt->show();
+    if (altering()) {
+        fraPolnt->setEnabled(true);
+        picPolnt->setEnabled(true);
+        for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt})
+            box->setEnabled(false);
+        snapshot_.setFields({txtqTempr, txtqVazao, txtqEmiss, txtcUnidd, optMontr, optnmontr, cmbPerdc});
+    } else {
+        fraPolnt1->setEnabled(true);
+        lblMsgPolnt->show();
+        txtdPolntConsl->show();
+        lstdPolnt->show();
+        if (lstdPolnt->count() > 0)
+            lstdPolnt->setCurrentRow(0);
+        snapshot_.setFields({txtqTempr, txtqVazao});
+    }
+    // The pick list sits just below the pollutant frame.
+    form::move(fraPolnt1, 1740, 3235);
+}
+
+void frmChamnPolnt::Carrega_ListFontes()
+{
+    for (const store::Entry& e : store::periodicities(ctx.db()))
+        cmbPerdc->addItem(e.text, e.code);
+    cmbPerdc->setCurrentIndex(-1);
+    // The tip names the entry under the pointer, however narrow the list.
+    for (const store::Entry& e : store::airPollutants(ctx.db()))
+        lstdPolnt->item(core::AddItem(lstdPolnt, e.text, e.code))->setToolTip(e.text);
+}
+
+void frmChamnPolnt::Form_Activate()
+{
+    snapshot_.take();
+    activated_ = true;
+    if (altering())
+        txtqEmiss->setFocus();
+    else if (txtdPolntConsl->isVisible())
+        txtdPolntConsl->setFocus();
+}
+
+void frmChamnPolnt::Exibir_Chamine(const store::Chimney& c)
+{
+    txtnChamnIdent->setEnabled(false);
+    txtnChamnIdent->setText(QString::number(c.nchamnident));
+    Txtqutmn->setText(textOf(c.qutmn));
+    Txtqutme->setText(textOf(c.qutme));
+    txtqalttd->setText(textOf(c.qalttd));
+    txtqAltra->setText(textOf(c.qaltra));
+    txtqdiamt->setText(textOf(c.qdiamt));
+    txtqTempr->setText(textOf(c.qtempr));
+    txtqVazao->setText(textOf(c.qvazao));
+}
+
+void frmChamnPolnt::Exibir_Poluente(const store::Pollutant& p, const std::optional<QVariant>& nperdc)
+{
+    txtnPolnt->setText(QString::number(p.npolnt));
+    txtdPolnt->setText(p.dpolnt);
+    txtcSiglaPolnt->setText(p.csiglapolnt);
+    txtqEmiss->setText(textOf(p.qemiss).replace(QLatin1Char('.'), QLatin1Char(',')));
+    txtcSiglaUnidd->setText(p.csiglauniddmedda);
+    // The stored unit stays the row's unit.
+    txtcUnidd->setText(QString::number(p.cuniddmedda));
+    if (nperdc) {
+        optMontr->setChecked(true);
+        Label25->show();
+        cmbPerdc->show();
+        // The entry that holds the stored code, wherever it stands.
+        cmbPerdc->setCurrentIndex(cmbPerdc->findData(nperdc->toInt()));
+    } else {
+        optnmontr->setChecked(true);
+    }
+}
+
+void frmChamnPolnt::lstdPolnt_DblClick()
+{
+    platform::WaitCursor wait;
+    QListWidgetItem* item = lstdPolnt->currentItem();
+    if (!item)
+        return;
+    const qint32 npolnt = item->data(Qt::UserRole).toInt();
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    if (store::recorded(ctx.db(), key, txtnChamnIdent->text().toInt(), npolnt)) {
+        inform(QStringLiteral("Poluente já Cadastrado"), Icon::Critical);
+        txtdPolntConsl->clear();
+        lstdPolnt->setCurrentRow(0);
+        return;
+    }
+    txtnPolnt->setText(QString::number(npolnt));
+    txtdPolnt->setText(item->text());
+    fraPolnt->setEnabled(true);
+    picPolnt->setEnabled(true);
+    for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt})
+        box->setEnabled(false);
+    if (const auto symbol = store::pollutantSymbol(ctx.db(), npolnt))
+        txtcSiglaPolnt->setText(*symbol);
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+    txtqEmiss->setFocus();
+}
+
+void frmChamnPolnt::answerChosen()
+{
+    const bool sim = optMontr->isChecked();
+    if (!sim)
+        cmbPerdc->setCurrentIndex(-1);
+    Label25->setVisible(sim);
+    cmbPerdc->setVisible(sim);
+    if (altering())
+        Verificar_Alteracao();
+}
+
+void frmChamnPolnt::Verificar_Alteracao()
+{
+    // The list's fill is the unchanged state; a change test only ever marks
+    // the screen as changed.
+    if (!activated_ || !snapshot_.changed())
+        return;
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+rules::Draft frmChamnPolnt::draft() const
+{
+    rules::Draft d;
+    d.nchamnident = txtnChamnIdent->text();
+    d.npolnt = txtnPolnt->text();
+    d.qemiss = txtqEmiss->text();
+    d.cuniddmedda = txtcUnidd->text();
+    d.qtempr = txtqTempr->text();
+    d.qvazao = txtqVazao->text();
+    d.sim = optMontr->isChecked();
+    d.nao = optnmontr->isChecked();
+    d.nperdc = cmbPerdc->currentIndex() < 0 ? -1 : cmbPerdc->currentData().toInt();
+    return d;
+}
+
+store::Save frmChamnPolnt::saveOf(const rules::Draft& d) const
+{
+    store::Save s;
+    s.nchamnident = d.nchamnident.toInt();
+    s.npolnt = d.npolnt.trimmed().toInt();
+    s.qemiss = rules::emissionValue(d.qemiss);
+    s.cuniddmedda = d.cuniddmedda.trimmed().toInt();
+    s.qtempr = wholeOrNull(d.qtempr);
+    s.qvazao = wholeOrNull(d.qvazao);
+    s.monitorado = d.sim;
+    s.nperdc = d.nperdc;
+    return s;
+}
+
+void frmChamnPolnt::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    const rules::Draft d = draft();
+    if (!passes(rules::answer(d)))
+        return;
+    if (altering())
+        Alterar_Poluente(d);
+    else if (ctx.gOperacao == rules::kIncluir)
+        Incluir_Poluente(d);
+}
+
+void frmChamnPolnt::Incluir_Poluente(const rules::Draft& d)
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    if (!passes(rules::include(ctx.db(), key, d)))
+        return;
+    const store::Save s = saveOf(d);
+    if (!core::Salvar(ctx, [&] { store::include(ctx.db(), key, s); }))
+        return;  // the user's entries stay
+    ctx.gNpolntChamnIncluido = QString::number(s.npolnt);
+    const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
+    ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+    if (!more) {
+        cmdfechar_Click();
+        return;
+    }
+    resetForNext();
+}
+
+void frmChamnPolnt::resetForNext()
+{
+    for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt, txtqEmiss, txtdPolntConsl})
+        box->clear();
+    for (QRadioButton* option : {optMontr, optnmontr}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    cmbPerdc->setCurrentIndex(-1);
+    Label25->hide();
+    cmbPerdc->hide();
+    txtdPolntConsl->show();
+    lstdPolnt->show();
+    if (lstdPolnt->count() > 0)
+        lstdPolnt->setCurrentRow(0);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdfechar->setEnabled(true);
+    snapshot_.take();
+    txtdPolntConsl->setFocus();
+}
+
+void frmChamnPolnt::Alterar_Poluente(const rules::Draft& d)
+{
+    if (!passes(rules::alter(ctx.db(), d)))
+        return;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const store::Save s = saveOf(d);
+    if (!core::Salvar(ctx, [&] { store::alter(ctx.db(), key, s); }, core::Success::Alterado))
+        return;  // the user's entries stay
+    cmdfechar_Click();
+}
+
+void frmChamnPolnt::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    ctx.navigator->show(kLista);
+}
+
+}  // namespace chimney_pollutants

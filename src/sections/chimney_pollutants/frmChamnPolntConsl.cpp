@@ -1,0 +1,312 @@
+#include "sections/chimney_pollutants/frmChamnPolntConsl.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/grants.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/monitoring_summary.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "sections/chimney_pollutants/chimney_pollutants_rules.h"
+#include "sections/chimney_pollutants/frmChamnPolnt.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace chimney_pollutants {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kEdicao = QStringLiteral("frmChamnPolnt");
+
+QString cell(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace
+
+frmChamnPolntConsl::frmChamnPolntConsl(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmChamnPolntConsl"))
+{
+    setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
+    setHelpTopic(QStringLiteral("32_fontes_de_poluição_do_ar_poluentes_chamine.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmChamnPolntConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, false);
+
+    fraChamines = form::frame(this, "fraChamines", QStringLiteral("Chaminés"), 120, 600, 11475, 5880);
+    form::captionStyle(fraChamines, QColor(0x00, 0x00, 0x80));
+    fgrCham = form::grid(fraChamines, "fgrCham", 120, 300, 11235, 2460);
+    fgrCham->setCols(8);
+    const char* chimneyHeadings[] = {" Chaminé  ",
+                                     "      UTM-N       (m)",
+                                     "      UTM-E       (m)",
+                                     "Altitude Chaminé (m)",
+                                     "     Altura          (m)     ",
+                                     "Diâmetro  Interno (m)",
+                                     "    Temperatura       gases (° C) ",
+                                     "  Vazão gases (Nm³/h) "};
+    const int chimneyWidths[] = {1200, 1150, 1200, 1140, 1150, 1170, 1500, 1500};
+    for (int c = 0; c < 8; ++c)
+        fgrCham->setColWidth(c, chimneyWidths[c]);
+    fgrCham->setRows(1);
+    for (int c = 0; c < 8; ++c)
+        fgrCham->setTextMatrix(0, c, QString::fromUtf8(chimneyHeadings[c]).simplified());
+    chimneyList_ = new core::ListKit(*this, fgrCham, core::grid_keys::gLinhaGradeChamn);
+
+    fraPoluentes = form::frame(fraChamines, "fraPoluentes", QStringLiteral("Poluentes da Chaminé"), 120, 2880,
+                               11235, 2880);
+    fgrPolnt = form::grid(fraPoluentes, "fgrPolnt", 120, 300, 10995, 2460);
+    fgrPolnt->setCols(7);
+    const int pollutantWidths[] = {1005, 4105, 0, 1005, 1495, 1200, 1300};
+    for (int c = 0; c < 7; ++c)
+        fgrPolnt->setColWidth(c, pollutantWidths[c]);
+    pollutantList_ = new core::ListKit(*this, fgrPolnt, core::grid_keys::gLinhaGradeChamnPolnt);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QStringLiteral("Poluentes"), 100, 6600, 3405, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    form::fitCaptions(this);
+
+    tabOrder({fgrCham, fgrPolnt, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
+
+    onClick(cmdIncluir, &frmChamnPolntConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmChamnPolntConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmChamnPolntConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmChamnPolntConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmChamnPolntConsl::cmdVoltar_Click);
+    connect(fgrCham, &platform::Grid::RowColChange, this,
+            [this] { core::handled(ctx, [&] { fgrCham_RowColChange(); }); });
+    pollutantList_->onClick([this] { fgrPolnt_Click(); });
+    pollutantList_->onClickOffRows([this] { fgrPolnt_Click(); });
+    pollutantList_->onChoose([this] { fgrPolnt_DblClick(); });
+    pollutantList_->setColumnTips({QString(), QString(), QString(), QString(), QStringLiteral("Unidade de Medida")});
+    pollutantList_->setRowCommands({cmdAlterar, cmdExcluir});
+    pollutantList_->updateCommands(false);
+}
+
+void frmChamnPolntConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    fillChimneys();
+}
+
+void frmChamnPolntConsl::fillChimneys()
+{
+    chimneys_ = store::chimneys(ctx.db(), core::openDeclarationKey(ctx));
+    fgrCham->setRows(int(chimneys_.size()) + 1);
+    for (int i = 0; i < chimneys_.size(); ++i) {
+        const store::Chimney& c = chimneys_[i];
+        const QVariant values[] = {c.nchamnident, c.qutmn, c.qutme, c.qalttd, c.qaltra, c.qdiamt, c.qtempr, c.qvazao};
+        for (int col = 0; col < 8; ++col)
+            fgrCham->setTextMatrix(i + 1, col, cell(values[col]));
+    }
+}
+
+void frmChamnPolntConsl::Form_Activate()
+{
+    const int chimneyRows = int(chimneys_.size());
+    if (chimneyRows > 0)
+        chimneyList_->restore(chimneyRows);
+    fillPollutants();
+    const int rows = int(pollutants_.size());
+    // A pollutant just included comes back selected, once.
+    const QString included = ctx.gOperacao == rules::kIncluir ? ctx.gNpolntChamnIncluido : QString();
+    bool found = false;
+    if (!included.isEmpty() && rows > 0) {
+        found = pollutantList_->reselect(rows, [&](int i) { return QString::number(pollutants_[i].npolnt) == included; }) > 0;
+        if (found) {
+            ctx.gNpolntChamnIncluido.clear();
+            fgrPolnt->setTopRow(fgrPolnt->Row());
+        }
+    }
+    if (!found && rows > 0)
+        pollutantList_->restore(rows);
+    // The buttons follow the chimney until a pollutant is clicked.
+    setButtons(false);
+    cmdIncluir->setEnabled(true);
+    if (rows > 0) {
+        cmdAlterar->setEnabled(true);
+        cmdExcluir->setEnabled(true);
+    }
+}
+
+void frmChamnPolntConsl::fgrCham_RowColChange()
+{
+    fillPollutants();
+    const bool any = !pollutants_.isEmpty();
+    cmdIncluir->setEnabled(true);
+    cmdAlterar->setEnabled(any);
+    cmdExcluir->setEnabled(any);
+}
+
+void frmChamnPolntConsl::fillPollutants()
+{
+    const store::Chimney* chimney = currentChimney();
+    pollutants_ = chimney ? store::pollutants(ctx.db(), core::openDeclarationKey(ctx), chimney->nchamnident)
+                          : QList<store::Pollutant>();
+    fgrPolnt->setRows(int(pollutants_.size()) + 1);
+    const char* headings[] = {"Código", "Descrição", "Unid.", "Amostrada", "Unid.", "Monitorado?", "Periodicidade"};
+    for (int c = 0; c < 7; ++c)
+        fgrPolnt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    for (int i = 0; i < pollutants_.size(); ++i) {
+        const store::Pollutant& p = pollutants_[i];
+        const QString values[] = {QString::number(p.npolnt),
+                                  p.dpolnt,
+                                  p.csiglapolnt,
+                                  cell(p.qemiss).replace(QLatin1Char('.'), QLatin1Char(',')),
+                                  p.csiglauniddmedda,
+                                  p.monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                                  p.dperdc};
+        for (int c = 0; c < 7; ++c)
+            fgrPolnt->setTextMatrix(i + 1, c, values[c]);
+    }
+    if (!pollutants_.isEmpty() && fgrPolnt->Row() < 1)
+        fgrPolnt->setRow(1);
+}
+
+const store::Chimney* frmChamnPolntConsl::currentChimney() const
+{
+    const int row = fgrCham->Row();
+    return row >= 1 && row <= chimneys_.size() ? &chimneys_[row - 1] : nullptr;
+}
+
+const store::Pollutant* frmChamnPolntConsl::currentPollutant() const
+{
+    const int row = fgrPolnt->Row();
+    return row >= 1 && row <= pollutants_.size() ? &pollutants_[row - 1] : nullptr;
+}
+
+void frmChamnPolntConsl::setButtons(bool hasPollutant)
+{
+    cmdIncluir->setEnabled(true);
+    cmdAlterar->setEnabled(hasPollutant);
+    cmdExcluir->setEnabled(hasPollutant);
+}
+
+void frmChamnPolntConsl::fgrPolnt_Click()
+{
+    const bool has = currentPollutant() != nullptr;
+    setButtons(has);
+    if (has)
+        cmdAlterar->setFocus();
+    else
+        cmdIncluir->setFocus();
+}
+
+void frmChamnPolntConsl::fgrPolnt_DblClick()
+{
+    platform::WaitCursor wait;
+    if (currentPollutant())
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmChamnPolntConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    const store::Chimney* current = currentChimney();
+    if (!current) {
+        inform(QStringLiteral("Cadastrar Chaminé para o Poluente"), Icon::Critical);
+        return;
+    }
+    const store::Chimney chimney = *current;
+    ctx.gOperacao = rules::kIncluir;
+    ctx.navigator->showPrepared(kEdicao, [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmChamnPolnt*>(s))
+            edit->Exibir_Chamine(chimney);
+    });
+}
+
+void frmChamnPolntConsl::cmdAlterar_Click()
+{
+    platform::WaitCursor wait;
+    const store::Chimney* c = currentChimney();
+    const store::Pollutant* p = currentPollutant();
+    if (!c || !p)
+        return;
+    const store::Chimney chimney = *c;
+    const store::Pollutant pollutant = *p;
+    const auto nperdc =
+        store::monitoring(ctx.db(), core::openDeclarationKey(ctx), chimney.nchamnident, pollutant.npolnt);
+    ctx.gOperacao = rules::kAlterar;
+    ctx.navigator->showPrepared(kEdicao, [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmChamnPolnt*>(s)) {
+            edit->Exibir_Chamine(chimney);
+            edit->Exibir_Poluente(pollutant, nperdc);
+        }
+    });
+}
+
+void frmChamnPolntConsl::cmdExcluir_Click()
+{
+    const store::Chimney* c = currentChimney();
+    const store::Pollutant* p = currentPollutant();
+    if (!c || !p)
+        return;
+    const qint32 chimney = c->nchamnident;
+    const qint32 pollutant = p->npolnt;
+    ctx.gOperacao = rules::kExcluir;
+    if (!ask(QStringLiteral("Confirma a Exclusão do Poluente?"), Icon::Question))
+        return;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const int chimneyRow = fgrCham->Row();
+    const int pollutantRow = fgrPolnt->Row();
+    const bool removed = core::Salvar(ctx, [&] { store::remove(ctx.db(), key, chimney, pollutant); },
+                                      core::Success::Excluido);
+    if (!removed)
+        return;
+    fillChimneys();
+    fgrCham->setRow(qBound(1, chimneyRow, int(chimneys_.size())));
+    fillPollutants();
+    const bool any = !pollutants_.isEmpty();
+    if (any)
+        fgrPolnt->setRow(qBound(1, pollutantRow, int(pollutants_.size())));
+    setButtons(any);
+}
+
+void frmChamnPolntConsl::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    core::storeMonitoringSummary(ctx.db(), core::openDeclarationKey(ctx));
+    ctx.navigator->show(QStringLiteral("frmMontrConsl"));
+}
+
+void frmChamnPolntConsl::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    core::storeMonitoringSummary(ctx.db(), key);
+    core::Atualizar_Outorgas(ctx, key.code, key.ainfrm);
+    const bool grants = ctx.gOutorga.toString() == QStringLiteral("sim");
+    ctx.navigator->show(grants ? QStringLiteral("FrmOutrgConsl") : QStringLiteral("frmBalancHidrc"));
+}
+
+}  // namespace chimney_pollutants
