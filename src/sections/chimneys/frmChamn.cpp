@@ -245,16 +245,18 @@ bool frmChamn::txtnChamnIdent_Validate()
         return false;
     enableGeometry(true);
     setCommands(true);
-    const qint32 number = rules::wholeOf(txtnChamnIdent->text());
-    // The warning does not stop the save: the table's key has the last word.
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), number))
-        return refuse(rules::duplicate());
     return true;
 }
 
 void frmChamn::txtnChamnIdent_LostFocus()
 {
-    if (!txtnChamnIdent->text().isEmpty() && Txtqutmn->isEnabled() && !fields().leavingByClick())
+    if (txtnChamnIdent->text().isEmpty() || !Txtqutmn->isEnabled())
+        return;
+    const qint32 number = rules::wholeOf(txtnChamnIdent->text());
+    // A warning, not a refusal: the table's key has the last word on the save.
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), number))
+        refuse(rules::duplicate());
+    else if (!fields().leavingByClick())
         Txtqutmn->setFocus();
 }
 

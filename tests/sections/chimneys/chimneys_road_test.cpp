@@ -56,7 +56,6 @@ TEST(ChimneysRoad, DeclarationsChimneysUnitsAndBack)
     click(button(host, "cmdVoltar"));
     ASSERT_TRUE(qobject_cast<chimneys::frmChamnConsl*>(host.currentScreen()));
     // Back recomputes the status: the declaration is complete now.
-    store.dialogs.expect("Deseja gerar o disquete ?", Answer::No);
     click(button(host, "cmdVoltar"));
     store.dialogs.verifyDone();
     EXPECT_EQ(host.shown, QStringList({"frmQDX", "frmChamnConsl", "frmChamn", "frmChamnConsl", "frmUniddProdtConsl",

@@ -3,6 +3,7 @@
 #include "chimneys_fixture.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 using chimneys::frmChamn;
 using platform::Answer;
@@ -41,15 +42,19 @@ protected:
 
     static void tab() { QTest::keyClick(focused(), Qt::Key_Tab); }
 
-    // Types each field in turn with Tab between, the number first.
+    // Types each field in turn with Tab between, the number first; the
+    // focus stays in the last one given.
     void fill(frmChamn* edit, const QStringList& values)
     {
         QLineEdit* boxes[] = {edit->txtnChamnIdent, edit->Txtqutmn,  edit->Txtqutme,
                               edit->txtqalttd,      edit->txtqAltra, edit->txtqdiamt};
+        edit->txtnChamnIdent->setFocus();
         for (int i = 0; i < values.size(); ++i) {
-            boxes[i]->setFocus();
+            ASSERT_EQ(focused(), boxes[i]);
             if (!values[i].isEmpty())
                 type(boxes[i], values[i]);
+            if (i + 1 < values.size())
+                tab();
         }
     }
 };
@@ -126,6 +131,7 @@ TEST_F(ChimneyEdit, TheDiameterTakesOneCommaTwoDecimalsAndStaysBelowOneHundred)
     type(edit->txtqdiamt, "0");
     store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     type(edit->txtqdiamt, "1");
+    testing_support::settle();
     store.dialogs.verifyDone();
     EXPECT_EQ(edit->txtqdiamt->text(), "1,50");
 
@@ -231,17 +237,26 @@ TEST_F(ChimneyEdit, IncludesAndStaysForTheNextOnYes)
     EXPECT_EQ(stored(999, "QUTME").toInt(), 0);
     EXPECT_FALSE(stored(999, "QALTRA").isNull());
     EXPECT_EQ(stored(999, "QDIAMT").toDouble(), 150.0);
-    EXPECT_EQ(store.ctx.gNchamnIncluida, "999");
-    EXPECT_EQ(host.shown.last(), "frmChamnConsl");
+    // The list comes with it selected.
+    auto* list = current<chimneys::frmChamnConsl>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrCham->TextMatrix(list->fgrCham->Row(), 0), "999");
 }
 
 TEST_F(ChimneyEdit, ADuplicateNumberIsRefusedByTheStoreAndKeepsWhatWasTyped)
 {
     auto* edit = openNew();
     ASSERT_TRUE(edit);
+    type(edit->txtnChamnIdent, "1");
     store.dialogs.expect("Chaminé já Cadastrada");
-    fill(edit, {"1", "7400000", "300000", "700", "20", "1"});
+    tab();
     store.dialogs.verifyDone();
+    for (auto [box, text] : {std::pair{edit->Txtqutmn, "7400000"}, {edit->Txtqutme, "300000"},
+                             {edit->txtqalttd, "700"}, {edit->txtqAltra, "20"}, {edit->txtqdiamt, "1"}})
+        box->setText(text);
+    edit->txtnChamnIdent->setFocus();
+    // Leaving the number for "&Ok" warns again, and the save goes on to the key.
+    store.dialogs.expect("Chaminé já Cadastrada");
     store.dialogs.expect("Tentativa de inserir um registro já existente.\r\n\r\n1555:UNIQUE constraint failed: "
                          "ARCHAMN.NMUNCP, ARCHAMN.NSEQNC, ARCHAMN.AINFRM, ARCHAMN.NCHAMNIDENT");
     click(edit->cmdOk);
@@ -282,7 +297,7 @@ TEST_F(ChimneyEdit, AnAlterationOpensUnchangedAndClosesOnceSaved)
     EXPECT_EQ(focused(), edit->Txtqutme);
     EXPECT_FALSE(edit->cmdOk->isEnabled());
     EXPECT_EQ(host.currentScreen(), edit);
-    type(edit->Txtqutme, "23456");
+    type(edit->Txtqutme, "123456");  // over the selected text
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_TRUE(edit->cmdOk->isEnabled());
 
