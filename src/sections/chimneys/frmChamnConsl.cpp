@@ -22,7 +22,6 @@ namespace chimneys {
 
 namespace form = platform::form;
 using platform::Answer;
-using platform::Buttons;
 using platform::Icon;
 
 namespace {
