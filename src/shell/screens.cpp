@@ -39,7 +39,6 @@ void registerScreens(core::Navigator& navigator)
         const char* next;
         const char* back;
     } later[] = {
-        {"frmChamnConsl", "Chaminés", "frmUniddProdtConsl", "frmQDX"},
         {"frmMateriaPrimaConsl", "Matéria Prima", "frmProcsConsl", "frmUniddProdtConsl"},
         {"frmCombustivelConsl", "Combustível", "", "frmMaqnsEqptosConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},

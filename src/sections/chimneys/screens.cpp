@@ -1,11 +1,16 @@
 #include "sections/chimneys/screens.h"
 
 #include "core/navigator.h"
+#include "sections/chimneys/frmChamn.h"
+#include "sections/chimneys/frmChamnConsl.h"
 
 namespace chimneys {
 
-void registerScreens(core::Navigator&)
+void registerScreens(core::Navigator& navigator)
 {
+    navigator.registerScreen(QStringLiteral("frmChamnConsl"),
+                             [](core::Context& ctx) { return new frmChamnConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmChamn"), [](core::Context& ctx) { return new frmChamn(ctx); });
 }
 
 }  // namespace chimneys

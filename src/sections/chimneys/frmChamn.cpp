@@ -1,0 +1,340 @@
+#include "sections/chimneys/frmChamn.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace chimneys {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kNumero = QStringLiteral("NCHAMNIDENT");
+const QString kUtmn = QStringLiteral("QUTMN");
+const QString kUtme = QStringLiteral("QUTME");
+const QString kAltitude = QStringLiteral("QALTTD");
+const QString kAltura = QStringLiteral("QALTRA");
+const QString kDiametro = QStringLiteral("QDIAMT");
+const QString kTemperatura = QStringLiteral("QTEMPR");
+const QString kVazao = QStringLiteral("QVAZAO");
+
+// The diameter shown with the decimal comma it is typed with.
+QString shownDiameter(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    return QString::number(v.toDouble(), 'g', 15).replace(u'.', u',');
+}
+
+QString shownWhole(const QVariant& v)
+{
+    return v.isNull() ? QString() : QString::number(v.toLongLong());
+}
+
+}  // namespace
+
+frmChamn::frmChamn(core::Context& context) : core::Screen(context, QStringLiteral("frmChamn"))
+{
+    setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
+    // The list's topic stays in force.
+    setHelpTopic(QStringLiteral("04_fontes_de_poluicao_do_ar.htm"));
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmChamn::buildControls()
+{
+    form::size(this, 11400, 3300);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, 11400, false);
+
+    fraChamn = form::frame(this, "fraChamn", QString(), 1500, 600, 8400, 1500);
+    // Each heading is two lines, the name over its unit.
+    const struct {
+        const char* name;
+        const char* heading;
+        int left;
+        int width;
+        int maxLength;
+    } boxes[] = {
+        {"txtnChamnIdent", "Chaminé\nId.", 120, 900, 3},
+        {"Txtqutmn", "UTM-N\n(m)", 1140, 1200, 7},
+        {"Txtqutme", "UTM-E\n(m)", 2460, 1200, 6},
+        {"txtqalttd", "Altitude Chaminé\n(m)", 3780, 1500, 4},
+        {"txtqAltra", "Altura\n(m)", 5400, 1200, 3},
+        {"txtqdiamt", "Diâmetro Interna\n(m)", 6720, 1500, 6},
+        {"txtqTempr", "Temperatura (° C)", 6720, 1200, 3},
+        {"txtqVazao", "Vazão (Nm³/h)", 6720, 1200, 6},
+    };
+    QList<QLineEdit*> made;
+    for (const auto& b : boxes) {
+        const QByteArray label = QByteArray("lbl") + b.name;
+        QLabel* heading =
+            form::label(fraChamn, label.constData(), QString::fromUtf8(b.heading), b.left, 240, b.width, 480);
+        heading->setAlignment(Qt::AlignCenter);
+        QLineEdit* box = form::textBox(fraChamn, b.name, b.left, 840, b.width, 315, b.maxLength);
+        box->setAlignment(Qt::AlignCenter);
+        made << box;
+        // The gas values travel through the screen but are never typed here.
+        if (made.size() > 6) {
+            heading->hide();
+            box->hide();
+        }
+    }
+    txtnChamnIdent = made[0];
+    Txtqutmn = made[1];
+    Txtqutme = made[2];
+    txtqalttd = made[3];
+    txtqAltra = made[4];
+    txtqdiamt = made[5];
+    txtqTempr = made[6];
+    txtqVazao = made[7];
+
+    lblObsChamn = form::label(this, "lblObsChamn",
+                              QStringLiteral("* Caso o empreendimento não possua chaminés, cadastre a chaminé 999"),
+                              1500, 2220, 8400, 255);
+
+    cmdOk = form::button(this, "cmdOk", QStringLiteral("&Ok"), 6000, 2700, 1170, 375);
+    cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 7335, 2700, 1170, 375);
+    cmdfechar = form::button(this, "cmdfechar", QStringLiteral("&Fechar"), 8670, 2700, 1170, 375);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt, txtqTempr, txtqVazao, cmdOk,
+              cmdCancelar, cmdfechar});
+
+    onClick(cmdOk, &frmChamn::cmdOk_Click);
+    onClick(cmdCancelar, &frmChamn::cmdfechar_Click);
+    onClick(cmdfechar, &frmChamn::cmdfechar_Click);
+    // "&Fechar" is the screen's cancel button while it is enabled.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (cmdfechar->isEnabled())
+            cmdfechar->click();
+    });
+}
+
+void frmChamn::connectRules()
+{
+    for (QLineEdit* box : {txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra})
+        core::onKeyPress(box, [](qint16& key) { core::Somente_Numeros(key); });
+    core::onKeyPress(txtqdiamt, [this](qint16& key) { rules::diameterKey(key, txtqdiamt->text()); });
+    connect(txtqdiamt, &QLineEdit::textChanged, this,
+            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqdiamt, 2); }); });
+
+    binder_.text(Txtqutmn, kUtmn, shownWhole)
+        .text(Txtqutme, kUtme, shownWhole)
+        .text(txtqalttd, kAltitude, shownWhole)
+        .text(txtqAltra, kAltura, shownWhole)
+        .text(txtqdiamt, kDiametro, shownDiameter)
+        .text(txtqTempr, kTemperatura, shownWhole)
+        .text(txtqVazao, kVazao, shownWhole)
+        .text(txtnChamnIdent, kNumero, shownWhole);
+    // The number is no part of the unchanged state: it is locked in an alteration.
+    binder_.snapshot().setFields({Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt, txtqTempr, txtqVazao});
+
+    fields().rule(txtnChamnIdent,
+                  {{}, [this](QWidget*) { return txtnChamnIdent_Validate(); }, [this] { txtnChamnIdent_LostFocus(); }});
+    for (QLineEdit* box : {Txtqutmn, Txtqutme, txtqalttd, txtqAltra})
+        fields().onLeave(box, [this] { Verificar_Alteracao(); });
+    fields().rule(txtqdiamt, {{}, [this](QWidget*) { return txtqdiamt_Validate(); }, [this] {
+                                  if (placeholder())
+                                      return;
+                                  Verificar_Alteracao();
+                                  if (cmdOk->isEnabled() && !fields().leavingByClick())
+                                      cmdOk->setFocus();
+                              }});
+}
+
+void frmChamn::Form_Load()
+{
+    header.fill(ctx);
+    txtqTempr->setEnabled(false);
+    txtqVazao->setEnabled(false);
+    if (ctx.gOperacao == rules::kAlterar) {
+        fraChamn->setEnabled(true);
+        txtnChamnIdent->setEnabled(false);
+    } else {
+        enableGeometry(false);
+    }
+}
+
+void frmChamn::Form_Activate()
+{
+    if (ctx.gOperacao == rules::kAlterar) {
+        binder_.snapshot().take();
+        Txtqutmn->setFocus();
+    } else if (ctx.gOperacao == rules::kIncluir) {
+        txtnChamnIdent->setFocus();
+    }
+}
+
+void frmChamn::Exibir_Chamine(const store::Chimney& c)
+{
+    txtnChamnIdent->setEnabled(false);
+    binder_.load([&c](const QString& column) -> QVariant {
+        if (column == kNumero)
+            return c.nchamnident;
+        if (column == kUtmn)
+            return c.qutmn;
+        if (column == kUtme)
+            return c.qutme;
+        if (column == kAltitude)
+            return c.qalttd;
+        if (column == kAltura)
+            return c.qaltra;
+        if (column == kDiametro)
+            return c.qdiamt;
+        if (column == kTemperatura)
+            return c.qtempr;
+        return c.qvazao;
+    });
+}
+
+rules::Draft frmChamn::draft() const
+{
+    const QVariantMap v = binder_.draft();
+    return {v[kNumero].toString(),   v[kUtmn].toString(),    v[kUtme].toString(),
+            v[kAltitude].toString(), v[kAltura].toString(),  v[kDiametro].toString(),
+            v[kTemperatura].toString(), v[kVazao].toString()};
+}
+
+bool frmChamn::placeholder() const
+{
+    return rules::wholeOf(txtnChamnIdent->text()) == rules::kSemChamine;
+}
+
+void frmChamn::enableGeometry(bool enabled)
+{
+    for (QLineEdit* box : {Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt})
+        box->setEnabled(enabled);
+}
+
+void frmChamn::setCommands(bool changed)
+{
+    cmdOk->setEnabled(changed);
+    cmdCancelar->setEnabled(changed);
+    cmdfechar->setEnabled(!changed);
+}
+
+bool frmChamn::txtnChamnIdent_Validate()
+{
+    if (txtnChamnIdent->text().isEmpty())
+        return true;
+    if (!passes(rules::numberLeft(txtnChamnIdent->text())))
+        return false;
+    enableGeometry(true);
+    setCommands(true);
+    return true;
+}
+
+void frmChamn::txtnChamnIdent_LostFocus()
+{
+    if (txtnChamnIdent->text().isEmpty() || !Txtqutmn->isEnabled())
+        return;
+    const qint32 number = rules::wholeOf(txtnChamnIdent->text());
+    // A warning, not a refusal: the table's key has the last word on the save.
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), number))
+        refuse(rules::duplicate());
+    else if (!fields().leavingByClick())
+        Txtqutmn->setFocus();
+}
+
+bool frmChamn::txtqdiamt_Validate()
+{
+    const QString text = txtqdiamt->text();
+    if (placeholder() || text.isEmpty())
+        return true;
+    core::Verificar_Separador(ctx, text);
+    if (ctx.gQtdSeparador.toInt() > 1) {
+        txtqdiamt->selectAll();
+        return false;
+    }
+    return passes(rules::diameterLeft(text));
+}
+
+// Only ever enables: a field typed back to its old value keeps "&Ok".
+void frmChamn::Verificar_Alteracao()
+{
+    if (ctx.gOperacao == rules::kAlterar && binder_.snapshot().changed())
+        setCommands(true);
+}
+
+void frmChamn::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    const rules::Draft d = draft();
+    if (ctx.gOperacao == rules::kIncluir)
+        Incluir_Chamine(d);
+    else if (ctx.gOperacao == rules::kAlterar)
+        Alterar_Chamine(d);
+}
+
+void frmChamn::Incluir_Chamine(const rules::Draft& d)
+{
+    if (!passes(rules::check(d, true)))
+        return;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const store::Chimney chimney = rules::chimneyOf(d);
+    const bool saved = core::Salvar(ctx, [&] { store::insert(ctx.db(), key, chimney); });
+    // A database failure keeps what was typed; after another the user chose to go on.
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    // The list selects the new chimney when it comes back.
+    ctx.gNchamnIncluida = d.number;
+    if (saved) {
+        const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
+        ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+    }
+    setCommands(false);
+    core::Limpar_Textos(this);
+    enableGeometry(false);
+    if (ctx.gResposta.value<Answer>() == Answer::No) {
+        cmdfechar_Click();
+        return;
+    }
+    txtnChamnIdent->setFocus();
+}
+
+void frmChamn::Alterar_Chamine(const rules::Draft& d)
+{
+    const bool ok = passes(rules::check(d, false)) &&
+                    core::Salvar(
+                        ctx, [&] { store::updateGeometry(ctx.db(), core::openDeclarationKey(ctx), rules::chimneyOf(d)); },
+                        core::Success::Alterado);
+    // A refused or failed save stays open with what was typed, until a
+    // field is left changed again.
+    setCommands(false);
+    if (ok)
+        cmdfechar_Click();
+}
+
+void frmChamn::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+}
+
+}  // namespace chimneys

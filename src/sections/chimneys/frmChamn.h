@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/field_binder.h"
+#include "core/screen.h"
+#include "core/section_header.h"
+#include "sections/chimneys/chimneys_rules.h"
+#include "sections/chimneys/chimneys_store.h"
+
+#include <QList>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace chimneys {
+
+// A chimney: a new one, or the position and geometry of one the list hands
+// over. Every way out leads back to the chimney list.
+class frmChamn : public core::Screen {
+    Q_OBJECT
+public:
+    explicit frmChamn(core::Context& ctx);
+
+    // The list's selected chimney, for an alteration: shown, and taken as
+    // the screen's unchanged state.
+    void Exibir_Chamine(const store::Chimney& chimney);
+
+    core::SectionHeader header;
+
+    QGroupBox* fraChamn;
+    QLineEdit* txtnChamnIdent;
+    QLineEdit* Txtqutmn;
+    QLineEdit* Txtqutme;
+    QLineEdit* txtqalttd;
+    QLineEdit* txtqAltra;
+    QLineEdit* txtqdiamt;
+    QLineEdit* txtqTempr;
+    QLineEdit* txtqVazao;
+    QLabel* lblObsChamn;
+
+    QPushButton* cmdOk;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdfechar;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void buildControls();
+    void connectRules();
+    void Form_Load();
+    rules::Draft draft() const;
+    bool placeholder() const;
+    // The geometry boxes, which only a number accepted lets the user type.
+    void enableGeometry(bool enabled);
+    void setCommands(bool changed);
+
+    bool txtnChamnIdent_Validate();
+    void txtnChamnIdent_LostFocus();
+    bool txtqdiamt_Validate();
+    void Verificar_Alteracao();
+    void cmdOk_Click();
+    void Incluir_Chamine(const rules::Draft& d);
+    void Alterar_Chamine(const rules::Draft& d);
+    void cmdfechar_Click();
+
+    core::FieldBinder binder_;
+};
+
+}  // namespace chimneys

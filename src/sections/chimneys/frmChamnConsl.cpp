@@ -1,0 +1,283 @@
+#include "sections/chimneys/frmChamnConsl.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/status.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "sections/chimneys/chimneys_rules.h"
+#include "sections/chimneys/frmChamn.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace chimneys {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+constexpr int kCols = 8;
+
+QString cellOf(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+}  // namespace
+
+frmChamnConsl::frmChamnConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmChamnConsl"))
+{
+    setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
+    setHelpTopic(QStringLiteral("04_fontes_de_poluicao_do_ar.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmChamnConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, 11715, false);
+
+    fraChamines = form::frame(this, "fraChamines", QStringLiteral("Chaminés"), 2000, 450, 7350, 4650);
+    form::captionStyle(fraChamines, QColor(0x00, 0x00, 0x80));
+    fgrCham = form::grid(fraChamines, "fgrCham", 135, 300, 7100, 4215);
+    fgrCham->setCols(kCols);
+    // The gas columns are carried for the edit screen, never shown.
+    const int widths[kCols] = {1200, 1150, 1200, 1140, 1150, 1170, 0, 0};
+    for (int c = 0; c < kCols; ++c)
+        fgrCham->setColWidth(c, widths[c]);
+    list_ = new core::ListKit(*this, fgrCham, core::grid_keys::gLinhaGradeChamn);
+
+    fraPoluentes = form::frame(fraChamines, "fraPoluentes", QStringLiteral("Poluentes da Chaminé"), 135, 300, 7100,
+                               4215);
+    fgrPolnt = form::grid(fraPoluentes, "fgrPolnt", 120, 300, 6860, 3800);
+    fgrPolnt->setCols(5);
+    fraPoluentes->hide();
+    pollutants_ = new core::ListKit(*this, fgrPolnt, core::grid_keys::gLinhaGradeChamnPolnt);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QString(), 100, 6600, 3375, 780);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1245, 300, 870, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2340, 300, 870, 345);
+    const char* choices[] = {"Chaminés", "Poluentes"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray name = QStringLiteral("optOperacao(%1)").arg(i).toLatin1();
+        optOperacao << form::make<QRadioButton>(Frame3, name.constData(), 150 + i * 1500, 60, 1400, 255,
+                                                QString::fromUtf8(choices[i]));
+        optOperacao.last()->hide();
+    }
+    optOperacao[0]->setChecked(true);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    form::fitCaptions(this);
+
+    tabOrder({cmdContinuar, cmdVoltar, cmdIncluir, cmdAlterar, cmdExcluir, fgrCham});
+
+    onClick(cmdIncluir, &frmChamnConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmChamnConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmChamnConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmChamnConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmChamnConsl::cmdVoltar_Click);
+    list_->onClick([this] { fgrCham_Click(); });
+    list_->onClickOffRows([this] { fgrCham_Click(); });
+    list_->onChoose([this] { fgrCham_DblClick(); });
+    list_->setRowCommands({cmdAlterar, cmdExcluir});
+    list_->updateCommands(false);
+    connect(fgrCham, &platform::Grid::RowColChange, this,
+            [this] { core::handled(ctx, [&] { fgrCham_RowColChange(); }); });
+}
+
+void frmChamnConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    ctx.gTransacao.clear();
+    fillList();
+}
+
+void frmChamnConsl::fillList()
+{
+    rows_ = store::chimneys(ctx.db(), core::openDeclarationKey(ctx));
+    fgrCham->setRows(int(rows_.size()) + 1);
+    const char* headings[kCols] = {"Chaminé", "UTM-N (m)", "UTM-E (m)", "Altitude Chaminé (m)",
+                                   "Altura (m)", "Diâmetro Interno (m)", "Temperatura gases (° C)",
+                                   "Vazão gases (Nm³/h)"};
+    for (int c = 0; c < kCols; ++c)
+        fgrCham->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    for (int i = 0; i < rows_.size(); ++i) {
+        const store::Chimney& r = rows_[i];
+        const QVariant cells[kCols] = {r.nchamnident, r.qutmn, r.qutme, r.qalttd, r.qaltra, r.qdiamt, r.qtempr,
+                                       r.qvazao};
+        for (int c = 0; c < kCols; ++c)
+            fgrCham->setTextMatrix(i + 1, c, cellOf(cells[c]));
+    }
+    list_->updateCommands(!empty());
+    fgrCham_RowColChange();
+}
+
+void frmChamnConsl::fgrCham_RowColChange()
+{
+    const int row = fgrCham->Row();
+    QList<store::Pollutant> found;
+    if (row >= 1 && row <= rows_.size())
+        found = store::pollutants(ctx.db(), core::openDeclarationKey(ctx), rows_[row - 1].nchamnident);
+    fgrPolnt->setRows(int(found.size()) + 1);
+    const char* headings[] = {"Código", "Poluente", "Sigla", "Emissão", "Unidade"};
+    for (int c = 0; c < 5; ++c)
+        fgrPolnt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    for (int i = 0; i < found.size(); ++i) {
+        const store::Pollutant& p = found[i];
+        const QString cells[] = {QString::number(p.npolnt), p.dpolnt, p.csiglapolnt, cellOf(p.qemiss),
+                                 p.csiglauniddmedda};
+        for (int c = 0; c < 5; ++c)
+            fgrPolnt->setTextMatrix(i + 1, c, cells[c]);
+    }
+}
+
+void frmChamnConsl::Form_Activate()
+{
+    cmdContinuar->setFocus();
+    const int dataRows = int(rows_.size());
+    if (dataRows == 0) {
+        fgrCham->clearSelection();
+        return;
+    }
+    // A chimney just included comes back selected, once; "05" is chimney 5.
+    if (ctx.gOperacao == rules::kIncluir && !ctx.gNchamnIncluida.isEmpty()) {
+        const qint32 included = rules::wholeOf(ctx.gNchamnIncluida);
+        if (list_->reselect(dataRows, [&](int i) { return rows_[i].nchamnident == included; }) > 0) {
+            fgrCham->setTopRow(fgrCham->Row());
+            ctx.gNchamnIncluida.clear();
+            return;
+        }
+    }
+    list_->restore(dataRows);
+}
+
+const store::Chimney& frmChamnConsl::currentChimney() const
+{
+    const int row = fgrCham->Row();
+    if (row < 1 || row > rows_.size())
+        core::typeMismatch();
+    return rows_[row - 1];
+}
+
+void frmChamnConsl::fgrCham_Click()
+{
+    optOperacao[0]->setChecked(true);
+    list_->updateCommands(!empty());
+    if (empty())
+        cmdIncluir->setFocus();
+    else
+        cmdAlterar->setFocus();
+}
+
+void frmChamnConsl::fgrCham_DblClick()
+{
+    optOperacao[0]->setChecked(true);
+    if (empty())
+        cmdIncluir_Click();
+    else
+        cmdAlterar_Click();
+}
+
+void frmChamnConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    ctx.gOperacao = rules::kIncluir;
+    ctx.navigator->show(QStringLiteral("frmChamn"));
+}
+
+void frmChamnConsl::cmdAlterar_Click()
+{
+    platform::WaitCursor wait;
+    const store::Chimney chimney = currentChimney();
+    ctx.gOperacao = rules::kAlterar;
+    ctx.navigator->showPrepared(QStringLiteral("frmChamn"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmChamn*>(s))
+            edit->Exibir_Chamine(chimney);
+    });
+}
+
+void frmChamnConsl::cmdExcluir_Click()
+{
+    list_->remember();
+    if (empty())
+        return;
+    ctx.gOperacao = QStringLiteral("Excluir_Chamine");
+    Excluir_Chamine(currentChimney().nchamnident);
+    fillList();
+    if (empty()) {
+        fgrCham->clearSelection();
+        cmdIncluir->setFocus();
+        return;
+    }
+    list_->restore(int(rows_.size()));
+}
+
+void frmChamnConsl::Excluir_Chamine(qint32 nChamnExclusao)
+{
+    platform::WaitCursor wait;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const int sources = store::sourcesUsing(ctx.db(), key, nChamnExclusao);
+    if (sources > 0) {
+        inform(rules::sourcesRefusal(sources), Icon::Critical);
+        return;
+    }
+    const int points = store::monitoringPoints(ctx.db(), key, nChamnExclusao);
+    if (points > 0) {
+        if (!ask(rules::monitoringQuestion(points)))
+            return;
+    } else if (fgrPolnt->Rows() > 1) {
+        inform(QStringLiteral(
+                   "Existem dados de poluentes associados para esta chaminé. Portanto, a mesma não pode ser excluída."),
+               Icon::Question);
+        return;
+    } else if (!ask(QStringLiteral("Confirma a Exclusão da Chaminé?"))) {
+        return;
+    }
+    // The monitoring goes with the chimney, or nothing goes.
+    core::Salvar(
+        ctx,
+        [&] {
+            if (points > 0)
+                store::removeMonitoring(ctx.db(), key, nChamnExclusao);
+            store::remove(ctx.db(), key, nChamnExclusao);
+        },
+        core::Success::Excluido);
+}
+
+void frmChamnConsl::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    ctx.navigator->show(QStringLiteral("frmUniddProdtConsl"));
+}
+
+void frmChamnConsl::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    core::Atualizar_Situacao(ctx);
+    ctx.navigator->show(QStringLiteral("frmQDX"));
+}
+
+}  // namespace chimneys

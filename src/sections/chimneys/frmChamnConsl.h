@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/screen.h"
+#include "core/section_header.h"
+#include "sections/chimneys/chimneys_store.h"
+
+#include <QList>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace core {
+class ListKit;
+}
+
+namespace platform {
+class Grid;
+}
+
+namespace chimneys {
+
+// The chimneys of the open declaration, the first section of a full one:
+// where a chimney is entered, changed or deleted.
+class frmChamnConsl : public core::Screen {
+    Q_OBJECT
+public:
+    explicit frmChamnConsl(core::Context& ctx);
+
+    core::SectionHeader header;
+
+    QGroupBox* fraChamines;
+    platform::Grid* fgrCham;
+    QGroupBox* fraPoluentes;
+    platform::Grid* fgrPolnt;  // never shown: what the deletion consults
+    QGroupBox* Frame3;
+    QPushButton* cmdIncluir;
+    QPushButton* cmdAlterar;
+    QPushButton* cmdExcluir;
+    QList<QRadioButton*> optOperacao;  // hidden: the choice stays on "Chaminés"
+    QGroupBox* Frame4;
+    QPushButton* cmdVoltar;
+    QPushButton* cmdContinuar;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void fillList();
+    // The selected chimney's pollutants, for the deletion's check.
+    void fgrCham_RowColChange();
+    bool empty() const { return rows_.isEmpty(); }
+    // The chimney of the current row; a type mismatch when there is none.
+    const store::Chimney& currentChimney() const;
+
+    void fgrCham_Click();
+    void fgrCham_DblClick();
+    void cmdIncluir_Click();
+    void cmdAlterar_Click();
+    void cmdExcluir_Click();
+    void Excluir_Chamine(qint32 nChamnExclusao);
+    void cmdContinuar_Click();
+    void cmdVoltar_Click();
+
+    core::ListKit* list_ = nullptr;
+    core::ListKit* pollutants_ = nullptr;
+    QList<store::Chimney> rows_;
+};
+
+}  // namespace chimneys

@@ -1,0 +1,127 @@
+// The chimney list: its rows, the commands, the chimney just included and
+// the remembered row.
+#include "chimneys_fixture.h"
+
+#include "core/grid_keys.h"
+
+using chimneys::frmChamn;
+using chimneys::frmChamnConsl;
+using platform::Answer;
+using testing_support::click;
+using testing_support::focused;
+using testing_support::type;
+
+namespace {
+
+using ChimneyList = ChimneysTest;
+
+TEST_F(ChimneyList, ListsTheOpenDeclarationsChimneysInOrder)
+{
+    addChimney(12);
+    addChimney(3);
+    addChimney(40, &other);
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowTitle(), "Fontes de Poluição do Ar");
+    ASSERT_EQ(list->fgrCham->Rows(), 4);
+    EXPECT_EQ(list->fgrCham->TextMatrix(1, 0), "1");
+    EXPECT_EQ(list->fgrCham->TextMatrix(2, 0), "3");
+    EXPECT_EQ(list->fgrCham->TextMatrix(3, 0), "12");
+    EXPECT_EQ(list->fgrCham->TextMatrix(1, 5), "0.8");
+    EXPECT_EQ(list->fgrCham->ColWidth(6), 0);
+    EXPECT_EQ(focused(), list->cmdContinuar);
+    EXPECT_TRUE(list->cmdAlterar->isEnabled());
+    EXPECT_TRUE(list->cmdExcluir->isEnabled());
+
+    // A click on a row offers "&Alterar"; a double click alters.
+    clickRow(list->fgrCham, 2);
+    EXPECT_EQ(focused(), list->cmdAlterar);
+    QTest::mouseDClick(list->fgrCham->viewport(), Qt::LeftButton, {},
+                       list->fgrCham->visualRect(list->fgrCham->model()->index(1, 1)).center());
+    auto* edit = current<frmChamn>();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Chamine");
+    EXPECT_EQ(edit->txtnChamnIdent->text(), "3");
+}
+
+TEST_F(ChimneyList, WithoutChimneysOnlyIncluirActs)
+{
+    store.db().execute("DELETE FROM ARCHAMN WHERE NSEQNC = ?", {key.code.nseqnc});
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->cmdIncluir->isEnabled());
+    EXPECT_FALSE(list->cmdAlterar->isEnabled());
+    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_TRUE(list->cmdContinuar->isEnabled());
+    QTest::mouseClick(list->fgrCham->viewport(), Qt::LeftButton, {}, QPoint(20, 60));
+    EXPECT_EQ(focused(), list->cmdIncluir);
+    QTest::mouseDClick(list->fgrCham->viewport(), Qt::LeftButton, {}, QPoint(20, 60));
+    auto* edit = current<frmChamn>();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(store.ctx.gOperacao, "Incluir_Chamine");
+    EXPECT_TRUE(edit->txtnChamnIdent->isEnabled());
+}
+
+TEST_F(ChimneyList, AChimneyJustIncludedComesBackSelectedByItsValue)
+{
+    addChimney(2);
+    addChimney(9);
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    click(list->cmdIncluir);
+    auto* edit = current<frmChamn>();
+    ASSERT_TRUE(edit);
+    testing_support::showActive(edit);
+    type(edit->txtnChamnIdent, "05");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    for (auto [box, text] : {std::pair{edit->Txtqutmn, "7400000"}, {edit->Txtqutme, "300000"},
+                             {edit->txtqalttd, "700"}, {edit->txtqAltra, "20"}, {edit->txtqdiamt, "2"}}) {
+        box->setFocus();
+        type(box, text);
+    }
+    store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+
+    list = current<frmChamnConsl>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->fgrCham->Rows(), 5);
+    EXPECT_EQ(list->fgrCham->Row(), 3);
+    EXPECT_EQ(list->fgrCham->TextMatrix(3, 0), "5");
+    EXPECT_TRUE(store.ctx.gNchamnIncluida.isEmpty());
+}
+
+TEST_F(ChimneyList, TheRememberedRowComesBackAndIsLoweredToTheLast)
+{
+    for (int n : {2, 3, 4})
+        addChimney(n);
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    clickRow(list->fgrCham, 4);
+    click(list->cmdContinuar);
+    EXPECT_EQ(host.shown.last(), "frmUniddProdtConsl");
+    EXPECT_EQ(store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeChamn], 4);
+
+    list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrCham->Row(), 4);
+
+    // The pollutant list left its row beyond the chimneys there now.
+    store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeChamn] = 9;
+    list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrCham->Row(), 4);
+}
+
+TEST_F(ChimneyList, VoltarRecomputesTheStatusAndGoesToTheDeclarations)
+{
+    store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    click(list->cmdVoltar);
+    EXPECT_EQ(host.shown.last(), "frmQDX");
+    EXPECT_EQ(store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {key.code.nseqnc}).toInt(), 1);
+    store.dialogs.verifyDone();
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+// The chimney edit screen: the checks made as fields are left and on "&Ok",
+// an include, a duplicate and an alteration.
+#include "chimneys_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+using chimneys::frmChamn;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::click;
+using testing_support::focused;
+using testing_support::type;
+
+namespace {
+
+class ChimneyEdit : public ChimneysTest {
+protected:
+    frmChamn* openNew()
+    {
+        store.ctx.gOperacao = "Incluir_Chamine";
+        store.navigator.show("frmChamn");
+        auto* edit = current<frmChamn>();
+        if (edit)
+            testing_support::showActive(edit);
+        return edit;
+    }
+
+    // Chimney 1 as the list hands it over.
+    frmChamn* openChange()
+    {
+        auto* list = openList();
+        if (!list)
+            return nullptr;
+        click(list->cmdAlterar);
+        auto* edit = current<frmChamn>();
+        if (edit)
+            testing_support::showActive(edit);
+        return edit;
+    }
+
+    static void tab() { QTest::keyClick(focused(), Qt::Key_Tab); }
+
+    // Types each field in turn with Tab between, the number first; the
+    // focus stays in the last one given.
+    void fill(frmChamn* edit, const QStringList& values)
+    {
+        QLineEdit* boxes[] = {edit->txtnChamnIdent, edit->Txtqutmn,  edit->Txtqutme,
+                              edit->txtqalttd,      edit->txtqAltra, edit->txtqdiamt};
+        edit->txtnChamnIdent->setFocus();
+        for (int i = 0; i < values.size(); ++i) {
+            ASSERT_EQ(focused(), boxes[i]);
+            if (!values[i].isEmpty())
+                type(boxes[i], values[i]);
+            if (i + 1 < values.size())
+                tab();
+        }
+    }
+};
+
+TEST_F(ChimneyEdit, OpensForANewChimneyWithOnlyTheNumber)
+{
+    auto* edit = openNew();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->windowTitle(), "Fontes de Poluição do Ar");
+    EXPECT_EQ(edit->header.txtQDX->text(), "258 123456-0");
+    EXPECT_EQ(edit->lblObsChamn->text(), "* Caso o empreendimento não possua chaminés, cadastre a chaminé 999");
+    EXPECT_EQ(focused(), edit->txtnChamnIdent);
+    for (QLineEdit* box : {edit->Txtqutmn, edit->Txtqutme, edit->txtqalttd, edit->txtqAltra, edit->txtqdiamt})
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_FALSE(edit->txtqTempr->isVisible());
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+
+    // Digits only, three at most; an empty number enables nothing.
+    type(edit->txtnChamnIdent, "1a2b34");
+    EXPECT_EQ(edit->txtnChamnIdent->text(), "123");
+    edit->txtnChamnIdent->clear();
+    tab();
+    EXPECT_FALSE(edit->Txtqutmn->isEnabled());
+
+    // A number accepted opens the geometry and goes on to UTM-N.
+    edit->txtnChamnIdent->setFocus();
+    type(edit->txtnChamnIdent, "7");
+    tab();
+    EXPECT_EQ(focused(), edit->Txtqutmn);
+    EXPECT_TRUE(edit->txtqdiamt->isEnabled());
+    EXPECT_FALSE(edit->txtqTempr->isEnabled());
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+
+    // Esc is "&Fechar" only while it is enabled.
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(host.currentScreen(), edit);
+}
+
+TEST_F(ChimneyEdit, TheNumberRefusesZeroAndWarnsOfADuplicate)
+{
+    auto* edit = openNew();
+    ASSERT_TRUE(edit);
+    for (const char* zero : {"0", "00", "000"}) {
+        edit->txtnChamnIdent->clear();
+        type(edit->txtnChamnIdent, zero);
+        store.dialogs.expect("Preenchimento Incorreto da Chaminé, deve ser Diferente de 0", Answer::Ok, Buttons::Ok,
+                             Icon::Critical, "QDX");
+        tab();
+        store.dialogs.verifyDone();
+        EXPECT_EQ(focused(), edit->txtnChamnIdent) << zero;
+        EXPECT_FALSE(edit->Txtqutmn->isEnabled());
+    }
+    // "01" is chimney 1, which the declaration has: the fields open all the same.
+    edit->txtnChamnIdent->clear();
+    type(edit->txtnChamnIdent, "01");
+    store.dialogs.expect("Chaminé já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    tab();
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtnChamnIdent);
+    EXPECT_TRUE(edit->Txtqutmn->isEnabled());
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+}
+
+TEST_F(ChimneyEdit, TheDiameterTakesOneCommaTwoDecimalsAndStaysBelowOneHundred)
+{
+    auto* edit = openNew();
+    ASSERT_TRUE(edit);
+    fill(edit, {"7", "7400000", "300000", "700", "20", ""});
+    edit->txtqdiamt->setFocus();
+    type(edit->txtqdiamt, "1.5,a");
+    EXPECT_EQ(edit->txtqdiamt->text(), "1,5");
+    type(edit->txtqdiamt, "0");
+    store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    type(edit->txtqdiamt, "1");
+    testing_support::settle();
+    store.dialogs.verifyDone();
+    EXPECT_EQ(edit->txtqdiamt->text(), "1,50");
+
+    edit->txtqdiamt->setText("100");
+    store.dialogs.expect("Preenchimento Incorreto do Diâmetro Interno - Valor deve ser inferior a 99,999", Answer::Ok,
+                         Buttons::Ok, Icon::Critical, "QDX");
+    tab();
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtqdiamt);
+
+    // 99,99 passes, and the focus goes on to "&Ok".
+    edit->txtqdiamt->setText("99,99");
+    tab();
+    EXPECT_EQ(focused(), edit->cmdOk);
+
+    // Chimney 999 has no diameter check.
+    edit->txtqdiamt->setFocus();
+    edit->txtnChamnIdent->setText("999");
+    edit->txtqdiamt->setText("150");
+    tab();
+    EXPECT_NE(focused(), edit->txtqdiamt);
+}
+
+struct Refusal {
+    QStringList fields;  // number, UTM-N, UTM-E, altitude, height, diameter
+    const char* message;
+    const char* focus;
+};
+
+class ChimneyChecks : public ChimneyEdit, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ChimneyChecks, RefuseWithTheirMessageAndFocus)
+{
+    const Refusal& r = GetParam();
+    auto* edit = openNew();
+    ASSERT_TRUE(edit);
+    fill(edit, r.fields);
+    // Past the diameter's own check, straight to the save's.
+    edit->txtqdiamt->setText(r.fields[5]);
+    ASSERT_TRUE(edit->cmdOk->isEnabled());
+    store.dialogs.expect(r.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused()->objectName(), r.focus);
+    EXPECT_EQ(rows("ARCHAMN", key), 1);
+    EXPECT_EQ(host.currentScreen(), edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheirOrder, ChimneyChecks,
+    ::testing::Values(
+        Refusal{{"7", "", "5", "", "", ""}, "Preenchimento Obrigatório da UTM-N", "Txtqutmn"},
+        Refusal{{"7", "7400000", "", "", "", ""}, "Preenchimento Obrigatório da UTM-E", "Txtqutme"},
+        // The first failing check alone.
+        Refusal{{"7", "7400000", "300000", "", "", ""}, "Preenchimento Obrigatório da Altitude", "txtqalttd"},
+        Refusal{{"7", "7400000", "300000", "700", "", "1"}, "Preenchimento Obrigatório da Altura", "txtqAltra"},
+        Refusal{{"7", "7400000", "300000", "700", "20", ""}, "Preenchimento Obrigatório da Área Interna",
+                "txtqdiamt"},
+        Refusal{{"7", "7400000", "300000", "700", "20", "100,5"},
+                "Preenchimento Incorreto do Diâmetro Interno - Valor deve ser inferior a 99,999", "txtqdiamt"},
+        Refusal{{"7", "7189999", "300000", "700", "20", "1"},
+                "Quantidade de UTM-N Inválida. Valor deve ser superior a 7190000 e inferior a 7850000", "Txtqutmn"},
+        Refusal{{"7", "7850001", "300000", "700", "20", "1"},
+                "Quantidade de UTM-N Inválida. Valor deve ser superior a 7190000 e inferior a 7850000", "Txtqutmn"},
+        Refusal{{"7", "7190000", "49999", "700", "20", "1"},
+                "Quantidade de UTM-E Inválida. Valor deve ser superior a 50000 e inferior a 850000", "Txtqutme"},
+        Refusal{{"7", "7850000", "850001", "700", "20", "1"},
+                "Quantidade de UTM-E Inválida. Valor deve ser superior a 50000 e inferior a 850000", "Txtqutme"}));
+
+TEST_F(ChimneyEdit, IncludesAndStaysForTheNextOnYes)
+{
+    auto* edit = openNew();
+    ASSERT_TRUE(edit);
+    // Leading zeros drop; the bounds pass.
+    fill(edit, {"007", "7190000", "850000", "0680", "25", "12,5"});
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo, Icon::Information,
+                         "QDX");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(stored(7, "QUTMN").toInt(), 7190000);
+    EXPECT_EQ(stored(7, "QUTME").toInt(), 850000);
+    EXPECT_EQ(stored(7, "QALTTD").toInt(), 680);
+    EXPECT_EQ(stored(7, "QDIAMT").toDouble(), 12.5);
+    EXPECT_TRUE(stored(7, "QTEMPR").isNull());
+    EXPECT_TRUE(stored(7, "QVAZAO").isNull());
+    EXPECT_EQ(store.ctx.gNchamnIncluida, "007");
+
+    // Back to the opening state, for the next chimney.
+    EXPECT_EQ(host.currentScreen(), edit);
+    EXPECT_EQ(focused(), edit->txtnChamnIdent);
+    EXPECT_TRUE(edit->txtnChamnIdent->text().isEmpty());
+    EXPECT_FALSE(edit->Txtqutmn->isEnabled());
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+
+    // The placeholder chimney takes empty and out-of-range values as they are.
+    fill(edit, {"999", "5", "", "", "", "150"});
+    store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(stored(999, "QUTMN").toInt(), 5);
+    EXPECT_EQ(stored(999, "QUTME").toInt(), 0);
+    EXPECT_FALSE(stored(999, "QALTRA").isNull());
+    EXPECT_EQ(stored(999, "QDIAMT").toDouble(), 150.0);
+    // The list comes with it selected.
+    auto* list = current<chimneys::frmChamnConsl>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrCham->TextMatrix(list->fgrCham->Row(), 0), "999");
+}
+
+TEST_F(ChimneyEdit, ADuplicateNumberIsRefusedByTheStoreAndKeepsWhatWasTyped)
+{
+    auto* edit = openNew();
+    ASSERT_TRUE(edit);
+    type(edit->txtnChamnIdent, "1");
+    store.dialogs.expect("Chaminé já Cadastrada");
+    tab();
+    store.dialogs.verifyDone();
+    for (auto [box, text] : {std::pair{edit->Txtqutmn, "7400000"}, {edit->Txtqutme, "300000"},
+                             {edit->txtqalttd, "700"}, {edit->txtqAltra, "20"}, {edit->txtqdiamt, "1"}})
+        box->setText(text);
+    edit->txtnChamnIdent->setFocus();
+    // Leaving the number for "&Ok" warns again, and the save goes on to the key.
+    store.dialogs.expect("Chaminé já Cadastrada");
+    store.dialogs.expect("Tentativa de inserir um registro já existente.\r\n\r\n1555:UNIQUE constraint failed: "
+                         "ARCHAMN.NMUNCP, ARCHAMN.NSEQNC, ARCHAMN.AINFRM, ARCHAMN.NCHAMNIDENT");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(rows("ARCHAMN", key), 1);
+    EXPECT_EQ(stored(1, "QUTMN").toInt(), 7465010);
+    EXPECT_EQ(edit->Txtqutmn->text(), "7400000");
+    EXPECT_TRUE(store.ctx.gNchamnIncluida.isEmpty());
+    EXPECT_EQ(host.currentScreen(), edit);
+}
+
+TEST_F(ChimneyEdit, AnAlterationOpensUnchangedAndClosesOnceSaved)
+{
+    auto* edit = openChange();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txtnChamnIdent->text(), "1");
+    EXPECT_FALSE(edit->txtnChamnIdent->isEnabled());
+    EXPECT_EQ(edit->Txtqutmn->text(), "7465010");
+    EXPECT_EQ(edit->txtqdiamt->text(), "0,8");
+    EXPECT_EQ(edit->txtqVazao->text(), "12000");
+    EXPECT_EQ(focused(), edit->Txtqutmn);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+
+    // Characters moved from one field to the next are a change.
+    edit->txtqalttd->setText("68");
+    edit->txtqAltra->setText("025");
+    edit->txtqalttd->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+
+    // A failed check stays, with "&Ok" off until a field is left changed again.
+    edit->Txtqutme->setText("1");
+    store.dialogs.expect("Quantidade de UTM-E Inválida. Valor deve ser superior a 50000 e inferior a 850000");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->Txtqutme);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(host.currentScreen(), edit);
+    type(edit->Txtqutme, "123456");  // over the selected text
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_TRUE(edit->cmdOk->isEnabled());
+
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(stored(1, "QUTME").toInt(), 123456);
+    EXPECT_EQ(stored(1, "QALTTD").toInt(), 68);
+    EXPECT_EQ(stored(1, "QALTRA").toInt(), 25);
+    // The gas values stay as the pollutant section left them.
+    EXPECT_EQ(stored(1, "QTEMPR").toInt(), 180);
+    EXPECT_EQ(stored(1, "QVAZAO").toInt(), 12000);
+    EXPECT_EQ(host.shown.last(), "frmChamnConsl");
+    EXPECT_EQ(current<chimneys::frmChamnConsl>()->fgrCham->TextMatrix(1, 2), "123456");
+}
+
+TEST_F(ChimneyEdit, AnAlterationOfAChimneyGoneReportsNoSuccess)
+{
+    auto* edit = openChange();
+    ASSERT_TRUE(edit);
+    store.db().execute("DELETE FROM ARCHAMN WHERE NSEQNC = ?", {key.code.nseqnc});
+    edit->Txtqutmn->setText("7400000");
+    QTest::keyClick(edit->Txtqutmn, Qt::Key_Tab);
+    store.dialogs.expect("Anote este Numero : <3021> : Nenhum registro atual.", Answer::Cancel);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(rows("ARCHAMN", key), 0);
+    EXPECT_EQ(host.currentScreen(), edit);
+}
+
+}  // namespace
