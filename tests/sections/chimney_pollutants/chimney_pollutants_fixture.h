@@ -6,6 +6,7 @@
 #include "sections/chimney_pollutants/frmChamnPolntConsl.h"
 #include "sections/chimney_pollutants/screens.h"
 #include "support/fixtures.h"
+#include "support/section_test.h"
 #include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
@@ -23,7 +24,7 @@
 // A full declaration open whose chimney 1 has pollutant 503 monitored half-
 // yearly (9), with a second chimney 2 without pollutants; another
 // declaration beside it that nothing may touch.
-class ChimneyPollutantsTest : public ::testing::Test {
+class ChimneyPollutantsTest : public testing_support::SectionTest {
 protected:
     ChimneyPollutantsTest()
     {
@@ -36,8 +37,6 @@ protected:
     }
 
     platform::Database& db() { return store.db(); }
-
-    QVariantList id(const testing_support::DeclarationKey& k) { return {k.code.nmuncp, k.code.nseqnc, k.ainfrm}; }
 
     void addChimney(const testing_support::DeclarationKey& k, int n)
     {
@@ -115,12 +114,11 @@ protected:
         return list;
     }
 
+    // The screen shown now, made the active window.
     template <class S>
     S* current()
     {
-        auto* s = qobject_cast<S*>(host.currentScreen());
-        EXPECT_TRUE(s) << "now on "
-                       << (host.currentScreen() ? host.currentScreen()->formName().toStdString() : "nothing");
+        S* s = SectionTest::current<S>();
         if (s)
             testing_support::showActive(s);
         return s;
@@ -157,17 +155,6 @@ protected:
         emit edit->cmbPerdc->activated(i);
     }
 
-    // A click on an option's mark.
-    static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-
-    static void clickRow(platform::Grid* grid, int row)
-    {
-        const QRect cell = grid->visualRect(grid->model()->index(row - grid->FixedRows(), 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    testing_support::TestStore store;
-    testing_support::TestHost host{store.navigator};
     testing_support::DeclarationKey key;
     testing_support::DeclarationKey other;
 };

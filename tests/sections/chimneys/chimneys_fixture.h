@@ -6,6 +6,7 @@
 #include "sections/chimneys/frmChamnConsl.h"
 #include "sections/chimneys/screens.h"
 #include "support/fixtures.h"
+#include "support/section_test.h"
 #include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
@@ -18,7 +19,7 @@
 // The chimney screens with the screens around them standing in, and two
 // full declarations, the first one open. Each has chimney 1, which the
 // boiler discharges through, with its pollutant and its monitored point.
-class ChimneysTest : public ::testing::Test {
+class ChimneysTest : public testing_support::SectionTest {
 protected:
     ChimneysTest()
     {
@@ -28,11 +29,6 @@ protected:
         key = testing_support::fullDeclarationWithEverySection(store.db());
         other = testing_support::fullDeclarationWithEverySection(store.db(), {258, 7654320, QDate(2024, 3, 15), "OUTRA"});
         testing_support::openDeclaration(store.ctx, key);
-    }
-
-    QVariantList id(const testing_support::DeclarationKey& k) const
-    {
-        return {k.code.nmuncp, k.code.nseqnc, k.ainfrm};
     }
 
     // A chimney of the open declaration with its geometry only.
@@ -58,15 +54,6 @@ protected:
                            id(key) + QVariantList{chimney, npolnt});
     }
 
-    // Rows of a table for a declaration.
-    int rows(const QString& table, const testing_support::DeclarationKey& k)
-    {
-        return store.db()
-            .scalar(QString("SELECT count(*) FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?").arg(table),
-                    id(k))
-            .toInt();
-    }
-
     QVariant stored(int chimney, const char* column)
     {
         return store.db().scalar(QString("SELECT %1 FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? "
@@ -84,24 +71,6 @@ protected:
         return list;
     }
 
-    template <class S>
-    S* current()
-    {
-        auto* s = qobject_cast<S*>(host.currentScreen());
-        EXPECT_TRUE(s) << "now on "
-                       << (host.currentScreen() ? host.currentScreen()->formName().toStdString() : "nothing");
-        return s;
-    }
-
-    // A click on a row of a grid.
-    static void clickRow(platform::Grid* grid, int row)
-    {
-        const QRect cell = grid->visualRect(grid->model()->index(row - grid->FixedRows(), 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    testing_support::TestStore store;
-    testing_support::TestHost host{store.navigator};
     testing_support::DeclarationKey key;
     testing_support::DeclarationKey other;
 };

@@ -6,6 +6,7 @@
 #include "sections/units/frmUniddProdtConsl.h"
 #include "sections/units/screens.h"
 #include "support/fixtures.h"
+#include "support/section_test.h"
 #include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
@@ -27,7 +28,7 @@ inline QStringList placedOn(const QString& unitAndStep)
 // The unit screens with the screens around them standing in, and a full
 // declaration open whose sanitary effluent hangs on unit 2, step 1, with its
 // pollutant, its treatment and its monitoring point.
-class UnitsTest : public ::testing::Test {
+class UnitsTest : public testing_support::SectionTest {
 protected:
     static constexpr int kSanitary = 999901;
 
@@ -63,15 +64,6 @@ protected:
              {2, "AG", kSanitary, 1, 201, 5});
     }
 
-    // Rows of a table for a declaration.
-    int rows(const QString& table, const testing_support::DeclarationKey& k)
-    {
-        return store.db()
-            .scalar(QString("SELECT count(*) FROM %1 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?").arg(table),
-                    {k.code.nmuncp, k.code.nseqnc, k.ainfrm})
-            .toInt();
-    }
-
     // Where the sanitary effluent's rows stand, table by table: "unit/step".
     QStringList sanitaryPlaces(const testing_support::DeclarationKey& k)
     {
@@ -103,27 +95,6 @@ protected:
         return list;
     }
 
-    template <class S>
-    S* current()
-    {
-        auto* s = qobject_cast<S*>(host.currentScreen());
-        EXPECT_TRUE(s) << "now on "
-                       << (host.currentScreen() ? host.currentScreen()->formName().toStdString() : "nothing");
-        return s;
-    }
-
-    // A click on an option's mark.
-    static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-
-    // A click on a row of a grid.
-    static void clickRow(platform::Grid* grid, int row)
-    {
-        const QRect cell = grid->visualRect(grid->model()->index(row - grid->FixedRows(), 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    testing_support::TestStore store;
-    testing_support::TestHost host{store.navigator};
     testing_support::DeclarationKey key;
     testing_support::DeclarationKey other;
 };
