@@ -109,12 +109,13 @@ void frmChamnPolnt::buildControls()
     txtcSiglaUnidd->setAlignment(Qt::AlignCenter);
     txtcSiglaUnidd->setText(QStringLiteral("g/s"));
     txtcSiglaUnidd->setEnabled(false);
-    form::label(fraPolnt, "", QStringLiteral("Este poluente desta chaminé é monitorado pela empresa?"), 7640, 180,
-                2600, 400);
-    optMontr = form::make<QRadioButton>(fraPolnt, "optMontr", 7640, 660, 700, 255, QStringLiteral("Sim"));
-    optnmontr = form::make<QRadioButton>(fraPolnt, "optnmontr", 8400, 660, 700, 255, QStringLiteral("Não"));
-    Label25 = form::label(fraPolnt, "Label25", QStringLiteral("Freqüência"), 9300, 240, 2000, 255);
-    cmbPerdc = form::make<QComboBox>(fraPolnt, "cmbPerdc", 9300, 540, 2200, 315);
+    QLabel* question = form::label(fraPolnt, "", QStringLiteral("Este poluente desta chaminé é monitorado pela empresa?"),
+                                   7640, 150, 2000, 600);
+    question->setWordWrap(true);
+    optMontr = form::make<QRadioButton>(fraPolnt, "optMontr", 7640, 780, 700, 255, QStringLiteral("Sim"));
+    optnmontr = form::make<QRadioButton>(fraPolnt, "optnmontr", 8400, 780, 700, 255, QStringLiteral("Não"));
+    Label25 = form::label(fraPolnt, "Label25", QStringLiteral("Freqüência"), 9720, 240, 1800, 255);
+    cmbPerdc = form::make<QComboBox>(fraPolnt, "cmbPerdc", 9720, 540, 1800, 315);
     cmbPerdc->setEditable(false);
     Label25->hide();
     cmbPerdc->hide();

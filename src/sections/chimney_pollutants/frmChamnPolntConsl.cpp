@@ -53,22 +53,17 @@ void frmChamnPolntConsl::buildControls()
 
     fraChamines = form::frame(this, "fraChamines", QStringLiteral("Chaminés"), 120, 600, 11475, 5880);
     form::captionStyle(fraChamines, QColor(0x00, 0x00, 0x80));
-    fgrCham = form::grid(fraChamines, "fgrCham", 120, 300, 11235, 2460);
+    fgrCham = form::grid(fraChamines, "fgrCham", 120, 360, 11235, 2400);
     fgrCham->setCols(8);
-    const char* chimneyHeadings[] = {" Chaminé  ",
-                                     "      UTM-N       (m)",
-                                     "      UTM-E       (m)",
-                                     "Altitude Chaminé (m)",
-                                     "     Altura          (m)     ",
-                                     "Diâmetro  Interno (m)",
-                                     "    Temperatura       gases (° C) ",
-                                     "  Vazão gases (Nm³/h) "};
+    const char* chimneyHeadings[] = {"Chaminé",        "UTM-N\n(m)",      "UTM-E\n(m)",
+                                     "Altitude\nChaminé (m)", "Altura\n(m)", "Diâmetro\nInterno (m)",
+                                     "Temperatura\ngases (° C)", "Vazão gases\n(Nm³/h)"};
     const int chimneyWidths[] = {1200, 1150, 1200, 1140, 1150, 1170, 1500, 1500};
     for (int c = 0; c < 8; ++c)
         fgrCham->setColWidth(c, chimneyWidths[c]);
     fgrCham->setRows(1);
     for (int c = 0; c < 8; ++c)
-        fgrCham->setTextMatrix(0, c, QString::fromUtf8(chimneyHeadings[c]).simplified());
+        fgrCham->setTextMatrix(0, c, QString::fromUtf8(chimneyHeadings[c]));
     chimneyList_ = new core::ListKit(*this, fgrCham, core::grid_keys::gLinhaGradeChamn);
 
     fraPoluentes = form::frame(fraChamines, "fraPoluentes", QStringLiteral("Poluentes da Chaminé"), 120, 2880,

@@ -56,7 +56,7 @@ void frmChamnConsl::buildControls()
 
     fraChamines = form::frame(this, "fraChamines", QStringLiteral("Chaminés"), 2000, 450, 7350, 4650);
     form::captionStyle(fraChamines, QColor(0x00, 0x00, 0x80));
-    fgrCham = form::grid(fraChamines, "fgrCham", 135, 300, 7100, 4215);
+    fgrCham = form::grid(fraChamines, "fgrCham", 135, 360, 7100, 4155);
     fgrCham->setCols(kCols);
     // The gas columns are carried for the edit screen, never shown.
     const int widths[kCols] = {1200, 1150, 1200, 1140, 1150, 1170, 0, 0};
@@ -119,9 +119,9 @@ void frmChamnConsl::fillList()
 {
     rows_ = store::chimneys(ctx.db(), core::openDeclarationKey(ctx));
     fgrCham->setRows(int(rows_.size()) + 1);
-    const char* headings[kCols] = {"Chaminé", "UTM-N (m)", "UTM-E (m)", "Altitude Chaminé (m)",
-                                   "Altura (m)", "Diâmetro Interno (m)", "Temperatura gases (° C)",
-                                   "Vazão gases (Nm³/h)"};
+    const char* headings[kCols] = {"Chaminé",        "UTM-N\n(m)",      "UTM-E\n(m)",
+                                   "Altitude\nChaminé (m)", "Altura\n(m)", "Diâmetro\nInterno (m)",
+                                   "Temperatura\ngases (° C)", "Vazão gases\n(Nm³/h)"};
     for (int c = 0; c < kCols; ++c)
         fgrCham->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
     for (int i = 0; i < rows_.size(); ++i) {
