@@ -1,5 +1,7 @@
 #include "sections/chimney_pollutants/frmChamnPolntConsl.h"
 
+#include "sections/chimneys/chimney_headings.h"
+
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -53,17 +55,13 @@ void frmChamnPolntConsl::buildControls()
 
     fraChamines = form::frame(this, "fraChamines", QStringLiteral("Chaminés"), 120, 600, 11475, 5880);
     form::captionStyle(fraChamines, QColor(0x00, 0x00, 0x80));
-    fgrCham = form::grid(fraChamines, "fgrCham", 120, 360, 11235, 2400);
+    fgrCham = form::grid(fraChamines, "fgrCham", 120, 660, 11235, 2100);
     fgrCham->setCols(8);
-    const char* chimneyHeadings[] = {"Chaminé",        "UTM-N\n(m)",      "UTM-E\n(m)",
-                                     "Altitude\nChaminé (m)", "Altura\n(m)", "Diâmetro\nInterno (m)",
-                                     "Temperatura\ngases (° C)", "Vazão gases\n(Nm³/h)"};
     const int chimneyWidths[] = {1200, 1150, 1200, 1140, 1150, 1170, 1500, 1500};
     for (int c = 0; c < 8; ++c)
         fgrCham->setColWidth(c, chimneyWidths[c]);
     fgrCham->setRows(1);
-    for (int c = 0; c < 8; ++c)
-        fgrCham->setTextMatrix(0, c, QString::fromUtf8(chimneyHeadings[c]));
+    chimneys::headChimneyGrid(fraChamines, fgrCham, 120, 210, true);
     chimneyList_ = new core::ListKit(*this, fgrCham, core::grid_keys::gLinhaGradeChamn);
 
     fraPoluentes = form::frame(fraChamines, "fraPoluentes", QStringLiteral("Poluentes da Chaminé"), 120, 2880,

@@ -1,5 +1,7 @@
 #include "sections/chimneys/frmChamnConsl.h"
 
+#include "sections/chimneys/chimney_headings.h"
+
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -56,8 +58,9 @@ void frmChamnConsl::buildControls()
 
     fraChamines = form::frame(this, "fraChamines", QStringLiteral("Chaminés"), 2000, 450, 7350, 4650);
     form::captionStyle(fraChamines, QColor(0x00, 0x00, 0x80));
-    fgrCham = form::grid(fraChamines, "fgrCham", 135, 360, 7100, 4155);
+    fgrCham = form::grid(fraChamines, "fgrCham", 135, 660, 7100, 3855);
     fgrCham->setCols(kCols);
+    headChimneyGrid(fraChamines, fgrCham, 135, 210, false);
     // The gas columns are carried for the edit screen, never shown.
     const int widths[kCols] = {1200, 1150, 1200, 1140, 1150, 1170, 0, 0};
     for (int c = 0; c < kCols; ++c)
@@ -119,11 +122,6 @@ void frmChamnConsl::fillList()
 {
     rows_ = store::chimneys(ctx.db(), core::openDeclarationKey(ctx));
     fgrCham->setRows(int(rows_.size()) + 1);
-    const char* headings[kCols] = {"Chaminé",        "UTM-N\n(m)",      "UTM-E\n(m)",
-                                   "Altitude\nChaminé (m)", "Altura\n(m)", "Diâmetro\nInterno (m)",
-                                   "Temperatura\ngases (° C)", "Vazão gases\n(Nm³/h)"};
-    for (int c = 0; c < kCols; ++c)
-        fgrCham->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
     for (int i = 0; i < rows_.size(); ++i) {
         const store::Chimney& r = rows_[i];
         const QVariant cells[kCols] = {r.nchamnident, r.qutmn, r.qutme, r.qalttd, r.qaltra, r.qdiamt, r.qtempr,
