@@ -132,4 +132,9 @@ void ListKit::updateCommands(bool hasRow)
             b->setEnabled(hasRow);
 }
 
+int ListKit::currentIndex() const
+{
+    return grid_->Row() - grid_->FixedRows();
+}
+
 }  // namespace core

@@ -33,6 +33,17 @@ public:
 
     platform::Grid* grid() const { return grid_; }
 
+    // The data row under the grid's current row, counted from 0; -1 on the
+    // heading row or in an empty list.
+    int currentIndex() const;
+    // The screen's kept row for the grid's current data row, or null.
+    template <class T>
+    const T* currentOf(const QList<T>& rows) const
+    {
+        const int i = currentIndex();
+        return i >= 0 && i < rows.size() ? &rows[i] : nullptr;
+    }
+
     void onClick(std::function<void()> handler);
     // A click where there is no data row: the blank area or the headings.
     void onClickOffRows(std::function<void()> handler);

@@ -186,14 +186,12 @@ void frmChamnPolntConsl::fillPollutants()
 
 const store::Chimney* frmChamnPolntConsl::currentChimney() const
 {
-    const int row = fgrCham->Row();
-    return row >= 1 && row <= chimneys_.size() ? &chimneys_[row - 1] : nullptr;
+    return chimneyList_->currentOf(chimneys_);
 }
 
 const store::Pollutant* frmChamnPolntConsl::currentPollutant() const
 {
-    const int row = fgrPolnt->Row();
-    return row >= 1 && row <= pollutants_.size() ? &pollutants_[row - 1] : nullptr;
+    return pollutantList_->currentOf(pollutants_);
 }
 
 void frmChamnPolntConsl::setButtons(bool hasPollutant)

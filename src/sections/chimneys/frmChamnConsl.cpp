@@ -135,10 +135,9 @@ void frmChamnConsl::fillList()
 
 void frmChamnConsl::fgrCham_RowColChange()
 {
-    const int row = fgrCham->Row();
     QList<store::Pollutant> found;
-    if (row >= 1 && row <= rows_.size())
-        found = store::pollutants(ctx.db(), core::openDeclarationKey(ctx), rows_[row - 1].nchamnident);
+    if (const store::Chimney* chimney = list_->currentOf(rows_))
+        found = store::pollutants(ctx.db(), core::openDeclarationKey(ctx), chimney->nchamnident);
     fgrPolnt->setRows(int(found.size()) + 1);
     const char* headings[] = {"Código", "Poluente", "Sigla", "Emissão", "Unidade"};
     for (int c = 0; c < 5; ++c)
@@ -174,10 +173,10 @@ void frmChamnConsl::Form_Activate()
 
 const store::Chimney& frmChamnConsl::currentChimney() const
 {
-    const int row = fgrCham->Row();
-    if (row < 1 || row > rows_.size())
+    const store::Chimney* row = list_->currentOf(rows_);
+    if (!row)
         core::typeMismatch();
-    return rows_[row - 1];
+    return *row;
 }
 
 void frmChamnConsl::fgrCham_Click()

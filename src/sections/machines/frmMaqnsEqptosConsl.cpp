@@ -141,8 +141,7 @@ void frmMaqnsEqptosConsl::fillGrid()
 
 const store::Listed* frmMaqnsEqptosConsl::current() const
 {
-    const int row = fgrMaqnaEqupm->Row();
-    return row >= 1 && row <= rows_.size() ? &rows_[row - 1] : nullptr;
+    return list_->currentOf(rows_);
 }
 
 void frmMaqnsEqptosConsl::Form_Activate()

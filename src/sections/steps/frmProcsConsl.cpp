@@ -122,8 +122,7 @@ void frmProcsConsl::fillGrid()
 
 const store::Step* frmProcsConsl::current() const
 {
-    const int row = fgrProcs->Row();
-    return row >= 1 && row <= rows_.size() ? &rows_[row - 1] : nullptr;
+    return list_->currentOf(rows_);
 }
 
 void frmProcsConsl::Form_Activate()

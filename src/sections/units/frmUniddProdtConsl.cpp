@@ -134,10 +134,10 @@ void frmUniddProdtConsl::Form_Activate()
 
 const store::Unit& frmUniddProdtConsl::currentUnit() const
 {
-    const int row = fgrUniddProdt->Row();
-    if (row < 1 || row > rows_.size())
+    const store::Unit* row = list_->currentOf(rows_);
+    if (!row)
         core::typeMismatch();
-    return rows_[row - 1];
+    return *row;
 }
 
 void frmUniddProdtConsl::fgrUniddProdt_Click()
