@@ -9,6 +9,7 @@
 #include "sections/chimney_pollutants/screens.h"
 #include "sections/chimneys/screens.h"
 #include "sections/machines/screens.h"
+#include "sections/materials/screens.h"
 #include "sections/steps/screens.h"
 #include "sections/units/screens.h"
 #include "shell/placeholder_screen.h"
@@ -31,6 +32,7 @@ void registerScreens(core::Navigator& navigator)
     units::registerScreens(navigator);
     steps::registerScreens(navigator);
     machines::registerScreens(navigator);
+    materials::registerScreens(navigator);
     // The steps of the road whose screens have not come yet: where each
     // goes on to and back to.
     const struct {
@@ -41,16 +43,20 @@ void registerScreens(core::Navigator& navigator)
     } later[] = {
         {"frmMateriaPrimaConsl", "Matéria Prima", "frmProcsConsl", "frmUniddProdtConsl"},
         {"frmCombustivelConsl", "Combustível", "", "frmMaqnsEqptosConsl"},
+        {"frmFontesPolucArConsl", "Fontes de Poluição do Ar", "", "frmCombustivelConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
     };
-    for (const auto& s : later)
+    for (const auto& s : later) {
+        if (navigator.has(QLatin1String(s.form)))
+            continue;
         navigator.registerScreen(QLatin1String(s.form), [form = QString::fromLatin1(s.form),
                                                          caption = QString::fromUtf8(s.caption),
                                                          next = QString::fromLatin1(s.next),
                                                          back = QString::fromLatin1(s.back)](core::Context& ctx) {
             return new PlaceholderScreen(ctx, form, caption, next, back);
         });
+    }
 }
 
 }  // namespace shell

@@ -1,0 +1,12 @@
+#include "sections/materials/screens.h"
+
+#include "core/navigator.h"
+
+namespace materials {
+
+void registerScreens(core::Navigator& navigator)
+{
+    (void)navigator;
+}
+
+}  // namespace materials

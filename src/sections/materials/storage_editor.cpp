@@ -1,0 +1,1 @@
+#include "sections/materials/storage_editor.h"

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "sections/materials/storage_rules.h"
+#include "sections/materials/storage_store.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace core {
+class Screen;
+}
+
+namespace materials {
+
+// The storage part of the raw-material and fuel edit screens: choosing the
+// storage form, the tank position that gives a tank its identifier, and the
+// nominal capacity. Each screen builds its own controls and hands them over;
+// the variant keeps each screen's texts, combo entries and order of checks.
+class StorageEditor : public QObject {
+    Q_OBJECT
+public:
+    using Variant = storage_rules::Variant;
+
+    struct Controls {
+        QListWidget* forms = nullptr;  // lstEstcg, lstEstcgCombs
+        QLineEdit* txtcEstcg = nullptr;
+        QLineEdit* txtcEstcgIdent = nullptr;
+        QLineEdit* txtdEstcg = nullptr;
+        QWidget* frmEstcg1 = nullptr;
+        QComboBox* cboiPoscaEstcg = nullptr;
+        QLineEdit* txtiposcaestcg = nullptr;
+        QLineEdit* txtqCapcdNomnl = nullptr;
+        QLineEdit* txtPesquisa = nullptr;
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdCancelar = nullptr;
+        QPushButton* cmdfechar = nullptr;
+    };
+
+    // owner() gives the item the storage belongs to, as the screen shows it
+    // at that moment (the code of txtcmatriprima, or txtnCombs/txtnCombsIdent).
+    StorageEditor(core::Screen& screen, Variant variant, const Controls& controls,
+                  std::function<storage::Owner()> owner);
+
+    // The operation: an inclusion of a storage or an alteration of one.
+    // Set before anything is shown.
+    void setIncluding(bool including) { including_ = including; }
+    bool including() const { return including_; }
+
+    // The position entries in their order: "A - Aérea"... for raw materials,
+    // "Aérea"... for fuels. The combo is not emptied first.
+    void fillPositions();
+    // The storage forms, by name, first entry selected.
+    void fillForms();
+
+    // An alteration: shows the stored storage (form, identifier, name, the
+    // position's entry, capacity in the regional format) and keeps the shown
+    // position text. The capacity unit is the screen's own.
+    void show(const storage::Stored& s);
+    // Activation of an alteration: what the change tracking compares with.
+    void takeSnapshot();
+
+    // The form of the list's selected entry is chosen (double click, Enter
+    // in the list, Enter in the search box). Nothing when the list is empty.
+    void chooseForm();
+
+    // Whether the chosen form is a tank (NESTCGTIPO 1).
+    bool isTank() const { return tank_; }
+    // The letter to store: the first letter of the chosen entry, "" when none.
+    QString positionLetter() const;
+    // For a fuel alteration: the letter only when the user chose an entry
+    // (the stored letter stays otherwise).
+    std::optional<QString> chosenPosition() const;
+
+    // After an inclusion: the storage fields and the capacity emptied, the
+    // position cleared and disabled, the strip disabled, the forms list's
+    // first entry selected. The capacity unit stays.
+    void clear();
+
+private:
+    void connectControls();
+    void positionChosen();
+    void positionLeft();
+    bool capacityLeaves(QWidget* next);
+    void changed();
+    QString entryFirstLetter() const;
+
+    core::Screen& screen_;
+    Variant variant_;
+    Controls c_;
+    std::function<storage::Owner()> owner_;
+    bool including_ = true;
+    bool tank_ = false;
+    bool chosenByUser_ = false;
+    QString shownPosition_;  // sPoscaEstcg
+    QString shownCapacity_;  // sQCapcdNomnlAnterior / dQCapcdNomnlAnterior
+};
+
+}  // namespace materials

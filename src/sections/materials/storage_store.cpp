@@ -1,0 +1,219 @@
+#include "sections/materials/storage_store.h"
+
+namespace materials::storage {
+
+namespace {
+
+using Table = Owner::Table;
+
+// The table of the owner's storages and the two columns that, after the
+// declaration and the unit, name its item. Fixed names, never input.
+struct Columns {
+    const char* table;
+    const char* code;
+    const char* second;
+};
+
+Columns columnsOf(Table t)
+{
+    if (t == Table::Fuel)
+        return {"COMBSESTCG", "NCOMBS", "NCOMBSIDENT"};
+    return {"MATRIPRIMAPRODTESTCG", "CMATRIPRIMA", "IMATRIPRIMAPRODT"};
+}
+
+// "T.NMUNCP = ? AND ... AND T.<second> = ?" for the owner's six columns.
+QString ownerWhere(Table t, const char* alias = "")
+{
+    const Columns c = columnsOf(t);
+    const QString a = QString::fromLatin1(alias);
+    return QStringLiteral("%1NMUNCP = ? AND %1NSEQNC = ? AND %1AINFRM = ? AND %1NUNIDD = ? AND %1%2 = ? AND %1%3 = ?")
+        .arg(a, QString::fromLatin1(c.code), QString::fromLatin1(c.second));
+}
+
+QVariantList ownerParams(const Owner& o)
+{
+    QVariantList p = core::keyParams(o.key);
+    p << o.unit << o.code;
+    if (o.table == Table::Fuel)
+        p << o.ident;
+    else
+        p << o.kind;
+    return p;
+}
+
+QString table(const Owner& o)
+{
+    return QString::fromLatin1(columnsOf(o.table).table);
+}
+
+Stored stored(const platform::Row& r)
+{
+    Stored s;
+    s.form = r.value(0).toInt();
+    s.ident = r.value(1).toInt();
+    s.formName = r.value(2).toString();
+    s.position = r.value(3).toString();
+    s.capacity = r.value(4);
+    s.unit = r.value(5);
+    s.unitSymbol = r.value(6).toString();
+    return s;
+}
+
+QString storedSelect(const Owner& o, bool listed)
+{
+    const char* join = listed ? "JOIN" : "LEFT JOIN";
+    return QStringLiteral(
+               "SELECT S.CESTCG, S.CESTCGIDENT, F.DESTCG, S.IPOSCAESTCG, S.QCAPCDNOMNL, S.CUNIDDMEDDA, "
+               "U.CSIGLAUNIDDMEDDA FROM %1 S %2 DICNRESTCG F ON F.CESTCG = S.CESTCG "
+               "%2 DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %3")
+        .arg(table(o), QString::fromLatin1(join), ownerWhere(o.table, "S."));
+}
+
+}  // namespace
+
+Owner Owner::material(const core::DeclarationKey& key, qint32 unit, qint64 code, const QString& kind)
+{
+    Owner o;
+    o.table = Table::Material;
+    o.key = key;
+    o.unit = unit;
+    o.code = code;
+    o.kind = kind;
+    return o;
+}
+
+Owner Owner::fuel(const core::DeclarationKey& key, qint32 unit, qint64 code, qint32 ident)
+{
+    Owner o;
+    o.table = Table::Fuel;
+    o.key = key;
+    o.unit = unit;
+    o.code = code;
+    o.ident = ident;
+    return o;
+}
+
+QList<Form> forms(platform::Database& db)
+{
+    QList<Form> out;
+    for (const platform::Row& r :
+         db.query(QStringLiteral("SELECT CESTCG, DESTCG, NESTCGTIPO FROM DICNRESTCG ORDER BY DESTCG")))
+        out.append({r.value(0).toInt(), r.value(1).toString(), !r.value(2).isNull() && r.value(2).toInt() == 1});
+    return out;
+}
+
+std::optional<Form> form(platform::Database& db, qint32 code)
+{
+    const std::optional<platform::Row> r =
+        db.first(QStringLiteral("SELECT CESTCG, DESTCG, NESTCGTIPO FROM DICNRESTCG WHERE CESTCG = ?"), {code});
+    if (!r)
+        return std::nullopt;
+    return Form{r->value(0).toInt(), r->value(1).toString(), !r->value(2).isNull() && r->value(2).toInt() == 1};
+}
+
+QList<Stored> storages(platform::Database& db, const Owner& owner)
+{
+    QList<Stored> out;
+    for (const platform::Row& r : db.query(storedSelect(owner, true) + QStringLiteral(" ORDER BY F.DESTCG"),
+                                           ownerParams(owner)))
+        out.append(stored(r));
+    return out;
+}
+
+std::optional<Stored> storage(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)
+{
+    const std::optional<platform::Row> r =
+        db.first(storedSelect(owner, false) + QStringLiteral(" AND S.CESTCG = ? AND S.CESTCGIDENT = ?"),
+                 ownerParams(owner) + QVariantList{form, ident});
+    if (!r)
+        return std::nullopt;
+    return stored(*r);
+}
+
+bool hasForm(platform::Database& db, const Owner& owner, qint32 form)
+{
+    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CESTCG = ? LIMIT 1")
+                        .arg(table(owner), ownerWhere(owner.table)),
+                    ownerParams(owner) + QVariantList{form})
+        .has_value();
+}
+
+bool positionUsed(platform::Database& db, const Owner& owner, qint32 form, const QString& letter)
+{
+    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CESTCG = ? AND IPOSCAESTCG = ? LIMIT 1")
+                        .arg(table(owner), ownerWhere(owner.table)),
+                    ownerParams(owner) + QVariantList{form, letter})
+        .has_value();
+}
+
+qint32 nextIdent(platform::Database& db, const Owner& owner, qint32 form)
+{
+    const QVariant highest = db.scalar(
+        QStringLiteral("SELECT MAX(CESTCGIDENT) FROM %1 WHERE %2 AND CESTCG = ?").arg(table(owner), ownerWhere(owner.table)),
+        ownerParams(owner) + QVariantList{form});
+    return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+bool anyWithUnit(platform::Database& db, const Owner& owner, const QVariant& unit)
+{
+    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CUNIDDMEDDA = ? LIMIT 1")
+                        .arg(table(owner), ownerWhere(owner.table)),
+                    ownerParams(owner) + QVariantList{unit})
+        .has_value();
+}
+
+std::optional<int> firstWithout(platform::Database& db, const QList<Owner>& owners)
+{
+    for (int i = 0; i < owners.size(); ++i)
+        if (storages(db, owners[i]).isEmpty())
+            return i;
+    return std::nullopt;
+}
+
+void insert(platform::Database& db, const Owner& owner, const Values& v)
+{
+    const Columns c = columnsOf(owner.table);
+    db.execute(QStringLiteral("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, NUNIDD, %2, %3, CESTCG, CESTCGIDENT, "
+                              "QCAPCDNOMNL, CUNIDDMEDDA, IPOSCAESTCG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   .arg(table(owner), QString::fromLatin1(c.code), QString::fromLatin1(c.second)),
+               ownerParams(owner) + QVariantList{v.form, v.ident, v.capacity, v.unit, v.position});
+}
+
+void update(platform::Database& db, const Owner& owner, qint32 form, qint32 ident, double capacity,
+            const QVariant& unit, const std::optional<QString>& position)
+{
+    QVariantList params{capacity, unit};
+    QString set = QStringLiteral("QCAPCDNOMNL = ?, CUNIDDMEDDA = ?");
+    if (position) {
+        set += QStringLiteral(", IPOSCAESTCG = ?");
+        params << *position;
+    }
+    params += ownerParams(owner);
+    params << form << ident;
+    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND CESTCG = ? AND CESTCGIDENT = ?")
+                       .arg(table(owner), set, ownerWhere(owner.table)),
+                   params) == 0)
+        platform::noCurrentRecord();
+}
+
+void remove(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)
+{
+    if (db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND CESTCG = ? AND CESTCGIDENT = ?")
+                       .arg(table(owner), ownerWhere(owner.table)),
+                   ownerParams(owner) + QVariantList{form, ident}) == 0)
+        platform::noCurrentRecord();
+}
+
+void removeAll(platform::Database& db, const Owner& owner)
+{
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(owner), ownerWhere(owner.table)),
+               ownerParams(owner));
+}
+
+void setUnit(platform::Database& db, const Owner& owner, const QVariant& unit)
+{
+    db.execute(QStringLiteral("UPDATE %1 SET CUNIDDMEDDA = ? WHERE %2").arg(table(owner), ownerWhere(owner.table)),
+               QVariantList{unit} + ownerParams(owner));
+}
+
+}  // namespace materials::storage
