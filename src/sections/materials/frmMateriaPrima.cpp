@@ -1,1 +1,779 @@
 #include "sections/materials/frmMateriaPrima.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/dictionary_search.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/text_cleanup.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/number_text.h"
+#include "sections/materials/storage_editor.h"
+#include "sections/materials/storage_rules.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace materials {
+
+namespace form = platform::form;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kIncluirMP = QStringLiteral("Incluir_MP");
+const QString kAlterarMP = QStringLiteral("Alterar_MP");
+const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
+const QString kAlterarEstcg = QStringLiteral("Alterar_Estcg");
+const QString kQuickHint = QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )");
+const QString kKeywordHint = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
+const QString kKeywordFoundHint =
+    QStringLiteral("( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
+
+QListWidget* listBox(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* list = form::make<QListWidget>(parent, name, left, top, width, height);
+    core::setSorted(list, true);
+    // The tip over a list is the entry under the pointer; none past the last.
+    list->viewport()->setMouseTracking(true);
+    platform::onEvent(list->viewport(), {QEvent::MouseMove}, [list](QEvent* e) {
+        QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        list->setToolTip(item ? item->text() : QString());
+        return false;
+    });
+    return list;
+}
+
+QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int width)
+{
+    QLineEdit* box = form::textBox(parent, name, left, top, width, 315);
+    box->setReadOnly(true);
+    return box;
+}
+
+QFrame* strip(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* f = form::make<QFrame>(parent, name, left, top, width, 315);
+    f->setFrameShape(QFrame::NoFrame);
+    return f;
+}
+
+QString numberShown(const QVariant& v)
+{
+    return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
+}
+
+void fill(QListWidget* list, const QList<store::Item>& items)
+{
+    list->clear();
+    for (const store::Item& i : items)
+        core::AddItem(list, i.text, i.code);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+}  // namespace
+
+frmMateriaPrima::frmMateriaPrima(core::Context& context) : core::Screen(context, QStringLiteral("frmMateriaPrima"))
+{
+    setWindowTitle(QStringLiteral("Matéria Prima"));
+    buildControls();
+    connectMaterial();
+    connectUnits();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+void frmMateriaPrima::buildControls()
+{
+    form::size(this, 11715, 8100);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    fraMatriPrima = form::frame(this, "fraMatriPrima", QString(), 120, 735, 11475, 975);
+    fraMatriPrima->setEnabled(false);
+    lblIdentForm = form::label(fraMatriPrima, "lblIdentForm", QStringLiteral("Produto"), 120, 60, 3000, 255);
+    form::label(fraMatriPrima, "Label1", QStringLiteral("Código"), 120, 330, 900, 255);
+    form::label(fraMatriPrima, "Label2", QStringLiteral(" Descrição"), 1110, 330, 3000, 255);
+    Label19 = form::label(fraMatriPrima, "Label19", QStringLiteral("Qt. Média Ano"), 8220, 330, 1230, 255);
+    form::label(fraMatriPrima, "Label4", QStringLiteral("Unidade"), 9540, 330, 1000, 255);
+    Label19->setToolTip(QStringLiteral("Quantidade Média Anual"));
+    txtcmatriprima = lockedBox(fraMatriPrima, "txtcmatriprima", 120, 600, 930);
+    txtcmatriprima->setAlignment(Qt::AlignCenter);
+    txtdMatriPrima = lockedBox(fraMatriPrima, "txtdMatriPrima", 1110, 600, 7050);
+    txtcSiglaUnidd = lockedBox(fraMatriPrima, "txtcSiglaUnidd", 9540, 600, 1200);
+    txtcSiglaUnidd->setAlignment(Qt::AlignCenter);
+    txtcUnidd = lockedBox(fraMatriPrima, "txtcUnidd", 10800, 600, 500);
+    txtcUnidd->hide();
+    // The quantity lies over the material frame, so that it can be typed
+    // while the frame is disabled.
+    fraMatriPrima1 = strip(this, "fraMatriPrima1", 120 + 8220, 735 + 600, 1230);
+    fraMatriPrima1->setEnabled(false);
+    txtqMatriPrima = form::textBox(fraMatriPrima1, "txtqMatriPrima", 0, 0, 1230, 315, 11);
+    txtqMatriPrima->setAlignment(Qt::AlignRight);
+
+    frmEstcg = form::frame(this, "frmEstcg", QString(), 120, 1770, 11475, 975);
+    frmEstcg->hide();
+    frmEstcg->setEnabled(false);
+    form::label(frmEstcg, "Label5", QStringLiteral("Formas de Estocagem"), 120, 60, 3000, 255);
+    form::label(frmEstcg, "Label6", QStringLiteral("Código"), 120, 330, 700, 255);
+    Label7 = form::label(frmEstcg, "Label7", QStringLiteral("Id."), 870, 330, 450, 255);
+    form::label(frmEstcg, "Label8", QStringLiteral(" Descrição"), 1380, 330, 3000, 255);
+    form::label(frmEstcg, "Label9", QStringLiteral(" Posição"), 5520, 330, 1500, 255);
+    form::label(frmEstcg, "Label10", QStringLiteral("Capacidade"), 8220, 330, 1230, 255);
+    form::label(frmEstcg, "Label11", QStringLiteral("Unidade"), 9540, 330, 1000, 255);
+    Label7->setToolTip(QStringLiteral("Identificador"));
+    txtcEstcg = form::textBox(frmEstcg, "txtcEstcg", 120, 600, 690, 315);
+    txtcEstcg->setAlignment(Qt::AlignCenter);
+    txtcEstcgIdent = form::textBox(frmEstcg, "txtcEstcgIdent", 870, 600, 450, 315);
+    txtcEstcgIdent->setAlignment(Qt::AlignCenter);
+    txtdEstcg = form::textBox(frmEstcg, "txtdEstcg", 1380, 600, 4080, 315);
+    txtcSiglaUnidd1 = lockedBox(frmEstcg, "txtcSiglaUnidd1", 9540, 600, 1200);
+    txtcSiglaUnidd1->setAlignment(Qt::AlignCenter);
+    txtcUnidd1 = lockedBox(frmEstcg, "txtcUnidd1", 10800, 600, 500);
+    txtcUnidd1->hide();
+    // Position and capacity lie over the storage frame in the same way.
+    frmEstcg1 = strip(this, "frmEstcg1", 120 + 5520, 1770 + 600, 3930);
+    cboiPoscaEstcg = form::make<QComboBox>(frmEstcg1, "cboiPoscaEstcg", 0, 0, 2640, 315);
+    txtqCapcdNomnl = form::textBox(frmEstcg1, "txtqCapcdNomnl", 2700, 0, 1230, 315, 11);
+    txtqCapcdNomnl->setAlignment(Qt::AlignRight);
+    txtiposcaestcg = form::textBox(this, "txtiposcaestcg", 10800, 2900, 300, 315);
+    txtiposcaestcg->hide();
+    fraMatriPrima1->raise();
+    frmEstcg1->raise();
+
+    buildSearch();
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame1 = form::frame(this, "Frame1", QString(), 8300, 7080, 3300, 780);
+    form::captionStyle(Frame1, highlight, 8.25, false);
+    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
+    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
+    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+
+    tabOrder({txtPesquisa, lstdMatriPrima, lstEstcg, txtcmatriprima, txtdMatriPrima, txtqMatriPrima, txtcSiglaUnidd,
+              txtcEstcg, txtcEstcgIdent, txtdEstcg, txtcSiglaUnidd1, txtPesquisa_Medidas, lstUniddMedda,
+              OptPesquisa[1], OptPesquisa[0], cmdOk, cmdCancelar, cmdfechar, cboiPoscaEstcg, txtqCapcdNomnl,
+              lstdMatriPrima2});
+
+    onClick(cmdOk, &frmMateriaPrima::cmdOk_Click);
+    onClick(cmdCancelar, &frmMateriaPrima::cmdfechar_Click);
+    onClick(cmdfechar, &frmMateriaPrima::cmdfechar_Click);
+
+    StorageEditor::Controls c;
+    c.forms = lstEstcg;
+    c.txtcEstcg = txtcEstcg;
+    c.txtcEstcgIdent = txtcEstcgIdent;
+    c.txtdEstcg = txtdEstcg;
+    c.frmEstcg1 = frmEstcg1;
+    c.cboiPoscaEstcg = cboiPoscaEstcg;
+    c.txtiposcaestcg = txtiposcaestcg;
+    c.txtqCapcdNomnl = txtqCapcdNomnl;
+    c.txtPesquisa = txtPesquisa;
+    c.cmdOk = cmdOk;
+    c.cmdCancelar = cmdCancelar;
+    c.cmdfechar = cmdfechar;
+    storage_ = new StorageEditor(*this, StorageEditor::Variant::Material, c, [this] { return owner(); });
+}
+
+void frmMateriaPrima::buildSearch()
+{
+    lblMsgMatriPrima = form::label(this, "lblMsgMatriPrima", kQuickHint, 120, 2850, 6500, 255);
+    txtPesquisa = form::textBox(this, "txtPesquisa", 120, 3120, 6500, 315);
+    lstdMatriPrima = listBox(this, "lstdMatriPrima", 120, 3480, 6500, 2250);
+    lstdMatriPrima2 = listBox(this, "lstdMatriPrima2", 120, 3480, 6500, 2250);
+    lstdMatriPrima2->hide();
+    lstEstcg = listBox(this, "lstEstcg", 120, 3480, 6500, 2250);
+    lstEstcg->hide();
+
+    lblMsgUniddMedda = form::label(this, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 6800,
+                                   2850, 4800, 255);
+    txtPesquisa_Medidas = form::textBox(this, "txtPesquisa_Medidas", 6800, 3120, 4800, 315);
+    lstUniddMedda = listBox(this, "lstUniddMedda", 6800, 3480, 4800, 2250);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMsgUniddMedda, txtPesquisa_Medidas, lstUniddMedda})
+        w->hide();
+
+    fraPesquisa = form::frame(this, "fraPesquisa", QStringLiteral("Pesquisa"), 120, 5850, 8000, 2010);
+    const char* options[] = {"Pesquisa Rápida", "Por Palavra-Chave"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();
+        OptPesquisa << form::make<QRadioButton>(fraPesquisa, name.constData(), 120, 300 + i * 360, 2000, 315,
+                                                QString::fromUtf8(options[i]));
+    }
+    OptPesquisa[0]->setChecked(true);
+    auto* inner = form::frame(fraPesquisa, "Frame2", QString(), 2250, 300, 5580, 1620);
+    QLabel* instructions =
+        form::label(inner, "Label3",
+                    QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por "
+                                   "Palavra-Chave;\n2. Digite uma palavra contida na descrição desejada e aperte a "
+                                   "tecla ENTER;\n3. O programa localizará descrições que contenham a palavra "
+                                   "digitada;\n4. Não localizando a descrição desejada, o usuário poderá incluir essa "
+                                   "nova descrição\n5. Complete a descrição."),
+                    90, 120, 5400, 1440);
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmMateriaPrima::connectMaterial()
+{
+    for (QLineEdit* box : {txtPesquisa, txtdMatriPrima, txtPesquisa_Medidas})
+        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+
+    for (int i = 0; i < 2; ++i)
+        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    fields().onEnter(txtPesquisa, [this] { txtPesquisa->clear(); });
+    connect(txtPesquisa, &QLineEdit::textChanged, this, [this] {
+        if (!storageOperation()) {
+            if (OptPesquisa[0]->isChecked() && !lstdMatriPrima2->isVisible())
+                core::Localizar_Lista(txtPesquisa, lstdMatriPrima);
+        } else if (lstEstcg->isVisible()) {
+            core::Localizar_Lista(txtPesquisa, lstEstcg);
+        }
+    });
+    platform::onKeyDown(txtPesquisa, [this](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Down) {
+            (storageOperation() ? lstEstcg : lstdMatriPrima)->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { txtPesquisa_Enter(); });
+        return true;
+    });
+    fields().onLeave(txtPesquisa, [this] {
+        if (!storageOperation() && OptPesquisa[1]->isChecked())
+            keywordSearch();
+    });
+
+    connect(lstdMatriPrima, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima); }); });
+    platform::onKeyDown(lstdMatriPrima, [this](QKeyEvent* key) {
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima); });
+        return true;
+    });
+    connect(lstdMatriPrima2, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima2); }); });
+    // Any key typed on the keyword list chooses its entry.
+    core::onKeyPress(lstdMatriPrima2, [this](qint16& key) {
+        key = 0;
+        core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima2); });
+    });
+
+    fields().add(txtdMatriPrima, [this](QWidget* next) {
+        if (next == cmdCancelar)
+            return true;
+        if (!passes(rules::descriptionLeave(txtdMatriPrima->text())))
+            return false;
+        if (ctx.gOperacao == kAlterarMP && txtdMatriPrima->text() != sDMatriPrimaAnterior)
+            changed();
+        if (!fields().leavingByClick())
+            txtqMatriPrima->setFocus();
+        return true;
+    });
+
+    core::onKeyPress(txtqMatriPrima, [this](qint16& key) { rules::decimalKey(key, txtqMatriPrima->text()); });
+    connect(txtqMatriPrima, &QLineEdit::textChanged, this,
+            [this] { core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqMatriPrima, 2); }); });
+    fields().add(txtqMatriPrima, [this](QWidget* next) { return quantityLeaves(next); });
+}
+
+void frmMateriaPrima::connectUnits()
+{
+    fields().onEnter(txtcSiglaUnidd, [this] {
+        if (storage_rules::wholePart(txtqMatriPrima->text()) != 0 && ctx.gOperacao != kAlterarMP)
+            openUnitList();
+    });
+    connect(txtPesquisa_Medidas, &QLineEdit::textChanged, this,
+            [this] { core::Localizar_Lista(txtPesquisa_Medidas, lstUniddMedda); });
+    platform::onKeyDown(txtPesquisa_Medidas, [this](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Down) {
+            lstUniddMedda->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { chooseUnit(); });
+        return true;
+    });
+    connect(lstUniddMedda, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [this] { chooseUnit(); }); });
+    platform::onKeyDown(lstUniddMedda, [this](QKeyEvent* key) {
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { chooseUnit(); });
+        return true;
+    });
+}
+
+QString frmMateriaPrima::kind() const
+{
+    return ctx.gTipoMatriPrima == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("M");
+}
+
+bool frmMateriaPrima::storageOperation() const
+{
+    return ctx.gOperacao == kIncluirEstcg || ctx.gOperacao == kAlterarEstcg;
+}
+
+core::DeclarationKey frmMateriaPrima::key() const
+{
+    return core::openDeclarationKey(ctx);
+}
+
+qint32 frmMateriaPrima::unit() const
+{
+    return ctx.gNUnidd.toInt();
+}
+
+storage::Owner frmMateriaPrima::owner() const
+{
+    return storage::Owner::material(key(), unit(), txtcmatriprima->text().toLongLong(), kind());
+}
+
+void frmMateriaPrima::changed()
+{
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+void frmMateriaPrima::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    const QString caption = kind() == QLatin1String("M") ? QStringLiteral("Matéria Prima") : QStringLiteral("Produtos");
+    setWindowTitle(caption);
+    lblIdentForm->setText(caption);
+    storage_->setIncluding(ctx.gOperacao == kIncluirEstcg);
+    Carrega_Combos();
+    const QString& op = ctx.gOperacao;
+    if (op == kIncluirMP) {
+        frmEstcg1->hide();
+    } else if (op == kIncluirEstcg) {
+        lstdMatriPrima->hide();
+        fraPesquisa->hide();
+        frmEstcg->show();
+        frmEstcg1->setEnabled(false);
+        lstEstcg->show();
+    } else if (op == kAlterarMP) {
+        fraMatriPrima->setEnabled(true);
+        frmEstcg1->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{txtPesquisa, lblMsgMatriPrima, lstdMatriPrima})
+            w->hide();
+    } else if (op == kAlterarEstcg) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtPesquisa, lblMsgMatriPrima, lstdMatriPrima, lstEstcg, fraPesquisa})
+            w->hide();
+        frmEstcg->show();
+        frmEstcg->setEnabled(true);
+        for (QLineEdit* box : {txtcEstcg, txtcEstcgIdent, txtdEstcg}) {
+            box->setReadOnly(true);
+            box->setEnabled(false);
+        }
+    }
+}
+
+void frmMateriaPrima::Carrega_Combos()
+{
+    if (storageOperation())
+        storage_->fillPositions();
+    if (ctx.gOperacao == kIncluirEstcg) {
+        storage_->fillForms();
+    } else if (ctx.gOperacao == kIncluirMP) {
+        const QList<store::Item> choices = store::choices(ctx.db());
+        fill(lstdMatriPrima, choices);
+        fill(lstdMatriPrima2, choices);
+    }
+    fill(lstUniddMedda, store::units(ctx.db(), kind()));
+}
+
+void frmMateriaPrima::prepare(const Task& task)
+{
+    task_ = task;
+    setHelpTopic(task.help);
+    core::handled(ctx, [&] {
+        const QString& op = ctx.gOperacao;
+        if (op == kIncluirEstcg) {
+            Exibir_MatriPrima(task.code);
+        } else if (op == kAlterarMP) {
+            Exibir_MatriPrima(task.code);
+            const bool own = rules::isOwnCode(txtcmatriprima->text().toLongLong());
+            txtdMatriPrima->setReadOnly(!own);
+            txtdMatriPrima->setEnabled(own);
+            sCUniddAnterior = txtcUnidd->text();
+            if (core::trimBlanks(txtcUnidd->text()).isEmpty()) {
+                txtPesquisa_Medidas->show();
+                lblMsgUniddMedda->show();
+                lstUniddMedda->show();
+            }
+        } else if (op == kAlterarEstcg) {
+            Exibir_MatriPrima(task.code);
+            Exibir_Estocagem(task.code, task.form, task.ident);
+            if (storage_->isTank()) {
+                frmEstcg1->setEnabled(true);
+                cboiPoscaEstcg->setEnabled(true);
+            }
+        }
+    });
+}
+
+void frmMateriaPrima::Exibir_MatriPrima(qint64 code)
+{
+    const std::optional<store::Material> m = store::material(ctx.db(), key(), unit(), kind(), code);
+    if (!m)
+        platform::noCurrentRecord();
+    txtcmatriprima->setText(QString::number(m->code));
+    txtdMatriPrima->setText(m->description);
+    txtqMatriPrima->setText(numberShown(m->quantity));
+    txtcUnidd->setText(m->unit.isNull() ? QString() : m->unit.toString());
+    txtcSiglaUnidd->setText(m->unitSymbol);
+    if (ctx.gOperacao == kIncluirEstcg) {
+        // A new storage starts with the material's unit.
+        txtcUnidd1->setText(txtcUnidd->text());
+        txtcSiglaUnidd1->setText(txtcSiglaUnidd->text());
+    }
+}
+
+void frmMateriaPrima::Exibir_Estocagem(qint64 code, qint32 formCode, qint32 ident)
+{
+    const std::optional<storage::Stored> s =
+        storage::storage(ctx.db(), storage::Owner::material(key(), unit(), code, kind()), formCode, ident);
+    if (!s)
+        return;
+    storage_->show(*s);
+    txtcUnidd1->setText(s->unit.isNull() ? QString() : s->unit.toString());
+    txtcSiglaUnidd1->setText(s->unitSymbol);
+}
+
+void frmMateriaPrima::Form_Activate()
+{
+    const QString& op = ctx.gOperacao;
+    if (op == kIncluirMP || op == kIncluirEstcg) {
+        txtPesquisa->setFocus();
+    } else if (op == kAlterarMP) {
+        frmEstcg1->setEnabled(false);
+        fraMatriPrima1->setEnabled(true);
+        sQMatriPrimaAnterior = txtqMatriPrima->text();
+        sDMatriPrimaAnterior = txtdMatriPrima->text();
+        fraPesquisa->hide();
+        (txtdMatriPrima->isReadOnly() ? txtqMatriPrima : txtdMatriPrima)->setFocus();
+    } else if (op == kAlterarEstcg) {
+        storage_->takeSnapshot();
+        fraPesquisa->hide();
+        if (storage_->isTank()) {
+            frmEstcg1->setEnabled(true);
+            cboiPoscaEstcg->setFocus();
+        } else {
+            cboiPoscaEstcg->setEnabled(false);
+            txtqCapcdNomnl->setFocus();
+        }
+    }
+}
+
+void frmMateriaPrima::OptPesquisa_Click(int index)
+{
+    platform::WaitCursor wait;
+    ctx.gTipoPesquisa = QStringLiteral("MatriPrima");
+    if (index == 1) {
+        lblMsgMatriPrima->setText(kKeywordHint);
+        lstdMatriPrima2->clear();
+        lstdMatriPrima2->show();
+        lstdMatriPrima2->raise();
+    } else {
+        lblMsgMatriPrima->setText(kQuickHint);
+        lstdMatriPrima2->hide();
+    }
+    txtPesquisa->clear();
+    if (txtPesquisa->isVisible())
+        txtPesquisa->setFocus();
+}
+
+void frmMateriaPrima::txtPesquisa_Enter()
+{
+    if (storageOperation()) {
+        storage_->chooseForm();
+        return;
+    }
+    if (OptPesquisa[0]->isChecked()) {
+        chooseMaterial(lstdMatriPrima);
+        return;
+    }
+    // Leaving the box runs the keyword search.
+    lstdMatriPrima2->setFocus();
+}
+
+void frmMateriaPrima::keywordSearch()
+{
+    const QString keyword = txtPesquisa->text();
+    if (core::trimBlanks(keyword).isEmpty())
+        return;
+    ctx.gTipoPesquisa = QStringLiteral("MatriPrima");
+    ctx.gNovoCodigo = 0;
+    core::Pesquisar_Dicionario(ctx, txtPesquisa, lstdMatriPrima2);
+    // A newly registered material's description starts as the keyword.
+    if (ctx.gNovoCodigo != 0 && !txtcmatriprima->text().isEmpty())
+        txtdMatriPrima->setText(keyword);
+    if (lstdMatriPrima2->count() > 0)
+        lblMsgMatriPrima->setText(kKeywordFoundHint);
+}
+
+void frmMateriaPrima::chooseMaterial(QListWidget* list)
+{
+    QListWidgetItem* item = list->currentItem();
+    if (list->count() == 0 || !item)
+        return;
+    const qint64 code = item->data(core::kItemData).toLongLong();
+    if (store::exists(ctx.db(), key(), unit(), kind(), code)) {
+        inform(kind() == QLatin1String("M") ? QStringLiteral("Matéria Prima já Cadastrada")
+                                            : QStringLiteral("Produto já Cadastrado"),
+               Icon::Critical);
+        list->setCurrentRow(0);
+        txtPesquisa->clear();
+        txtPesquisa->setFocus();
+    } else {
+        txtcmatriprima->setText(QString::number(code));
+        txtdMatriPrima->setText(item->text());
+        fraPesquisa->hide();
+        fraMatriPrima1->setEnabled(true);
+        txtqMatriPrima->setFocus();
+    }
+    if (ctx.gOperacao == kIncluirMP) {
+        fraMatriPrima1->setEnabled(true);
+        changed();
+    }
+}
+
+bool frmMateriaPrima::quantityLeaves(QWidget* next)
+{
+    if (!passes(rules::quantityLeave(txtqMatriPrima->text())))
+        return false;
+    const bool byClick = fields().leavingByClick();
+    if (txtPesquisa_Medidas->isVisible() && !byClick)
+        txtPesquisa_Medidas->setFocus();
+    if (ctx.gOperacao == kAlterarMP && txtqMatriPrima->text() != sQMatriPrimaAnterior)
+        changed();
+    if (!lstUniddMedda->isVisible() && next != cmdCancelar && next != cmdfechar) {
+        lstUniddMedda->show();
+        if (lstUniddMedda->count() > 0)
+            lstUniddMedda->setCurrentRow(0);
+        txtPesquisa_Medidas->show();
+        lblMsgUniddMedda->show();
+        if (!byClick)
+            txtPesquisa_Medidas->setFocus();
+    }
+    return true;
+}
+
+void frmMateriaPrima::openUnitList()
+{
+    lstUniddMedda->show();
+    if (lstUniddMedda->count() > 0)
+        lstUniddMedda->setCurrentRow(0);
+    txtPesquisa_Medidas->show();
+    lblMsgUniddMedda->show();
+    txtPesquisa_Medidas->setFocus();
+}
+
+void frmMateriaPrima::chooseUnit()
+{
+    QListWidgetItem* item = lstUniddMedda->currentItem();
+    if (!item)
+        return;
+    const qint64 code = item->data(core::kItemData).toLongLong();
+    const bool material = !storageOperation();
+    (material ? txtcUnidd : txtcUnidd1)->setText(QString::number(code));
+    (material ? txtcSiglaUnidd : txtcSiglaUnidd1)->setText(store::unitSymbol(ctx.db(), code).value_or(QString()));
+    changed();
+    cmdOk->setFocus();
+}
+
+rules::Draft frmMateriaPrima::draft() const
+{
+    rules::Draft d;
+    d.kind = kind();
+    d.storage = storageOperation();
+    d.code = txtcmatriprima->text();
+    d.quantity = txtqMatriPrima->text();
+    d.unit = txtcUnidd->text();
+    d.tank = storage_->isTank();
+    d.position = cboiPoscaEstcg->currentText();
+    d.form = txtcEstcg->text();
+    d.capacity = txtqCapcdNomnl->text();
+    d.capacityUnit = txtcSiglaUnidd1->text();
+    return d;
+}
+
+void frmMateriaPrima::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    if (const core::CheckResult failed = rules::check(draft())) {
+        if (failed->control == QLatin1String("cboiPoscaEstcg"))
+            cboiPoscaEstcg->setEnabled(true);
+        if (failed->control == QLatin1String("txtPesquisa_Medidas") && !txtPesquisa_Medidas->isVisible()) {
+            txtPesquisa_Medidas->show();
+            lblMsgUniddMedda->show();
+            lstUniddMedda->show();
+        }
+        refuse(*failed);
+        return;
+    }
+    const QString& op = ctx.gOperacao;
+    if (op == kIncluirMP)
+        Incluir_MateriaPrima();
+    else if (op == kAlterarMP)
+        Alterar_MateriaPrima();
+    else if (op == kIncluirEstcg)
+        Incluir_EstocagemMP();
+    else if (op == kAlterarEstcg)
+        Alterar_Estocagem();
+}
+
+void frmMateriaPrima::Incluir_MateriaPrima()
+{
+    store::Values v;
+    v.code = txtcmatriprima->text().toLongLong();
+    v.description = rules::includedDescription(v.code, txtdMatriPrima->text());
+    v.quantity = storage_rules::typedValue(txtqMatriPrima->text());
+    v.unit = txtcUnidd->text().toInt();
+    const bool saved = core::Salvar(
+        ctx, [&] { store::insert(ctx.db(), key(), unit(), kind(), v); }, core::Success::Incluido);
+    // A database failure leaves the entry as it was, to be put right.
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    if (saved)
+        ctx.gChaveSalva1 = QString::number(v.code);
+    core::Limpar_Textos(this);
+    header.fill(ctx);
+    lstdMatriPrima->show();
+    if (!OptPesquisa[0]->isChecked()) {
+        txtPesquisa->show();
+        OptPesquisa[0]->setChecked(true);
+    }
+    if (lstdMatriPrima->count() > 0)
+        lstdMatriPrima->setCurrentRow(0);
+    txtPesquisa->show();
+    lblMsgMatriPrima->show();
+    txtdMatriPrima->setReadOnly(true);
+    fraMatriPrima->setEnabled(false);
+    fraMatriPrima1->setEnabled(false);
+    fraPesquisa->show();
+    readyForNext();
+}
+
+void frmMateriaPrima::Alterar_MateriaPrima()
+{
+    const qint64 code = task_.code;
+    const double quantity = storage_rules::typedValue(txtqMatriPrima->text());
+    const qint32 newUnit = txtcUnidd->text().toInt();
+    const std::optional<QString> description =
+        rules::alteredDescription(code, sDMatriPrimaAnterior, txtdMatriPrima->text());
+    const storage::Owner itemOwner = storage::Owner::material(key(), unit(), code, kind());
+    bool followed = false;
+    // The storages follow a new unit in the same transaction; their
+    // capacities are not converted.
+    const bool saved = core::Salvar(ctx, [&] {
+        store::update(ctx.db(), key(), unit(), kind(), code, quantity, newUnit, description);
+        if (txtcUnidd->text() != sCUniddAnterior &&
+            storage::anyWithUnit(ctx.db(), itemOwner, sCUniddAnterior.toInt())) {
+            storage::setUnit(ctx.db(), itemOwner, newUnit);
+            followed = true;
+        }
+    });
+    if (saved)
+        inform(followed ? QStringLiteral("Alterado com Sucesso. A estocagem associada foi alterado com a mesma unidade "
+                                         "de medida. Verificar se a quantidade da estocagem está correta")
+                        : QStringLiteral("Alterado com Sucesso"));
+    else if (!core::truthy(ctx.gRetomar))
+        return;
+    cmdfechar_Click();
+}
+
+void frmMateriaPrima::Incluir_EstocagemMP()
+{
+    txtPesquisa_Medidas->hide();
+    lstUniddMedda->hide();
+    txtPesquisa->show();
+    lblMsgMatriPrima->show();
+    storage::Values v;
+    v.form = txtcEstcg->text().toInt();
+    v.ident = txtcEstcgIdent->text().toInt();
+    v.capacity = storage_rules::typedValue(txtqCapcdNomnl->text());
+    v.unit = txtcUnidd1->text().toInt();
+    v.position = storage_->positionLetter();
+    const bool saved = core::Salvar(
+        ctx, [&] { storage::insert(ctx.db(), owner(), v); }, core::Success::Incluido);
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    if (saved) {
+        ctx.gChaveSalva1 = QString::number(v.form);
+        ctx.gChaveSalva2 = QString::number(v.ident);
+    }
+    storage_->clear();
+    lstEstcg->show();
+    if (lstEstcg->count() > 0)
+        lstEstcg->setCurrentRow(0);
+    readyForNext();
+}
+
+void frmMateriaPrima::readyForNext()
+{
+    if (ctx.gResposta.value<Answer>() == Answer::No) {
+        cmdfechar_Click();
+        return;
+    }
+    txtPesquisa->setFocus();
+    for (QWidget* w : std::initializer_list<QWidget*>{lstUniddMedda, txtPesquisa_Medidas, lblMsgUniddMedda})
+        w->hide();
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdfechar->setEnabled(true);
+    ctx.gNovoCodigo = 0;
+}
+
+void frmMateriaPrima::Alterar_Estocagem()
+{
+    const double capacity = storage_rules::typedValue(txtqCapcdNomnl->text());
+    const qint32 capacityUnit = txtcUnidd1->text().toInt();
+    const QString position = storage_->positionLetter();
+    const bool saved = core::Salvar(
+        ctx,
+        [&] { storage::update(ctx.db(), owner(), task_.form, task_.ident, capacity, capacityUnit, position); },
+        core::Success::Alterado);
+    if (!saved && !core::truthy(ctx.gRetomar))
+        return;
+    cmdfechar_Click();
+}
+
+void frmMateriaPrima::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+}
+
+}  // namespace materials

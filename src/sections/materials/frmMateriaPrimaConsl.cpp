@@ -1,1 +1,457 @@
 #include "sections/materials/frmMateriaPrimaConsl.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/status.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/number_text.h"
+#include "sections/materials/frmMateriaPrima.h"
+#include "sections/materials/materials_rules.h"
+#include "sections/materials/storage_rules.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace materials {
+
+namespace form = platform::form;
+using platform::Icon;
+
+namespace {
+
+const QString kIncluirMP = QStringLiteral("Incluir_MP");
+const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
+
+constexpr int kItemCols = 4;
+constexpr int kStorageCols = 6;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+QString numberShown(const QVariant& v)
+{
+    return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
+}
+
+struct Column {
+    const char* heading;
+    int width;
+    Qt::Alignment cells;
+    Qt::Alignment heading_;
+};
+
+const Column kItemColumns[kItemCols] = {
+    {"Código", 840, kCentre, kCentre},
+    {"Descrição", 6565, kLeft, kLeft},
+    {"Qt. Média Ano", 1125, kRight, kCentre},
+    {"Unid.", 795, kCentre, kCentre},
+};
+
+const Column kStorageColumns[kStorageCols] = {
+    {"Código", 795, kCentre, kCentre},  {"Id.", 480, kCentre, kCentre},
+    {"Descrição", 4020, kLeft, kLeft},  {"Posição", 2400, kLeft, kLeft},
+    {"Capacidade", 1035, kCentre, kCentre}, {"Unid.", 795, kCentre, kCentre},
+};
+
+void layOut(platform::Grid* grid, const Column* columns, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        grid->setTextMatrix(0, c, QString::fromUtf8(columns[c].heading));
+        grid->setColWidth(c, columns[c].width);
+        grid->setCellAlignment(0, c, columns[c].heading_);
+        for (int r = 1; r < grid->Rows(); ++r)
+            grid->setCellAlignment(r, c, columns[c].cells);
+    }
+}
+
+}  // namespace
+
+frmMateriaPrimaConsl::frmMateriaPrimaConsl(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmMateriaPrimaConsl"))
+{
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+bool frmMateriaPrimaConsl::products() const
+{
+    return ctx.gTipoMatriPrima == QLatin1String("P");
+}
+
+core::DeclarationKey frmMateriaPrimaConsl::key() const
+{
+    return core::openDeclarationKey(ctx);
+}
+
+qint32 frmMateriaPrimaConsl::unit() const
+{
+    return ctx.gNUnidd.toInt();
+}
+
+storage::Owner frmMateriaPrimaConsl::owner(qint64 code) const
+{
+    return storage::Owner::material(key(), unit(), code, products() ? QStringLiteral("P") : QStringLiteral("M"));
+}
+
+void frmMateriaPrimaConsl::buildControls()
+{
+    namespace keys = core::grid_keys;
+    const bool p = products();
+    const QString caption = p ? QStringLiteral("Produtos") : QStringLiteral("Matéria Prima");
+    setWindowTitle(caption);
+    setHelpTopic(p ? QStringLiteral("08_produtos.HTM") : QStringLiteral("06_materia_prima.HTM"));
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    fraDescr = form::frame(this, "fraDescr", caption, 120, 735, 11475, 3045);
+    form::captionStyle(fraDescr, QColor(0x00, 0x00, 0x80));
+    fgrProdt = form::grid(fraDescr, "fgrProdt", 120, 300, 11235, 2625);
+    fgrProdt->setCols(kItemCols);
+    items_ = new core::ListKit(*this, fgrProdt, p ? keys::gLinhaGradeProdt : keys::gLinhaGradeMatriPrima);
+
+    Frame2 = form::frame(this, "Frame2", QStringLiteral("Formas de Estocagem"), 120, 3840, 11475, 2640);
+    form::captionStyle(Frame2, QColor(0x00, 0x00, 0x80));
+    fgrEstcg = form::grid(Frame2, "fgrEstcg", 120, 300, 11235, 2220);
+    fgrEstcg->setCols(kStorageCols);
+    storageList_ =
+        new core::ListKit(*this, fgrEstcg, p ? keys::gLinhaGradeEstcgProdt : keys::gLinhaGradeEstcgMatriPrima);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", p ? QStringLiteral("Produtos") : QStringLiteral("Matérias-primas"), 120,
+                         6600, 5895, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    optOperacao << form::make<QRadioButton>(Frame3, "optOperacao(0)", 150, 330, p ? 850 : 1275, 255,
+                                            p ? QStringLiteral("Produto") : QStringLiteral("Máteria Prima"));
+    optOperacao << form::make<QRadioButton>(Frame3, "optOperacao(1)", 1500, 330, 1100, 255,
+                                            QStringLiteral("Estocagem"));
+    optOperacao[0]->setChecked(true);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 2745, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 3780, 300, 870, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 4815, 300, 870, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+
+    onClick(cmdIncluir, &frmMateriaPrimaConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmMateriaPrimaConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmMateriaPrimaConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmMateriaPrimaConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmMateriaPrimaConsl::cmdVoltar_Click);
+    for (QRadioButton* o : optOperacao)
+        onSelected(o, [this] { optOperacao_Click(); });
+
+    for (const bool storageGrid : {false, true}) {
+        core::ListKit* list = storageGrid ? storageList_ : items_;
+        list->onClick([this, storageGrid] { gridClick(storageGrid); });
+        list->onClickOffRows([this, storageGrid] { gridClick(storageGrid); });
+        list->onChoose([this, storageGrid] { gridDblClick(storageGrid); });
+        list->setRowCommands({cmdAlterar, cmdExcluir});
+        // A cell the user moves into points the commands at its grid.
+        platform::Grid* grid = list->grid();
+        connect(grid, &QTableWidget::currentCellChanged, this, [this, grid, storageGrid] {
+            if (grid->hasFocus())
+                choose(storageGrid);
+        });
+    }
+    items_->setColumnTips({QString(), QString(), QStringLiteral("Quantidade Média Anual"),
+                           QStringLiteral("Unidade de Medida")});
+    storageList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QString(), QString(),
+                                 QStringLiteral("Unidade de Medida")});
+    connect(fgrProdt, &platform::Grid::RowColChange, this,
+            [this] { core::handled(ctx, [this] { fgrProdt_RowColChange(); }); });
+}
+
+void frmMateriaPrimaConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    fillItems();
+    fgrProdt_RowColChange();
+    selectItem();
+    selectStorage();
+    items_->updateCommands(!rows_.isEmpty());
+}
+
+void frmMateriaPrimaConsl::fillItems()
+{
+    rows_ = store::materials(ctx.db(), key(), unit(), products() ? QStringLiteral("P") : QStringLiteral("M"));
+    fgrProdt->setRows(int(rows_.size()) + 1);
+    for (int i = 0; i < rows_.size(); ++i) {
+        const store::Listed& m = rows_[i];
+        const QString cells[kItemCols] = {QString::number(m.code), m.description, numberShown(m.quantity),
+                                          m.unitSymbol};
+        for (int c = 0; c < kItemCols; ++c)
+            fgrProdt->setTextMatrix(i + 1, c, cells[c]);
+    }
+    layOut(fgrProdt, kItemColumns, kItemCols);
+    storagesOfRow_ = -1;
+}
+
+void frmMateriaPrimaConsl::fillStorages()
+{
+    const store::Listed* item = items_->currentOf(rows_);
+    storages_ = item ? storage::storages(ctx.db(), owner(item->code)) : QList<storage::Stored>();
+    fgrEstcg->setRows(int(storages_.size()) + 1);
+    for (int i = 0; i < storages_.size(); ++i) {
+        const storage::Stored& s = storages_[i];
+        const QString cells[kStorageCols] = {QString::number(s.form), QString::number(s.ident), s.formName,
+                                             storage_rules::positionText(s.position), numberShown(s.capacity),
+                                             s.unitSymbol};
+        for (int c = 0; c < kStorageCols; ++c)
+            fgrEstcg->setTextMatrix(i + 1, c, cells[c]);
+    }
+    if (!storages_.isEmpty())
+        fgrEstcg->setRow(1);
+    layOut(fgrEstcg, kStorageColumns, kStorageCols);
+}
+
+void frmMateriaPrimaConsl::fgrProdt_RowColChange()
+{
+    // Another column of the same row shows the same storages.
+    if (fgrProdt->Row() == storagesOfRow_)
+        return;
+    storagesOfRow_ = fgrProdt->Row();
+    fillStorages();
+}
+
+void frmMateriaPrimaConsl::selectItem()
+{
+    const int dataRows = int(rows_.size());
+    if (ctx.gOperacao == kIncluirMP && !ctx.gChaveSalva1.isEmpty()) {
+        // The item just included, by its code.
+        const qint64 code = ctx.gChaveSalva1.toLongLong();
+        const int row = items_->reselect(dataRows, [&](int i) { return rows_[i].code == code; });
+        if (row > 0) {
+            ctx.gChaveSalva1.clear();
+            if (products())
+                fgrProdt->setTopRow(row);
+            return;
+        }
+    }
+    items_->restore(dataRows);
+}
+
+void frmMateriaPrimaConsl::selectStorage()
+{
+    const int dataRows = int(storages_.size());
+    if (ctx.gOperacao == kIncluirEstcg && !ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
+        // The storage just included, by its form and identifier.
+        const qint32 formCode = ctx.gChaveSalva1.toInt();
+        const qint32 ident = ctx.gChaveSalva2.toInt();
+        const int row = storageList_->reselect(
+            dataRows, [&](int i) { return storages_[i].form == formCode && storages_[i].ident == ident; });
+        if (row > 0) {
+            ctx.gChaveSalva1.clear();
+            ctx.gChaveSalva2.clear();
+            fgrEstcg->setTopRow(row);
+            return;
+        }
+    }
+    storageList_->restore(dataRows);
+}
+
+bool frmMateriaPrimaConsl::storageChosen() const
+{
+    return optOperacao[1]->isChecked();
+}
+
+void frmMateriaPrimaConsl::optOperacao_Click()
+{
+    const bool storageGrid = storageChosen();
+    (storageGrid ? storageList_ : items_)->updateCommands(storageGrid ? !storages_.isEmpty() : !rows_.isEmpty());
+    if (storageGrid)
+        setHelpTopic(products() ? QStringLiteral("09_produtos_estocagem.HTM")
+                                : QStringLiteral("07_materia_prima_estocagem.HTM"));
+}
+
+void frmMateriaPrimaConsl::choose(bool storageGrid)
+{
+    optOperacao[storageGrid ? 1 : 0]->setChecked(true);
+}
+
+void frmMateriaPrimaConsl::gridClick(bool storageGrid)
+{
+    choose(storageGrid);
+    const bool hasRow = storageGrid ? !storages_.isEmpty() : !rows_.isEmpty();
+    (hasRow ? cmdAlterar : cmdIncluir)->setFocus();
+}
+
+void frmMateriaPrimaConsl::gridDblClick(bool storageGrid)
+{
+    choose(storageGrid);
+    const bool onRow = storageGrid ? storageList_->currentOf(storages_) != nullptr : items_->currentOf(rows_) != nullptr;
+    if (onRow)
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmMateriaPrimaConsl::cmdIncluir_Click()
+{
+    frmMateriaPrima::Task task;
+    task.help = helpTopic();
+    if (!storageChosen()) {
+        ctx.gOperacao = kIncluirMP;
+    } else {
+        const store::Listed* item = items_->currentOf(rows_);
+        if (!item) {
+            if (products()) {
+                inform(QStringLiteral("Cadastrar Produto para Estocagem"), Icon::Critical);
+            } else {
+                inform(QStringLiteral("Cadastrar Matéria Prima para Estocagem"), Icon::Critical);
+                choose(false);
+            }
+            return;
+        }
+        ctx.gOperacao = kIncluirEstcg;
+        task.code = item->code;
+    }
+    ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmMateriaPrima*>(s))
+            edit->prepare(task);
+    });
+}
+
+void frmMateriaPrimaConsl::cmdAlterar_Click()
+{
+    const store::Listed* item = items_->currentOf(rows_);
+    if (!item)
+        return;
+    platform::WaitCursor wait;
+    frmMateriaPrima::Task task;
+    task.help = helpTopic();
+    task.code = item->code;
+    if (storageChosen()) {
+        const storage::Stored* s = storageList_->currentOf(storages_);
+        if (!s)
+            return;
+        task.form = s->form;
+        task.ident = s->ident;
+        ctx.gOperacao = QStringLiteral("Alterar_Estcg");
+    } else {
+        ctx.gOperacao = QStringLiteral("Alterar_MP");
+    }
+    ctx.gModo = QStringLiteral("Alterar");
+    ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmMateriaPrima*>(s))
+            edit->prepare(task);
+    });
+}
+
+void frmMateriaPrimaConsl::cmdExcluir_Click()
+{
+    const store::Listed* current = items_->currentOf(rows_);
+    if (!current)
+        return;
+    const bool storageGrid = storageChosen();
+    const storage::Stored* currentStorage = storageList_->currentOf(storages_);
+    if (storageGrid && !currentStorage)
+        return;
+    const QString kind = products() ? QStringLiteral("P") : QStringLiteral("M");
+    if (!ask(rules::deletionQuestion(kind, !storageGrid && !storages_.isEmpty())))
+        return;
+    const store::Listed item = *current;
+    const storage::Owner itemOwner = owner(item.code);
+    platform::Database& db = ctx.db();
+    bool removed = false;
+    if (!storageGrid) {
+        if (store::usedByAirSource(db, key(), unit(), item.code)) {
+            inform(QStringLiteral("Esta Matéria Prima não pode ser excluído porque consta na relação das Fontes de "
+                                  "Poluição do AR. \r\nFavor excluir inicialmente  esta Matéria Prima da relação "
+                                  "das Fontes de Poluição do AR."),
+                   Icon::None, QString());
+            return;
+        }
+        // The storages go with their item, or neither goes.
+        removed = core::Salvar(
+            ctx,
+            [&] {
+                storage::removeAll(db, itemOwner);
+                store::remove(db, key(), unit(), kind, item.code);
+            },
+            core::Success::Excluido);
+    } else {
+        const storage::Stored s = *currentStorage;
+        removed = core::Salvar(
+            ctx, [&] { storage::remove(db, itemOwner, s.form, s.ident); }, core::Success::Excluido);
+    }
+    if (!removed)
+        return;
+    const int itemRow = fgrProdt->Row();
+    if (!storageGrid) {
+        fillItems();
+        fgrProdt->setRow(qBound(1, itemRow, int(rows_.size())));
+    }
+    storagesOfRow_ = -1;
+    fgrProdt_RowColChange();
+    if (storageGrid ? storages_.isEmpty() : rows_.isEmpty())
+        items_->updateCommands(false);
+}
+
+bool frmMateriaPrimaConsl::Consistir_Estocagem()
+{
+    if (rows_.isEmpty())
+        return true;
+    QList<storage::Owner> owners;
+    for (const store::Listed& m : std::as_const(rows_))
+        owners << owner(m.code);
+    const std::optional<int> without = storage::firstWithout(ctx.db(), owners);
+    // The first item without storage stays selected; else the last one.
+    fgrProdt->setRow(without ? *without + 1 : int(rows_.size()));
+    fgrProdt_RowColChange();
+    if (!without)
+        return true;
+    inform(QStringLiteral("Preechimento Obrigatório da Estocagem."));
+    return false;
+}
+
+void frmMateriaPrimaConsl::cmdContinuar_Click()
+{
+    if (!Consistir_Estocagem())
+        return;
+    platform::WaitCursor wait;
+    const bool wasProducts = products();
+    fields().suspend(true);
+    close();
+    if (wasProducts) {
+        ctx.navigator->show(QStringLiteral("frmProcsConsl"));
+    } else {
+        ctx.gTipoMatriPrima = QStringLiteral("P");
+        ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+    }
+}
+
+void frmMateriaPrimaConsl::cmdVoltar_Click()
+{
+    if (!Consistir_Estocagem())
+        return;
+    platform::WaitCursor wait;
+    const bool wasProducts = products();
+    // The status is recomputed on the way back from the raw materials only.
+    if (!wasProducts)
+        core::Atualizar_Situacao(ctx);
+    fields().suspend(true);
+    close();
+    if (wasProducts) {
+        ctx.gTipoMatriPrima = QStringLiteral("M");
+        ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+    } else {
+        ctx.navigator->show(QStringLiteral("frmUniddProdtConsl"));
+    }
+}
+
+}  // namespace materials

@@ -1,12 +1,17 @@
 #include "sections/materials/screens.h"
 
 #include "core/navigator.h"
+#include "sections/materials/frmMateriaPrima.h"
+#include "sections/materials/frmMateriaPrimaConsl.h"
 
 namespace materials {
 
 void registerScreens(core::Navigator& navigator)
 {
-    (void)navigator;
+    navigator.registerScreen(QStringLiteral("frmMateriaPrimaConsl"),
+                             [](core::Context& ctx) { return new frmMateriaPrimaConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmMateriaPrima"),
+                             [](core::Context& ctx) { return new frmMateriaPrima(ctx); });
 }
 
 }  // namespace materials
