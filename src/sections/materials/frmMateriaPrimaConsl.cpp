@@ -198,7 +198,7 @@ void frmMateriaPrimaConsl::fillItems()
             fgrProdt->setTextMatrix(i + 1, c, cells[c]);
     }
     layOut(fgrProdt, kItemColumns, kItemCols);
-    storagesOfRow_ = -1;
+    storagesOfRow_ = kNoRow;
 }
 
 void frmMateriaPrimaConsl::fillStorages()
@@ -396,7 +396,7 @@ void frmMateriaPrimaConsl::cmdExcluir_Click()
         fillItems();
         fgrProdt->setRow(qBound(1, itemRow, int(rows_.size())));
     }
-    storagesOfRow_ = -1;
+    storagesOfRow_ = kNoRow;
     fgrProdt_RowColChange();
     if (storageGrid ? storages_.isEmpty() : rows_.isEmpty())
         items_->updateCommands(false);

@@ -75,7 +75,8 @@ private:
     core::ListKit* storageList_;
     QList<store::Listed> rows_;
     QList<storage::Stored> storages_;
-    int storagesOfRow_ = -1;  // the item row the storage grid shows
+    int storagesOfRow_ = kNoRow;  // the item row the storage grid shows
+    static constexpr int kNoRow = -2;
 };
 
 }  // namespace materials
