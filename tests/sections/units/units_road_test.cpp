@@ -86,8 +86,9 @@ TEST(UnitsRoad, FromAUnitThroughItsStepsAndMachinesToTheFuelsAndBack)
 
     store.navigator.show("frmUniddProdtConsl");
     click(button(host, "cmdContinuar"));
-    const QStringList onward = {"frmMateriaPrimaConsl", "frmProcsConsl", "frmMaqnsEqptosConsl",
-                                "frmCombustivelConsl"};
+    // The raw materials, then the products on the same screen.
+    const QStringList onward = {"frmMateriaPrimaConsl", "frmMateriaPrimaConsl", "frmProcsConsl",
+                                "frmMaqnsEqptosConsl", "frmCombustivelConsl"};
     for (int i = 1; i < onward.size(); ++i) {
         ASSERT_EQ(host.shown.last(), onward[i - 1]);
         click(button(host, "cmdContinuar"));
