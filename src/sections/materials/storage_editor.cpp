@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
+#include "core/list_search.h"
 #include "core/screen.h"
 #include "core/text_boxes.h"
 #include "platform/leave_check.h"
@@ -63,10 +64,8 @@ void StorageEditor::fillPositions()
 void StorageEditor::fillForms()
 {
     c_.forms->clear();
-    for (const storage::Form& f : storage::forms(screen_.ctx.db())) {
-        auto* item = new QListWidgetItem(f.name, c_.forms);
-        item->setData(Qt::UserRole, f.code);
-    }
+    for (const storage::Form& f : storage::forms(screen_.ctx.db()))
+        core::AddItem(c_.forms, f.name, f.code);
     if (c_.forms->count() > 0)
         c_.forms->setCurrentRow(0);
 }
@@ -102,7 +101,7 @@ void StorageEditor::chooseForm()
     QListWidgetItem* entry = c_.forms->currentItem();
     if (!entry)
         return;
-    const qint32 code = entry->data(Qt::UserRole).toInt();
+    const qint32 code = entry->data(core::kItemData).toInt();
     c_.txtcEstcg->clear();
     c_.txtcEstcgIdent->clear();
     c_.txtdEstcg->clear();
