@@ -55,6 +55,17 @@ void Verificar_Separador(Context& ctx, const QString& valor)
         ctx.dialogs->msgBox(QStringLiteral("Preenchimento Incorreto"), platform::Buttons::Ok, platform::Icon::None);
 }
 
+void Tecla_Decimal(qint16& KeyAscii, const QString& valor)
+{
+    if (KeyAscii == '.')
+        KeyAscii = ',';
+    if (KeyAscii == ',' && Contar_Separadores(valor) >= 1) {
+        KeyAscii = 0;
+        return;
+    }
+    Somente_Numeros_Virgula(KeyAscii);
+}
+
 qint16 Contar_Separadores(const QString& valor)
 {
     return countOf(valor, u',', u'.');

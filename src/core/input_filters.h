@@ -18,6 +18,10 @@ void Somente_Numeros_Virgula(qint16& KeyAscii);
 // apostrophes; every other key passes.
 void Troca_Apostrofo(qint16& KeyAscii);
 
+// The key filter of a decimal box: a point is typed as a comma, a second
+// separator is dropped, and only digits, the comma and Backspace pass.
+void Tecla_Decimal(qint16& KeyAscii, const QString& valor);
+
 // Leaves the count of "," and "." in gQtdSeparador and tells the user when
 // there is more than one; the caller stops its save on gQtdSeparador > 1.
 void Verificar_Separador(Context& ctx, const QString& valor);
