@@ -294,7 +294,7 @@ void frmMateriaPrima::connectMaterial()
         return true;
     });
 
-    core::onKeyPress(txtqMatriPrima, [this](qint16& key) { rules::decimalKey(key, txtqMatriPrima->text()); });
+    core::onKeyPress(txtqMatriPrima, [this](qint16& key) { core::Tecla_Decimal(key, txtqMatriPrima->text()); });
     connect(txtqMatriPrima, &QLineEdit::textChanged, this,
             [this] { core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqMatriPrima, 2); }); });
     fields().add(txtqMatriPrima, [this](QWidget* next) { return quantityLeaves(next); });

@@ -1,6 +1,5 @@
 #include "sections/materials/materials_rules.h"
 
-#include "core/input_filters.h"
 #include "core/text_cleanup.h"
 #include "sections/materials/materials_store.h"
 #include "sections/materials/storage_rules.h"
@@ -24,17 +23,6 @@ bool products(const QString& kind)
 bool isOwnCode(qint64 code)
 {
     return code > store::kOwnCodes;
-}
-
-void decimalKey(qint16& key, const QString& text)
-{
-    if (key == '.')
-        key = ',';
-    if (key == ',' && core::Contar_Separadores(text) >= 1) {
-        key = 0;
-        return;
-    }
-    core::Somente_Numeros_Virgula(key);
 }
 
 core::CheckResult quantityLeave(const QString& text)

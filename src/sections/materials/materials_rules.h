@@ -13,10 +13,6 @@ namespace materials::rules {
 // Whether a code is one of the user's own materials.
 bool isOwnCode(qint64 code);
 
-// Key filter of the decimal fields (quantity, capacity): a point becomes a
-// comma, a second separator is dropped, else digits, comma and Backspace.
-void decimalKey(qint16& key, const QString& text);
-
 // The quantity as it is left: its whole part must stay below 100000000.
 core::CheckResult quantityLeave(const QString& text);
 // A user material's description as it is left: never blank.
