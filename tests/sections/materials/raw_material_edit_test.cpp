@@ -2,6 +2,7 @@
 // checks of its fields and of "&Ok", the saves, and the storage frame.
 #include "raw_materials_fixture.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -72,12 +73,18 @@ protected:
         QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
     }
 
+    // Opens the combo's list with the mouse and picks a position with the keys.
     static void choosePosition(frmMateriaPrima* e, const QString& entry)
     {
-        e->cboiPoscaEstcg->setFocus();
-        const int i = e->cboiPoscaEstcg->findText(entry);
-        e->cboiPoscaEstcg->setCurrentIndex(i);
-        emit e->cboiPoscaEstcg->activated(i);
+        QComboBox* combo = e->cboiPoscaEstcg;
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < combo->findText(entry); ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_EQ(combo->currentText(), entry);
     }
 
     platform::Row materialRow(qint64 code, const char* kind = "M")
