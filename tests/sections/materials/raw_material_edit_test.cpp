@@ -179,6 +179,24 @@ TEST_F(RawMaterialEdit, AnsweredYesTheScreenWaitsForTheNextItem)
     EXPECT_TRUE(e->cmdOk->isEnabled());
 }
 
+TEST_F(RawMaterialEdit, AFailedInclusionAsksNothingAndKeepsTheEntry)
+{
+    store.db().execute(
+        "CREATE TEMP TRIGGER bloqueio BEFORE INSERT ON MATRIPRIMAPRODT BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
+    auto* e = openInclude();
+    pick(e, "Argila");
+    quantityAndUnit(e, "8", "Quilograma");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado");
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(host.currentScreen(), e);
+    EXPECT_EQ(e->txtcmatriprima->text(), "14000002");
+    EXPECT_EQ(e->txtqMatriPrima->text(), "8");
+    EXPECT_TRUE(e->cmdOk->isEnabled());
+    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_EQ(materials("CMATRIPRIMA = 14000002"), 0);
+}
+
 TEST_F(RawMaterialEdit, OkChecksInTheirOrder)
 {
     const struct {
