@@ -1,1 +1,436 @@
 #include "sections/materials/frmCombustivelConsl.h"
+
+#include "core/context.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "sections/materials/frmCombustivel.h"
+#include "sections/materials/fuels_rules.h"
+#include "sections/materials/storage_rules.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace materials {
+
+namespace form = platform::form;
+using platform::Icon;
+
+namespace {
+
+constexpr int kCols = 7;
+const QString kFuelTopic = QStringLiteral("12_combustivel.htm");
+const QString kStorageTopic = QStringLiteral("13_combustiveis_estocagem.htm");
+
+void setHeadings(platform::Grid* grid, const char* const (&headings)[kCols - 1], const int (&widths)[kCols],
+                 const Qt::Alignment (&alignments)[kCols - 1])
+{
+    for (int c = 0; c < kCols - 1; ++c) {
+        grid->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+        grid->setCellAlignment(0, c, alignments[c] | Qt::AlignVCenter);
+    }
+    for (int c = 0; c < kCols; ++c)
+        if (widths[c] >= 0)
+            grid->setColWidth(c, widths[c]);
+}
+
+}  // namespace
+
+frmCombustivelConsl::frmCombustivelConsl(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmCombustivelConsl"))
+{
+    setWindowTitle(QStringLiteral("Combustível"));
+    setHelpTopic(kFuelTopic);
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+void frmCombustivelConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    fraCombs = form::frame(this, "fraCombs", QStringLiteral("Combustível"), 120, 735, 11475, 3000);
+    form::captionStyle(fraCombs, QColor(0x00, 0x00, 0x80));
+    fgrCombs = form::grid(fraCombs, "fgrCombs", 120, 300, 11235, 2580);
+    fgrCombs->setCols(kCols);
+    fuelList_ = new core::ListKit(*this, fgrCombs, core::grid_keys::gLinhaGradeCombs);
+
+    fraCombsEstcg = form::frame(this, "fraCombsEstcg", QStringLiteral("Formas de Estocagem"), 120, 3800, 11475, 2700);
+    form::captionStyle(fraCombsEstcg, QColor(0x00, 0x00, 0x80));
+    fgrCombsEstcg = form::grid(fraCombsEstcg, "fgrCombsEstcg", 120, 300, 11235, 2280);
+    fgrCombsEstcg->setCols(kCols);
+    storageList_ = new core::ListKit(*this, fgrCombsEstcg, core::grid_keys::gLinhaGradeEstcgCombs);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    fraOperacao = form::frame(this, "fraOperacao", QStringLiteral("Operação"), 120, 6600, 2900, 780);
+    form::captionStyle(fraOperacao, highlight, 8.25, false);
+    optOperacao << form::make<QRadioButton>(fraOperacao, "optOperacao(0)", 150, 330, 1400, 315,
+                                            QStringLiteral("Combustível"))
+                << form::make<QRadioButton>(fraOperacao, "optOperacao(1)", 1600, 330, 1200, 315,
+                                            QStringLiteral("Estocagem"));
+    optOperacao[0]->setChecked(true);
+
+    fraComandos = form::frame(this, "fraComandos", QString(), 3200, 6600, 3405, 780);
+    cmdIncluir = form::button(fraComandos, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdAlterar = form::button(fraComandos, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
+    cmdExcluir = form::button(fraComandos, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+
+    fraSaida = form::frame(this, "fraSaida", QString(), 9225, 6600, 2400, 780);
+    cmdVoltar = form::button(fraSaida, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(fraSaida, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+
+    tabOrder({fgrCombs, fgrCombsEstcg, optOperacao[0], optOperacao[1], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
+              cmdContinuar});
+
+    onClick(cmdIncluir, &frmCombustivelConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmCombustivelConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmCombustivelConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmCombustivelConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmCombustivelConsl::cmdVoltar_Click);
+    for (QRadioButton* o : optOperacao)
+        onSelected(o, [this] { optOperacao_Click(); });
+
+    fuelList_->onClick([this] { fgrCombs_Click(); });
+    fuelList_->onClickOffRows([this] { fgrCombs_Click(); });
+    fuelList_->onChoose([this] { fgrCombs_DblClick(); });
+    storageList_->onClick([this] { fgrCombsEstcg_Click(); });
+    storageList_->onClickOffRows([this] { fgrCombsEstcg_Click(); });
+    storageList_->onChoose([this] { fgrCombsEstcg_DblClick(); });
+    fuelList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QStringLiteral("Teor de Enxofre (%)"),
+                              QString(), QStringLiteral("Unidade de Medida de Quantidade de Combustível"), QString()});
+    storageList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QString(), QString(),
+                                 QStringLiteral("Unidade de Medida de Capacidade"), QString()});
+
+    // The storages follow the selected fuel, however its row was reached.
+    connect(fgrCombs, &platform::Grid::RowColChange, this, [this] {
+        core::handled(ctx, [this] {
+            platform::WaitCursor wait;
+            fillStorages();
+            if (fgrCombs->hasFocus())
+                optOperacao[0]->setChecked(true);
+        });
+    });
+    // Moving in a grid makes the commands act on it.
+    connect(fgrCombsEstcg, &platform::Grid::RowColChange, this, [this] {
+        if (fgrCombsEstcg->hasFocus())
+            optOperacao[1]->setChecked(true);
+    });
+}
+
+core::DeclarationKey frmCombustivelConsl::key() const
+{
+    return core::openDeclarationKey(ctx);
+}
+
+qint32 frmCombustivelConsl::unit() const
+{
+    return ctx.gNUnidd.toInt();
+}
+
+storage::Owner frmCombustivelConsl::owner(const fuels::Fuel& f) const
+{
+    return storage::Owner::fuel(key(), unit(), f.code, f.ident);
+}
+
+void frmCombustivelConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    fillFuels();
+    setCommands();
+}
+
+void frmCombustivelConsl::fillFuels()
+{
+    static const char* const headings[kCols - 1] = {"Código", "Ident.", "Descrição", "Teor S %", "Quantidade", "Unid."};
+    static const int widths[kCols] = {795, 795, 4905, 855, 1095, -1, 0};
+    static const Qt::Alignment alignments[kCols - 1] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft,
+                                                        Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter};
+    fuels_ = fuels::fuels(ctx.db(), key(), unit());
+    {
+        const QSignalBlocker quiet(fgrCombs);
+        fgrCombs->setRows(int(fuels_.size()) + 1);
+        setHeadings(fgrCombs, headings, widths, alignments);
+        for (int i = 0; i < fuels_.size(); ++i) {
+            const fuels::Fuel& f = fuels_[i];
+            const QString cells[kCols] = {QString::number(f.code),
+                                          QString::number(f.ident),
+                                          f.description,
+                                          fuel_rules::numberShown(f.sulphur),
+                                          fuel_rules::numberShown(f.quantity),
+                                          f.unitSymbol,
+                                          f.unit.isNull() ? QString() : f.unit.toString()};
+            for (int c = 0; c < kCols; ++c)
+                fgrCombs->setTextMatrix(i + 1, c, cells[c]);
+        }
+        fgrCombs->setRow(fuels_.isEmpty() ? 0 : 1);
+    }
+    fillStorages();
+}
+
+void frmCombustivelConsl::fillStorages()
+{
+    static const char* const headings[kCols - 1] = {"Código", "Id.", "Descrição", "Posição", "Capacidade", "Unid."};
+    static const int widths[kCols] = {795, 480, 4020, 2400, 1035, 795, 0};
+    static const Qt::Alignment alignments[kCols - 1] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft,
+                                                        Qt::AlignLeft,    Qt::AlignHCenter, Qt::AlignHCenter};
+    const fuels::Fuel* f = currentFuel();
+    storages_ = f ? storage::storages(ctx.db(), owner(*f)) : QList<storage::Stored>();
+    const QSignalBlocker quiet(fgrCombsEstcg);
+    fgrCombsEstcg->setRows(int(storages_.size()) + 1);
+    setHeadings(fgrCombsEstcg, headings, widths, alignments);
+    for (int i = 0; i < storages_.size(); ++i) {
+        const storage::Stored& s = storages_[i];
+        const QString cells[kCols] = {QString::number(s.form),
+                                      QString::number(s.ident),
+                                      s.formName,
+                                      storage_rules::positionText(s.position),
+                                      fuel_rules::numberShown(s.capacity),
+                                      s.unitSymbol,
+                                      s.unit.isNull() ? QString() : s.unit.toString()};
+        for (int c = 0; c < kCols; ++c)
+            fgrCombsEstcg->setTextMatrix(i + 1, c, cells[c]);
+    }
+    fgrCombsEstcg->setRow(storages_.isEmpty() ? 0 : 1);
+}
+
+const fuels::Fuel* frmCombustivelConsl::currentFuel() const
+{
+    return fuelList_->currentOf(fuels_);
+}
+
+const storage::Stored* frmCombustivelConsl::currentStorage() const
+{
+    return storageList_->currentOf(storages_);
+}
+
+bool frmCombustivelConsl::storageChosen() const
+{
+    return optOperacao[1]->isChecked();
+}
+
+void frmCombustivelConsl::setCommands()
+{
+    const bool hasRow = storageChosen() ? !storages_.isEmpty() : !fuels_.isEmpty();
+    cmdAlterar->setEnabled(hasRow);
+    cmdExcluir->setEnabled(hasRow);
+}
+
+void frmCombustivelConsl::Form_Activate()
+{
+    const bool savedKey = !ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty();
+    const qint32 first = ctx.gChaveSalva1.trimmed().toInt();
+    const qint32 second = ctx.gChaveSalva2.trimmed().toInt();
+    const bool fuelIncluded = savedKey && ctx.gOperacao == QLatin1String("Incluir_Combs");
+    const bool storageIncluded = savedKey && ctx.gOperacao == QLatin1String("Incluir_CombsEstcg");
+    if (fuelIncluded || storageIncluded) {
+        ctx.gChaveSalva1.clear();
+        ctx.gChaveSalva2.clear();
+    }
+
+    // A row just included is found by its key values; otherwise the row
+    // of the last visit comes back.
+    int row = 0;
+    if (fuelIncluded)
+        row = fuelList_->reselect(int(fuels_.size()),
+                                  [&](int i) { return fuels_[i].code == first && fuels_[i].ident == second; });
+    else
+        row = fuelList_->restore(int(fuels_.size()));
+    if (row > 0)
+        fgrCombs->setTopRow(row);
+    if (fgrCombs->Row() < 1 && !fuels_.isEmpty())
+        fgrCombs->setRow(1);
+
+    row = 0;
+    if (storageIncluded)
+        row = storageList_->reselect(int(storages_.size()), [&](int i) {
+            return storages_[i].form == first && storages_[i].ident == second;
+        });
+    else if (!fuelIncluded)
+        row = storageList_->restore(int(storages_.size()));
+    if (row > 0)
+        fgrCombsEstcg->setTopRow(row);
+    setCommands();
+}
+
+void frmCombustivelConsl::optOperacao_Click()
+{
+    setHelpTopic(storageChosen() ? kStorageTopic : kFuelTopic);
+    setCommands();
+    if (!cmdAlterar->isEnabled())
+        cmdIncluir->setFocus();
+}
+
+void frmCombustivelConsl::fgrCombs_Click()
+{
+    optOperacao[0]->setChecked(true);
+    if (fuels_.isEmpty())
+        cmdIncluir->setFocus();
+    else
+        cmdAlterar->setFocus();
+}
+
+void frmCombustivelConsl::fgrCombs_DblClick()
+{
+    optOperacao[0]->setChecked(true);
+    if (currentFuel())
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmCombustivelConsl::fgrCombsEstcg_Click()
+{
+    optOperacao[1]->setChecked(true);
+    if (storages_.isEmpty())
+        cmdIncluir->setFocus();
+    else
+        cmdAlterar->setFocus();
+}
+
+void frmCombustivelConsl::fgrCombsEstcg_DblClick()
+{
+    optOperacao[1]->setChecked(true);
+    if (!currentFuel()) {
+        inform(QStringLiteral("Cadastrar Combustível para Estocagem"), Icon::Critical);
+        return;
+    }
+    if (currentStorage())
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmCombustivelConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    if (!storageChosen()) {
+        ctx.gOperacao = QStringLiteral("Incluir_Combs");
+        ctx.navigator->show(QStringLiteral("frmCombustivel"));
+        return;
+    }
+    const fuels::Fuel* f = currentFuel();
+    if (!f) {
+        inform(QStringLiteral("Cadastrar Combustível para Estocagem"), Icon::Critical);
+        return;
+    }
+    if (f->code == fuels::kNaturalGas) {
+        inform(QStringLiteral("Para Gás Natural não é preenchida a forma de estocagem"), Icon::None, QString());
+        return;
+    }
+    ctx.gOperacao = QStringLiteral("Incluir_CombsEstcg");
+    const fuels::Fuel fuel = *f;
+    ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [&](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmCombustivel*>(s))
+            edit->receiveFuel(fuel);
+    });
+}
+
+void frmCombustivelConsl::cmdAlterar_Click()
+{
+    const fuels::Fuel* f = currentFuel();
+    if (!f)
+        return;
+    const storage::Stored* s = currentStorage();
+    if (storageChosen() && !s)
+        return;
+    platform::WaitCursor wait;
+    const bool storageAltered = storageChosen();
+    ctx.gOperacao = storageAltered ? QStringLiteral("Alterar_CombsEstcg") : QStringLiteral("Alterar_Combs");
+    const fuels::Fuel fuel = *f;
+    const storage::Stored stored = s ? *s : storage::Stored();
+    ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [&](core::Screen* screen) {
+        auto* edit = qobject_cast<frmCombustivel*>(screen);
+        if (!edit)
+            return;
+        if (storageAltered)
+            edit->receiveStorage(stored);
+        edit->receiveFuel(fuel);
+    });
+}
+
+void frmCombustivelConsl::cmdExcluir_Click()
+{
+    const fuels::Fuel* f = currentFuel();
+    if (!f)
+        return;
+    const bool storageDeleted = storageChosen();
+    const storage::Stored* s = currentStorage();
+    if (storageDeleted && !s)
+        return;
+    platform::WaitCursor wait;
+    fuelList_->remember();
+    const QString warning = !storageDeleted && !storages_.isEmpty()
+                                ? QStringLiteral("Existem dados de estocagem associados para este combustível.")
+                                : QString();
+    if (!ask(warning + QStringLiteral(" Confirma Exclusão?"))) {
+        fgrCombs->setRow(fgrCombs->Row());
+        return;
+    }
+    const fuels::Fuel fuel = *f;
+    const storage::Stored stored = s ? *s : storage::Stored();
+    const bool removed = core::Salvar(
+        ctx,
+        [&] {
+            if (storageDeleted)
+                storage::remove(ctx.db(), owner(fuel), stored.form, stored.ident);
+            else
+                fuels::remove(ctx.db(), key(), unit(), fuel.code, fuel.ident);
+        },
+        core::Success::Excluido);
+    // A failed deletion has changed nothing.
+    if (!removed)
+        return;
+    const int before = fuelList_->remembered();
+    fillFuels();
+    if (!fuels_.isEmpty())
+        fgrCombs->setRow(qBound(1, before, int(fuels_.size())));
+    setCommands();
+    if (!cmdAlterar->isEnabled() && !storageDeleted)
+        cmdIncluir->setFocus();
+}
+
+bool frmCombustivelConsl::Consistir_Estocagem()
+{
+    if (fuels_.isEmpty())
+        return true;
+    const std::optional<int> missing = fuel_rules::firstWithoutStorage(ctx.db(), key(), unit(), fuels_);
+    if (missing) {
+        fgrCombs->setRow(*missing + 1);
+        inform(QStringLiteral("Preechimento Obrigatório da Estocagem."));
+        return false;
+    }
+    fgrCombs->setRow(int(fuels_.size()));
+    return true;
+}
+
+void frmCombustivelConsl::cmdContinuar_Click()
+{
+    if (!Consistir_Estocagem())
+        return;
+    platform::WaitCursor wait;
+    close();
+    ctx.navigator->show(QStringLiteral("frmFontesPolucArConsl"));
+}
+
+void frmCombustivelConsl::cmdVoltar_Click()
+{
+    if (!Consistir_Estocagem())
+        return;
+    platform::WaitCursor wait;
+    close();
+    ctx.navigator->show(QStringLiteral("frmMaqnsEqptosConsl"));
+}
+
+}  // namespace materials

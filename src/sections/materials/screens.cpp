@@ -1,6 +1,8 @@
 #include "sections/materials/screens.h"
 
 #include "core/navigator.h"
+#include "sections/materials/frmCombustivel.h"
+#include "sections/materials/frmCombustivelConsl.h"
 #include "sections/materials/frmMateriaPrima.h"
 #include "sections/materials/frmMateriaPrimaConsl.h"
 
@@ -12,6 +14,10 @@ void registerScreens(core::Navigator& navigator)
                              [](core::Context& ctx) { return new frmMateriaPrimaConsl(ctx); });
     navigator.registerScreen(QStringLiteral("frmMateriaPrima"),
                              [](core::Context& ctx) { return new frmMateriaPrima(ctx); });
+    navigator.registerScreen(QStringLiteral("frmCombustivelConsl"),
+                             [](core::Context& ctx) { return new frmCombustivelConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmCombustivel"),
+                             [](core::Context& ctx) { return new frmCombustivel(ctx); });
 }
 
 }  // namespace materials
