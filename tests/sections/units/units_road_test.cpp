@@ -1,6 +1,6 @@
-// A full declaration from the chimneys through the units, steps and
-// machines to the fuels and back, with the program's own screens and the
-// stand-ins of the sections still to come.
+// A full declaration from the chimneys through the units, steps, machines
+// and fuels to the air sources and back, with the program's own screens and
+// the stand-ins of the sections still to come.
 #include "core/context.h"
 #include "platform/grid.h"
 #include "sections/units/frmUniddProdt.h"
@@ -76,7 +76,7 @@ TEST(UnitsRoad, ChimneysUnitsRawMaterialsAndBack)
                                        "frmMateriaPrimaConsl", "frmUniddProdtConsl", "frmChamnConsl", "frmQDX"}));
 }
 
-TEST(UnitsRoad, FromAUnitThroughItsStepsAndMachinesToTheFuelsAndBack)
+TEST(UnitsRoad, FromAUnitThroughItsStepsMachinesAndFuelsToTheAirSourcesAndBack)
 {
     testing_support::TestStore store;
     testing_support::TestHost host(store.navigator);
@@ -88,12 +88,12 @@ TEST(UnitsRoad, FromAUnitThroughItsStepsAndMachinesToTheFuelsAndBack)
     click(button(host, "cmdContinuar"));
     // The raw materials, then the products on the same screen.
     const QStringList onward = {"frmMateriaPrimaConsl", "frmMateriaPrimaConsl", "frmProcsConsl",
-                                "frmMaqnsEqptosConsl", "frmCombustivelConsl"};
+                                "frmMaqnsEqptosConsl", "frmCombustivelConsl", "frmFontesPolucArConsl"};
     for (int i = 1; i < onward.size(); ++i) {
         ASSERT_EQ(host.shown.last(), onward[i - 1]);
         click(button(host, "cmdContinuar"));
     }
-    ASSERT_EQ(host.shown.last(), "frmCombustivelConsl");
+    ASSERT_EQ(host.shown.last(), "frmFontesPolucArConsl");
     EXPECT_FALSE(host.currentScreen()->findChild<QPushButton*>("cmdContinuar"));
     for (int i = onward.size() - 1; i > 0; --i) {
         click(button(host, "cmdVoltar"));
