@@ -41,8 +41,6 @@ void registerScreens(core::Navigator& navigator)
         const char* next;
         const char* back;
     } later[] = {
-        {"frmMateriaPrimaConsl", "Matéria Prima", "frmProcsConsl", "frmUniddProdtConsl"},
-        {"frmCombustivelConsl", "Combustível", "", "frmMaqnsEqptosConsl"},
         {"frmFontesPolucArConsl", "Fontes de Poluição do Ar", "", "frmCombustivelConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
