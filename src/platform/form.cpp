@@ -158,11 +158,25 @@ QPair<int, int> freeSpan(const QWidget* w)
 
 }  // namespace
 
+// A word-wrapped note keeps its box; a smaller font makes its lines fit.
+void fitWrappedHeight(QLabel* l)
+{
+    QFont font = l->font();
+    while (l->heightForWidth(l->width()) > l->height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        l->setFont(font);
+    }
+}
+
 void fitToText(QWidget* w)
 {
     if (!w->parentWidget() || w->isWindow())
         return;
     w->ensurePolished();
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().trimmed().isEmpty()) {
+        fitWrappedHeight(l);
+        return;
+    }
     const int needed = neededWidth(w);
     QRect r = w->geometry();
     if (needed <= r.width())
@@ -213,7 +227,10 @@ void greyBackground(QWidget* w)
 void captionStyle(QGroupBox* frame, const QColor& colour, double points, bool bold)
 {
     // A style sheet rule for this frame alone: its controls keep their own font and colour.
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; font-size: %3pt; font-weight: %4; }")
+    // A style sheet gives the frame's controls the application's palette,
+    // whose disabled grey vanishes on the screens' grey: keep the screens' one.
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; font-size: %3pt; font-weight: %4; }"
+                                        " QGroupBox#%1 *:disabled { color: #808080; }")
                              .arg(frame->objectName(), colour.name())
                              .arg(points)
                              .arg(bold ? QStringLiteral("bold") : QStringLiteral("normal")));

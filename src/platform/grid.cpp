@@ -177,6 +177,16 @@ int Grid::widenColToText(int col, const QString& sample)
     return grown;
 }
 
+void Grid::fitColumnsTo(int roomCol)
+{
+    int grown = 0;
+    for (int c = 0; c < Cols(); ++c)
+        if (c != roomCol)
+            grown += widenColToText(c);
+    if (grown > 0 && roomCol >= 0 && roomCol < Cols())
+        setColumnWidth(roomCol, qMax(columnWidth(roomCol) - grown, columnWidth(roomCol) / 2));
+}
+
 void Grid::clearCells()
 {
     for (int r = 0; r < Rows(); ++r)

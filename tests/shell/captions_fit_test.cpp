@@ -139,7 +139,8 @@ void checkGrid(platform::Grid* grid, QStringList& cut)
         if (grid->isColumnHidden(c) || width == 0)
             continue;
         const QString head = grid->TextMatrix(0, c);
-        if (grid->FixedRows() == 1 && !head.isEmpty() && cutIn(grid->horizontalHeader()->font(), head, width - headMargin))
+        // A grid headed by labels of its own hides its heading row.
+        if (grid->FixedRows() == 1 && !grid->horizontalHeader()->isHidden() && !head.isEmpty() && cutIn(grid->horizontalHeader()->font(), head, width - headMargin))
             cut << QStringLiteral("%1 heading %2: \"%3\" in %4 px").arg(where(grid)).arg(c).arg(head).arg(width);
         // The first row that does not fit is reported.
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
@@ -164,6 +165,9 @@ QStringList cutCaptions(QWidget* screen)
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         w->ensurePolished();
         if (outOfSight(w))
+            continue;
+        // A hidden control reaching past its container is not meant to show there.
+        if (w->isHidden() && visibleWidth(w) < w->width())
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             checkLabel(l, cut);
@@ -226,3 +230,37 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
 }
 
 }  // namespace
+
+TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
+{
+    testing_support::DeclarationData other;
+    other.nseqnc = 7654320;
+    key = testing_support::fullDeclarationWithEverySection(store.db(), other);
+    testing_support::openDeclaration(store.ctx, key);
+    store.ctx.gSimplificado = QString();
+    shell::MDIForm1::load(store.ctx);
+    const struct {
+        const char* form;
+        const char* unit;
+        const char* operation;
+    } screens[] = {
+        {"frmChamnConsl", "", ""},           {"frmUniddProdtConsl", "", ""},
+        {"frmMateriaPrimaConsl", "1", ""},   {"frmMateriaPrima", "1", "Incluir_MP"},
+        {"frmMateriaPrima", "1", "Incluir_Estcg"}, {"frmProcsConsl", "1", ""},
+        {"frmMaqnsEqptosConsl", "1", ""},    {"frmCombustivelConsl", "2", ""},
+        {"frmCombustivel", "2", "Incluir_Combs"}, {"frmCombustivel", "2", "Incluir_CombsEstcg"},
+        {"frmProcs", "1", "Incluir_Procs"},        {"frmMaqnsEqptos", "1", "Incluir_MaqnsEqupm"},
+        {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},
+    };
+    for (const auto& s : screens) {
+        store.ctx.gNUnidd = QString::fromLatin1(s.unit);
+        store.ctx.gTipoMatriPrima = QStringLiteral("M");
+        store.ctx.gOperacao = QString::fromLatin1(s.operation);
+        store.ctx.gModo = QStringLiteral("Incluir");
+        core::Screen* screen = showInFrame(s.form);
+        ASSERT_TRUE(screen) << s.form;
+        expectAllFit(screen, s.form);
+        screen->close();
+        testing_support::settle();
+    }
+}

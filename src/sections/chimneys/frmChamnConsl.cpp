@@ -149,6 +149,8 @@ void frmChamnConsl::fgrCham_RowColChange()
         for (int c = 0; c < 5; ++c)
             fgrPolnt->setTextMatrix(i + 1, c, cells[c]);
     }
+    // Pollutant names are read whole.
+    fgrPolnt->fitColumnsTo(-1);
 }
 
 void frmChamnConsl::Form_Activate()

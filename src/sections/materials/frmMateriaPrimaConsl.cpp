@@ -61,7 +61,8 @@ const Column kStorageColumns[kStorageCols] = {
     {"Capacidade", 1035, kCentre, kCentre}, {"Unid.", 795, kCentre, kCentre},
 };
 
-void layOut(platform::Grid* grid, const Column* columns, int count)
+// The description column gives the room the codes and headings need.
+void layOut(platform::Grid* grid, const Column* columns, int count, int descriptionCol)
 {
     for (int c = 0; c < count; ++c) {
         grid->setTextMatrix(0, c, QString::fromUtf8(columns[c].heading));
@@ -70,6 +71,7 @@ void layOut(platform::Grid* grid, const Column* columns, int count)
         for (int r = 1; r < grid->Rows(); ++r)
             grid->setCellAlignment(r, c, columns[c].cells);
     }
+    grid->fitColumnsTo(descriptionCol);
 }
 
 }  // namespace
@@ -197,7 +199,7 @@ void frmMateriaPrimaConsl::fillItems()
         for (int c = 0; c < kItemCols; ++c)
             fgrProdt->setTextMatrix(i + 1, c, cells[c]);
     }
-    layOut(fgrProdt, kItemColumns, kItemCols);
+    layOut(fgrProdt, kItemColumns, kItemCols, 1);
     storagesOfRow_ = kNoRow;
 }
 
@@ -216,7 +218,7 @@ void frmMateriaPrimaConsl::fillStorages()
     }
     if (!storages_.isEmpty())
         fgrEstcg->setRow(1);
-    layOut(fgrEstcg, kStorageColumns, kStorageCols);
+    layOut(fgrEstcg, kStorageColumns, kStorageCols, 2);
 }
 
 void frmMateriaPrimaConsl::fgrProdt_RowColChange()
