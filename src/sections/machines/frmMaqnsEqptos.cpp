@@ -1,5 +1,6 @@
 #include "sections/machines/frmMaqnsEqptos.h"
 
+#include "core/search_frame.h"
 #include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
@@ -39,10 +40,6 @@ namespace {
 
 const QString kIncluir = QStringLiteral("Incluir_MaqnsEqupm");
 const QString kAlterar = QStringLiteral("Alterar_MaqnsEqupm");
-const QString kQuickHint = QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )");
-const QString kKeywordHint = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
-const QString kKeywordFoundHint =
-    QStringLiteral("( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
 const char* const kTag = "Tag";
 
 QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
@@ -58,19 +55,6 @@ QLineEdit* unitBox(QWidget* parent, const char* name, int left, int top)
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     return box;
-}
-
-QListWidget* listBox(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* list = form::make<QListWidget>(parent, name, left, top, width, height);
-    // The tip over a list is the entry under the pointer; none past the last.
-    list->viewport()->setMouseTracking(true);
-    platform::onEvent(list->viewport(), {QEvent::MouseMove}, [list](QEvent* e) {
-        QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        list->setToolTip(item ? item->text() : QString());
-        return false;
-    });
-    return list;
 }
 
 QString tagOf(const QWidget* w)
@@ -161,38 +145,27 @@ void frmMaqnsEqptos::buildControls()
 
 void frmMaqnsEqptos::buildSearch()
 {
-    lblMsgMaqnaEqupm = form::label(this, "lblMsgMaqnaEqupm", kQuickHint, 120, 2250, 6500, 255);
+    lblMsgMaqnaEqupm = form::label(this, "lblMsgMaqnaEqupm", core::kHintQuick, 120, 2250, 6500, 255);
     txtdMaqEquConsl = form::textBox(this, "txtdMaqEquConsl", 120, 2520, 6500, 315);
-    lstdMaqEqu = listBox(this, "lstdMaqEqu", 120, 2880, 6500, 2400);
+    lstdMaqEqu = core::pickList(this, "lstdMaqEqu", 120, 2880, 6500, 2400, false);
 
     lblUniddMedda = form::label(this, "lblUniddMedda", QString(), 6800, 2250, 4700, 255);
     txtdUniddMedda = form::textBox(this, "txtdUniddMedda", 6800, 2520, 4700, 315);
-    lstdUniddMedda = listBox(this, "lstdUniddMedda", 6800, 2880, 4700, 2100);
-    lstdUniddMedda1 = listBox(this, "lstdUniddMedda1", 6800, 2880, 4700, 2100);
+    lstdUniddMedda = core::pickList(this, "lstdUniddMedda", 6800, 2880, 4700, 2100, false);
+    lstdUniddMedda1 = core::pickList(this, "lstdUniddMedda1", 6800, 2880, 4700, 2100, false);
     lblMsgUniddMedda = form::label(this, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 6800,
                                    5040, 4700, 255);
     for (QWidget* w : std::initializer_list<QWidget*>{lblUniddMedda, txtdUniddMedda, lstdUniddMedda, lstdUniddMedda1,
                                                       lblMsgUniddMedda})
         w->hide();
 
-    fraPesquisa = form::frame(this, "fraPesquisa", QStringLiteral("Pesquisa"), 120, 5400, 8000, 1980);
-    const char* options[] = {"Pesquisa Rápida", "Por Palavra Chave"};
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();
-        OptPesquisa << form::make<QRadioButton>(fraPesquisa, name.constData(), 120, 300 + i * 360, 2000, 315,
-                                                QString::fromUtf8(options[i]));
-    }
-    OptPesquisa[0]->setChecked(true);
-    Frame2 = form::frame(fraPesquisa, "Frame2", QString(), 2250, 300, 5580, 1590);
-    Label1 = form::label(Frame2, "Label1",
-                         QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por "
-                                        "Palavra Chave;\n2. Digite uma palavra contida na descrição desejada e "
-                                        "aperte a tecla ENTER;\n3. O programa localizará descrições que contenham "
-                                        "a palavra digitada;\n4. Não localizando a descrição desejada, o usuário "
-                                        "poderá incluir essa nova descrição\n5. Complete a descrição."),
-                         90, 120, 5400, 1410);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString keyword = QStringLiteral("Por Palavra Chave");
+    const core::SearchFrame search =
+        core::SearchFrame::build(this, 120, 5400, 1980, {"Frame2", "Label1"}, keyword, core::searchNote(keyword));
+    fraPesquisa = search.fraPesquisa;
+    OptPesquisa = search.OptPesquisa;
+    Frame2 = search.inner;
+    Label1 = search.note;
 }
 
 void frmMaqnsEqptos::connectRules()
@@ -422,10 +395,10 @@ void frmMaqnsEqptos::OptPesquisa_Click(int index)
     ctx.gTipoPesquisa = QStringLiteral("MaqnsEqupm");
     lstdMaqEqu->clear();
     if (index == 0) {
-        lblMsgMaqnaEqupm->setText(kQuickHint);
+        lblMsgMaqnaEqupm->setText(core::kHintQuick);
         Carga_MaqnsEqupm();
     } else {
-        lblMsgMaqnaEqupm->setText(kKeywordHint);
+        lblMsgMaqnaEqupm->setText(core::kHintKeyword);
     }
     txtdMaqEquConsl->clear();
     if (txtdMaqEquConsl->isEnabled() && txtdMaqEquConsl->isVisible())
@@ -447,7 +420,7 @@ void frmMaqnsEqptos::keywordSearch()
     ctx.gTipoPesquisa = QStringLiteral("MaqnsEqupm");
     core::Pesquisar_Dicionario(ctx, txtdMaqEquConsl, lstdMaqEqu);
     if (lstdMaqEqu->count() > 0)
-        lblMsgMaqnaEqupm->setText(kKeywordFoundHint);
+        lblMsgMaqnaEqupm->setText(core::kHintKeywordFound);
 }
 
 void frmMaqnsEqptos::lstdMaqEqu_DblClick()

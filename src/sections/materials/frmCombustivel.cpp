@@ -8,6 +8,7 @@
 #include "core/key_press.h"
 #include "core/list_search.h"
 #include "core/navigator.h"
+#include "core/search_frame.h"
 #include "core/text_boxes.h"
 #include "core/text_cleanup.h"
 #include "core/transaction.h"
@@ -40,10 +41,6 @@ namespace {
 const QString kFuelTopic = QStringLiteral("12_combustivel.htm");
 const QString kStorageTopic = QStringLiteral("13_combustiveis_estocagem.htm");
 const QString kDesignHint = QStringLiteral("(Digite as letras iniciais ou selecione com duplo clique)");
-const QString kQuickHint = QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )");
-const QString kKeywordHint = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
-const QString kKeywordFoundHint =
-    QStringLiteral("( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
 const QString kDefaultUnit = QStringLiteral("2103");
 const QString kDefaultSymbol = QStringLiteral("t");
 
@@ -59,20 +56,6 @@ QLineEdit* shownBox(QWidget* parent, const char* name, int left, int top, int wi
     QLineEdit* box = form::textBox(parent, name, left, top, width, 315);
     box->setReadOnly(true);
     return box;
-}
-
-QListWidget* listBox(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* list = form::make<QListWidget>(parent, name, left, top, width, height);
-    core::setSorted(list, true);
-    // The tip over a list is the entry under the pointer.
-    list->viewport()->setMouseTracking(true);
-    platform::onEvent(list->viewport(), {QEvent::MouseMove}, [list](QEvent* e) {
-        QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        list->setToolTip(item ? item->text() : QString());
-        return false;
-    });
-    return list;
 }
 
 // A frame laid over another one's fields, enabled on its own.
@@ -207,37 +190,25 @@ void frmCombustivel::buildSearch()
 {
     lblMsgCombs = form::label(this, "lblMsgCombs", kDesignHint, 120, 3020, 6500, 255);
     txtPesquisa = form::textBox(this, "txtPesquisa", 120, 3300, 6500, 315);
-    lstdCombs = listBox(this, "lstdCombs", 120, 3660, 6500, 1700);
-    lstdcombs2 = listBox(this, "lstdcombs2", 120, 3660, 6500, 1700);
+    lstdCombs = core::pickList(this, "lstdCombs", 120, 3660, 6500, 1700);
+    lstdcombs2 = core::pickList(this, "lstdcombs2", 120, 3660, 6500, 1700);
     lstdcombs2->hide();
-    lstEstcgCombs = listBox(this, "lstEstcgCombs", 120, 3660, 6500, 1700);
+    lstEstcgCombs = core::pickList(this, "lstEstcgCombs", 120, 3660, 6500, 1700);
     lstEstcgCombs->hide();
 
     txtdUniddMedda = form::textBox(this, "txtdUniddMedda", 6800, 3300, 4700, 315);
-    lstdUniddMedda = listBox(this, "lstdUniddMedda", 6800, 3660, 4700, 1400);
+    lstdUniddMedda = core::pickList(this, "lstdUniddMedda", 6800, 3660, 4700, 1400);
     lblMsgUniddMedda = form::label(this, "lblMsgUniddMedda", QStringLiteral("(Selecione com duplo clique)"), 6800,
                                    5100, 4700, 255);
     showUnitChooser(false);
 
-    fraPesquisa = form::frame(this, "fraPesquisa", QStringLiteral("Pesquisa"), 120, 5450, 8000, 1980);
-    const char* options[] = {"Pesquisa Rápida", "Por Palavra-Chave"};
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();
-        OptPesquisa << form::make<QRadioButton>(fraPesquisa, name.constData(), 120, 300 + i * 360, 2000, 315,
-                                                QString::fromUtf8(options[i]));
-    }
-    OptPesquisa[0]->setChecked(true);
-    fraInstrucoes = form::frame(fraPesquisa, "fraInstrucoes", QString(), 2250, 300, 5580, 1590);
-    lblInstrucoes = form::label(
-        fraInstrucoes, "lblInstrucoes",
-        QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por "
-                       "Palavra-Chave;\n2. Digite uma palavra contida na descrição desejada e aperte a tecla "
-                       "ENTER;\n3. O programa localizará descrições que contenham a palavra digitada;\n4. Não "
-                       "localizando a descrição desejada, o usuário poderá incluir essa nova descrição 5. Complete "
-                       "a descrição."),
-        90, 120, 5400, 1410);
-    lblInstrucoes->setWordWrap(true);
-    lblInstrucoes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString keyword = QStringLiteral("Por Palavra-Chave");
+    const core::SearchFrame search = core::SearchFrame::build(this, 120, 5450, 1980, {"fraInstrucoes", "lblInstrucoes"},
+                                                              keyword, core::searchNote(keyword, false));
+    fraPesquisa = search.fraPesquisa;
+    OptPesquisa = search.OptPesquisa;
+    fraInstrucoes = search.inner;
+    lblInstrucoes = search.note;
 }
 
 void frmCombustivel::connectStorage()
@@ -494,12 +465,12 @@ void frmCombustivel::OptPesquisa_Click(int index)
     platform::WaitCursor wait;
     ctx.gTipoPesquisa = QStringLiteral("Combs");
     if (index == 1) {
-        lblMsgCombs->setText(kKeywordHint);
+        lblMsgCombs->setText(core::kHintKeyword);
         lstdcombs2->clear();
         lstdcombs2->show();
         lstdcombs2->raise();
     } else {
-        lblMsgCombs->setText(kQuickHint);
+        lblMsgCombs->setText(core::kHintQuick);
         lstdcombs2->hide();
     }
     txtPesquisa->clear();
@@ -529,7 +500,7 @@ void frmCombustivel::keywordSearch()
     if (!txtnCombs->text().isEmpty())
         txtdCombs->setText(kept);
     if (lstdcombs2->count() > 0)
-        lblMsgCombs->setText(kKeywordFoundHint);
+        lblMsgCombs->setText(core::kHintKeywordFound);
 }
 
 void frmCombustivel::lstdCombs_DblClick()

@@ -8,6 +8,7 @@
 #include "core/key_press.h"
 #include "core/list_search.h"
 #include "core/navigator.h"
+#include "core/search_frame.h"
 #include "core/text_boxes.h"
 #include "core/text_cleanup.h"
 #include "core/transaction.h"
@@ -42,24 +43,6 @@ const QString kIncluirMP = QStringLiteral("Incluir_MP");
 const QString kAlterarMP = QStringLiteral("Alterar_MP");
 const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
 const QString kAlterarEstcg = QStringLiteral("Alterar_Estcg");
-const QString kQuickHint = QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )");
-const QString kKeywordHint = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
-const QString kKeywordFoundHint =
-    QStringLiteral("( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
-
-QListWidget* listBox(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* list = form::make<QListWidget>(parent, name, left, top, width, height);
-    core::setSorted(list, true);
-    // The tip over a list is the entry under the pointer; none past the last.
-    list->viewport()->setMouseTracking(true);
-    platform::onEvent(list->viewport(), {QEvent::MouseMove}, [list](QEvent* e) {
-        QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        list->setToolTip(item ? item->text() : QString());
-        return false;
-    });
-    return list;
-}
 
 QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int width)
 {
@@ -199,40 +182,26 @@ void frmMateriaPrima::buildControls()
 
 void frmMateriaPrima::buildSearch()
 {
-    lblMsgMatriPrima = form::label(this, "lblMsgMatriPrima", kQuickHint, 120, 2850, 6500, 255);
+    lblMsgMatriPrima = form::label(this, "lblMsgMatriPrima", core::kHintQuick, 120, 2850, 6500, 255);
     txtPesquisa = form::textBox(this, "txtPesquisa", 120, 3120, 6500, 315);
-    lstdMatriPrima = listBox(this, "lstdMatriPrima", 120, 3480, 6500, 2250);
-    lstdMatriPrima2 = listBox(this, "lstdMatriPrima2", 120, 3480, 6500, 2250);
+    lstdMatriPrima = core::pickList(this, "lstdMatriPrima", 120, 3480, 6500, 2250);
+    lstdMatriPrima2 = core::pickList(this, "lstdMatriPrima2", 120, 3480, 6500, 2250);
     lstdMatriPrima2->hide();
-    lstEstcg = listBox(this, "lstEstcg", 120, 3480, 6500, 2250);
+    lstEstcg = core::pickList(this, "lstEstcg", 120, 3480, 6500, 2250);
     lstEstcg->hide();
 
     lblMsgUniddMedda = form::label(this, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 6800,
                                    2850, 4800, 255);
     txtPesquisa_Medidas = form::textBox(this, "txtPesquisa_Medidas", 6800, 3120, 4800, 315);
-    lstUniddMedda = listBox(this, "lstUniddMedda", 6800, 3480, 4800, 2250);
+    lstUniddMedda = core::pickList(this, "lstUniddMedda", 6800, 3480, 4800, 2250);
     for (QWidget* w : std::initializer_list<QWidget*>{lblMsgUniddMedda, txtPesquisa_Medidas, lstUniddMedda})
         w->hide();
 
-    fraPesquisa = form::frame(this, "fraPesquisa", QStringLiteral("Pesquisa"), 120, 5850, 8000, 2010);
-    const char* options[] = {"Pesquisa Rápida", "Por Palavra-Chave"};
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();
-        OptPesquisa << form::make<QRadioButton>(fraPesquisa, name.constData(), 120, 300 + i * 360, 2000, 315,
-                                                QString::fromUtf8(options[i]));
-    }
-    OptPesquisa[0]->setChecked(true);
-    auto* inner = form::frame(fraPesquisa, "Frame2", QString(), 2250, 300, 5580, 1620);
-    QLabel* instructions =
-        form::label(inner, "Label3",
-                    QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por "
-                                   "Palavra-Chave;\n2. Digite uma palavra contida na descrição desejada e aperte a "
-                                   "tecla ENTER;\n3. O programa localizará descrições que contenham a palavra "
-                                   "digitada;\n4. Não localizando a descrição desejada, o usuário poderá incluir essa "
-                                   "nova descrição\n5. Complete a descrição."),
-                    90, 120, 5400, 1440);
-    instructions->setWordWrap(true);
-    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString keyword = QStringLiteral("Por Palavra-Chave");
+    const core::SearchFrame search =
+        core::SearchFrame::build(this, 120, 5850, 2010, {"Frame2", "Label3"}, keyword, core::searchNote(keyword));
+    fraPesquisa = search.fraPesquisa;
+    OptPesquisa = search.OptPesquisa;
 }
 
 void frmMateriaPrima::connectMaterial()
@@ -498,12 +467,12 @@ void frmMateriaPrima::OptPesquisa_Click(int index)
     platform::WaitCursor wait;
     ctx.gTipoPesquisa = QStringLiteral("MatriPrima");
     if (index == 1) {
-        lblMsgMatriPrima->setText(kKeywordHint);
+        lblMsgMatriPrima->setText(core::kHintKeyword);
         lstdMatriPrima2->clear();
         lstdMatriPrima2->show();
         lstdMatriPrima2->raise();
     } else {
-        lblMsgMatriPrima->setText(kQuickHint);
+        lblMsgMatriPrima->setText(core::kHintQuick);
         lstdMatriPrima2->hide();
     }
     txtPesquisa->clear();
@@ -537,7 +506,7 @@ void frmMateriaPrima::keywordSearch()
     if (ctx.gNovoCodigo != 0 && !txtcmatriprima->text().isEmpty())
         txtdMatriPrima->setText(keyword);
     if (lstdMatriPrima2->count() > 0)
-        lblMsgMatriPrima->setText(kKeywordFoundHint);
+        lblMsgMatriPrima->setText(core::kHintKeywordFound);
 }
 
 void frmMateriaPrima::chooseMaterial(QListWidget* list)
