@@ -43,6 +43,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
+    // Enter on the focused command clicks it, as Space does.
+    b->setAutoDefault(true);
     place(b, left, top, width, height);
     return b;
 }

@@ -3,6 +3,7 @@
 #include "core/field_binder.h"
 #include "core/list_kit.h"
 #include "core/screen.h"
+#include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/masked_edit.h"
 #include "support/test_store.h"
@@ -127,6 +128,18 @@ TEST_F(ScreenKit, RulesMoveTheFocusByTabButAClickLandsWhereItIsMade)
     s->name->setFocus();
     click(s->phone);
     EXPECT_EQ(focused(), s->phone);
+}
+
+TEST_F(ScreenKit, EnterOnAFocusedCommandClicksIt)
+{
+    QPushButton* command = platform::form::button(screen, "cmdGo", QStringLiteral("&Ir"), 0, 0, 900, 345);
+    command->show();
+    int clicks = 0;
+    QObject::connect(command, &QPushButton::clicked, [&] { ++clicks; });
+    command->setFocus();
+    QTest::keyClick(command, Qt::Key_Return);
+    QTest::keyClick(command, Qt::Key_Enter);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ScreenKit, AFieldFocusedAsTheScreenOpensIsEntered)
