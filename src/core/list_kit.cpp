@@ -59,11 +59,14 @@ void ListKit::onChoose(std::function<void()> handler)
 {
     // The grid reports a double click also where there is no cell.
     connect(grid_, &platform::Grid::DblClick, this, [this, handler] { handled(ctx_, handler); });
-    // Enter acts as a double click, whatever the shift state.
-    platform::onEvent(grid_, {QEvent::KeyRelease}, [this, handler](QEvent* e) {
-        if (platform::isEnter(static_cast<QKeyEvent*>(e)))
-            handled(ctx_, handler);
-        return false;
+    // Enter acts as a double click, whatever the shift state. On the press:
+    // the release of an Enter that closed a message box or another screen
+    // lands here too.
+    platform::onKeyDown(grid_, [this, handler](QKeyEvent* k) {
+        if (!platform::isEnter(k) || k->isAutoRepeat())
+            return false;
+        handled(ctx_, handler);
+        return true;
     });
 }
 

@@ -211,6 +211,10 @@ TEST(ListKit, RemembersChoosesAndReselectsRows)
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(chosen, 2);
+    // The release of an Enter pressed elsewhere (closing a message box or
+    // another screen) chooses nothing.
+    QTest::keyRelease(grid, Qt::Key_Return);
+    EXPECT_EQ(chosen, 2);
     EXPECT_EQ(list.restore(0), 0);
     list.updateCommands(false);
     EXPECT_FALSE(change->isEnabled());
