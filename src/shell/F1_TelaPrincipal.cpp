@@ -252,7 +252,13 @@ void F1_TelaPrincipal::Form_Load()
         core::Corrigir_Hora(ctx);
     });
     // A store that cannot be opened ends the load: the version stays empty.
-    if (!core::handled(ctx, [&] { dbPrincipal = std::make_unique<platform::Database>(platform::storePath()); }))
+    // The frame has just opened and checked the same file; this connection
+    // reads the schema when first used.
+    if (!core::handled(ctx, [&] {
+            dbPrincipal = std::make_unique<platform::Database>(platform::storePath(),
+                                                               platform::Database::Mode::OpenExisting,
+                                                               platform::Database::Schema::ReadOnFirstUse);
+        }))
         return;
     ctx.gVersao = home_rules::versionFromLabel(Label20->text());
 }
