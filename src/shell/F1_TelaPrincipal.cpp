@@ -147,14 +147,36 @@ F1_TelaPrincipal::F1_TelaPrincipal(core::Context& context) : ctx(context)
     buildMenu();
     buildLinks();
 
-    Frame1 = new DeclarationListPanel(*this);
-    Picture6 = new ExportPanel(*this);
-    suggestions = new SuggestionsPanel(*this);
-    offices = new OfficesPanel(*this);
-    frmOG = new GuidancePanel(*this);
+    panel(Frame1, 0);
+    panel(Picture6, 1);
+    panel(suggestions, 2);
+    panel(offices, 3);
+    panel(frmOG, 4);
     // One-line captions keep to one line in the system font.
     platform::form::fitCaptions(this);
     ctx.home = this;
+}
+
+template <class T>
+void F1_TelaPrincipal::panel(HomePanel<T>& slot, int rank)
+{
+    slot.setBuild([this, rank] {
+        auto* p = new T(*this);
+        // Stacked as if built with the screen, whichever is opened first.
+        for (int above = rank + 1; above < int(std::size(panels_)); ++above)
+            if (panels_[above]) {
+                p->stackUnder(panels_[above]);
+                break;
+            }
+        panels_[rank] = p;
+        platform::form::fitCaptions(p);
+        return p;
+    });
+}
+
+bool F1_TelaPrincipal::guidanceShown() const
+{
+    return frmOG.built() && frmOG.built()->isVisible();
 }
 
 F1_TelaPrincipal::~F1_TelaPrincipal()
@@ -290,8 +312,10 @@ void F1_TelaPrincipal::ativamenu()
 
 void F1_TelaPrincipal::hideWorkPanels()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{suggestions, offices, Frame1, Picture6})
-        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{suggestions.built(), offices.built(), Frame1.built(),
+                                                       Picture6.built()})
+        if (w)
+            w->hide();
 }
 
 void F1_TelaPrincipal::hoverMenu(LinkLabel* label)
@@ -318,7 +342,7 @@ void F1_TelaPrincipal::hoverArea(Over area)
 
 void F1_TelaPrincipal::hoverAgencyLink(LinkLabel* label)
 {
-    label->setCursor(frmOG->isVisible() ? QCursor(Qt::ArrowCursor) : rightArrowCursor());
+    label->setCursor(guidanceShown() ? QCursor(Qt::ArrowCursor) : rightArrowCursor());
 }
 
 void F1_TelaPrincipal::mouseMoveEvent(QMouseEvent* event)
@@ -427,13 +451,13 @@ void F1_TelaPrincipal::openAgencyPage(const QString& path)
 
 void F1_TelaPrincipal::Label7_Click()
 {
-    if (!frmOG->isVisible())
+    if (!guidanceShown())
         openAgencyPage(QStringLiteral("/licenciamentoo/cep.asp"));
 }
 
 void F1_TelaPrincipal::Label14_Click()
 {
-    if (!frmOG->isVisible())
+    if (!guidanceShown())
         openAgencyPage(QStringLiteral("/licenciamentoo/municipios.asp"));
 }
 
