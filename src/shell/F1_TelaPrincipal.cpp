@@ -256,8 +256,10 @@ void F1_TelaPrincipal::buildLinks()
                          Qt::red, 3345, 6555, 6720, 210);
     Label2 = agencyLink(this, "Label2", QStringLiteral("http://") + host, Qt::red, 8055, 5220, 2655, 390);
     Label2->setCursor(Qt::PointingHandCursor);
+    // Drawn once: both links and every hover share it.
+    linkCursor_ = rightArrowCursor();
     for (LinkLabel* l : {Label7, Label14}) {
-        l->setCursor(rightArrowCursor());
+        l->setCursor(linkCursor_);
         connect(l, &LinkLabel::hovered, this, [this, l] { hoverAgencyLink(l); });
     }
     connect(Label5, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label11_Click);
@@ -342,7 +344,7 @@ void F1_TelaPrincipal::hoverArea(Over area)
 
 void F1_TelaPrincipal::hoverAgencyLink(LinkLabel* label)
 {
-    label->setCursor(guidanceShown() ? QCursor(Qt::ArrowCursor) : rightArrowCursor());
+    label->setCursor(guidanceShown() ? QCursor(Qt::ArrowCursor) : linkCursor_);
 }
 
 void F1_TelaPrincipal::mouseMoveEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/home.h"
 
+#include <QCursor>
 #include <QWidget>
 
 #include <functional>
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<platform::Database> dbPrincipal;
     // The panels built so far, in the order they stack in.
     QWidget* panels_[5] = {};
+    QCursor linkCursor_;
 
     HoverPanel* Picture1;
     HoverPanel* Picture7;
