@@ -1,5 +1,6 @@
 // How long a new store takes: the schema and all the sample reference data,
-// in the one transaction core::createStore runs.
+// in the one transaction core::createStore runs; and how long the open of an
+// existing one takes at each start, its check of every page included.
 
 #include "core/store.h"
 
@@ -21,6 +22,16 @@ static void CreateStore(benchmark::State& state)
     }
 }
 BENCHMARK(CreateStore)->Unit(benchmark::kMillisecond);
+
+static void OpenStore(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QDX.db");
+    core::createStore(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::openStore(path));
+}
+BENCHMARK(OpenStore)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -71,6 +71,18 @@ std::unique_ptr<platform::Database> currentSchema()
     return fresh;
 }
 
+// Every page of the file checked. The check reads each page once: a page
+// cache of a few pages is enough for it, and saves filling the whole default
+// cache with pages the start never reads again; the usual size comes back after.
+bool wholeStore(platform::Database& db)
+{
+    const QVariant cacheSize = db.scalar(QStringLiteral("PRAGMA cache_size"));
+    db.execute(QStringLiteral("PRAGMA cache_size = -64"));
+    const bool ok = db.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+    db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
+    return ok;
+}
+
 // SQLite's answers for a file that is no database or a broken one.
 bool isDamage(const platform::EngineError& e)
 {
@@ -180,7 +192,7 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
         db = std::make_unique<platform::Database>(path);
         version = versionOf(*db);
         // A broken page would otherwise show only later, as lists that read nothing.
-        if (db->scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"))
+        if (!wholeStore(*db))
             throw StoreRefused(damaged(path));
     } catch (const platform::EngineError& e) {
         if (!isDamage(e))

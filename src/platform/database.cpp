@@ -253,7 +253,7 @@ bool Row::has(const QString& column) const
     return header_->index.contains(column.toLower());
 }
 
-Database::Database(const QString& path, Mode mode) : path_(path)
+Database::Database(const QString& path, Mode mode, Schema schema) : path_(path)
 {
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == Mode::CreateIfMissing)
@@ -275,7 +275,8 @@ Database::Database(const QString& path, Mode mode) : path_(path)
     try {
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         // The open is lazy: reading the schema tells a store from any other file.
-        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (schema == Schema::ReadNow)
+            query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (...) {
         for (sqlite3_stmt* s : std::as_const(statements_))
             sqlite3_finalize(s);

@@ -94,8 +94,12 @@ using Rows = QList<Row>;
 class Database {
 public:
     enum class Mode { OpenExisting, CreateIfMissing };
+    // Whether the open reads the schema at once, telling a store from any
+    // other file there, or leaves it to the first statement: for a second
+    // connection to a file already opened and checked.
+    enum class Schema { ReadNow, ReadOnFirstUse };
 
-    explicit Database(const QString& path, Mode mode = Mode::OpenExisting);
+    explicit Database(const QString& path, Mode mode = Mode::OpenExisting, Schema schema = Schema::ReadNow);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -147,14 +147,36 @@ F1_TelaPrincipal::F1_TelaPrincipal(core::Context& context) : ctx(context)
     buildMenu();
     buildLinks();
 
-    Frame1 = new DeclarationListPanel(*this);
-    Picture6 = new ExportPanel(*this);
-    suggestions = new SuggestionsPanel(*this);
-    offices = new OfficesPanel(*this);
-    frmOG = new GuidancePanel(*this);
+    panel(Frame1, 0);
+    panel(Picture6, 1);
+    panel(suggestions, 2);
+    panel(offices, 3);
+    panel(frmOG, 4);
     // One-line captions keep to one line in the system font.
     platform::form::fitCaptions(this);
     ctx.home = this;
+}
+
+template <class T>
+void F1_TelaPrincipal::panel(HomePanel<T>& slot, int rank)
+{
+    slot.setBuild([this, rank] {
+        auto* p = new T(*this);
+        // Stacked as if built with the screen, whichever is opened first.
+        for (int above = rank + 1; above < int(std::size(panels_)); ++above)
+            if (panels_[above]) {
+                p->stackUnder(panels_[above]);
+                break;
+            }
+        panels_[rank] = p;
+        platform::form::fitCaptions(p);
+        return p;
+    });
+}
+
+bool F1_TelaPrincipal::guidanceShown() const
+{
+    return frmOG.built() && frmOG.built()->isVisible();
 }
 
 F1_TelaPrincipal::~F1_TelaPrincipal()
@@ -234,8 +256,10 @@ void F1_TelaPrincipal::buildLinks()
                          Qt::red, 3345, 6555, 6720, 210);
     Label2 = agencyLink(this, "Label2", QStringLiteral("http://") + host, Qt::red, 8055, 5220, 2655, 390);
     Label2->setCursor(Qt::PointingHandCursor);
+    // Drawn once: both links and every hover share it.
+    linkCursor_ = rightArrowCursor();
     for (LinkLabel* l : {Label7, Label14}) {
-        l->setCursor(rightArrowCursor());
+        l->setCursor(linkCursor_);
         connect(l, &LinkLabel::hovered, this, [this, l] { hoverAgencyLink(l); });
     }
     connect(Label5, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label11_Click);
@@ -252,7 +276,13 @@ void F1_TelaPrincipal::Form_Load()
         core::Corrigir_Hora(ctx);
     });
     // A store that cannot be opened ends the load: the version stays empty.
-    if (!core::handled(ctx, [&] { dbPrincipal = std::make_unique<platform::Database>(platform::storePath()); }))
+    // The frame has just opened and checked the same file; this connection
+    // reads the schema when first used.
+    if (!core::handled(ctx, [&] {
+            dbPrincipal = std::make_unique<platform::Database>(platform::storePath(),
+                                                               platform::Database::Mode::OpenExisting,
+                                                               platform::Database::Schema::ReadOnFirstUse);
+        }))
         return;
     ctx.gVersao = home_rules::versionFromLabel(Label20->text());
 }
@@ -284,8 +314,10 @@ void F1_TelaPrincipal::ativamenu()
 
 void F1_TelaPrincipal::hideWorkPanels()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{suggestions, offices, Frame1, Picture6})
-        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{suggestions.built(), offices.built(), Frame1.built(),
+                                                       Picture6.built()})
+        if (w)
+            w->hide();
 }
 
 void F1_TelaPrincipal::hoverMenu(LinkLabel* label)
@@ -312,7 +344,7 @@ void F1_TelaPrincipal::hoverArea(Over area)
 
 void F1_TelaPrincipal::hoverAgencyLink(LinkLabel* label)
 {
-    label->setCursor(frmOG->isVisible() ? QCursor(Qt::ArrowCursor) : rightArrowCursor());
+    label->setCursor(guidanceShown() ? QCursor(Qt::ArrowCursor) : linkCursor_);
 }
 
 void F1_TelaPrincipal::mouseMoveEvent(QMouseEvent* event)
@@ -421,13 +453,13 @@ void F1_TelaPrincipal::openAgencyPage(const QString& path)
 
 void F1_TelaPrincipal::Label7_Click()
 {
-    if (!frmOG->isVisible())
+    if (!guidanceShown())
         openAgencyPage(QStringLiteral("/licenciamentoo/cep.asp"));
 }
 
 void F1_TelaPrincipal::Label14_Click()
 {
-    if (!frmOG->isVisible())
+    if (!guidanceShown())
         openAgencyPage(QStringLiteral("/licenciamentoo/municipios.asp"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/home.h"
 
+#include <QCursor>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,28 @@ class ExportPanel;
 class SuggestionsPanel;
 class OfficesPanel;
 class GuidancePanel;
+
+// A work panel of the home screen, built the first time it is used: a run
+// opens few of them, and the start shows none.
+template <class T>
+class HomePanel {
+public:
+    void setBuild(std::function<T*()> build) { build_ = std::move(build); }
+    T* get() const
+    {
+        if (!panel_)
+            panel_ = build_();
+        return panel_;
+    }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+    // The panel when it was built already, else null.
+    T* built() const { return panel_; }
+
+private:
+    std::function<T*()> build_;
+    mutable T* panel_ = nullptr;
+};
 
 // The home screen: the program's hub, with its menu of labels, its work
 // panels and a connection of its own. One per run.
@@ -55,11 +78,11 @@ public:
     qint32 NseqncImpressao = 0;
     QString AvisoSD;
 
-    DeclarationListPanel* Frame1 = nullptr;
-    ExportPanel* Picture6 = nullptr;
-    SuggestionsPanel* suggestions = nullptr;  // PnAviso(0)
-    OfficesPanel* offices = nullptr;          // PnAviso(1)
-    GuidancePanel* frmOG = nullptr;
+    HomePanel<DeclarationListPanel> Frame1;
+    HomePanel<ExportPanel> Picture6;
+    HomePanel<SuggestionsPanel> suggestions;  // PnAviso(0)
+    HomePanel<OfficesPanel> offices;          // PnAviso(1)
+    HomePanel<GuidancePanel> frmOG;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -91,7 +114,14 @@ private:
     void hoverAgencyLink(LinkLabel* label);
     QList<LinkLabel*> menuLabels() const;
 
+    template <class T>
+    void panel(HomePanel<T>& slot, int rank);
+    bool guidanceShown() const;
+
     std::unique_ptr<platform::Database> dbPrincipal;
+    // The panels built so far, in the order they stack in.
+    QWidget* panels_[5] = {};
+    QCursor linkCursor_;
 
     HoverPanel* Picture1;
     HoverPanel* Picture7;

@@ -81,6 +81,22 @@ TEST(Store, AFileThatIsNotAStoreIsRefusedAndKept)
              f.seek(2 * 4096);
              f.write(QByteArray(4096, '\xA5'));
          }},
+        // Far from the first pages, past what the check keeps in memory.
+        {"a store with its last page broken",
+         [](const QString& p) {
+             core::createStore(p);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(f.size() - 4096);
+             f.write(QByteArray(4096, '\xA5'));
+         }},
+        {"a store cut short",
+         [](const QString& p) {
+             core::createStore(p);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(f.size() / 2 / 4096 * 4096));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

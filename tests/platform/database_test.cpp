@@ -264,6 +264,19 @@ TEST(DatabaseOpen, FilesThatAreNotStoresAreRefused)
     }
     EXPECT_THROW(Database(dir.filePath("missing.db")), EngineError);
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.db")));
+
+    // Left to the first statement, the same file is refused there, and still
+    // no missing file is created.
+    Database later(junk.fileName(), Database::Mode::OpenExisting, Database::Schema::ReadOnFirstUse);
+    try {
+        later.query("SELECT count(*) FROM sqlite_master");
+        ADD_FAILURE() << "read a file that is not a store";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number(), 26);
+    }
+    EXPECT_THROW(Database(dir.filePath("missing.db"), Database::Mode::OpenExisting, Database::Schema::ReadOnFirstUse),
+                 EngineError);
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.db")));
 }
 
 }  // namespace

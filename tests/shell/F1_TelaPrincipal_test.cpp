@@ -150,6 +150,18 @@ TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
     }
 }
 
+TEST_F(Home, PanelsStackInTheirOwnOrderWhicheverIsOpenedFirst)
+{
+    // The guidance covers the other panels' place: one built after it still goes under it.
+    QWidget* guidance = home->frmOG;
+    QWidget* offices = home->offices;
+    QWidget* list = home->Frame1;
+    const QObjectList& stacking = home->children();  // bottom first
+    EXPECT_LT(stacking.indexOf(list), stacking.indexOf(offices));
+    EXPECT_LT(stacking.indexOf(offices), stacking.indexOf(guidance));
+    EXPECT_GT(stacking.indexOf(list), stacking.indexOf(find<QWidget>(home, "Label2")));
+}
+
 TEST_F(Home, AnEmptyStoreHasNoListToShow)
 {
     for (const char* entry : {"Label12", "lblImpressao", "Label13"}) {
@@ -349,7 +361,7 @@ TEST_F(Home, OfficeListWithoutAHeadOfficeStopsWithTheError)
 
 TEST_F(Home, GuidanceShowsTheProgramsPagesAndTheBackButtonFollowsThem)
 {
-    auto* og = home->frmOG;
+    shell::GuidancePanel* og = home->frmOG;
     clickLabel("lblOrintGerais");
     ASSERT_TRUE(og->isVisible());
     EXPECT_FALSE(menuEnabled());

@@ -3,6 +3,11 @@
 #include "declaration/frmPesqs.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
+#include "shell/declaration_list_panel.h"
+#include "shell/export_panel.h"
+#include "shell/guidance_panel.h"
+#include "shell/offices_panel.h"
+#include "shell/suggestions_panel.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -226,6 +231,10 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
                 break;
             }
     }
+    // The panels no entry above opened are built as they would be when opened.
+    for (QWidget* panel : std::initializer_list<QWidget*>{home->Frame1, home->Picture6, home->suggestions,
+                                                           home->offices, home->frmOG})
+        ASSERT_TRUE(panel);
     expectAllFit(home, "F1_TelaPrincipal");
 }
 
