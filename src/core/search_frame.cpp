@@ -55,6 +55,7 @@ SearchFrame SearchFrame::build(QWidget* parent, int left, int top, int height, N
     f.note = form::label(f.inner, names.note, note, 90, 120, 5400, height - 570);
     f.note->setWordWrap(true);
     f.note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form::fitLines(f.note);
     return f;
 }
 

@@ -160,9 +160,9 @@ QPair<int, int> freeSpan(const QWidget* w)
 
 }  // namespace
 
-// A word-wrapped note keeps its box; a smaller font makes its lines fit.
-void fitWrappedHeight(QLabel* l)
+void fitLines(QLabel* l)
 {
+    l->ensurePolished();
     QFont font = l->font();
     while (l->heightForWidth(l->width()) > l->height() && font.pointSizeF() > 6) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
@@ -175,10 +175,6 @@ void fitToText(QWidget* w)
     if (!w->parentWidget() || w->isWindow())
         return;
     w->ensurePolished();
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().trimmed().isEmpty()) {
-        fitWrappedHeight(l);
-        return;
-    }
     const int needed = neededWidth(w);
     QRect r = w->geometry();
     if (needed <= r.width())

@@ -59,6 +59,8 @@ MaskedEdit* maskedBox(QWidget* parent, const char* name, const QString& mask, in
 void fitToText(QWidget* w);
 // fitToText on every caption of a screen, hidden ones included.
 void fitCaptions(QWidget* screen);
+// A word-wrapped note keeps its box: a smaller font makes its lines fit.
+void fitLines(QLabel* note);
 
 // The grey of the declaration screens.
 void greyBackground(QWidget* w);
