@@ -681,8 +681,9 @@ void frmCombustivel::Checar_Combs()
 {
     if (!passes(fuel_rules::fuelCheck(draft())))
         return;
-    Alterar_Combs();
-    // The list shows what the store holds, also after a failed update.
+    // A failed update keeps what was typed, to be put right.
+    if (!Alterar_Combs() && !core::truthy(ctx.gRetomar))
+        return;
     backToList();
 }
 
@@ -731,7 +732,8 @@ void frmCombustivel::Checar_CombsEstcg()
             setChanged(false);
         return;
     }
-    Alterar_CombsEstcg();
+    if (!Alterar_CombsEstcg() && !core::truthy(ctx.gRetomar))
+        return;
     backToList();
 }
 

@@ -675,6 +675,26 @@ TEST_F(FuelsTest, ADictionaryFuelsAlterationKeepsItsName)
     store.dialogs.verifyDone();
 }
 
+TEST_F(FuelsTest, AFailedAlterationKeepsWhatWasTyped)
+{
+    store.db().executeScript("CREATE TRIGGER no_fuel_update BEFORE UPDATE ON COMBS "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    auto* list = openList();
+    click(list->cmdAlterar);
+    auto* edit = editScreen();
+    ASSERT_TRUE(edit);
+    edit->txtqCombs->setFocus();
+    edit->txtqCombs->selectAll();
+    QTest::keyClicks(edit->txtqCombs, "30");
+    QTest::keyClick(edit->txtqCombs, Qt::Key_Tab);
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(current<materials::frmCombustivel>(), edit);
+    EXPECT_EQ(edit->txtqCombs->text(), "30");
+    EXPECT_EQ(count("COMBS", "NCOMBS = 11 AND QCOMBS = 20"), 1);
+}
+
 TEST_F(FuelsTest, EscapeLeavesWithoutSavingAndFecharWaitsForTheSave)
 {
     auto* edit = includeFuel("Biod");
