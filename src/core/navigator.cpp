@@ -63,4 +63,22 @@ Screen* Navigator::showPrepared(const QString& formName, const std::function<voi
     return screen;
 }
 
+Screen* Navigator::showIfPrepared(const QString& formName, const std::function<bool(Screen*)>& prepare)
+{
+    if (!has(formName) || !hostProvider_)
+        return nullptr;
+    ScreenHost* host = hostProvider_(true);
+    if (!host)
+        return nullptr;
+    Screen* screen = create(formName);
+    if (!screen)
+        return nullptr;
+    if (prepare && !prepare(screen)) {
+        delete screen;
+        return nullptr;
+    }
+    host->present(screen, false);
+    return screen;
+}
+
 }  // namespace core

@@ -50,6 +50,9 @@ public:
     // The same, with prepare run on the new screen before it is shown (a
     // list filling its edit screen, so that the activation sees the values).
     Screen* showPrepared(const QString& formName, const std::function<void(Screen*)>& prepare);
+    // The same when prepare says the screen can show (it found what it was
+    // handed); otherwise the screen is dropped unseen and null is returned.
+    Screen* showIfPrepared(const QString& formName, const std::function<bool(Screen*)>& prepare);
 
     // A screen built by its factory without showing it (pickers, tests).
     Screen* create(const QString& formName);

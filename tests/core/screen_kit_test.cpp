@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/masked_edit.h"
+#include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
 
@@ -232,3 +233,18 @@ TEST(ListKit, RemembersChoosesAndReselectsRows)
 }
 
 }  // namespace
+
+TEST(Navigator, AScreenThatCannotBePreparedIsNeverShown)
+{
+    testing_support::TestStore store;
+    testing_support::TestHost host(store.navigator);
+    host.standIn("frmList");
+    host.standIn("frmEdit");
+    store.navigator.show("frmList");
+    EXPECT_EQ(store.navigator.showIfPrepared("frmEdit", [](core::Screen*) { return false; }), nullptr);
+    EXPECT_EQ(host.currentScreen()->formName(), "frmList");
+    core::Screen* edit = store.navigator.showIfPrepared("frmEdit", [](core::Screen*) { return true; });
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(host.currentScreen(), edit);
+    testing_support::settle();
+}
