@@ -6,6 +6,7 @@
 #include "declaration/frmQDX.h"
 #include "declaration/frmQDXCadast.h"
 #include "declaration/frmQuest.h"
+#include "sections/air_sources/screens.h"
 #include "sections/chimney_pollutants/screens.h"
 #include "sections/chimneys/screens.h"
 #include "sections/machines/screens.h"
@@ -33,6 +34,7 @@ void registerScreens(core::Navigator& navigator)
     steps::registerScreens(navigator);
     machines::registerScreens(navigator);
     materials::registerScreens(navigator);
+    air_sources::registerScreens(navigator);
     // The steps of the road whose screens have not come yet: where each
     // goes on to and back to.
     const struct {
@@ -42,6 +44,7 @@ void registerScreens(core::Navigator& navigator)
         const char* back;
     } later[] = {
         {"frmFontesPolucArConsl", "Fontes de Poluição do Ar", "", "frmCombustivelConsl"},
+        {"frminvntaguar", "Fontes de Poluição da Água  -  Efluentes Líquidos ", "", "frmFontesPolucArConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
     };

@@ -1,0 +1,1 @@
+#include "sections/air_sources/edit_task.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/screen.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the air-sources list hands its edit screen: the operation, the step
+// and the source selected in its grids, and the key of the row to alter.
+namespace air_sources {
+
+struct StepKey {
+    qint32 nprocsident = 0;
+    qint64 nprocs = 0;
+};
+
+struct SourceKey {
+    qint64 cfonte = 0;
+    qint32 nfonteident = 0;
+};
+
+struct EditTask {
+    QString operation;               // "Incluir_Processo" ... "Alterar_ECP"
+    std::optional<StepKey> step;     // every operation below "Incluir_Processo"
+    std::optional<SourceKey> source; // the levels below the source, and "Alterar_Fonte"
+    qint64 item = 0;                 // CMATRIPRIMA, NPOLNT or NECP of the row altered
+    qint32 itemSequence = 0;         // NSEQNCECP of the equipment altered
+};
+
+// The edit screen as the list sees it. prepare reads what it is handed from
+// the store and fills the screen; false when a row is not there (the list
+// then reports it and stays).
+class AirEditScreen : public core::Screen {
+    Q_OBJECT
+public:
+    using core::Screen::Screen;
+    virtual bool prepare(const EditTask& task) = 0;
+};
+
+}  // namespace air_sources

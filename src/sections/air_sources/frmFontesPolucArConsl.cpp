@@ -1,0 +1,1 @@
+#include "sections/air_sources/frmFontesPolucArConsl.h"
