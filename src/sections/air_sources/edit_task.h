@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "sections/air_sources/air_keys.h"
 
 #include <QString>
 
@@ -9,16 +10,6 @@
 // What the air-sources list hands its edit screen: the operation, the step
 // and the source selected in its grids, and the key of the row to alter.
 namespace air_sources {
-
-struct StepKey {
-    qint32 nprocsident = 0;
-    qint64 nprocs = 0;
-};
-
-struct SourceKey {
-    qint64 cfonte = 0;
-    qint32 nfonteident = 0;
-};
 
 struct EditTask {
     QString operation;               // "Incluir_Processo" ... "Alterar_ECP"
