@@ -1,6 +1,6 @@
 #include "sections/air_sources/air_edit_store.h"
 
-#include "core/dictionary_store.h"
+#include "sections/chimney_pollutants/chimney_pollutants_store.h"
 #include "sections/materials/materials_store.h"
 
 namespace air_sources::edit_store {
@@ -58,10 +58,6 @@ JOIN DICNRFONTE D ON D.CFONTE = M.CFONTE
 LEFT JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = M.CUNIDDMEDDA1
 WHERE M.NMUNCP = ? AND M.NSEQNC = ? AND M.AINFRM = ? AND M.NUNIDD = ? AND M.CFONTE = ?
   AND M.NFONTEIDENT = ? AND M.CFONTE < ?)");
-
-const QString kChimneys = QStringLiteral(R"(
-SELECT NCHAMNIDENT FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
-ORDER BY NCHAMNIDENT)");
 
 const QString kSourceExists = QStringLiteral(R"(
 SELECT 1 FROM ARFONTE
@@ -146,9 +142,6 @@ WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPRO
   AND A.NPROCS = ? AND A.CFONTE = ? AND A.NFONTEIDENT = ? AND A.CMATRIPRIMA = ? AND A.CMATRIPRIMA < ?)");
 
 // ---- Potential emissions
-const QString kPollutants = QStringLiteral(R"(
-SELECT DPOLNT, NPOLNT FROM DICNRPOLNT WHERE IINVNT = 1 ORDER BY DPOLNT)");
-
 const QString kPollutantExists = QStringLiteral(R"(
 SELECT 1 FROM ARPOLNT
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCSIDENT = ?
@@ -319,8 +312,8 @@ std::optional<Machine> machine(platform::Database& db, const core::DeclarationKe
 QList<qint32> chimneys(platform::Database& db, const core::DeclarationKey& key)
 {
     QList<qint32> out;
-    for (const platform::Row& r : db.query(kChimneys, core::keyParams(key)))
-        out.append(r.value(0).toInt());
+    for (const chimney_pollutants::store::Chimney& c : chimney_pollutants::store::chimneys(db, key))
+        out.append(c.nchamnident);
     return out;
 }
 
@@ -379,17 +372,6 @@ std::optional<QString> unitSymbol(platform::Database& db, qint64 unitCode)
     return materials::store::unitSymbol(db, unitCode);
 }
 
-std::optional<qint64> nextUserMaterial(platform::Database& db)
-{
-    const auto highest = core::dictionary::highestUserCode(db, core::dictionary::Kind::MatriPrimaAr);
-    if (!highest)
-        return kOwnMaterials + 1;
-    const qint64 tail = *highest % 10000 + 1;
-    if (tail > 9999)
-        return std::nullopt;
-    return kOwnMaterials + tail;
-}
-
 bool materialExists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,
                     const SourceKey& source, qint64 cmatriprima)
 {
@@ -438,7 +420,10 @@ std::optional<MaterialRow> materialRow(platform::Database& db, const core::Decla
 
 QList<Item> pollutants(platform::Database& db)
 {
-    return items(db, kPollutants);
+    QList<Item> out;
+    for (const chimney_pollutants::store::Entry& e : chimney_pollutants::store::airPollutants(db))
+        out.append({e.text, e.code});
+    return out;
 }
 
 bool pollutantExists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,

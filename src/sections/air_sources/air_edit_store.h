@@ -113,9 +113,9 @@ QList<Item> materialChoices(platform::Database& db);
 // 7450-7455), by name.
 QList<Item> materialUnits(platform::Database& db);
 std::optional<QString> unitSymbol(platform::Database& db, qint64 unitCode);
-// The next code of a user material, numbered from ARFONTEMATRIPRIMA as the
-// shared keyword search numbers it; none when the range is used up.
-std::optional<qint64> nextUserMaterial(platform::Database& db);
+// A new user material is numbered by the shared keyword search
+// (core::Pesquisar_Dicionario with gTipoPesquisa "MatriPrimaAr"), from the
+// highest user code of ARFONTEMATRIPRIMA over every declaration.
 
 // Whether the source already processes the material (NPROCS aside).
 bool materialExists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,

@@ -1,6 +1,7 @@
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_edit_store.h"
 
+#include "core/dictionary_store.h"
 #include "support/fixtures.h"
 #include "support/test_store.h"
 
@@ -342,14 +343,18 @@ TEST_F(AirEdit, MaterialChecksInOrder)
 
 TEST_F(AirEdit, MaterialListsAndNumbering)
 {
-    EXPECT_EQ(store::nextUserMaterial(db()), 99990001);
+    namespace dict = core::dictionary;
+    EXPECT_FALSE(dict::highestUserCode(db(), dict::Kind::MatriPrimaAr));
     const auto other = testing_support::fullDeclarationWithOneUnit(db(), DeclarationData{258, 7654320});
     db().execute("INSERT INTO ARFONTEMATRIPRIMA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, "
                  "NFONTEIDENT, CMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA, DMATRIPRIMA) "
                  "VALUES (?, ?, ?, 1, 1, 1, 1060, 1, 99990007, 1, 2101, 'Borra de tinta')",
                  core::keyParams(other));
-    // Numbered from the air materials of every declaration.
-    EXPECT_EQ(store::nextUserMaterial(db()), 99990008);
+    // A material this screen writes numbers the next one, whatever the
+    // declaration; a dictionary code does not.
+    store::insertMaterial(db(), key, 1, step2, source, {99990003, 1, 2101, "Cavaco"});
+    store::insertMaterial(db(), key, 1, step2, source, {98000000, 1, 2101, ""});
+    EXPECT_EQ(dict::highestUserCode(db(), dict::Kind::MatriPrimaAr), 99990007);
 
     int borra = 0;
     for (const store::Item& i : store::materialChoices(db()))
