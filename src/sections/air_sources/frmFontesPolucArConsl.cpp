@@ -86,8 +86,17 @@ void fill(platform::Grid* grid, int level, const QList<QStringList>& rows, bool 
             grid->setTextMatrix(r + 1, c, rows[r][c]);
     if (level > 0) {
         grid->setCellAlignment(0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        if (!emptied)
+        // The description takes the grid's spare width, then gives what
+        // the other headings and values need to be read whole.
+        if (!emptied) {
+            int used = 0;
+            for (int c = 0; c < grid->Cols(); ++c)
+                used += grid->columnWidth(c);
+            const int spare = grid->viewport()->width() - used;
+            if (spare > 0)
+                grid->setColumnWidth(1, grid->columnWidth(1) + spare);
             grid->fitColumnsTo(1);
+        }
     }
     grid->setRow(rows.isEmpty() ? 0 : 1);
 }

@@ -126,6 +126,11 @@ struct Deletion {
     const char* failing;  // the table whose delete is refused
 };
 
+void PrintTo(const Deletion& d, std::ostream* os)
+{
+    *os << "level " << d.level;
+}
+
 class AirDeletion : public AirListTest, public ::testing::WithParamInterface<Deletion> {};
 
 TEST_P(AirDeletion, RemovesExactlyItsRowsInOneTransaction)
@@ -173,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ARFONTE"},
         Deletion{2, 1, "Confirma a Exclusão do Material?", {1, 2, 1, 2, 1}, "ARFONTEMATRIPRIMA"},
         Deletion{3, 2, "Confirma a Exclusão do Poluente do Processo?", {1, 2, 2, 1, 1}, "ARPOLNT"},
-        Deletion{4, 1, "Confirma a Exclusão do ECP do Processo?", {1, 2, 2, 2, 0}, "ARECP"}));
+        Deletion{4, 1, "Confirma a Exclusão do ECP do Processo?", {1, 2, 2, 2, 0}, "ARECP"}),
+    [](const ::testing::TestParamInfo<Deletion>& info) { return std::string(info.param.failing); });
 
 TEST_F(AirListTest, ASourceWithoutRowsBelowIsDeletedWithoutWarning)
 {
@@ -274,6 +280,7 @@ TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
 {
     add("AR", {1, 1, 1050});  // a step without sources, listed first
     auto* list = openList();
+    EXPECT_EQ(list->helpTopic(), "14_fontes_de_poluição_do_ar.htm");
     EXPECT_EQ(list->fgrProces->Row(), 1);
     EXPECT_EQ(list->fgrFonte->Rows(), 1);
     EXPECT_EQ(list->fgrFonte->TextMatrix(0, 1), "Descrição");
@@ -303,6 +310,22 @@ TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
     EXPECT_FALSE(list->cmdAlterar->isEnabled());
     EXPECT_TRUE(list->cmdExcluir->isEnabled());
     EXPECT_EQ(focused(), list->cmdIncluir);
+
+    // The arrow keys move through the steps, and the sources follow.
+    QTest::keyClick(list->fgrProces, Qt::Key_Up);
+    EXPECT_EQ(list->fgrProces->Row(), 1);
+    EXPECT_EQ(list->fgrFonte->Rows(), 1);
+    QTest::keyClick(list->fgrProces, Qt::Key_Down);
+    EXPECT_EQ(list->fgrProces->Row(), 2);
+    EXPECT_EQ(list->fgrFonte->Rows(), 3);
+
+    // Each level has its help topic.
+    EXPECT_EQ(list->helpTopic(), "15_fontes_de_poluicao_do_ar_etapa_processo.htm");
+    tick(list->optOperacao[3]);
+    EXPECT_EQ(list->helpTopic(), "18_fontes_de_poluição_do_ar_poluentes.htm");
+    EXPECT_TRUE(list->cmdAlterar->isEnabled());
+    tick(list->optOperacao[4]);
+    EXPECT_EQ(list->helpTopic(), "19_fontes_de_poluição_do_ar_equipamentos.htm");
 
     // The pollutants by name, with their methods in words.
     ASSERT_EQ(list->fgrProcesPolnt->Rows(), 3);
