@@ -8,14 +8,17 @@
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "sections/air_sources/air_list_rules.h"
 
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 namespace air_sources {
 
@@ -127,7 +130,15 @@ void frmFontesPolucArConsl::buildControls()
     const QColor navy(0x00, 0x00, 0x80);
     fraECP = form::frame(this, "fraECP", QStringLiteral("Etapas do Processo"), 120, 735, 10560, 8280);
     form::captionStyle(fraECP, navy);
-    fraECP->setToolTip(QStringLiteral("Equipamento de Controle de Poluição"));
+    // The frame's tip shows over its bare area only, never over what it holds.
+    platform::onEvent(fraECP, {QEvent::ToolTip}, [this](QEvent* e) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (fraECP->childAt(help->pos()))
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QStringLiteral("Equipamento de Controle de Poluição"), fraECP);
+        return true;
+    });
     fgrProces = form::grid(fraECP, "fgrProces", 120, 300, 10320, 1300);
 
     fraFonte = form::frame(fraECP, "fraFonte", QStringLiteral("Fonte"), 120, 1680, 10320, 6480);

@@ -7,7 +7,11 @@
 #include "sections/air_sources/screens.h"
 #include "support/section_test.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QRadioButton>
 
 using air_sources::EditTask;
@@ -326,6 +330,15 @@ TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
     EXPECT_TRUE(list->cmdAlterar->isEnabled());
     tick(list->optOperacao[4]);
     EXPECT_EQ(list->helpTopic(), "19_fontes_de_poluição_do_ar_equipamentos.htm");
+
+    // The outer frame's tip shows over its bare area, not over its grids.
+    auto tipAt = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, list->fraECP->mapToGlobal(at));
+        QApplication::sendEvent(list->fraECP, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(list->fgrProces->geometry().center()), "");
+    EXPECT_EQ(tipAt(QPoint(3, list->fraECP->height() - 3)), "Equipamento de Controle de Poluição");
 
     // The pollutants by name, with their methods in words.
     ASSERT_EQ(list->fgrProcesPolnt->Rows(), 3);
