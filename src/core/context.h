@@ -86,6 +86,10 @@ struct Context {
     QString gNchamnIncluida;
     QString gNpolntChamnIncluido;
     QString gNprocsidentIncluido;
+    QString gCfonteIncluida;
+    QString gCmatriprimaIncluida;
+    QString gNpolntIncluido;
+    QString gNecpIncluido;
     QString gNtratmIncluido;
     QString gCdestnArmznIncluido;
     QString gCdestnArmznForaIncluido;

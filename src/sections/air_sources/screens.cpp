@@ -1,12 +1,14 @@
 #include "sections/air_sources/screens.h"
 
 #include "core/navigator.h"
+#include "sections/air_sources/frmFontesPolucArConsl.h"
 
 namespace air_sources {
 
 void registerScreens(core::Navigator& navigator)
 {
-    (void)navigator;
+    navigator.registerScreen(QStringLiteral("frmFontesPolucArConsl"),
+                             [](core::Context& ctx) { return new frmFontesPolucArConsl(ctx); });
 }
 
 }  // namespace air_sources

@@ -94,7 +94,11 @@ TEST(UnitsRoad, FromAUnitThroughItsStepsMachinesAndFuelsToTheAirSourcesAndBack)
         click(button(host, "cmdContinuar"));
     }
     ASSERT_EQ(host.shown.last(), "frmFontesPolucArConsl");
-    EXPECT_FALSE(host.currentScreen()->findChild<QPushButton*>("cmdContinuar"));
+    // Unit 1's air sources are complete: on to the effluents and back.
+    click(button(host, "cmdContinuar"));
+    ASSERT_EQ(host.shown.last(), "frminvntaguar");
+    click(button(host, "cmdVoltar"));
+    ASSERT_EQ(host.shown.last(), "frmFontesPolucArConsl");
     for (int i = onward.size() - 1; i > 0; --i) {
         click(button(host, "cmdVoltar"));
         ASSERT_EQ(host.shown.last(), onward[i - 1]);
