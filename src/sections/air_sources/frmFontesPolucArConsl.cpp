@@ -415,8 +415,12 @@ void frmFontesPolucArConsl::openEdit(const EditTask& task)
         return edit && edit->prepare(task);
     });
     // A hand-over that finds nothing leaves the list as it was.
-    if (!shown && ctx.navigator->has(kEditForm))
+    if (shown)
+        return;
+    if (ctx.navigator->has(kEditForm))
         inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
+    else
+        inform(QStringLiteral("A edição das fontes de poluição do ar ainda não está disponível nesta versão."));
 }
 
 void frmFontesPolucArConsl::cmdIncluir_Click()

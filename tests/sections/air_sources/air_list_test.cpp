@@ -405,7 +405,10 @@ TEST_F(AirListTest, AHandOverThatFindsNothingLeavesTheListUsable)
 {
     auto* list = openList();
     clickRow(list->fgrFonte, 1);
-    click(list->cmdAlterar);  // no edit screen yet: nothing happens
+    // No edit screen in this version: the user is told so.
+    store.dialogs.expect("A edição das fontes de poluição do ar ainda não está disponível nesta versão.");
+    click(list->cmdAlterar);
+    store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), list);
 
     registerEdit(false);
