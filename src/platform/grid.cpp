@@ -180,8 +180,9 @@ int Grid::widenColToText(int col, const QString& sample)
 void Grid::fitColumnsTo(int roomCol)
 {
     int grown = 0;
+    // A column of width 0 is hidden and stays so.
     for (int c = 0; c < Cols(); ++c)
-        if (c != roomCol)
+        if (c != roomCol && columnWidth(c) > 0 && !isColumnHidden(c))
             grown += widenColToText(c);
     if (grown > 0 && roomCol >= 0 && roomCol < Cols())
         setColumnWidth(roomCol, qMax(columnWidth(roomCol) - grown, columnWidth(roomCol) / 2));

@@ -34,8 +34,8 @@ public:
     // Widens the column so that its heading, its cells and the sample text
     // can be read whole; returns the pixels it grew by.
     int widenColToText(int col, const QString& sample = {});
-    // Widens every column but roomCol to its text and takes what they grew
-    // from roomCol, so that the grid keeps its width.
+    // Widens every shown column but roomCol to its text and takes what they
+    // grew from roomCol, so that the grid keeps its width.
     void fitColumnsTo(int roomCol);
 
     // Empties every cell, the header included; keeps the size.

@@ -280,6 +280,18 @@ TEST_F(AirListTest, AUnitWithoutAirStepsIsLeftAtOnceAndOffersOnlyItsSteps)
 
 // --- Levels and commands -----------------------------------------------------
 
+TEST_F(AirListTest, CodeColumnsStayHidden)
+{
+    auto* list = openList();
+    clickRow(list->fgrProces, 1);
+    for (const auto& [grid, cols] : {std::pair{list->fgrProces, QList<int>{2}}, std::pair{list->fgrFonte, QList<int>{0}},
+                                     std::pair{list->fgrMatrl, QList<int>{0}},
+                                     std::pair{list->fgrProcesPolnt, QList<int>{0, 4, 8, 9}},
+                                     std::pair{list->fgrProcesECP, QList<int>{0}}})
+        for (int c : cols)
+            EXPECT_EQ(grid->columnWidth(c), 0) << grid->objectName().toStdString() << " column " << c;
+}
+
 TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
 {
     add("AR", {1, 1, 1050});  // a step without sources, listed first
