@@ -95,6 +95,21 @@ TEST_F(KeyFilters, ADecimalBoxTakesBackTheDigitBeyondItsPlaces)
     EXPECT_EQ(b->text(), "1234567");
 }
 
+TEST(DecimalKey, APointIsACommaAndOneSeparatorAtMost)
+{
+    const struct {
+        char key;
+        const char* text;
+        char expected;
+    } keys[] = {{'5', "12", '5'}, {'.', "12", ','}, {',', "12", ','}, {',', "1,2", 0},  {'.', "1,2", 0},
+                {'a', "", 0},     {'-', "", 0},     {8, "1,2", 8},    {13, "1", 0}};
+    for (const auto& k : keys) {
+        qint16 key = k.key;
+        core::Tecla_Decimal(key, QString::fromLatin1(k.text));
+        EXPECT_EQ(key, k.expected) << k.key << " after " << k.text;
+    }
+}
+
 TEST(Separators, AreCountedAndMoreThanOneIsRefused)
 {
     TestStore store(TestStore::Start::EmptyFolder);

@@ -95,17 +95,6 @@ core::CheckResult diameterLeft(const QString& text)
     return std::nullopt;
 }
 
-void diameterKey(qint16& KeyAscii, const QString& text)
-{
-    if (KeyAscii == '.')
-        KeyAscii = ',';
-    if (KeyAscii == ',' && core::Contar_Separadores(text) >= 1) {
-        KeyAscii = 0;
-        return;
-    }
-    core::Somente_Numeros_Virgula(KeyAscii);
-}
-
 store::Chimney chimneyOf(const Draft& d)
 {
     QString diameter = core::trimBlanks(d.diameter);

@@ -42,9 +42,6 @@ core::CheckFailure duplicate();
 // whole part must stay below 100.
 core::CheckResult diameterLeft(const QString& text);
 
-// The diameter key filter: "." becomes ",", one separator at most, digits.
-void diameterKey(qint16& KeyAscii, const QString& text);
-
 // The row a draft that passed saves: numbers, the diameter with its comma,
 // the gas values null when empty.
 store::Chimney chimneyOf(const Draft& draft);

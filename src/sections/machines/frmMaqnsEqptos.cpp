@@ -193,7 +193,7 @@ void frmMaqnsEqptos::connectRules()
         }
     });
     for (QLineEdit* box : {txtqPotncFonte, txtqCapcdFonte})
-        core::onKeyPress(box, [box](qint16& key) { rules::decimalKey(key, box->text()); });
+        core::onKeyPress(box, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
 
     // A value of 0 takes its unit's symbol away; the code stays in the tag.
     const auto decimalChanged = [this](QLineEdit* box, QLineEdit* unit) {

@@ -163,17 +163,6 @@ QString stepShown(const store::Listed& m)
     return stepItem({m.step.toInt(), m.stepDescription});
 }
 
-void decimalKey(qint16& KeyAscii, const QString& text)
-{
-    if (KeyAscii == '.')
-        KeyAscii = ',';
-    if (KeyAscii == ',' && core::Contar_Separadores(text) >= 1) {
-        KeyAscii = 0;
-        return;
-    }
-    core::Somente_Numeros_Virgula(KeyAscii);
-}
-
 bool tooLarge(const QString& text)
 {
     return leadingNumber(text) > 99999999.0;

@@ -54,9 +54,6 @@ QString stepItem(const store::Step& step);
 // The grid's step column: the number, " - " and the step's description.
 QString stepShown(const store::Listed& m);
 
-// The key filter of the power and capacity: a point is typed as a comma,
-// a second separator is refused, and only digits, the comma and Backspace pass.
-void decimalKey(qint16& KeyAscii, const QString& text);
 // The power or capacity as read on leaving its box: the leading number,
 // with the point as the decimal separator, above 99999999.
 bool tooLarge(const QString& text);

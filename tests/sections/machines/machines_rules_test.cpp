@@ -116,17 +116,6 @@ TEST(MachineSaveValues, MissingUnitsAsIncludeAndAlterStoreThem)
 
 TEST(MachineFieldRules, KeysStepsAndLimits)
 {
-    const struct {
-        char key;
-        const char* text;
-        char expected;
-    } keys[] = {{'5', "12", '5'}, {'.', "12", ','}, {',', "12", ','}, {',', "1,2", 0},  {'.', "1,2", 0},
-                {'a', "", 0},     {'-', "", 0},     {8, "1,2", 8},    {13, "1", 0}};
-    for (const auto& k : keys) {
-        qint16 key = k.key;
-        machines::rules::decimalKey(key, k.text);
-        EXPECT_EQ(key, k.expected) << k.key << " after " << k.text;
-    }
     EXPECT_EQ(machines::rules::stepNumber("12 - Pintura"), 12);
     EXPECT_EQ(machines::rules::stepNumber("3"), 3);
     EXPECT_EQ(machines::rules::stepNumber(""), 0);
