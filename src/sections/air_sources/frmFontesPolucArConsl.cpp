@@ -417,10 +417,7 @@ void frmFontesPolucArConsl::openEdit(const EditTask& task)
     // A hand-over that finds nothing leaves the list as it was.
     if (shown)
         return;
-    if (ctx.navigator->has(kEditForm))
-        inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
-    else
-        inform(QStringLiteral("A edição das fontes de poluição do ar ainda não está disponível nesta versão."));
+    inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
 }
 
 void frmFontesPolucArConsl::cmdIncluir_Click()

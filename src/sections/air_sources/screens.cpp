@@ -2,6 +2,7 @@
 
 #include "core/navigator.h"
 #include "sections/air_sources/frmFontesPolucArConsl.h"
+#include "sections/air_sources/frmfontepolucatmsf.h"
 
 namespace air_sources {
 
@@ -9,6 +10,8 @@ void registerScreens(core::Navigator& navigator)
 {
     navigator.registerScreen(QStringLiteral("frmFontesPolucArConsl"),
                              [](core::Context& ctx) { return new frmFontesPolucArConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmfontepolucatmsf"),
+                             [](core::Context& ctx) { return new frmfontepolucatmsf(ctx); });
 }
 
 }  // namespace air_sources

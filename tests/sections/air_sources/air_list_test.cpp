@@ -417,12 +417,6 @@ TEST_F(AirListTest, AHandOverThatFindsNothingLeavesTheListUsable)
 {
     auto* list = openList();
     clickRow(list->fgrFonte, 1);
-    // No edit screen in this version: the user is told so.
-    store.dialogs.expect("A edição das fontes de poluição do ar ainda não está disponível nesta versão.");
-    click(list->cmdAlterar);
-    store.dialogs.verifyDone();
-    EXPECT_EQ(host.currentScreen(), list);
-
     registerEdit(false);
     store.dialogs.expect("Registro não encontrado.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     click(list->cmdAlterar);

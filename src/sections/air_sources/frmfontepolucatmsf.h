@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/section_header.h"
+#include "sections/air_sources/air_edit_rules.h"
+#include "sections/air_sources/air_edit_store.h"
+#include "sections/air_sources/edit_task.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace air_sources {
+
+// The one edit screen of the air-sources tree: a step, a source of a step,
+// or a material, potential emission or control equipment of a source, as
+// the operation the list hands over says.
+//
+// The frame, the steps and the sources are in frmfontepolucatmsf.cpp; the
+// materials, potential emissions and control equipment in
+// frmfontepolucatmsf_items.cpp.
+class frmfontepolucatmsf : public AirEditScreen {
+    Q_OBJECT
+public:
+    explicit frmfontepolucatmsf(core::Context& ctx);
+    ~frmfontepolucatmsf() override;
+
+    bool prepare(const EditTask& task) override;
+
+    // The dirty check: the 22 texts against the activation snapshot.
+    void fAlterou();
+
+    // ---- frame, steps and sources -------------------------------------
+    core::SectionHeader header;
+
+    QGroupBox* fraprocs = nullptr;
+    QComboBox* txtdetapa = nullptr;
+
+    QGroupBox* frafonte = nullptr;
+    QComboBox* cmbdfonte = nullptr;
+    QLineEdit* txtqFonte = nullptr;
+    QLineEdit* txtqCapcdFonte = nullptr;
+    QLineEdit* txtcUnidd1 = nullptr;
+    QLineEdit* txtqPerdoFuncmHora = nullptr;
+    QLineEdit* txtqPerdoFuncmDia = nullptr;
+    QComboBox* cmbChamn = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+    QPushButton* cmdfechar = nullptr;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    // ---- frame, steps and sources (frmfontepolucatmsf.cpp) ------------
+    void cmdOk_Click();
+    void cmdCancelar_Click();
+    void cmdfechar_Click();
+
+    EditTask task_;
+    QString snapshot_;
+
+    // -------------------------------------------------------------------
+    //
+    // (the two halves below and above keep to their own blocks)
+    //
+    // -------------------------------------------------------------------
+
+    // ---- materials, potential emissions, control equipment
+    //      (frmfontepolucatmsf_items.cpp) ------------------------------
+    struct Items;
+    struct ItemsDeleter {
+        void operator()(Items* items) const;
+    };
+    std::unique_ptr<Items, ItemsDeleter> items_;
+
+    // Builds the lower frames and the material controls, hidden.
+    void buildItems();
+    // The load's lists of an item operation.
+    void loadItems();
+    // Shows the frames of an item operation and, for an alteration, fills
+    // the handed-over row; false when the row is not there. True and
+    // nothing done for the step and source operations.
+    bool prepareItems(const EditTask& task);
+    // The activation's focus rule of "Incluir_Material".
+    void activateItems();
+    // The 14 texts of the lower levels, txtdMatriPrima to txtqECP, in the
+    // snapshot's order.
+    QStringList itemTexts() const;
+    // Runs the save of an item operation; false when the operation is not
+    // one of the items.
+    bool saveItem();
+};
+
+}  // namespace air_sources
