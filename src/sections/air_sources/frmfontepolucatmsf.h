@@ -38,6 +38,13 @@ public:
     // The dirty check: the 22 texts against the activation snapshot.
     void fAlterou();
 
+    // The saves and list fillers of the steps and sources.
+    void Carrega_Processo();
+    void Carrega_Fonte();
+    void Incluir_Processo();
+    void Incluir_Fonte();
+    void Alterar_Fonte();
+
     // ---- frame, steps and sources -------------------------------------
     core::SectionHeader header;
 
@@ -63,9 +70,18 @@ protected:
 
 private:
     // ---- frame, steps and sources (frmfontepolucatmsf.cpp) ------------
+    void buildControls();
+    void buildSteps();
+    void buildSources();
+    void Form_Load();
     void cmdOk_Click();
     void cmdCancelar_Click();
     void cmdfechar_Click();
+    // The 22 texts joined, as the snapshot and the dirty check compare them.
+    QString joinedTexts() const;
+    // Shows the step and source frames of the operation and fills the
+    // handed-over step and source; false when one is not there.
+    bool prepareStepAndSource(const EditTask& task);
 
     EditTask task_;
     QString snapshot_;
