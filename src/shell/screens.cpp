@@ -9,6 +9,7 @@
 #include "sections/air_sources/screens.h"
 #include "sections/chimney_pollutants/screens.h"
 #include "sections/chimneys/screens.h"
+#include "sections/effluents/screens.h"
 #include "sections/machines/screens.h"
 #include "sections/materials/screens.h"
 #include "sections/steps/screens.h"
@@ -35,6 +36,7 @@ void registerScreens(core::Navigator& navigator)
     machines::registerScreens(navigator);
     materials::registerScreens(navigator);
     air_sources::registerScreens(navigator);
+    effluents::registerScreens(navigator);
     // The steps of the road whose screens have not come yet: where each
     // goes on to and back to.
     const struct {
@@ -43,8 +45,7 @@ void registerScreens(core::Navigator& navigator)
         const char* next;
         const char* back;
     } later[] = {
-        {"frmFontesPolucArConsl", "Fontes de Poluição do Ar", "", "frmCombustivelConsl"},
-        {"frminvntaguar", "Fontes de Poluição da Água  -  Efluentes Líquidos ", "", "frmFontesPolucArConsl"},
+        {"frmResduConsl", "Resíduo", "", "frminvntaguar"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
     };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/screen.h"
+#include "sections/effluents/effluent_header.h"
+#include "sections/effluents/effluent_keys.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the effluent list hands its three edit screens.
+namespace effluents {
+
+struct EffluentTask {
+    QString operation;                     // "IC", "ID", "AD", "IP", "AP", "IT", "AT"
+    std::optional<qint32> step;            // the process grid's step, chosen and locked ("ID" by "&Incluir", "AD")
+    std::optional<EffluentKey> effluent;   // "AD", "IP", "AP", "IT", "AT"
+    qint32 pollutant = 0;                  // NPOLNT of "AP"
+    std::optional<TreatmentKey> treatment; // "AT"
+};
+
+// An edit screen as the list sees it. prepare reads what it is handed from
+// the store and fills the screen; false when a row is not there (the list
+// then reports it and stays).
+class EffluentEditScreen : public core::Screen {
+    Q_OBJECT
+public:
+    using core::Screen::Screen;
+    virtual bool prepare(const EffluentTask& task) = 0;
+};
+
+// Puts the header into the screen's boxes of those names; a box the screen
+// lacks is passed over (the effluent editor has no txtddispsresmdfinal).
+void fillHeader(QWidget* screen, const EffluentHeader& header);
+
+}  // namespace effluents

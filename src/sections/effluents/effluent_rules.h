@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::effluent_rules {
+}  // namespace effluents::effluent_rules

@@ -1,0 +1,1 @@
+#include "sections/effluents/effluent_store.h"

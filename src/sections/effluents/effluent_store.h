@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::effluent_store {
+}  // namespace effluents::effluent_store

@@ -1,0 +1,1 @@
+#include "sections/effluents/list_rules.h"

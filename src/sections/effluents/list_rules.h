@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::list_rules {
+}  // namespace effluents::list_rules

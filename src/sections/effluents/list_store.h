@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::list_store {
+}  // namespace effluents::list_store

@@ -1,0 +1,1 @@
+#include "sections/effluents/pollutant_rules.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::pollutant_rules {
+}  // namespace effluents::pollutant_rules

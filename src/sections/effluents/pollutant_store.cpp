@@ -1,0 +1,1 @@
+#include "sections/effluents/pollutant_store.h"

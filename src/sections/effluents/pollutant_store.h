@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::pollutant_store {
+}  // namespace effluents::pollutant_store

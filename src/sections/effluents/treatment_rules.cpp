@@ -1,0 +1,1 @@
+#include "sections/effluents/treatment_rules.h"

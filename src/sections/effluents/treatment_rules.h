@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::treatment_rules {
+}  // namespace effluents::treatment_rules

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace effluents::treatment_store {
+}  // namespace effluents::treatment_store
