@@ -86,6 +86,7 @@ struct Context {
     QString gNchamnIncluida;
     QString gNpolntChamnIncluido;
     QString gNprocsidentIncluido;
+    QString gEtapaIncluida;
     QString gCfonteIncluida;
     QString gCmatriprimaIncluida;
     QString gNpolntIncluido;
