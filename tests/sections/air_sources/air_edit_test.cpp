@@ -252,6 +252,12 @@ TEST_F(AirEditTest, IncludingStepsListDropsDownAndDuplicateRefused)
     EXPECT_EQ(e->txtdetapa->currentIndex(), -1);
     EXPECT_EQ(focused(), e->txtdetapa);
     EXPECT_EQ(store.ctx.gNprocsidentIncluido, "1");
+    // "&Ok" stays on after the save until the selector is left: then the
+    // empty choice equals the activation's and the click finds it off.
+    ASSERT_TRUE(e->cmdOk->isEnabled());
+    click(e->cmdOk);
+    EXPECT_FALSE(dirty(e));
+    EXPECT_EQ(rows("AR", key), 3);
     EXPECT_EQ(store.db()
                   .scalar("SELECT NPROCS FROM AR WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = 1 "
                           "AND NPROCSIDENT = 1",
@@ -423,6 +429,41 @@ TEST_F(AirEditTest, AlteringASourceLocksTheMachineAndSaves)
     settle();
     EXPECT_EQ(sourceRow(2, 1030, 1), (QVariantList{10, 250, 1, 1034}));
     EXPECT_TRUE(current<frmFontesPolucArConsl>());
+}
+
+TEST_F(AirEditTest, AFailedInsertKeepsWhatWasTypedAndMarksNothing)
+{
+    store.db().executeScript("CREATE TEMP TRIGGER bloqueio BEFORE INSERT ON AR BEGIN SELECT RAISE(ABORT, 'etapa'); END;"
+                             "CREATE TEMP TRIGGER bloqueio2 BEFORE INSERT ON ARFONTE "
+                             "BEGIN SELECT RAISE(ABORT, 'fonte'); END;");
+    auto* e = edit(task("Incluir_Processo"));
+    ASSERT_TRUE(e);
+    settle();
+    pick(e->txtdetapa, "1 - Extrusão");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:etapa", Answer::Ok);
+    click(e->cmdOk);
+    settle();
+    EXPECT_EQ(current<frmfontepolucatmsf>(), e);
+    EXPECT_EQ(e->txtdetapa->currentText(), "1 - Extrusão");
+    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    e->close();
+    settle();
+
+    e = edit(task("Incluir_Fonte", kPaint));
+    ASSERT_TRUE(e);
+    pick(e->cmbdfonte, "Estufa");
+    type(e->txtqPerdoFuncmHora, "8");
+    type(e->txtqPerdoFuncmDia, "200");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:fonte", Answer::Ok);
+    click(e->cmdOk);
+    settle();
+    EXPECT_EQ(current<frmfontepolucatmsf>(), e);
+    EXPECT_EQ(e->cmbdfonte->currentText(), "Estufa");
+    EXPECT_EQ(e->txtqPerdoFuncmDia->text(), "200");
+    EXPECT_TRUE(store.ctx.gCfonteIncluida.isEmpty());
+    EXPECT_EQ(rows("AR", key), 2);
+    EXPECT_EQ(rows("ARFONTE", key), 2);
 }
 
 // --- The hand-over ----------------------------------------------------------
