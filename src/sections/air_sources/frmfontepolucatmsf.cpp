@@ -158,12 +158,12 @@ void frmfontepolucatmsf::buildSources()
         fields().onLeave(w, [this] { fAlterou(); });
 }
 
-core::DeclarationKey frmfontepolucatmsf::key() const
+core::DeclarationKey frmfontepolucatmsf::airKey() const
 {
     return core::openDeclarationKey(ctx);
 }
 
-qint32 frmfontepolucatmsf::unit() const
+qint32 frmfontepolucatmsf::airUnit() const
 {
     return ctx.gNUnidd.toInt();
 }
@@ -291,7 +291,7 @@ bool frmfontepolucatmsf::prepareStepAndSource(const EditTask& task)
 // The handed-over step, chosen and locked.
 bool frmfontepolucatmsf::showStep(const StepKey& step)
 {
-    const std::optional<edit_store::Step> row = edit_store::stepRow(ctx.db(), key(), unit(), step);
+    const std::optional<edit_store::Step> row = edit_store::stepRow(ctx.db(), airKey(), airUnit(), step);
     if (!row)
         return false;
     Carrega_Processo();
@@ -308,7 +308,7 @@ bool frmfontepolucatmsf::showStep(const StepKey& step)
 // The handed-over source: the machine's data, its hours, days and chimney.
 bool frmfontepolucatmsf::showSource(const StepKey& step, const SourceKey& source)
 {
-    const std::optional<edit_store::SourceRow> row = edit_store::sourceRow(ctx.db(), key(), unit(), step, source);
+    const std::optional<edit_store::SourceRow> row = edit_store::sourceRow(ctx.db(), airKey(), airUnit(), step, source);
     if (!row)
         return false;
     Carrega_Fonte();
@@ -335,7 +335,7 @@ bool frmfontepolucatmsf::showSource(const StepKey& step, const SourceKey& source
 
 void frmfontepolucatmsf::Carrega_Processo()
 {
-    const QList<edit_store::Step> steps = edit_store::unitSteps(ctx.db(), key(), unit());
+    const QList<edit_store::Step> steps = edit_store::unitSteps(ctx.db(), airKey(), airUnit());
     const QSignalBlocker quiet(txtdetapa);
     txtdetapa->clear();
     for (const edit_store::Step& s : steps) {
@@ -367,10 +367,10 @@ void frmfontepolucatmsf::Incluir_Processo()
     const std::optional<StepKey> step = chosenStep();
     if (!step)
         return;
-    if (!passes(edit_rules::stepDuplicate(ctx.db(), key(), unit(), step->nprocsident)))
+    if (!passes(edit_rules::stepDuplicate(ctx.db(), airKey(), airUnit(), step->nprocsident)))
         return;
     const bool saved = core::Salvar(
-        ctx, [&] { edit_store::insertStep(ctx.db(), key(), unit(), *step); }, core::Success::Incluido);
+        ctx, [&] { edit_store::insertStep(ctx.db(), airKey(), airUnit(), *step); }, core::Success::Incluido);
     // A failed insert keeps the choice, to be saved again.
     if (!saved)
         return;
@@ -388,7 +388,7 @@ void frmfontepolucatmsf::Carrega_Fonte()
     if (!task_.step)
         return;
     const QList<edit_store::Machine> machines =
-        edit_store::stepMachines(ctx.db(), key(), unit(), task_.step->nprocsident);
+        edit_store::stepMachines(ctx.db(), airKey(), airUnit(), task_.step->nprocsident);
     {
         const QSignalBlocker quiet(cmbdfonte);
         cmbdfonte->clear();
@@ -398,7 +398,7 @@ void frmfontepolucatmsf::Carrega_Fonte()
         }
         cmbdfonte->setCurrentIndex(-1);
     }
-    const QList<qint32> chimneys = edit_store::chimneys(ctx.db(), key());
+    const QList<qint32> chimneys = edit_store::chimneys(ctx.db(), airKey());
     cmbChamn->clear();
     cmbChamn->addItem(QString());
     for (const qint32 c : chimneys)
@@ -424,7 +424,7 @@ void frmfontepolucatmsf::cmbdfonte_Click()
     if (txtdetapa->currentIndex() < 0 || !source)
         return;
     // A machine without a capacity unit shows its unit empty.
-    const std::optional<edit_store::Machine> m = edit_store::machine(ctx.db(), key(), unit(), *source);
+    const std::optional<edit_store::Machine> m = edit_store::machine(ctx.db(), airKey(), airUnit(), *source);
     if (!m)
         return;
     txtqFonte->setText(edit_rules::numberShown(m->quantity));
@@ -451,11 +451,11 @@ void frmfontepolucatmsf::Incluir_Fonte()
     const std::optional<SourceKey> source = chosenSource();
     if (!step || !source)
         return;
-    if (!passes(edit_rules::sourceDuplicate(ctx.db(), key(), unit(), step->nprocsident, *source)))
+    if (!passes(edit_rules::sourceDuplicate(ctx.db(), airKey(), airUnit(), step->nprocsident, *source)))
         return;
     const edit_store::SourceValues values = edit_rules::sourceValues(draft);
     const bool saved = core::Salvar(
-        ctx, [&] { edit_store::insertSource(ctx.db(), key(), unit(), *step, *source, values); },
+        ctx, [&] { edit_store::insertSource(ctx.db(), airKey(), airUnit(), *step, *source, values); },
         core::Success::Incluido);
     // A failed insert keeps what was typed.
     if (!saved)
@@ -483,7 +483,7 @@ void frmfontepolucatmsf::Alterar_Fonte()
         return;
     const edit_store::SourceValues values = edit_rules::sourceValues(draft);
     const bool saved = core::Salvar(
-        ctx, [&] { edit_store::updateSource(ctx.db(), key(), unit(), *step, *source, values); },
+        ctx, [&] { edit_store::updateSource(ctx.db(), airKey(), airUnit(), *step, *source, values); },
         core::Success::Alterado);
     if (saved)
         ctx.gResposta = QVariant::fromValue(Answer::No);

@@ -90,8 +90,9 @@ private:
     bool showSource(const StepKey& step, const SourceKey& source);
     void txtdetapa_Click();
     void cmbdfonte_Click();
-    core::DeclarationKey key() const;
-    qint32 unit() const;
+    // The open declaration and the current unit, as the stores take them.
+    core::DeclarationKey airKey() const;
+    qint32 airUnit() const;
     // The step and the source chosen in the selectors, none when no item is.
     std::optional<StepKey> chosenStep() const;
     std::optional<SourceKey> chosenSource() const;
