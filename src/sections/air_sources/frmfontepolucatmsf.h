@@ -35,7 +35,8 @@ public:
 
     bool prepare(const EditTask& task) override;
 
-    // The dirty check: the 22 texts against the activation snapshot.
+    // The dirty check: the 22 fields against the activation snapshot, one
+    // by one.
     void fAlterou();
 
     // The saves and list fillers of the steps and sources.
@@ -52,6 +53,9 @@ public:
     QComboBox* txtdetapa = nullptr;
 
     QGroupBox* frafonte = nullptr;
+    // The source block (selector, quantity, capacity, unit), locked as a
+    // whole when a source is altered.
+    QWidget* picFonte = nullptr;
     QComboBox* cmbdfonte = nullptr;
     QLineEdit* txtqFonte = nullptr;
     QLineEdit* txtqCapcdFonte = nullptr;
@@ -77,14 +81,25 @@ private:
     void cmdOk_Click();
     void cmdCancelar_Click();
     void cmdfechar_Click();
-    // The 22 texts joined, as the snapshot and the dirty check compare them.
-    QString joinedTexts() const;
+    // The 22 texts, as the snapshot and the dirty check compare them.
+    QStringList fieldTexts() const;
     // Shows the step and source frames of the operation and fills the
     // handed-over step and source; false when one is not there.
     bool prepareStepAndSource(const EditTask& task);
+    bool showStep(const StepKey& step);
+    bool showSource(const StepKey& step, const SourceKey& source);
+    void txtdetapa_Click();
+    void cmbdfonte_Click();
+    // The open declaration and the current unit, as the stores take them.
+    core::DeclarationKey airKey() const;
+    qint32 airUnit() const;
+    // The step and the source chosen in the selectors, none when no item is.
+    std::optional<StepKey> chosenStep() const;
+    std::optional<SourceKey> chosenSource() const;
+    edit_rules::SourceDraft sourceDraft() const;
 
     EditTask task_;
-    QString snapshot_;
+    QStringList snapshot_;
 
     // -------------------------------------------------------------------
     //
