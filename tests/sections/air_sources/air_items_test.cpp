@@ -602,4 +602,244 @@ INSTANTIATE_TEST_SUITE_P(
                       "Preenchimento Incorreto da Taxa de Emissão do Poluente. Tem de ser menor que 10000.", "txtnEmiss"}),
     [](const ::testing::TestParamInfo<PollutantCase>& info) { return std::string(info.param.name); });
 
+
+TEST_F(AirItems, AlteringAPollutantKeepsOneMethodForBothValues)
+{
+    store.db().execute("UPDATE ARPOLNT SET IFORMAOBTNC = 1, IFORMAOBTNC1 = 4 WHERE NPOLNT = 506");
+    frmfontepolucatmsf* e = openEdit(task("Alterar_Polnt", 506));
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(w<QGroupBox>(e, "fralstPolnt")->isVisible());
+    EXPECT_EQ(w(e, "txtcPolnt")->text(), "506");
+    EXPECT_EQ(w(e, "txtdsigla")->text(), "COV");
+    EXPECT_EQ(w(e, "txtnconcn")->text(), "85,5");
+    EXPECT_EQ(w<QComboBox>(e, "txtdFormaObtnc")->currentIndex(), 0);
+    EXPECT_EQ(w<QComboBox>(e, "txtdFormaObtncEmiss")->currentIndex(), 3);
+    EXPECT_EQ(focused(), w(e, "txtnconcn"));
+    expectButtons(e, false);
+
+    QLineEdit* conc = w(e, "txtnconcn");
+    conc->selectAll();
+    type(conc, "12,5");
+    QTest::keyClick(conc, Qt::Key_Tab);
+    QTest::keyClick(w<QComboBox>(e, "txtdFormaObtnc"), Qt::Key_Down);
+    QTest::keyClick(w<QComboBox>(e, "txtdFormaObtnc"), Qt::Key_Tab);
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    click(e->cmdOk);
+    const auto row = boothRow("ARPOLNT", "NPOLNT", 506);
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ((*row)["QCONCN"].toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ((*row)["QEMISSPOTNC"].toDouble(), 0.35);
+    EXPECT_EQ((*row)["IFORMAOBTNC"].toInt(), 2);
+    EXPECT_EQ((*row)["IFORMAOBTNC1"].toInt(), 2);
+    EXPECT_TRUE(backOnList());
+    store.dialogs.verifyDone();
+}
+
+TEST_F(AirItems, AStoredRateMethodOutsideTheListIsRefused)
+{
+    store.db().execute("UPDATE ARPOLNT SET IFORMAOBTNC1 = 7 WHERE NPOLNT = 506");
+    frmfontepolucatmsf* e = openEdit(task("Alterar_Polnt", 506));
+    ASSERT_TRUE(e);
+    QLineEdit* conc = w(e, "txtnconcn");
+    type(conc, "1");
+    QTest::keyClick(conc, Qt::Key_Tab);
+    store.dialogs.expect("Preenchimento Obrigatório da Forma de Obtenção da Taxa de Emissão do Poluente.", Answer::Ok,
+                         Buttons::Ok, Icon::Critical, "QDX");
+    click(e->cmdOk);
+    EXPECT_EQ(focused(), w<QComboBox>(e, "txtdFormaObtnc"));
+    EXPECT_EQ(boothRow("ARPOLNT", "NPOLNT", 506).value()["IFORMAOBTNC1"].toInt(), 7);
+    EXPECT_FALSE(backOnList());
+    store.dialogs.verifyDone();
+}
+
+// ---- Control equipment ------------------------------------------------
+
+TEST_F(AirItems, AControlEquipmentIsPickedAndIncluded)
+{
+    frmfontepolucatmsf* e = openEdit(task("Incluir_ECP"));
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(w<QGroupBox>(e, "fraECP")->isVisible());
+    EXPECT_TRUE(w<QGroupBox>(e, "fralstECP")->isVisible());
+    QLineEdit* search = w(e, "txtdECPConsl");
+    EXPECT_EQ(focused(), search);
+    // Enter in an empty box picks nothing; Down goes to the list.
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_TRUE(w(e, "txtnECP")->text().isEmpty());
+    QTest::keyClick(search, Qt::Key_Down);
+    EXPECT_EQ(focused(), w<QListWidget>(e, "lstdECP"));
+
+    pick(search, "filtro de m");
+    EXPECT_EQ(w(e, "txtnECP")->text(), "3");
+    EXPECT_EQ(w(e, "txtdECP")->text(), "Filtro de mangas");
+    EXPECT_EQ(focused(), w(e, "txtnSeqncECP"));
+    expectButtons(e, true);
+    type(w(e, "txtnSeqncECP"), "2");
+    QTest::keyClick(w(e, "txtnSeqncECP"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), w(e, "txtsRecptECP"));
+    type(w(e, "txtsRecptECP"), "r");
+    EXPECT_EQ(w(e, "txtsRecptECP")->text(), "R");
+    QTest::keyClick(w(e, "txtsRecptECP"), Qt::Key_Tab);
+    type(w(e, "txtqECP"), "0.5");
+    EXPECT_EQ(w(e, "txtqECP")->text(), "0,5");
+
+    store.dialogs.expect(kIncluded, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
+    click(e->cmdOk);
+    const auto row = boothRow("ARECP", "NECP", 3);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["NSEQNCECP"].toInt(), 2);
+    EXPECT_DOUBLE_EQ((*row)["QECP"].toDouble(), 0.5);
+    EXPECT_EQ((*row)["SREPTCECP"].toString(), "R");
+    EXPECT_EQ(store.ctx.gNecpIncluido, "3");
+
+    for (const char* box : {"txtnECP", "txtdECP", "txtnSeqncECP", "txtsRecptECP", "txtqECP", "txtdECPConsl"})
+        EXPECT_TRUE(w(e, box)->text().isEmpty()) << box;
+    EXPECT_EQ(w<QListWidget>(e, "lstdECP")->currentRow(), 0);
+    EXPECT_EQ(focused(), search);
+    expectButtons(e, false);
+    EXPECT_FALSE(backOnList());
+    store.dialogs.verifyDone();
+}
+
+struct EquipmentCase {
+    const char* name;
+    const char* code;
+    const char* sequence;
+    const char* quantity;
+    const char* mark;
+    const char* message;
+    const char* focus;  // "": the focus stays on the button clicked
+    Icon icon;
+};
+
+void PrintTo(const EquipmentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AirEquipmentChecks : public AirItems, public ::testing::WithParamInterface<EquipmentCase> {};
+
+TEST_P(AirEquipmentChecks, OkRefusesInTheirOrder)
+{
+    const EquipmentCase& c = GetParam();
+    frmfontepolucatmsf* e = openEdit(task("Incluir_ECP"));
+    ASSERT_TRUE(e);
+    pick(w(e, "txtdECPConsl"), "filtro de m");
+    w(e, "txtnECP")->setText(c.code);
+    w(e, "txtnSeqncECP")->setText(c.sequence);
+    w(e, "txtsRecptECP")->setText(c.mark);
+    type(w(e, "txtqECP"), c.quantity);
+    store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon);
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused()->objectName(), *c.focus ? c.focus : "cmdOk");
+    EXPECT_EQ(rows("ARECP", key), 1);
+}
+
+const char* const kSequenceAboveZero = "Preenchimento Incorreto da Seqüência do ECP. Tem de ser maior que zero.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AirEquipmentChecks,
+    ::testing::Values(
+        EquipmentCase{"NoEquipment", "", "2", "1", "", "Seleção Obrigatória do ECP", "txtdECPConsl", Icon::Critical},
+        EquipmentCase{"NoSequence", "3", " ", "1", "", "Preenchimento Obrigatório da Seqüência do ECP",
+                      "txtnSeqncECP", Icon::Critical},
+        EquipmentCase{"ZeroSequence", "3", "0", "1", "", kSequenceAboveZero, "txtnSeqncECP", Icon::Critical},
+        EquipmentCase{"LetterSequence", "3", "a", "1", "", kSequenceAboveZero, "txtnSeqncECP", Icon::Critical},
+        EquipmentCase{"NoQuantity", "3", "2", "", "", "Preenchimento Obrigatório da Quantidade de ECP", "txtqECP",
+                      Icon::Critical},
+        EquipmentCase{"ZeroQuantity", "3", "2", "0,00", "",
+                      "Preenchimento Incorreto da Quantidade de ECP. Tem de ser maior que zero.", "txtqECP",
+                      Icon::Critical},
+        EquipmentCase{"OtherMark", "3", "2", "1", "x",
+                      "Preenchimento Incorreto de Repetição. Repetição do ECP deve ser 'R' ou deixada em branco.",
+                      "txtsRecptECP", Icon::Critical},
+        EquipmentCase{"EquipmentTwice", "17", "2", "1", "", "ECP já cadastrado", "", Icon::None},
+        EquipmentCase{"SequenceTwice", "3", "1", "1", " ", "Seqüência do ECP já cadastrado", "txtnSeqncECP",
+                      Icon::None}),
+    [](const ::testing::TestParamInfo<EquipmentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AirItems, AlteringAnEquipmentChangesItsQuantityAndMark)
+{
+    store.db().execute("UPDATE ARECP SET SREPTCECP = NULL WHERE NECP = 17");
+    store.db().execute("INSERT INTO ARECP (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, "
+                       "NECP, NSEQNCECP, QECP, SREPTCECP) VALUES (?, ?, ?, 1, 2, 1034, 1030, 1, 3, 2, 4.0, 'R')",
+                       id(key));
+    frmfontepolucatmsf* e = openEdit(task("Alterar_ECP", 17));
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(w<QGroupBox>(e, "fralstECP")->isVisible());
+    EXPECT_EQ(w(e, "txtnECP")->text(), "17");
+    EXPECT_EQ(w(e, "txtnSeqncECP")->text(), "1");
+    EXPECT_FALSE(w(e, "txtnSeqncECP")->isEnabled());
+    EXPECT_TRUE(w(e, "txtsRecptECP")->text().isEmpty());
+    EXPECT_EQ(w(e, "txtqECP")->text(), "1");
+    EXPECT_EQ(focused(), w(e, "txtqECP"));
+    expectButtons(e, false);
+
+    w(e, "txtqECP")->selectAll();
+    type(w(e, "txtqECP"), "2,5");
+    QTest::mouseClick(w(e, "txtsRecptECP"), Qt::LeftButton);
+    expectButtons(e, true);
+    type(w(e, "txtsRecptECP"), "r");
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    click(e->cmdOk);
+    const auto row = boothRow("ARECP", "NECP", 17);
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ((*row)["QECP"].toDouble(), 2.5);
+    EXPECT_EQ((*row)["SREPTCECP"].toString(), "R");
+    EXPECT_EQ((*row)["NSEQNCECP"].toInt(), 1);
+    EXPECT_DOUBLE_EQ(boothRow("ARECP", "NECP", 3).value()["QECP"].toDouble(), 4.0);
+    EXPECT_TRUE(backOnList());
+    store.dialogs.verifyDone();
+}
+
+// ---- Hand-overs -------------------------------------------------------
+
+TEST_F(AirItems, AHandOverOfARowNotThereShowsNothing)
+{
+    const struct {
+        const char* operation;
+        qint64 item;
+    } cases[] = {{"Alterar_Material", 12000001}, {"Alterar_Polnt", 501}, {"Alterar_ECP", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const qsizetype shown = host.shown.size();
+        EXPECT_FALSE(openEdit(task(c.operation, c.item)));
+        EXPECT_EQ(host.shown.size(), shown);
+    }
+}
+
+// The pollutant's and the equipment's hand-overs leave "&Ok" usable
+// themselves; the activation then compares with the row handed over.
+TEST_F(AirItems, PollutantAndEquipmentHandOversEnableOk)
+{
+    const struct {
+        const char* operation;
+        qint64 item;
+        bool enables;
+    } cases[] = {{"Alterar_Polnt", 506, true}, {"Alterar_ECP", 17, true}, {"Alterar_Material", 13000001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        store.ctx.gOperacao = c.operation;
+        std::unique_ptr<core::Screen> s(store.navigator.create(kEdit));
+        auto* e = static_cast<frmfontepolucatmsf*>(s.get());
+        ASSERT_TRUE(e->prepare(task(c.operation, c.item)));
+        expectButtons(e, c.enables);
+    }
+}
+
+TEST_F(AirItems, TheDirtyCheckRunsWhenAPollutantOrEquipmentBoxIsLeft)
+{
+    frmfontepolucatmsf* e = openEdit(task("Alterar_ECP", 17));
+    ASSERT_TRUE(e);
+    QLineEdit* quantity = w(e, "txtqECP");
+    type(quantity, "5");
+    expectButtons(e, false);  // not before the box is left
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    expectButtons(e, true);
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Backspace);
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    expectButtons(e, false);
+}
+
 }  // namespace
