@@ -206,6 +206,26 @@ TEST_F(AirItems, AMaterialIsFoundByItsBeginningAndIncludedAgainAndAgain)
     store.dialogs.verifyDone();
 }
 
+// A refused insert shows the error alone and keeps the entry to be put right.
+TEST_F(AirItems, AFailedInsertKeepsTheEntryAndMarksNothingIncluded)
+{
+    store.db().executeScript("CREATE TRIGGER refused BEFORE INSERT ON ARFONTEMATRIPRIMA "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    frmfontepolucatmsf* e = openEdit(task("Incluir_Material"));
+    ASSERT_TRUE(e);
+    pick(w(e, "txtPesquisa"), "verniz");
+    quantityAndUnit(e, "12", "quilog");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_FALSE(boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", 13000003));
+    EXPECT_TRUE(store.ctx.gCmatriprimaIncluida.isEmpty());
+    EXPECT_EQ(w(e, "txtcmatriprima")->text(), "13000003");
+    EXPECT_EQ(w(e, "txtqMatriPrima")->text(), "12");
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+    EXPECT_FALSE(backOnList());
+}
+
 // The pick's refusal of a material the source has is worded by the mode of
 // the materials section; "&Ok" without a material in hand is refused.
 TEST_F(AirItems, APickOfAMaterialTheSourceHasIsRefused)
