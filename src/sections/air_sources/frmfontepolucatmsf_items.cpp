@@ -328,16 +328,9 @@ void frmfontepolucatmsf::connectMaterials()
             i.lstdMatriPrima2->setFocus();  // leaving the box runs the keyword search
         return true;
     });
-    for (QListWidget* list : {m.lstdMatriPrima, m.lstdMatriPrima2}) {
+    for (QListWidget* list : {m.lstdMatriPrima, m.lstdMatriPrima2})
         connect(list, &QListWidget::itemDoubleClicked, this,
                 [this, list] { core::handled(ctx, [this, list] { chooseMaterial(list); }); });
-        platform::onKeyDown(list, [this, list](QKeyEvent* key) {
-            if (!platform::isEnter(key))
-                return false;
-            core::handled(ctx, [this, list] { chooseMaterial(list); });
-            return true;
-        });
-    }
 
     core::onKeyPress(m.txtqMatriPrima,
                      [this](qint16& key) { rules::decimalKey(key, items_->txtqMatriPrima->text()); });

@@ -410,7 +410,10 @@ TEST_F(AirItems, AKeywordFindsTheRawMaterialsOwnItemsAndANoKeepsSearching)
     ASSERT_EQ(found->count(), 1);
     EXPECT_EQ(found->item(0)->text(), "MASTERBATCH AZUL");
     EXPECT_EQ(w<QLabel>(e, "lblMsgMatriPrima")->text(), core::kHintKeywordFound);
-    QTest::keyClick(found, Qt::Key_Return);
+    // A double click as the window system sends it: a click, then the double click.
+    const QPoint at = found->visualItemRect(found->item(0)).center();
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(found->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(w(e, "txtcmatriprima")->text(), "99990001");
     EXPECT_EQ(w(e, "txtdMatriPrima")->text(), "MASTERBATCH AZUL");
 
