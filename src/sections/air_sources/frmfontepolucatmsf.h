@@ -131,6 +131,48 @@ private:
     // Runs the save of an item operation; false when the operation is not
     // one of the items.
     bool saveItem();
+
+    void buildMaterials();
+    void buildMaterialSearch();
+    void buildPollutants();
+    void buildEquipment();
+    void connectMaterials();
+    void connectPollutants();
+    void connectEquipment();
+
+    // The lists of the lower levels and their saves.
+    void Carrega_Unidade();
+    void Carrega_Material();
+    void Carrega_Polnt();
+    void Carrega_ECP();
+    void Incluir_Material();
+    void Alterar_Material();
+    void Incluir_Polnt();
+    void Alterar_Polnt();
+    void Incluir_ECP();
+    void Alterar_ECP();
+
+    // The hand-over of the row altered; false when it is not there.
+    bool Exibir_Material(const EditTask& task);
+    bool Exibir_Polnt(const EditTask& task);
+    bool Exibir_ECP(const EditTask& task);
+
+    void OptPesquisa_Click(int index);
+    void keywordSearch();
+    void chooseMaterial(QListWidget* list);
+    bool quantityLeaves(QWidget* next);
+    void chooseUnit();
+    void choosePollutant();
+    void chooseEquipment();
+    void widenMethods(bool wide);
+    void resetMaterial();
+    void resetPollutant();
+    void resetEquipment();
+    void unchanged();
+    void changedByHandOver();
+
+    core::DeclarationKey itemKey() const;
+    qint32 itemUnit() const;
 };
 
 }  // namespace air_sources
