@@ -299,6 +299,30 @@ TEST_F(EffluentEditor, LeavingTheFlowsComputesTheDischargedFlow)
     EXPECT_EQ(focused(), edit->txtqvazaorecrc);
 }
 
+TEST_F(EffluentEditor, TheMethodLetterFollowsItsList)
+{
+    store.db().execute("UPDATE AGUA SET IMETDOVAZAO = 'c' WHERE NPROCS = 100202");
+    auto* edit = alter(100202, 1);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->cboimetdovazao->currentText(), "C - Calha Parshall");
+
+    // A letter of no method is told as the focus passes on, and the list takes it.
+    edit->txtimetdovazao->setText("z");
+    store.dialogs.expect("Preenchimento inválido. Utilize: R, V, E, C, O, L ou T", Answer::Ok, Buttons::Ok,
+                         Icon::Critical, "QDX");
+    tab();
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->cboimetdovazao);
+    EXPECT_EQ(edit->txtimetdovazao->text(), "Z");
+
+    // The blank entry empties the letter.
+    QTest::keyClick(edit->cboimetdovazao, Qt::Key_Home);
+    tab();
+    EXPECT_TRUE(edit->txtimetdovazao->text().isEmpty());
+    EXPECT_TRUE(edit->txtimetdovazao->isEnabled());
+    EXPECT_EQ(focused(), edit->txtnperdclancmdia);
+}
+
 TEST_F(EffluentEditor, ComplementTakesNoBarAndIsUpperCasedOnLeaving)
 {
     auto* edit = include(2);
@@ -552,6 +576,8 @@ TEST_F(EffluentEditor, UserEffluentsOfEveryDeclarationAreOfferedOnceAsGroups)
 
 TEST_F(EffluentEditor, AnAlterationRecomputesItsPollutantsLoads)
 {
+    // A Q7,10 that came with the row is kept while the disposal is a watercourse.
+    store.db().execute("UPDATE AGUA SET QQ710 = 5, QEXPNTQ710 = 2 WHERE NPROCS = 100202");
     auto* edit = alter(100202, 1);
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->txtnperdclancmdia->text(), "02/030");
@@ -573,6 +599,8 @@ TEST_F(EffluentEditor, AnAlterationRecomputesItsPollutantsLoads)
     EXPECT_EQ(host.currentScreen()->formName(), "frminvntaguar");
     EXPECT_EQ(column("QVAZAO", 100202, 1).toDouble(), 20);
     EXPECT_EQ(column("QVAZAOLANCM", 100202, 1).toDouble(), 20);
+    EXPECT_EQ(column("QQ710", 100202, 1).toDouble(), 5);
+    EXPECT_EQ(column("QEXPNTQ710", 100202, 1).toInt(), 2);
     EXPECT_EQ(column("DDISPSFINALCOMPM", 100202, 1).toString().toStdString(), "RIBEIRÃO DAS ANHUMAS");
     const platform::Row loads = *store.db().first(
         "SELECT QCARGABRUTA, QCARGAFINAL FROM AGUAPOLNT WHERE NPROCS = 100202 AND NPOLNT = 201");
