@@ -282,14 +282,14 @@ void frminvntagua::connectLists()
         if (found >= 0)
             cboddispsresmdfinal->setCurrentIndex(found);
     });
-    fields().onEnter(cboddispsresmdfinal, [this] {
-        cboddispsresmdfinal->resize(cboddispsresmdfinal->width() * kDisposalWideWidth / kDisposalWidth,
-                                    cboddispsresmdfinal->height());
+    // The disposal list widens while it has the focus, so its long names show.
+    const int narrow = cboddispsresmdfinal->width();
+    fields().onEnter(cboddispsresmdfinal, [this, narrow] {
+        cboddispsresmdfinal->resize(narrow * kDisposalWideWidth / kDisposalWidth, cboddispsresmdfinal->height());
         cboddispsresmdfinal->raise();
     });
-    fields().onLeave(cboddispsresmdfinal, [this] {
-        cboddispsresmdfinal->resize(cboddispsresmdfinal->width() * kDisposalWidth / kDisposalWideWidth,
-                                    cboddispsresmdfinal->height());
+    fields().onLeave(cboddispsresmdfinal, [this, narrow] {
+        cboddispsresmdfinal->resize(narrow, cboddispsresmdfinal->height());
         Verificar_Alteracao();
     });
 }
