@@ -348,6 +348,12 @@ struct SaveCheck {
     int step = 2;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const SaveCheck& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class EffluentChecks : public EffluentEditor, public ::testing::WithParamInterface<SaveCheck> {};
 
 const SaveCheck kChecks[] = {
