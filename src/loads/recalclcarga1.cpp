@@ -111,4 +111,13 @@ void recalcularPoluentesDoEfluente(core::Context& ctx, const core::DeclarationKe
         recalclcarga1(ctx, declaracao, nunidd, row, caixas);
 }
 
+void recalcularPoluentesDoEfluenteSemTratamento(platform::Database& db, const core::DeclarationKey& declaracao,
+                                                const QVariant& nunidd, const CaixasEfluente& caixas)
+{
+    const platform::Rows rows = loads_store::effluentPollutants(db, declaracao.code, nunidd, codeOf(caixas.txtnprocs),
+                                                                codeOf(caixas.txtnProcsIdent));
+    for (const platform::Row& row : rows)
+        recalculateEffluentPollutant(db, declaracao, nunidd, row, caixas);
+}
+
 }  // namespace loads

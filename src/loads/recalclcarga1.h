@@ -45,4 +45,11 @@ void recalcularPoluentesDoEfluente(core::Context& ctx, const core::DeclarationKe
 void recalcularPoluenteSanitario(platform::Database& db, const core::DeclarationKey& declaracao,
                                  const platform::Row& poluente, double vazao);
 
+// The general variant without a handler, for the effluent editor's
+// alteration: every pollutant of the effluent its boxes name, recomputed
+// inside the alteration's transaction. A failure is thrown, so the new flows
+// and the loads commit together or not at all.
+void recalcularPoluentesDoEfluenteSemTratamento(platform::Database& db, const core::DeclarationKey& declaracao,
+                                                const QVariant& nunidd, const CaixasEfluente& caixas);
+
 }  // namespace loads

@@ -195,4 +195,17 @@ TEST_F(EffluentLoads, AnEmptyDischargedFlowFailsAfterTheRawLoad)
     expectStored(on(kCooling, 1, 201), {0.05, U, U});
 }
 
+TEST_F(EffluentLoads, TheUnhandledVariantStoresTheSameAndThrowsItsFailure)
+{
+    loads::recalcularPoluentesDoEfluenteSemTratamento(store.db(), key, 1, {"", "30", "01/030", "2,5", "100202", "1"});
+    expectStored(on(kCooling, 1, 201), {0.025, 0.0125, 80});
+    expectStored(on(kCooling, 1, 202), {200, 125, 75});
+    expectStored(on(kSanitary, 1, 201), {U, U, U});
+
+    // No box is shown: the caller's transaction gets the failure.
+    EXPECT_ANY_THROW(
+        loads::recalcularPoluentesDoEfluenteSemTratamento(store.db(), key, 1, {"1", "30", "01/000", "2,5", "100202", "1"}));
+    EXPECT_TRUE(store.dialogs.shown().isEmpty());
+}
+
 }  // namespace
