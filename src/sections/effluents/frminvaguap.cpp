@@ -554,13 +554,16 @@ void frminvaguap::lstUnid_DblClick()
 
 void frminvaguap::calclcarg1()
 {
+    // An empty sign is the "+" the save writes: a typed concentration is a
+    // plain number, never a type mismatch.
+    const auto sign = [](const QLineEdit* box) { return box->text().isEmpty() ? QStringLiteral("+") : box->text(); };
     loads::CaixasPoluente c;
     c.txtqconcnbruta = txtqconcnbruta->text();
-    c.TXTISINALCONCNBRUTA = TXTISINALCONCNBRUTA->text();
+    c.TXTISINALCONCNBRUTA = sign(TXTISINALCONCNBRUTA);
     c.TXTQEXPNTCONCNBRUTA = TXTQEXPNTCONCNBRUTA->text();
     c.txtcuniddmedda = txtcuniddmedda->text();
     c.TXTQCONCNFINAL = TXTQCONCNFINAL->text();
-    c.TXTISINALCONCNFINAL = TXTISINALCONCNFINAL->text();
+    c.TXTISINALCONCNFINAL = sign(TXTISINALCONCNFINAL);
     c.TXTQEXPNTCONCNFINAL = TXTQEXPNTCONCNFINAL->text();
     c.txtcuniddmedda1 = txtcuniddmedda1->text();
     c.txtnPolnt = txtnPolnt->text();

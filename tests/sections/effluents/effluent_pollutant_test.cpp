@@ -566,6 +566,7 @@ TEST_F(PollutantEditorTest, AConcentrationIsAPlainDecimalBelow10000)
     EXPECT_EQ(edit->txtqconcnbruta->text(), "12,53");
     store.dialogs.expect("Digitar apenas 3 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     type(edit->txtqconcnbruta, "45");
+    testing_support::settle();
     store.dialogs.verifyDone();
     EXPECT_EQ(edit->txtqconcnbruta->text(), "12,534");
 
@@ -589,6 +590,7 @@ TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsThe
 {
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
+    edit->txtqconcnbruta->setFocus();
     QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);  // empty: the panel still opens
     ASSERT_EQ(edit->unitTarget(), "Bruta");
     edit->TXTQCONCNFINAL->setFocus();
