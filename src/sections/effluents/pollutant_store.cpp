@@ -112,13 +112,15 @@ QVariantList pollutantParams(const core::DeclarationKey& key, qint32 unit, const
 }
 
 // Monitored exactly when answered "Sim" with a periodicity: the point is
-// there whenever a parameter is, and goes when it is left without one.
+// there whenever a parameter is, and goes when it is left without one. A
+// parameter left behind without its point is found too, so that it is
+// updated or deleted rather than met as a duplicate.
 void keepMonitoring(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Save& s)
 {
     const QVariantList point = effluentParams(key, unit, s.effluent);
     const QVariantList parameter = pollutantParams(key, unit, s.effluent, s.npolnt);
     const bool hasPoint = db.first(kPonto, point).has_value();
-    const bool hasParameter = hasPoint && db.first(kParametro, parameter).has_value();
+    const bool hasParameter = db.first(kParametro, parameter).has_value();
     if (s.monitorado && !s.nperdc.isNull()) {
         if (!hasPoint)
             db.execute(kIncluirPonto, point);

@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The monitoring rows after a save ----
 
-enum class Seed { Nothing, Unmonitored202, Monitored202 };
+enum class Seed { Nothing, Unmonitored202, Monitored202, StrayParameter };
 
 struct Monitoring {
     const char* name;
@@ -295,7 +295,10 @@ class MonitoringRows : public PollutantEditorTest, public ::testing::WithParamIn
 TEST_P(MonitoringRows, FollowTheAnswer)
 {
     const Monitoring& m = GetParam();
-    if (m.seed != Seed::Nothing)
+    if (m.seed == Seed::StrayParameter)
+        add("EMPRSMONTRPOLNT", {"NUNIDD", "IMONTR", "NMONTR", "NMONTRIDENT", "NPOLNT", "NPERDC"},
+            {1, "AG", 100202, 2, 202, 7});
+    else if (m.seed != Seed::Nothing)
         addPollutant(202, 80.0);
     if (m.seed == Seed::Monitored202)
         addMonitoring(202, 3);
@@ -333,6 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
         Monitoring{"IncludeNaoWithoutPoint", Seed::Nothing, true, 2, 0, false, "", kFixture},
         Monitoring{"IncludeSimWithoutPoint", Seed::Nothing, true, 2, 0, true, "Diária",
                    {"point 1", "point 2", "1/201 every 5", "2/202 every 2"}},
+        // A parameter of step 2 left without its point.
+        Monitoring{"IncludeSimOverAStrayParameter", Seed::StrayParameter, true, 2, 0, true, "Diária",
+                   {"point 1", "point 2", "1/201 every 5", "2/202 every 2"}},
+        Monitoring{"IncludeNaoOverAStrayParameter", Seed::StrayParameter, true, 2, 0, false, "", kFixture},
         Monitoring{"IncludeNaoBesideAPoint", Seed::Nothing, true, 1, 0, false, "", kFixture},
         Monitoring{"IncludeSimBesideAPoint", Seed::Nothing, true, 1, 0, true, "Anual",
                    {"point 1", "1/201 every 5", "1/202 every 10"}},
