@@ -586,6 +586,12 @@ TEST_F(PollutantEditorTest, AConcentrationIsAPlainDecimalBelow10000)
     EXPECT_EQ(edit->txtqconcnbruta->text(), "10000,5");
     EXPECT_FALSE(edit->pnlUnid->isVisible());
 
+    edit->txtqconcnbruta->setText("1,2.3");
+    store.dialogs.expect("Preenchimento Incorreto", Answer::Ok, Buttons::Ok, Icon::None);
+    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtqconcnbruta);
+
     edit->txtqconcnbruta->setText("9999,999");
     QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
     EXPECT_TRUE(edit->pnlUnid->isVisible());
@@ -690,6 +696,37 @@ TEST_F(PollutantEditorTest, AUserPollutantsDescriptionIsAlteredWithIt)
     EXPECT_EQ(r["DPOLNT"].toString(), "Corante azul");
     EXPECT_EQ(r["IFORMAOBTNC"].toString(), "S");
     EXPECT_EQ(r["ISINALCONCNBRUTA"].toString(), "+");  // an empty sign is written as "+"
+}
+
+// A row brought in with a raw unit the dictionary lacks: the alteration's
+// fill computes the loads, which ask for the unit, unless the stored power
+// of ten is out of range.
+TEST_F(PollutantEditorTest, AStoredRawUnitMissingFromTheDictionaryIsAskedFor)
+{
+    for (const auto& [npolnt, power] : {std::pair{204, 2}, std::pair{205, 13}}) {
+        add("AGUAPOLNT",
+            {"NUNIDD", "NPROCS", "NPROCSIDENT", "NPOLNT", "IFORMAOBTNC", "QCONCNBRUTA", "ISINALCONCNBRUTA",
+             "QEXPNTCONCNBRUTA", "CUNIDDMEDDA", "QCONCNFINAL", "CUNIDDMEDDA1"},
+            {1, 100202, 1, npolnt, "T", 5.0, "+", power, 9999, 1.0, 9101});
+    }
+    store.dialogs.expect("Unidade não Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    frminvaguap* edit = open("AP", 1, 204);
+    store.dialogs.verifyDone();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->pnlUnid->isVisible());
+    EXPECT_EQ(edit->unitTarget(), "Bruta");
+    EXPECT_EQ(edit->TXTQEXPNTCONCNBRUTA->text(), "2");
+    click(edit->cmdfechr);
+
+    store.dialogs.expect("Unidade não Cadastrada")
+        .expect("Preenchimento inválido. O valor tem de ser inferior a 13", Answer::Ok, Buttons::Ok, Icon::Critical,
+                "QDX");
+    edit = open("AP", 1, 205);
+    store.dialogs.verifyDone();
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->pnlUnid->isVisible());
+    EXPECT_TRUE(edit->unitTarget().isEmpty());
+    EXPECT_TRUE(edit->TXTQEXPNTCONCNBRUTA->text().isEmpty());
 }
 
 TEST_F(PollutantEditorTest, APollutantThatIsNotThereOpensNothing)
