@@ -1,17 +1,826 @@
 #include "sections/effluents/frminvaguap.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "loads/load_preview.h"
+#include "loads/load_rules.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/number_text.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace effluents {
 
-frminvaguap::frminvaguap(core::Context& ctx) : EffluentEditScreen(ctx, QStringLiteral("frminvaguap"))
+namespace form = platform::form;
+namespace rules = pollutant_rules;
+namespace store = pollutant_store;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+constexpr qint16 kComma = 44;
+constexpr qint16 kPoint = 46;
+const QString kList = QStringLiteral("frminvntaguar");
+const QString kBruta = QStringLiteral("Bruta");
+const QString kFinal = QStringLiteral("Final");
+
+// The description panel and box: narrow for a picked pollutant, wide while
+// a new one is described.
+constexpr int kNarrow = 2265;
+constexpr int kWide = 4395;
+
+QString chosen(const QComboBox* box)
 {
-    setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos (Parâmetros)"));
+    return box->currentIndex() < 0 ? QString() : box->currentText();
 }
 
-bool frminvaguap::prepare(const EffluentTask&)
+QString flag(const QRadioButton* option)
 {
-    return true;
+    return option->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void untick(QRadioButton* option)
+{
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+bool enterKey(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const char* name, int maxLength)
+{
+    QLineEdit* box = form::textBox(parent, name, 0, 0, 300, 315, maxLength);
+    box->hide();
+    return box;
+}
+
+}  // namespace
+
+frminvaguap::frminvaguap(core::Context& context) : EffluentEditScreen(context, QStringLiteral("frminvaguap"))
+{
+    setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos (Parâmetros)"));
+    setHelpTopic(QStringLiteral("23_fontes_de_poluição_da_água_efluentes_parametro.htm"));
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frminvaguap::buildControls()
+{
+    form::size(this, 11715, 7200);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    pnldespj = form::make<QFrame>(this, "pnldespj", 90, 690, 11535, 1380);
+    pnldespj->setFrameShape(QFrame::StyledPanel);
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+        int left, top, width;
+    };
+    const Box boxes[] = {
+        {&txtnprocs, "txtnprocs", "Despejo - Código", 60, 300, 1000},
+        {&txtdProcs, "txtdProcs", "Descrição", 1120, 300, 4200},
+        {&txtnProcsIdent, "txtnProcsIdent", "Ident.", 5380, 300, 600},
+        {&txtqVazao, "txtqVazao", "Vazão (m³/d)", 6040, 300, 1100},
+        {&txtimetdovazao, "txtimetdovazao", "Método", 7200, 300, 700},
+        {&txtnperdclancmdia, "txtnperdclancmdia", "Periodicidade", 7960, 300, 1100},
+        {&txtqdesct, "txtqdesct", "Volume (m³)", 9120, 300, 1100},
+        {&txtqdescthora, "txtqdescthora", "Duração (h)", 10280, 300, 1100},
+        {&txtqvazaorecrc, "txtqvazaorecrc", "Recirculada (m³/d)", 60, 960, 1400},
+        {&txtqvazaolancm, "txtqvazaolancm", "Lançada (m³/d)", 1520, 960, 1400},
+        {&txtndispsfinal, "txtndispsfinal", "Disposição", 2980, 960, 700},
+        {&txtddispsresmdfinal, "txtddispsresmdfinal", "", 3740, 960, 3500},
+        {&txtddispsfinalcompm, "txtddispsfinalcompm", "Complemento", 7300, 960, 4100},
+    };
+    for (const Box& b : boxes) {
+        if (*b.caption)
+            form::label(pnldespj, "", QString::fromUtf8(b.caption), b.left, b.top - 270, b.width, 255);
+        *b.box = form::textBox(pnldespj, b.name, b.left, b.top, b.width, 315);
+    }
+    txtq710 = hiddenBox(pnldespj, "txtq710", 0);
+    txtqexpntq710 = hiddenBox(pnldespj, "txtqexpntq710", 0);
+    pnldespj->setEnabled(false);
+
+    buildPollutant();
+    buildPickers();
+
+    Frame1 = form::frame(this, "Frame1", QString(), 8200, 6300, 3405, 780);
+    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
+    cmdCancl = form::button(Frame1, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
+    cmdfechr = form::button(Frame1, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    cmdOk->setEnabled(false);
+    cmdCancl->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtPol, lstPol, txtdpolntresmd, cboiformaobtnc, txtqconcnbruta, TXTQCONCNFINAL, cmdOk, cmdCancl,
+              cmdfechr, lstUnid, txtUnid, cmdCadastrarParametro, optMontr, optnmontr, cmbPerdc});
+
+    onClick(cmdOk, &frminvaguap::cmdOk_Click);
+    onClick(cmdCancl, &frminvaguap::cmdfechr_Click);
+    onClick(cmdfechr, &frminvaguap::cmdfechr_Click);
+    onClick(cmdCadastrarParametro, &frminvaguap::cmdCadastrarParametro_Click);
+}
+
+void frminvaguap::buildPollutant()
+{
+    constexpr int top = 2450;
+    form::label(this, "", QStringLiteral("Parâmetro"), 120, top - 330, 3000, 255);
+    form::label(this, "", QStringLiteral("Cód."), 120, top - 60, 600, 255);
+    form::label(this, "", QStringLiteral("Descrição"), 780, top - 60, 2265, 255);
+    pnlnpolnt = form::make<QFrame>(this, "pnlnpolnt", 120, top + 200, 600, 315);
+    txtnPolnt = form::textBox(pnlnpolnt, "txtnPolnt", 0, 0, 600, 315, 3);
+    pnlnpolnt->setEnabled(false);
+    pnldpolnt = form::make<QFrame>(this, "pnldpolnt", 780, top + 200, kNarrow, 315);
+    txtdpolntresmd = form::textBox(pnldpolnt, "txtdpolntresmd", 0, 0, kNarrow, 315);
+    pnldpolnt->setEnabled(false);
+
+    form::label(this, "", QStringLiteral("Forma de Obtenção"), 3120, top - 60, 2200, 255);
+    cboiformaobtnc = form::make<QComboBox>(this, "cboiformaobtnc", 3120, top + 200, 2200, 315);
+
+    const QString heading = QStringLiteral("      Concentração                Unidade");
+    form::label(this, "", QStringLiteral("Bruto"), 5400, top - 330, 2800, 255);
+    form::label(this, "", heading, 5400, top - 60, 1800, 255);
+    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7260, top - 60, 1100, 255);
+    txtqconcnbruta = form::textBox(this, "txtqconcnbruta", 5400, top + 200, 1000, 315, 9);
+    auto* siglaBruta = form::make<QFrame>(this, "pnlsigla", 6440, top + 200, 760, 315);
+    TXTSIGLA = form::textBox(siglaBruta, "TXTSIGLA", 0, 0, 760, 315);
+    TXTSIGLA->setAlignment(Qt::AlignCenter);
+    siglaBruta->setEnabled(false);
+    pnlcargabruta = form::make<QFrame>(this, "pnlcargabruta", 7260, top + 200, 1100, 315);
+    TXTQCARGABRUTA = form::textBox(pnlcargabruta, "TXTQCARGABRUTA", 0, 0, 1100, 315, 8);
+    TXTISINALCARGABRUTA = hiddenBox(pnlcargabruta, "TXTISINALCARGABRUTA", 1);
+    TXTQEXPNTCARGABRUTA = hiddenBox(pnlcargabruta, "TXTQEXPNTCARGABRUTA", 2);
+    pnlcargabruta->setEnabled(false);
+    TXTISINALCONCNBRUTA = hiddenBox(this, "TXTISINALCONCNBRUTA", 1);
+    TXTQEXPNTCONCNBRUTA = hiddenBox(this, "TXTQEXPNTCONCNBRUTA", 2);
+    txtcuniddmedda = hiddenBox(this, "txtcuniddmedda", 4);
+
+    constexpr int lower = top + 1000;
+    form::label(this, "", QStringLiteral("Final"), 5400, lower - 330, 2800, 255);
+    form::label(this, "", heading, 5400, lower - 60, 1800, 255);
+    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7260, lower - 60, 1100, 255);
+    TXTQCONCNFINAL = form::textBox(this, "TXTQCONCNFINAL", 5400, lower + 200, 1000, 315, 9);
+    auto* siglaFinal = form::make<QFrame>(this, "pnlsigla1", 6440, lower + 200, 760, 315);
+    TXTSIGLA1 = form::textBox(siglaFinal, "TXTSIGLA1", 0, 0, 760, 315);
+    TXTSIGLA1->setAlignment(Qt::AlignCenter);
+    siglaFinal->setEnabled(false);
+    pnlcargafinal = form::make<QFrame>(this, "pnlcargafinal", 7260, lower + 200, 1100, 315);
+    TXTQCARGAFINAL = form::textBox(pnlcargafinal, "TXTQCARGAFINAL", 0, 0, 1100, 315, 8);
+    TXTISINALCARGAFINAL = hiddenBox(pnlcargafinal, "TXTISINALCARGAFINAL", 1);
+    TXTQEXPNTCARGAFINAL = hiddenBox(pnlcargafinal, "TXTQEXPNTCARGAFINAL", 2);
+    pnlcargafinal->setEnabled(false);
+    TXTISINALCONCNFINAL = hiddenBox(this, "TXTISINALCONCNFINAL", 1);
+    TXTQEXPNTCONCNFINAL = hiddenBox(this, "TXTQEXPNTCONCNFINAL", 2);
+    txtcuniddmedda1 = hiddenBox(this, "txtcuniddmedda1", 4);
+    for (QLineEdit* box : {txtqconcnbruta, TXTQCONCNFINAL, TXTQCARGABRUTA, TXTQCARGAFINAL})
+        box->setAlignment(Qt::AlignRight);
+
+    form::label(this, "", QStringLiteral("Eficiência %"), 8440, top - 60, 900, 255);
+    pnleficn = form::make<QFrame>(this, "pnleficn", 8440, top + 200, 900, 315);
+    txttotalefici = form::textBox(pnleficn, "txttotalefici", 0, 0, 900, 315, 7);
+    txttotalefici->setAlignment(Qt::AlignRight);
+    pnleficn->setEnabled(false);
+
+    QLabel* question = form::label(this, "", QStringLiteral("Este parâmetro deste despejo é monitorado pela empresa?"),
+                                   9420, top - 330, 2200, 600);
+    question->setWordWrap(true);
+    optMontr = form::make<QRadioButton>(this, "optMontr", 9420, top + 330, 800, 255, QStringLiteral("Sim"));
+    optnmontr = form::make<QRadioButton>(this, "optnmontr", 10300, top + 330, 800, 255, QStringLiteral("Não"));
+    Label8 = form::label(this, "Label8", QStringLiteral("Freqüência"), 9420, lower - 60, 2200, 255);
+    cmbPerdc = form::make<QComboBox>(this, "cmbPerdc", 9420, lower + 200, 2200, 315);
+    Label8->hide();
+    cmbPerdc->hide();
+}
+
+void frminvaguap::buildPickers()
+{
+    pnlPol = form::make<QFrame>(this, "pnlPol", 120, 4100, 7800, 2600);
+    form::label(pnlPol, "lblPol", QStringLiteral("Poluente"), 60, 60, 3000, 255);
+    txtPol = form::textBox(pnlPol, "txtPol", 60, 330, 7600, 315);
+    lstPol = form::make<QListWidget>(pnlPol, "lstPol", 60, 690, 7600, 1500);
+    form::label(pnlPol, "lblMsgPolnt", QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )"),
+                60, 2250, 7600, 255);
+    pnlPol->hide();
+
+    pnlUnid = form::make<QFrame>(this, "pnlUnid", 120, 4100, 7800, 2600);
+    lblUnid = form::label(pnlUnid, "lblUnid", QString(), 60, 60, 5000, 255);
+    txtUnid = form::textBox(pnlUnid, "txtUnid", 60, 330, 7600, 315);
+    lstUnid = form::make<QListWidget>(pnlUnid, "lstUnid", 60, 690, 7600, 1500);
+    form::label(pnlUnid, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 60, 2250, 7600, 255);
+    pnlUnid->hide();
+
+    cmdCadastrarParametro = form::button(this, "cmdCadastrarParametro", QStringLiteral("&Ca&dastrar Parâmetro"), 8200,
+                                         4300, 3000, 400);
+}
+
+void frminvaguap::connectRules()
+{
+    // A concentration: a plain decimal with a comma, three places at most.
+    for (QLineEdit* box : {txtqconcnbruta, TXTQCONCNFINAL}) {
+        core::onKeyPress(box, [box](qint16& key) {
+            if (key == kPoint)
+                key = kComma;
+            if (key == kComma && core::Contar_Separadores(box->text()) == 1) {
+                key = 0;
+                return;
+            }
+            core::Somente_Numeros_Virgula(key);
+        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, box, 3); }); });
+    }
+    fields().rule(txtqconcnbruta,
+                  {{},
+                   [this](QWidget*) { return passes(rules::concentration(txtqconcnbruta->text(), true)); },
+                   [this] {
+                       openUnits(true);
+                       Verificar_Alteracao();
+                   }});
+    fields().rule(TXTQCONCNFINAL,
+                  {{},
+                   [this](QWidget* next) {
+                       leavingFinalFor_ = next;
+                       return passes(rules::concentration(TXTQCONCNFINAL->text(), false));
+                   },
+                   [this] {
+                       // Going straight to the unit search keeps the panel as it is.
+                       if (leavingFinalFor_ != txtUnid)
+                           openUnits(false);
+                       Verificar_Alteracao();
+                   }});
+
+    // The pollutant search.
+    core::onKeyPress(txtPol, [](qint16& key) { core::Troca_Apostrofo(key); });
+    connect(txtPol, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtPol, lstPol); });
+    platform::onKeyDown(txtPol, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            lstPol->setFocus();
+            return true;
+        }
+        if (!enterKey(e))
+            return false;
+        core::handled(ctx, [&] { lstPol_DblClick(); });
+        return true;
+    });
+    platform::onKeyDown(lstPol, [this](QKeyEvent* e) {
+        if (!enterKey(e))
+            return false;
+        core::handled(ctx, [&] { lstPol_DblClick(); });
+        return true;
+    });
+    connect(lstPol, &QListWidget::itemDoubleClicked, this, [this] { core::handled(ctx, [&] { lstPol_DblClick(); }); });
+
+    // The unit search.
+    connect(txtUnid, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtUnid, lstUnid); });
+    platform::onKeyDown(txtUnid, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            lstUnid->setFocus();
+            return true;
+        }
+        if (!enterKey(e))
+            return false;
+        core::handled(ctx, [&] { lstUnid_DblClick(); });
+        return true;
+    });
+    platform::onKeyDown(lstUnid, [this](QKeyEvent* e) {
+        if (!enterKey(e) && e->key() != Qt::Key_Space)
+            return false;
+        core::handled(ctx, [&] { lstUnid_DblClick(); });
+        return true;
+    });
+    connect(lstUnid, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [&] { lstUnid_DblClick(); }); });
+    fields().onLeave(lstUnid, [this] {
+        if (target_ == kFinal)
+            focusOkOrClose(true);
+    });
+
+    // The code and the description of the pollutant.
+    connect(txtnPolnt, &QLineEdit::textChanged, this,
+            [this] { cmdCadastrarParametro->setVisible(txtnPolnt->text().trimmed().isEmpty()); });
+    core::onKeyPress(txtdpolntresmd, [](qint16& key) { core::Troca_Apostrofo(key); });
+    fields().onLeave(txtdpolntresmd, [this] {
+        form::place(pnldpolnt, 780, 2650, kNarrow, 315);
+        form::place(txtdpolntresmd, 0, 0, kNarrow, 315);
+        Verificar_Alteracao();
+    });
+    fields().onLeave(cboiformaobtnc, [this] { Verificar_Alteracao(); });
+
+    // A final unit, however it comes, computes the loads.
+    connect(txtcuniddmedda1, &QLineEdit::textChanged, this, [this] {
+        core::handled(ctx, [&] {
+            if (!txtcuniddmedda1->text().isEmpty())
+                calclcarg1();
+            Verificar_Alteracao();
+        });
+    });
+
+    // Monitoring.
+    onSelected(optMontr, [this] { answerChosen(); });
+    onSelected(optnmontr, [this] { answerChosen(); });
+    connect(cmbPerdc, &QComboBox::activated, this, [this] { Verificar_Alteracao(); });
+    fields().onLeave(optnmontr, [this] { focusOkOrClose(false); });
+    fields().onLeave(cmbPerdc, [this] { focusOkOrClose(false); });
+}
+
+void frminvaguap::Form_Load()
+{
+    header.fill(ctx);
+    for (const store::Entry& e : store::periodicities(ctx.db()))
+        cmbPerdc->addItem(e.text, e.code);
+    cmbPerdc->setCurrentIndex(-1);
+    cboiformaobtnc->addItems({QStringLiteral("T-Dado Teórico"), QStringLiteral("C-Amostragem Composta"),
+                              QStringLiteral("S-Amostragem Simples")});
+    cboiformaobtnc->setCurrentIndex(-1);
+    for (const store::Entry& e : store::units(ctx.db())) {
+        auto* item = new QListWidgetItem(e.text, lstUnid);
+        item->setData(core::kItemData, e.code);
+        item->setToolTip(e.text);
+    }
+    if (lstUnid->count() > 0)
+        lstUnid->setCurrentRow(0);
+}
+
+bool frminvaguap::prepare(const EffluentTask& task)
+{
+    task_ = task;
+    ctx.gOperacao = task.operation;
+    if (!task.effluent)
+        return false;
+    bool found = false;
+    core::handled(ctx, [&] {
+        const core::DeclarationKey key = core::openDeclarationKey(ctx);
+        const qint32 unit = ctx.gNUnidd.toInt();
+        const auto effluent = readHeader(ctx.db(), key, unit, *task.effluent);
+        if (!effluent)
+            return;
+        fillHeader(this, *effluent);
+        if (task.operation == rules::kIncluir) {
+            for (const store::Entry& e : store::pollutantChoices(ctx.db())) {
+                auto* item = new QListWidgetItem(e.text, lstPol);
+                item->setData(core::kItemData, e.code);
+                item->setToolTip(e.text);
+            }
+            if (lstPol->count() > 0)
+                lstPol->setCurrentRow(0);
+            cboiformaobtnc->setCurrentIndex(-1);
+            found = true;
+            return;
+        }
+        if (task.operation != rules::kAlterar)
+            return;
+        const auto p = store::pollutant(ctx.db(), key, unit, *task.effluent, task.pollutant);
+        if (!p)
+            return;
+        fillPollutant(*p);
+        if (const auto nperdc = store::monitoring(ctx.db(), key, unit, *task.effluent, p->npolnt)) {
+            optMontr->setChecked(true);
+            // The list holds the periodicities in code order, from 1.
+            cmbPerdc->setCurrentIndex(*nperdc - 1);
+        } else {
+            optnmontr->setChecked(true);
+        }
+        found = true;
+    });
+    return found;
+}
+
+void frminvaguap::fillPollutant(const store::Pollutant& p)
+{
+    txtnPolnt->setText(QString::number(p.npolnt));
+    txtdpolntresmd->setText(p.description);
+    txtqconcnbruta->setText(Trata_Nulo(p.qconcnbruta));
+    TXTISINALCONCNBRUTA->setText(Trata_Nulo(p.isinalconcnbruta));
+    TXTQEXPNTCONCNBRUTA->setText(Trata_Nulo(p.qexpntconcnbruta));
+    txtcuniddmedda->setText(Trata_Nulo(p.cuniddmedda));
+    txtcuniddmedda1->setText(Trata_Nulo(p.cuniddmedda1));
+    TXTQCARGABRUTA->setText(Trata_Nulo(p.qcargabruta));
+    TXTISINALCARGABRUTA->setText(Trata_Nulo(p.isinalcargabruta));
+    TXTQEXPNTCARGABRUTA->setText(Trata_Nulo(p.qexpntcargabruta));
+    TXTQCONCNFINAL->setText(Trata_Nulo(p.qconcnfinal));
+    TXTISINALCONCNFINAL->setText(Trata_Nulo(p.isinalconcnfinal));
+    TXTQEXPNTCONCNFINAL->setText(Trata_Nulo(p.qexpntconcnfinal));
+    TXTQCARGAFINAL->setText(Trata_Nulo(p.qcargafinal));
+    TXTISINALCARGAFINAL->setText(Trata_Nulo(p.isinalcargafinal));
+    TXTQEXPNTCARGAFINAL->setText(Trata_Nulo(p.qexpntcargafinal));
+    // A stored 0 is an efficiency too; pH, temperature, solids and colour have none.
+    const bool semEficiencia = p.npolnt >= 100 && p.npolnt <= 103;
+    if (semEficiencia || p.peficntratm.isNull())
+        txttotalefici->clear();
+    else
+        txttotalefici->setText(platform::regionalText(platform::doubleText(p.peficntratm.toDouble())));
+    if (p.npolnt > 900) {
+        pnldpolnt->setEnabled(true);
+        txtdpolntresmd->setEnabled(true);
+    }
+    if (!txtcuniddmedda->text().isEmpty()) {
+        if (const auto sigla = store::unitSymbol(ctx.db(), txtcuniddmedda->text().toInt()))
+            TXTSIGLA->setText(*sigla);
+    }
+    if (!txtcuniddmedda1->text().isEmpty()) {
+        if (const auto sigla = store::unitSymbol(ctx.db(), txtcuniddmedda1->text().toInt()))
+            TXTSIGLA1->setText(*sigla);
+    }
+    const QString letter = p.iformaobtnc.toString();
+    for (int i = 0; i < cboiformaobtnc->count() && !letter.isEmpty(); ++i) {
+        if (cboiformaobtnc->itemText(i).left(1) == letter.left(1)) {
+            cboiformaobtnc->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+void frminvaguap::Form_Activate()
+{
+    snapshot_ = joinedFields();
+    current_.clear();
+    applyUnchanged(true);
+    if (ctx.gOperacao == rules::kAlterar) {
+        cmdCadastrarParametro->hide();
+        if (pnldpolnt->isEnabled())
+            txtdpolntresmd->setFocus();
+        else
+            cboiformaobtnc->setFocus();
+    } else if (ctx.gOperacao == rules::kIncluir) {
+        cmdCadastrarParametro->show();
+        showPollutants();
+        txtPol->setFocus();
+    }
+}
+
+void frminvaguap::showPollutants()
+{
+    pnlUnid->hide();
+    pnlPol->show();
+    pnlPol->raise();
+}
+
+void frminvaguap::lstPol_DblClick()
+{
+    QListWidgetItem* item = lstPol->currentItem();
+    if (!item)
+        return;
+    form::place(pnldpolnt, 780, 2650, kNarrow, 315);
+    form::place(txtdpolntresmd, 0, 0, kNarrow, 315);
+    txtdpolntresmd->setText(item->text());
+    txtnPolnt->setText(QString::number(item->data(core::kItemData).toInt()));
+    pnldpolnt->setEnabled(false);
+    cboiformaobtnc->setFocus();
+    Verificar_Alteracao();
+}
+
+void frminvaguap::cmdCadastrarParametro_Click()
+{
+    if (!ask(QStringLiteral("Cadastrar Parâmetro?"))) {
+        txtPol->setFocus();
+        return;
+    }
+    txtPol->clear();
+    const auto code = store::freeUserCode(ctx.db());
+    if (!code) {
+        inform(QStringLiteral("Superou o número de Parâmetros disponíveis para cadastro."), Icon::Critical);
+        return;
+    }
+    txtnPolnt->setText(QString::number(*code));
+    pnldpolnt->setEnabled(true);
+    form::place(pnldpolnt, 780, 2650, kWide, 315);
+    form::place(txtdpolntresmd, 0, 0, kWide, 315);
+    txtdpolntresmd->clear();
+    txtdpolntresmd->setFocus();
+    ctx.gNovoCodigo = -1;
+}
+
+void frminvaguap::openUnits(bool raw)
+{
+    target_ = raw ? kBruta : kFinal;
+    pnlPol->hide();
+    pnlUnid->show();
+    pnlUnid->raise();
+    lblUnid->setText(raw ? QStringLiteral("Unid. Medida Concentração Bruta")
+                         : QStringLiteral("Unid. Medida Concentração FINAL"));
+    // A click lands where it is made.
+    if (!fields().leavingByClick())
+        txtUnid->setFocus();
+}
+
+void frminvaguap::lstUnid_DblClick()
+{
+    platform::WaitCursor wait;
+    QListWidgetItem* item = lstUnid->currentItem();
+    if (!item)
+        return;
+    const qint32 code = item->data(core::kItemData).toInt();
+    if (const auto sigla = store::unitSymbol(ctx.db(), code)) {
+        if (target_ == kBruta) {
+            TXTSIGLA->setText(*sigla);
+            txtcuniddmedda->setText(QString::number(code));
+            if (TXTQCONCNFINAL->isEnabled())
+                TXTQCONCNFINAL->setFocus();
+        } else if (target_ == kFinal) {
+            TXTSIGLA1->setText(*sigla);
+            txtcuniddmedda1->setText(QString::number(code));
+            if (cmdOk->isEnabled())
+                optMontr->setFocus();
+        }
+    }
+    if (!txtqconcnbruta->text().isEmpty() && !TXTQCONCNFINAL->text().isEmpty())
+        calclcarg1();
+}
+
+void frminvaguap::calclcarg1()
+{
+    // An empty sign is the "+" the save writes: a typed concentration is a
+    // plain number, never a type mismatch.
+    const auto sign = [](const QLineEdit* box) { return box->text().isEmpty() ? QStringLiteral("+") : box->text(); };
+    loads::CaixasPoluente c;
+    c.txtqconcnbruta = txtqconcnbruta->text();
+    c.TXTISINALCONCNBRUTA = sign(TXTISINALCONCNBRUTA);
+    c.TXTQEXPNTCONCNBRUTA = TXTQEXPNTCONCNBRUTA->text();
+    c.txtcuniddmedda = txtcuniddmedda->text();
+    c.TXTQCONCNFINAL = TXTQCONCNFINAL->text();
+    c.TXTISINALCONCNFINAL = sign(TXTISINALCONCNFINAL);
+    c.TXTQEXPNTCONCNFINAL = TXTQEXPNTCONCNFINAL->text();
+    c.txtcuniddmedda1 = txtcuniddmedda1->text();
+    c.txtnPolnt = txtnPolnt->text();
+    c.txtqVazao = txtqVazao->text();
+    c.txtqdesct = txtqdesct->text();
+    c.txtnperdclancmdia = txtnperdclancmdia->text();
+    c.txtqvazaolancm = txtqvazaolancm->text();
+    const loads::PreviaCarga previa = loads::calclcarg1(ctx, c);
+    if (previa.TXTQCARGABRUTA)
+        TXTQCARGABRUTA->setText(*previa.TXTQCARGABRUTA);
+    if (previa.TXTQCARGAFINAL)
+        TXTQCARGAFINAL->setText(*previa.TXTQCARGAFINAL);
+    if (previa.txttotalefici)
+        txttotalefici->setText(*previa.txttotalefici);
+    if (previa.seguir == loads::PreviaCarga::Seguir::TXTQEXPNTCONCNBRUTA_LostFocus)
+        TXTQEXPNTCONCNBRUTA_LostFocus();
+    else if (previa.seguir == loads::PreviaCarga::Seguir::TXTQEXPNTCONCNFINAL_LostFocus)
+        TXTQEXPNTCONCNFINAL_LostFocus();
+}
+
+void frminvaguap::TXTQEXPNTCONCNBRUTA_LostFocus()
+{
+    if (!TXTQEXPNTCONCNBRUTA->text().isEmpty() && loads::leadingNumber(TXTQEXPNTCONCNBRUTA->text()) > 12) {
+        inform(QStringLiteral("Preenchimento inválido. O valor tem de ser inferior a 13"), Icon::Critical);
+        TXTQEXPNTCONCNBRUTA->clear();
+        return;
+    }
+    openUnits(true);
+}
+
+void frminvaguap::TXTQEXPNTCONCNFINAL_LostFocus()
+{
+    if (!TXTQEXPNTCONCNFINAL->text().isEmpty() && loads::leadingNumber(TXTQEXPNTCONCNFINAL->text()) > 12) {
+        inform(QStringLiteral("Preenchimento inválido. O valor tem de ser inferior a 13"), Icon::Critical);
+        TXTQEXPNTCONCNFINAL->clear();
+        return;
+    }
+    if (!TXTQCONCNFINAL->text().isEmpty())
+        openUnits(false);
+    Verificar_Alteracao();
+}
+
+void frminvaguap::answerChosen()
+{
+    const bool sim = optMontr->isChecked();
+    if (!sim)
+        cmbPerdc->setCurrentIndex(-1);
+    Label8->setVisible(sim);
+    cmbPerdc->setVisible(sim);
+    Verificar_Alteracao();
+}
+
+void frminvaguap::focusOkOrClose(bool orClose)
+{
+    if (fields().leavingByClick())
+        return;
+    if (cmdOk->isEnabled())
+        cmdOk->setFocus();
+    else if (orClose && cmdfechr->isEnabled())
+        cmdfechr->setFocus();
+}
+
+void frminvaguap::Limpar_Campos()
+{
+    txtnPolnt->clear();
+    txtdpolntresmd->clear();
+    cboiformaobtnc->setCurrentIndex(-1);
+    for (QLineEdit* box : {txtqconcnbruta, TXTISINALCONCNBRUTA, TXTQEXPNTCONCNBRUTA, txttotalefici, txtcuniddmedda,
+                           TXTQCONCNFINAL, TXTISINALCONCNFINAL, TXTQEXPNTCONCNFINAL, txtcuniddmedda1, TXTQCARGABRUTA,
+                           TXTISINALCARGABRUTA, TXTQEXPNTCARGABRUTA, TXTQCARGAFINAL, TXTISINALCARGAFINAL,
+                           TXTQEXPNTCARGAFINAL, TXTSIGLA1, TXTSIGLA})
+        box->clear();
+}
+
+QString frminvaguap::joinedFields() const
+{
+    QString joined = txtnPolnt->text() + chosen(cboiformaobtnc).left(1) + txtqconcnbruta->text() +
+                     TXTISINALCONCNBRUTA->text() + TXTQEXPNTCONCNBRUTA->text() + txtcuniddmedda->text() +
+                     TXTQCONCNFINAL->text() + TXTISINALCONCNFINAL->text() + TXTQEXPNTCONCNFINAL->text() +
+                     txtcuniddmedda1->text() + flag(optMontr) + flag(optnmontr) + chosen(cmbPerdc);
+    if (ctx.gOperacao != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
+        joined += txtdpolntresmd->text();
+    return joined;
+}
+
+void frminvaguap::Verificar_Alteracao()
+{
+    // The opener's fill, before the activation, leaves the commands alone.
+    if (ctx.gOperacao == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || snapshot_.isEmpty()))
+        return;
+    current_ = joinedFields();
+    applyUnchanged(current_ == snapshot_);
+}
+
+void frminvaguap::applyUnchanged(bool unchanged)
+{
+    cmdOk->setEnabled(!unchanged);
+    cmdCancl->setEnabled(!unchanged);
+    cmdfechr->setEnabled(unchanged);
+}
+
+rules::Draft frminvaguap::draft() const
+{
+    rules::Draft d;
+    d.txtnPolnt = txtnPolnt->text();
+    d.txtdpolntresmd = txtdpolntresmd->text();
+    d.cboiformaobtnc = chosen(cboiformaobtnc);
+    d.txtqconcnbruta = txtqconcnbruta->text();
+    d.TXTQCONCNFINAL = TXTQCONCNFINAL->text();
+    d.txtcuniddmedda = txtcuniddmedda->text();
+    d.txtcuniddmedda1 = txtcuniddmedda1->text();
+    d.sim = optMontr->isChecked();
+    d.nao = optnmontr->isChecked();
+    d.periodicidade = cmbPerdc->currentIndex() >= 0;
+    return d;
+}
+
+// What a refused save shows besides its message: the picker or the list
+// the user needs next.
+void frminvaguap::guide(const core::CheckFailure& f)
+{
+    if (f.control == QLatin1String("txtPol")) {
+        showPollutants();
+    } else if (f.message == rules::kUnidadeBruta || f.message == rules::kUnidadeFinal) {
+        target_ = f.message == rules::kUnidadeBruta ? kBruta : kFinal;
+        openUnits(target_ == kBruta);
+    } else if (f.message == rules::kConcentracaoBruta || f.message == rules::kConcentracaoFinal) {
+        pnlPol->hide();
+        pnlUnid->show();
+    } else if (f.message == rules::kPeriodicidade && ctx.gOperacao == rules::kIncluir) {
+        Label8->show();
+        cmbPerdc->show();
+    }
+}
+
+void frminvaguap::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    if (ctx.gOperacao == rules::kIncluir)
+        Incluir_Poluente();
+    else if (ctx.gOperacao == rules::kAlterar)
+        Alterar_Poluente();
+}
+
+store::Save frminvaguap::saveOf(const rules::Draft& d) const
+{
+    rules::Boxes b;
+    b.txtqconcnbruta = txtqconcnbruta->text();
+    b.TXTISINALCONCNBRUTA = TXTISINALCONCNBRUTA->text();
+    b.TXTQEXPNTCONCNBRUTA = TXTQEXPNTCONCNBRUTA->text();
+    b.txtcuniddmedda = txtcuniddmedda->text();
+    b.TXTQCONCNFINAL = TXTQCONCNFINAL->text();
+    b.TXTISINALCONCNFINAL = TXTISINALCONCNFINAL->text();
+    b.TXTQEXPNTCONCNFINAL = TXTQEXPNTCONCNFINAL->text();
+    b.txtcuniddmedda1 = txtcuniddmedda1->text();
+    b.txttotalefici = txttotalefici->text();
+    b.TXTQCARGABRUTA = TXTQCARGABRUTA->text();
+    b.TXTISINALCARGABRUTA = TXTISINALCARGABRUTA->text();
+    b.TXTQEXPNTCARGABRUTA = TXTQEXPNTCARGABRUTA->text();
+    b.TXTQCARGAFINAL = TXTQCARGAFINAL->text();
+    b.TXTISINALCARGAFINAL = TXTISINALCARGAFINAL->text();
+    b.TXTQEXPNTCARGAFINAL = TXTQEXPNTCARGAFINAL->text();
+    store::Save s = rules::saveOf(d, b);
+    s.effluent = *task_.effluent;
+    if (cmbPerdc->currentIndex() >= 0)
+        s.nperdc = cmbPerdc->currentData();
+    return s;
+}
+
+void frminvaguap::Incluir_Poluente()
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const qint32 unit = ctx.gNUnidd.toInt();
+    rules::Draft d = draft();
+    const core::CheckResult failure = rules::include(d, [&] {
+        return store::recorded(ctx.db(), key, unit, *task_.effluent, qint32(loads::leadingNumber(d.txtnPolnt)));
+    });
+    if (failure) {
+        guide(*failure);
+        refuse(*failure);
+        return;
+    }
+    if (TXTISINALCONCNBRUTA->text().isEmpty())
+        TXTISINALCONCNBRUTA->setText(QStringLiteral("+"));
+    if (TXTISINALCONCNFINAL->text().isEmpty())
+        TXTISINALCONCNFINAL->setText(QStringLiteral("+"));
+    calclcarg1();
+    d = draft();
+    if (const core::CheckResult missing = rules::newCodeDescription(d, ctx.gNovoCodigo != 0)) {
+        pnldpolnt->setEnabled(true);
+        form::place(pnldpolnt, 780, 2650, kWide, 315);
+        form::place(txtdpolntresmd, 0, 0, kWide, 315);
+        refuse(*missing);
+        return;
+    }
+    const store::Save s = saveOf(d);
+    if (!core::Salvar(ctx, [&] { store::include(ctx.db(), key, unit, s); }))
+        return;  // the user's entries stay
+    const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
+    ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+    ctx.gNpolntChamnIncluido = txtnPolnt->text();
+    if (!more) {
+        cmdfechr_Click();
+        return;
+    }
+    prepareNext();
+}
+
+void frminvaguap::Alterar_Poluente()
+{
+    const rules::Draft d = draft();
+    if (const core::CheckResult failure = rules::alter(d)) {
+        guide(*failure);
+        refuse(*failure);
+        return;
+    }
+    if (TXTISINALCONCNBRUTA->text().isEmpty())
+        TXTISINALCONCNBRUTA->setText(QStringLiteral("+"));
+    if (TXTISINALCONCNFINAL->text().isEmpty())
+        TXTISINALCONCNFINAL->setText(QStringLiteral("+"));
+    calclcarg1();
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const qint32 unit = ctx.gNUnidd.toInt();
+    const store::Save s = saveOf(draft());
+    if (!core::Salvar(ctx, [&] { store::alter(ctx.db(), key, unit, s); }, core::Success::Alterado))
+        return;  // the user's entries stay
+    cmdfechr_Click();
+}
+
+void frminvaguap::prepareNext()
+{
+    Limpar_Campos();
+    untick(optMontr);
+    untick(optnmontr);
+    cmbPerdc->setCurrentIndex(-1);
+    Label8->hide();
+    cmbPerdc->hide();
+    Verificar_Alteracao();
+    pnlUnid->hide();
+    if (lstPol->count() > 0)
+        lstPol->setCurrentRow(0);
+    if (lstUnid->count() > 0)
+        lstUnid->setCurrentRow(0);
+    txtPol->clear();
+    txtUnid->clear();
+    showPollutants();
+    txtPol->setFocus();
+    applyUnchanged(true);
+}
+
+void frminvaguap::cmdfechr_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(kList);
 }
 
 }  // namespace effluents

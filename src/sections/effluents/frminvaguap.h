@@ -1,14 +1,144 @@
 #pragma once
 
+#include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
+#include "sections/effluents/pollutant_rules.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
 
 namespace effluents {
 
+// One pollutant of one effluent: a new one ("IP", a series of them for the
+// same effluent) or the values and monitoring of one it has ("AP"). Every
+// way out leads back to the effluent list.
 class frminvaguap : public EffluentEditScreen {
     Q_OBJECT
 public:
     explicit frminvaguap(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
+
+    // The load preview on the screen's boxes: loads and efficiency.
+    void calclcarg1();
+
+    core::SectionHeader header;
+
+    // The effluent, as the list hands it over.
+    QFrame* pnldespj = nullptr;
+    QLineEdit* txtnprocs = nullptr;
+    QLineEdit* txtdProcs = nullptr;
+    QLineEdit* txtnProcsIdent = nullptr;
+    QLineEdit* txtqVazao = nullptr;
+    QLineEdit* txtimetdovazao = nullptr;
+    QLineEdit* txtnperdclancmdia = nullptr;
+    QLineEdit* txtqdesct = nullptr;
+    QLineEdit* txtqdescthora = nullptr;
+    QLineEdit* txtqvazaorecrc = nullptr;
+    QLineEdit* txtqvazaolancm = nullptr;
+    QLineEdit* txtndispsfinal = nullptr;
+    QLineEdit* txtddispsresmdfinal = nullptr;
+    QLineEdit* txtddispsfinalcompm = nullptr;
+    QLineEdit* txtq710 = nullptr;
+    QLineEdit* txtqexpntq710 = nullptr;
+
+    // The pollutant.
+    QFrame* pnlnpolnt = nullptr;
+    QLineEdit* txtnPolnt = nullptr;
+    QFrame* pnldpolnt = nullptr;
+    QLineEdit* txtdpolntresmd = nullptr;
+    QComboBox* cboiformaobtnc = nullptr;
+
+    QLineEdit* txtqconcnbruta = nullptr;
+    QLineEdit* TXTISINALCONCNBRUTA = nullptr;
+    QLineEdit* TXTQEXPNTCONCNBRUTA = nullptr;
+    QLineEdit* txtcuniddmedda = nullptr;
+    QLineEdit* TXTSIGLA = nullptr;
+    QFrame* pnlcargabruta = nullptr;
+    QLineEdit* TXTQCARGABRUTA = nullptr;
+    QLineEdit* TXTISINALCARGABRUTA = nullptr;
+    QLineEdit* TXTQEXPNTCARGABRUTA = nullptr;
+
+    QLineEdit* TXTQCONCNFINAL = nullptr;
+    QLineEdit* TXTISINALCONCNFINAL = nullptr;
+    QLineEdit* TXTQEXPNTCONCNFINAL = nullptr;
+    QLineEdit* txtcuniddmedda1 = nullptr;
+    QLineEdit* TXTSIGLA1 = nullptr;
+    QFrame* pnlcargafinal = nullptr;
+    QLineEdit* TXTQCARGAFINAL = nullptr;
+    QLineEdit* TXTISINALCARGAFINAL = nullptr;
+    QLineEdit* TXTQEXPNTCARGAFINAL = nullptr;
+
+    QFrame* pnleficn = nullptr;
+    QLineEdit* txttotalefici = nullptr;
+
+    QRadioButton* optMontr = nullptr;
+    QRadioButton* optnmontr = nullptr;
+    QLabel* Label8 = nullptr;
+    QComboBox* cmbPerdc = nullptr;
+
+    // The pollutant picker and the unit picker, in the same place.
+    QFrame* pnlPol = nullptr;
+    QLineEdit* txtPol = nullptr;
+    QListWidget* lstPol = nullptr;
+    QFrame* pnlUnid = nullptr;
+    QLabel* lblUnid = nullptr;
+    QLineEdit* txtUnid = nullptr;
+    QListWidget* lstUnid = nullptr;
+
+    QPushButton* cmdCadastrarParametro = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancl = nullptr;
+    QPushButton* cmdfechr = nullptr;
+
+    // Which concentration the unit picker serves: "Bruta", "Final" or none yet.
+    const QString& unitTarget() const { return target_; }
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void buildControls();
+    void buildPollutant();
+    void buildPickers();
+    void connectRules();
+    void Form_Load();
+    void fillPollutant(const pollutant_store::Pollutant& p);
+
+    void lstPol_DblClick();
+    void lstUnid_DblClick();
+    void cmdCadastrarParametro_Click();
+    void openUnits(bool raw);
+    void showPollutants();
+    void TXTQEXPNTCONCNBRUTA_LostFocus();
+    void TXTQEXPNTCONCNFINAL_LostFocus();
+    void answerChosen();
+    void Limpar_Campos();
+    QString joinedFields() const;
+    void Verificar_Alteracao();
+    void applyUnchanged(bool unchanged);
+    void focusOkOrClose(bool orClose);
+
+    pollutant_rules::Draft draft() const;
+    void guide(const core::CheckFailure& failure);
+    void cmdOk_Click();
+    void Incluir_Poluente();
+    void Alterar_Poluente();
+    pollutant_store::Save saveOf(const pollutant_rules::Draft& d) const;
+    void prepareNext();
+    void cmdfechr_Click();
+
+    EffluentTask task_;
+    QString target_;
+    QString snapshot_;
+    QString current_;
+    QWidget* leavingFinalFor_ = nullptr;
 };
 
 }  // namespace effluents

@@ -1,3 +1,749 @@
+// The effluent pollutant editor: its checks, the load preview, its saves with
+// the monitoring rows they keep, and what the list hands it.
+#include "core/context.h"
+#include "sections/effluents/frminvaguap.h"
+#include "sections/effluents/pollutant_rules.h"
 #include "support/section_test.h"
 
-#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using effluents::EffluentKey;
+using effluents::EffluentTask;
+using effluents::frminvaguap;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::click;
+using testing_support::focused;
+using testing_support::type;
+
+namespace {
+
+const QString kMais = QStringLiteral("Incluído com Sucesso. Deseja incluir mais?");
+const QString kAlterado = QStringLiteral("Alterado com Sucesso");
+
+// Unit 1 of a full declaration: effluent 100202 of step 1 has pollutant 201
+// (DBO, monitored monthly at the effluent's "AG" point); the same effluent on
+// step 2 has no pollutant and no point.
+class PollutantEditorTest : public testing_support::SectionTest {
+protected:
+    PollutantEditorTest()
+    {
+        host.standIn(QStringLiteral("frminvntaguar"));
+        store.navigator.registerScreen(QStringLiteral("frminvaguap"),
+                                       [](core::Context& ctx) { return new frminvaguap(ctx); });
+        key = testing_support::fullDeclarationWithEverySection(store.db());
+        testing_support::openDeclaration(store.ctx, key);
+        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gDUnidd = QStringLiteral("PRODUÇÃO");
+        add("AGUA", {"NUNIDD", "NPROCS", "NPROCSIDENT", "QVAZAO", "QVAZAOLANCM"}, {1, 100202, 2, 3.0, 3.0});
+    }
+
+    void add(const QString& table, const QStringList& columns, const QVariantList& values)
+    {
+        QStringList marks(columns.size() + 3, QStringLiteral("?"));
+        store.db().execute(QString("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, %2) VALUES (%3)")
+                               .arg(table, columns.join(", "), marks.join(", ")),
+                           id(key) + values);
+    }
+
+    // A pollutant of effluent 100202 on step 1 with a final concentration in mg/L.
+    void addPollutant(int npolnt, const QVariant& efficiency, const QVariant& description = {})
+    {
+        add("AGUAPOLNT",
+            {"NUNIDD", "NPROCS", "NPROCSIDENT", "NPOLNT", "DPOLNT", "IFORMAOBTNC", "QCONCNBRUTA", "QCONCNFINAL",
+             "ISINALCONCNFINAL", "QEXPNTCONCNFINAL", "CUNIDDMEDDA1", "PEFICNTRATM"},
+            {1, 100202, 1, npolnt, description, "S", 0.0, 10.0, "+", 0, 9101, efficiency});
+    }
+
+    void addMonitoring(int npolnt, int nperdc)
+    {
+        add("EMPRSMONTRPOLNT", {"NUNIDD", "IMONTR", "NMONTR", "NMONTRIDENT", "NPOLNT", "NPERDC"},
+            {1, "AG", 100202, 1, npolnt, nperdc});
+    }
+
+    frminvaguap* open(const QString& operation, int step = 1, int npolnt = 0)
+    {
+        EffluentTask task;
+        task.operation = operation;
+        task.effluent = EffluentKey{100202, step};
+        task.pollutant = npolnt;
+        store.ctx.gOperacao = operation;
+        core::Screen* s = store.navigator.showIfPrepared(QStringLiteral("frminvaguap"), [&](core::Screen* screen) {
+            auto* e = qobject_cast<effluents::EffluentEditScreen*>(screen);
+            return e && e->prepare(task);
+        });
+        auto* edit = qobject_cast<frminvaguap*>(s);
+        if (edit)
+            testing_support::showActive(edit);
+        return edit;
+    }
+
+    // A search typed and picked with Enter.
+    static void pickPollutant(frminvaguap* edit, const QString& search)
+    {
+        type(edit->txtPol, search);
+        QTest::keyClick(edit->txtPol, Qt::Key_Return);
+    }
+    static void pickUnit(frminvaguap* edit, const QString& search)
+    {
+        type(edit->txtUnid, search);
+        QTest::keyClick(edit->txtUnid, Qt::Key_Return);
+    }
+    static void chooseObtention(frminvaguap* edit, int index) { edit->cboiformaobtnc->setCurrentIndex(index); }
+    static void choosePeriodicity(frminvaguap* edit, const QString& name)
+    {
+        const int i = edit->cmbPerdc->findText(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        edit->cmbPerdc->setCurrentIndex(i);
+        emit edit->cmbPerdc->activated(i);
+    }
+
+    // A concentration typed, left with Tab and given its unit in the picker.
+    static void concentration(frminvaguap* edit, QLineEdit* box, const QString& value, const QString& unit)
+    {
+        type(box, value);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(focused(), edit->txtUnid);
+        pickUnit(edit, unit);
+    }
+
+    // The pollutant rows of effluent 100202, as "step/pollutant".
+    QStringList pollutantRows()
+    {
+        QStringList found;
+        for (const platform::Row& r :
+             store.db().query("SELECT NPROCSIDENT, NPOLNT FROM AGUAPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND "
+                              "AINFRM = ? AND NUNIDD = 1 AND NPROCS = 100202 ORDER BY NPROCSIDENT, NPOLNT",
+                              id(key)))
+            found << QString("%1/%2").arg(r["NPROCSIDENT"].toInt()).arg(r["NPOLNT"].toInt());
+        return found;
+    }
+
+    // The "AG" rows: "point <step>" and "<step>/<pollutant> every <periodicity>".
+    QStringList monitoring()
+    {
+        QStringList found;
+        for (const platform::Row& r : store.db().query(
+                 "SELECT NMONTRIDENT FROM EMPRSMONTR WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IMONTR = "
+                 "'AG' ORDER BY NMONTRIDENT",
+                 id(key)))
+            found << QString("point %1").arg(r["NMONTRIDENT"].toInt());
+        for (const platform::Row& r : store.db().query(
+                 "SELECT NMONTRIDENT, NPOLNT, NPERDC FROM EMPRSMONTRPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND "
+                 "AINFRM = ? AND IMONTR = 'AG' ORDER BY NMONTRIDENT, NPOLNT",
+                 id(key)))
+            found << QString("%1/%2 every %3")
+                         .arg(r["NMONTRIDENT"].toInt())
+                         .arg(r["NPOLNT"].toInt())
+                         .arg(r["NPERDC"].toInt());
+        return found;
+    }
+
+    platform::Row pollutantRow(int step, int npolnt)
+    {
+        const auto row = store.db().first("SELECT * FROM AGUAPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? "
+                                          "AND NUNIDD = 1 AND NPROCS = 100202 AND NPROCSIDENT = ? AND NPOLNT = ?",
+                                          id(key) + QVariantList{step, npolnt});
+        EXPECT_TRUE(row.has_value());
+        return *row;
+    }
+
+    testing_support::DeclarationKey key;
+};
+
+// ---- The save's checks, in their order ----
+
+struct Check {
+    const char* name;
+    bool include;
+    std::function<void(effluents::pollutant_rules::Draft&)> change;
+    bool recorded;
+    QString message;
+    QString control;
+};
+
+void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
+
+class SaveChecks : public ::testing::TestWithParam<Check> {};
+
+TEST_P(SaveChecks, RefuseInOrder)
+{
+    namespace rules = effluents::pollutant_rules;
+    const Check& c = GetParam();
+    // Everything a save needs, for a dictionary pollutant.
+    rules::Draft d;
+    d.txtnPolnt = "202";
+    d.txtdpolntresmd = "DQO";
+    d.cboiformaobtnc = "C-Amostragem Composta";
+    d.txtqconcnbruta = "300";
+    d.txtcuniddmedda = "9101";
+    d.TXTQCONCNFINAL = "60";
+    d.txtcuniddmedda1 = "9101";
+    d.sim = true;
+    d.periodicidade = true;
+    c.change(d);
+    const core::CheckResult r =
+        c.include ? rules::include(d, [&] { return c.recorded; }) : rules::alter(d);
+    if (c.message.isEmpty()) {
+        EXPECT_FALSE(r) << r->message.toStdString();
+        return;
+    }
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->message, c.message);
+    EXPECT_EQ(r->control, c.control);
+    EXPECT_EQ(r->icon, c.message.startsWith("Preenchimento obrigatório da descrição") ? Icon::Exclamation
+                                                                                     : Icon::Critical);
+}
+
+using D = effluents::pollutant_rules::Draft;
+const QString kFinalObrigatoria = QStringLiteral("Preechimento obrigatório da concentração final");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveChecks,
+    ::testing::Values(
+        Check{"AllGiven", true, [](D&) {}, false, "", ""},
+        Check{"NoPollutant", true, [](D& d) { d.txtnPolnt.clear(); }, false,
+              "Preenchimento obrigatório do poluente", "txtPol"},
+        Check{"UserPollutantWithBlankDescription", true,
+              [](D& d) {
+                  d.txtnPolnt = "905";
+                  d.txtdpolntresmd = "  ";
+              },
+              false, "Preenchimento obrigatório da descrição do poluente", "txtdpolntresmd"},
+        Check{"NoObtention", true, [](D& d) { d.cboiformaobtnc.clear(); }, false,
+              QStringLiteral("Preenchimento obrigatório da forma de Obtenção\rda concentração do poluente"),
+              "cboiformaobtnc"},
+        Check{"NoConcentration", true,
+              [](D& d) {
+                  d.txtqconcnbruta.clear();
+                  d.TXTQCONCNFINAL.clear();
+              },
+              false, "Preenchimento obrigatório da concentração bruta ou final", "txtqconcnbruta"},
+        Check{"RawWholePart10000Passes", true, [](D& d) { d.txtqconcnbruta = "10000,99"; }, false, "", ""},
+        Check{"Raw10001", true, [](D& d) { d.txtqconcnbruta = "10001"; }, false,
+              "Preenchimento incorreto da concentração bruta ", "txtqconcnbruta"},
+        Check{"RawWithoutUnit", true, [](D& d) { d.txtcuniddmedda.clear(); }, false,
+              effluents::pollutant_rules::kUnidadeBruta, "txtUnid"},
+        Check{"RawUnitWithoutRaw", true, [](D& d) { d.txtqconcnbruta.clear(); }, false,
+              "Preechimento obrigatório da concentração bruta", "txtqconcnbruta"},
+        Check{"FinalUnitWithoutFinal", true, [](D& d) { d.TXTQCONCNFINAL.clear(); }, false, kFinalObrigatoria,
+              "TXTQCONCNFINAL"},
+        Check{"FinalWithoutUnit", true, [](D& d) { d.txtcuniddmedda1.clear(); }, false,
+              effluents::pollutant_rules::kUnidadeFinal, "txtUnid"},
+        Check{"RawOnly", true,
+              [](D& d) {
+                  d.TXTQCONCNFINAL.clear();
+                  d.txtcuniddmedda1.clear();
+              },
+              false, kFinalObrigatoria, "TXTQCONCNFINAL"},
+        Check{"FinalOnlyPasses", true,
+              [](D& d) {
+                  d.txtqconcnbruta.clear();
+                  d.txtcuniddmedda.clear();
+              },
+              false, "", ""},
+        Check{"AlreadyRecorded", true, [](D&) {}, true, "Poluente já Cadastrado", "txtPol"},
+        Check{"NoAnswer", true, [](D& d) { d.sim = false; }, false,
+              "Seleção Obrigatória da Condição de Monitoramento do Poluente", "optMontr"},
+        Check{"SimWithoutPeriodicity", true, [](D& d) { d.periodicidade = false; }, false,
+              "Seleção Obrigatória da Periodicidade de Monitoramento", "cmbPerdc"},
+        Check{"NaoPasses", true,
+              [](D& d) {
+                  d.sim = false;
+                  d.nao = true;
+                  d.periodicidade = false;
+              },
+              false, "", ""},
+        // The alteration checks units and monitoring only.
+        Check{"AlterSkipsTheIncludeChecks", false,
+              [](D& d) {
+                  d.cboiformaobtnc.clear();
+                  d.txtqconcnbruta = "10001";
+              },
+              false, "", ""},
+        Check{"AlterFinalWithoutUnit", false, [](D& d) { d.txtcuniddmedda1.clear(); }, false,
+              effluents::pollutant_rules::kUnidadeFinal, "txtUnid"},
+        Check{"AlterNoAnswer", false, [](D& d) { d.sim = false; }, false,
+              "Seleção Obrigatória da Condição de Monitoramento do Poluente", "optMontr"}),
+    [](const ::testing::TestParamInfo<Check>& p) { return std::string(p.param.name); });
+
+// ---- The monitoring rows after a save ----
+
+enum class Seed { Nothing, Unmonitored202, Monitored202, StrayParameter };
+
+struct Monitoring {
+    const char* name;
+    Seed seed;
+    bool include;  // of 202 (DQO), else an alteration
+    int step;
+    int npolnt;  // altered
+    bool sim;
+    const char* periodicity;
+    QStringList after;
+};
+
+void PrintTo(const Monitoring& c, std::ostream* os) { *os << c.name; }
+
+class MonitoringRows : public PollutantEditorTest, public ::testing::WithParamInterface<Monitoring> {};
+
+TEST_P(MonitoringRows, FollowTheAnswer)
+{
+    const Monitoring& m = GetParam();
+    if (m.seed == Seed::StrayParameter)
+        add("EMPRSMONTRPOLNT", {"NUNIDD", "IMONTR", "NMONTR", "NMONTRIDENT", "NPOLNT", "NPERDC"},
+            {1, "AG", 100202, 2, 202, 7});
+    else if (m.seed != Seed::Nothing)
+        addPollutant(202, 80.0);
+    if (m.seed == Seed::Monitored202)
+        addMonitoring(202, 3);
+    frminvaguap* edit = open(m.include ? "IP" : "AP", m.step, m.npolnt);
+    ASSERT_TRUE(edit);
+    if (m.include) {
+        pickPollutant(edit, "DQO");
+        ASSERT_EQ(edit->txtnPolnt->text(), "202");
+        chooseObtention(edit, 2);
+        concentration(edit, edit->TXTQCONCNFINAL, "60", "Miligrama por l");
+    }
+    tick(m.sim ? edit->optMontr : edit->optnmontr);
+    if (*m.periodicity)
+        choosePeriodicity(edit, QString::fromUtf8(m.periodicity));
+    store.dialogs.expect(m.include ? kMais : kAlterado, m.include ? Answer::No : Answer::Ok, std::nullopt,
+                         Icon::Information, "QDX");
+    ASSERT_TRUE(edit->cmdOk->isEnabled());
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(monitoring(), m.after);
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    if (m.include) {
+        EXPECT_TRUE(pollutantRows().contains(QString("%1/202").arg(m.step)));
+        EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "202");
+    }
+    testing_support::settle();
+    EXPECT_EQ(host.shown.last(), "frminvntaguar");
+}
+
+const QStringList kFixture = {"point 1", "1/201 every 5"};
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeAndAfter, MonitoringRows,
+    ::testing::Values(
+        Monitoring{"IncludeNaoWithoutPoint", Seed::Nothing, true, 2, 0, false, "", kFixture},
+        Monitoring{"IncludeSimWithoutPoint", Seed::Nothing, true, 2, 0, true, "Diária",
+                   {"point 1", "point 2", "1/201 every 5", "2/202 every 2"}},
+        // A parameter of step 2 left without its point.
+        Monitoring{"IncludeSimOverAStrayParameter", Seed::StrayParameter, true, 2, 0, true, "Diária",
+                   {"point 1", "point 2", "1/201 every 5", "2/202 every 2"}},
+        Monitoring{"IncludeNaoOverAStrayParameter", Seed::StrayParameter, true, 2, 0, false, "", kFixture},
+        Monitoring{"IncludeNaoBesideAPoint", Seed::Nothing, true, 1, 0, false, "", kFixture},
+        Monitoring{"IncludeSimBesideAPoint", Seed::Nothing, true, 1, 0, true, "Anual",
+                   {"point 1", "1/201 every 5", "1/202 every 10"}},
+        Monitoring{"AlterTheOnlyMonitoredToNao", Seed::Nothing, false, 1, 201, false, "", {}},
+        Monitoring{"AlterToNaoBesideAnother", Seed::Monitored202, false, 1, 201, false, "",
+                   {"point 1", "1/202 every 3"}},
+        Monitoring{"AlterOtherPeriodicity", Seed::Nothing, false, 1, 201, true, "Semanal",
+                   {"point 1", "1/201 every 3"}},
+        Monitoring{"AlterNaoToSim", Seed::Unmonitored202, false, 1, 202, true, "Contínua",
+                   {"point 1", "1/201 every 5", "1/202 every 1"}}),
+    [](const ::testing::TestParamInfo<Monitoring>& p) { return std::string(p.param.name); });
+
+TEST_F(PollutantEditorTest, AlterNaoToSimOnAnEffluentWithoutPointAddsThePoint)
+{
+    add("AGUAPOLNT", {"NUNIDD", "NPROCS", "NPROCSIDENT", "NPOLNT", "IFORMAOBTNC", "QCONCNFINAL", "CUNIDDMEDDA1"},
+        {1, 100202, 2, 203, "T", 5.0, 9101});
+    frminvaguap* edit = open("AP", 2, 203);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->optnmontr->isChecked());
+    tick(edit->optMontr);
+    choosePeriodicity(edit, "Mensal");
+    store.dialogs.expect(kAlterado);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(monitoring(), (QStringList{"point 1", "point 2", "1/201 every 5", "2/203 every 5"}));
+}
+
+// ---- An include: the preview's loads, the stored row, the next pollutant ----
+
+TEST_F(PollutantEditorTest, AnIncludeStoresTheTypedValuesAndThePreviewLoads)
+{
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txtnprocs->text(), "100202");
+    EXPECT_EQ(edit->txtnperdclancmdia->text(), "02/030");
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdCadastrarParametro->isVisible());
+    EXPECT_EQ(focused(), edit->txtPol);
+    pickPollutant(edit, "dq");
+    EXPECT_EQ(edit->txtdpolntresmd->text(), "DQO");
+    EXPECT_FALSE(edit->cmdCadastrarParametro->isVisible());
+    EXPECT_EQ(focused(), edit->cboiformaobtnc);
+    chooseObtention(edit, 1);
+    concentration(edit, edit->txtqconcnbruta, "350", "Miligrama por l");
+    EXPECT_EQ(edit->TXTSIGLA->text(), "mg/L");
+    EXPECT_EQ(focused(), edit->TXTQCONCNFINAL);
+    // Raw flow 12,5 + 6 x 2 / 30 = 12,9 m³/d; discharged 12,5 m³/d; mg/L is g/m³.
+    concentration(edit, edit->TXTQCONCNFINAL, "40", "Miligrama por l");
+    EXPECT_EQ(edit->unitTarget(), "Final");
+    EXPECT_EQ(edit->TXTSIGLA1->text(), "mg/L");
+    EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,515");
+    EXPECT_EQ(edit->TXTQCARGAFINAL->text(), "0,5");
+    EXPECT_EQ(edit->txttotalefici->text(), "88,571");
+    tick(edit->optnmontr);
+    store.dialogs.expect(kMais, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+
+    const platform::Row r = pollutantRow(1, 202);
+    EXPECT_TRUE(r["DPOLNT"].isNull());
+    EXPECT_EQ(r["IFORMAOBTNC"].toString(), "C");
+    EXPECT_DOUBLE_EQ(r["QCONCNBRUTA"].toDouble(), 350);
+    EXPECT_EQ(r["CUNIDDMEDDA"].toInt(), 9101);
+    EXPECT_DOUBLE_EQ(r["QCONCNFINAL"].toDouble(), 40);
+    EXPECT_DOUBLE_EQ(r["QCARGABRUTA"].toDouble(), 4.515);
+    EXPECT_DOUBLE_EQ(r["QCARGAFINAL"].toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(r["PEFICNTRATM"].toDouble(), 88.571);
+    for (const char* sign : {"ISINALCONCNBRUTA", "ISINALCONCNFINAL", "ISINALCARGABRUTA", "ISINALCARGAFINAL"})
+        EXPECT_EQ(r[sign].toString(), "+") << sign;
+    for (const char* power : {"QEXPNTCONCNBRUTA", "QEXPNTCONCNFINAL", "QEXPNTCARGABRUTA", "QEXPNTCARGAFINAL"})
+        EXPECT_EQ(r[power].toInt(), 0) << power;
+    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "202");
+
+    // Yes: the screen waits for the effluent's next pollutant.
+    EXPECT_EQ(host.currentScreen(), edit);
+    for (QLineEdit* box : {edit->txtnPolnt, edit->txtqconcnbruta, edit->TXTQCONCNFINAL, edit->TXTQCARGABRUTA,
+                           edit->txttotalefici, edit->TXTSIGLA, edit->txtcuniddmedda1})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_FALSE(edit->optMontr->isChecked());
+    EXPECT_FALSE(edit->optnmontr->isChecked());
+    EXPECT_FALSE(edit->cmbPerdc->isVisible());
+    EXPECT_TRUE(edit->pnlPol->isVisible());
+    EXPECT_FALSE(edit->pnlUnid->isVisible());
+    EXPECT_TRUE(edit->cmdCadastrarParametro->isVisible());
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechr->isEnabled());
+    EXPECT_EQ(focused(), edit->txtPol);
+}
+
+TEST_F(PollutantEditorTest, AFinalConcentrationAloneStoresNoRawUnitAndNullLoads)
+{
+    frminvaguap* edit = open("IP", 2);
+    ASSERT_TRUE(edit);
+    pickPollutant(edit, "pH");
+    chooseObtention(edit, 0);
+    concentration(edit, edit->TXTQCONCNFINAL, "7,5", "Parte");
+    // pH carries no load: the preview leaves the boxes alone.
+    EXPECT_TRUE(edit->TXTQCARGAFINAL->text().isEmpty());
+    tick(edit->optnmontr);
+    store.dialogs.expect(kMais, Answer::No);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    const platform::Row r = pollutantRow(2, 100);
+    EXPECT_DOUBLE_EQ(r["QCONCNBRUTA"].toDouble(), 0);
+    EXPECT_TRUE(r["CUNIDDMEDDA"].isNull());
+    EXPECT_DOUBLE_EQ(r["QCONCNFINAL"].toDouble(), 7.5);
+    EXPECT_EQ(r["CUNIDDMEDDA1"].toInt(), 9201);
+    EXPECT_TRUE(r["QCARGABRUTA"].isNull());
+    EXPECT_TRUE(r["QCARGAFINAL"].isNull());
+    EXPECT_TRUE(r["PEFICNTRATM"].isNull());
+}
+
+TEST_F(PollutantEditorTest, ARefusedSaveGuidesToTheMissingUnit)
+{
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    pickPollutant(edit, "DQO");
+    chooseObtention(edit, 1);
+    edit->txtqconcnbruta->setText("12");
+    tick(edit->optnmontr);
+    store.dialogs.expect(effluents::pollutant_rules::kUnidadeBruta, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_TRUE(edit->pnlUnid->isVisible());
+    EXPECT_FALSE(edit->pnlPol->isVisible());
+    EXPECT_EQ(edit->unitTarget(), "Bruta");
+    EXPECT_EQ(edit->lblUnid->text(), QStringLiteral("Unid. Medida Concentração Bruta"));
+    EXPECT_EQ(focused(), edit->txtUnid);
+    EXPECT_EQ(pollutantRows(), QStringList{"1/201"});
+}
+
+TEST_F(PollutantEditorTest, APollutantTheEffluentHasIsRefusedAtTheSave)
+{
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    pickPollutant(edit, "DBO");
+    ASSERT_EQ(edit->txtnPolnt->text(), "201");
+    chooseObtention(edit, 1);
+    concentration(edit, edit->TXTQCONCNFINAL, "5", "Miligrama por l");
+    tick(edit->optnmontr);
+    store.dialogs.expect("Poluente já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_TRUE(edit->pnlPol->isVisible());
+    EXPECT_EQ(focused(), edit->txtPol);
+    EXPECT_EQ(monitoring(), kFixture);
+}
+
+// ---- A failed save ----
+
+TEST_F(PollutantEditorTest, AFailedSaveWritesNothingAndKeepsTheScreen)
+{
+    store.db().executeScript("CREATE TEMP TRIGGER bloqueio BEFORE INSERT ON EMPRSMONTRPOLNT "
+                             "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
+    frminvaguap* edit = open("IP", 2);
+    ASSERT_TRUE(edit);
+    pickPollutant(edit, "DQO");
+    chooseObtention(edit, 1);
+    concentration(edit, edit->TXTQCONCNFINAL, "60", "Miligrama por l");
+    tick(edit->optMontr);
+    choosePeriodicity(edit, "Mensal");
+    store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(pollutantRows(), QStringList{"1/201"});
+    EXPECT_EQ(monitoring(), kFixture);
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+    EXPECT_EQ(host.currentScreen(), edit);
+    EXPECT_EQ(edit->txtnPolnt->text(), "202");
+    EXPECT_EQ(edit->TXTQCONCNFINAL->text(), "60");
+    EXPECT_EQ(edit->cmbPerdc->currentText(), "Mensal");
+}
+
+// ---- A user pollutant ----
+
+TEST_F(PollutantEditorTest, AUserPollutantTakesTheFirstCodeFreeInTheWholeStore)
+{
+    // 901 is used by another company only; its pollutant is offered too.
+    store.db().execute("INSERT INTO AGUAPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NPOLNT, DPOLNT) "
+                       "VALUES (100, 1, ?, 1, 100202, 1, 901, 'Boro dissolvido')",
+                       {key.ainfrm});
+    frminvaguap* edit = open("IP", 2);
+    ASSERT_TRUE(edit);
+    ASSERT_FALSE(edit->lstPol->findItems("Boro dissolvido", Qt::MatchExactly).isEmpty());
+    store.dialogs.expect(QStringLiteral("Cadastrar Parâmetro?"), Answer::Yes, Buttons::YesNo, Icon::Question, "QDX");
+    click(edit->cmdCadastrarParametro);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(edit->txtnPolnt->text(), "902");
+    EXPECT_EQ(store.ctx.gNovoCodigo, -1);
+    EXPECT_TRUE(edit->pnldpolnt->isEnabled());
+    EXPECT_FALSE(edit->cmdCadastrarParametro->isVisible());
+    EXPECT_EQ(focused(), edit->txtdpolntresmd);
+    type(edit->txtdpolntresmd, "Corante d'azul");
+    EXPECT_EQ(edit->txtdpolntresmd->text(), "Corante d`azul");
+    chooseObtention(edit, 0);
+    concentration(edit, edit->TXTQCONCNFINAL, "2", "Miligrama por l");
+    tick(edit->optnmontr);
+    store.dialogs.expect(kMais, Answer::No);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(pollutantRow(2, 902)["DPOLNT"].toString(), "Corante d`azul");
+    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "902");
+}
+
+TEST_F(PollutantEditorTest, WithEveryUserCodeUsedTheRegistrationChangesNothing)
+{
+    for (int code = 901; code <= 999; ++code)
+        store.db().execute("INSERT INTO AGUAPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NPOLNT, "
+                           "DPOLNT) VALUES (100, 1, ?, 1, 100202, 1, ?, 'x')",
+                           {key.ainfrm, code});
+    frminvaguap* edit = open("IP", 2);
+    ASSERT_TRUE(edit);
+    store.dialogs.expect(QStringLiteral("Cadastrar Parâmetro?"), Answer::Yes)
+        .expect(QStringLiteral("Superou o número de Parâmetros disponíveis para cadastro."), Answer::Ok, Buttons::Ok,
+                Icon::Critical);
+    click(edit->cmdCadastrarParametro);
+    store.dialogs.verifyDone();
+    EXPECT_TRUE(edit->txtnPolnt->text().isEmpty());
+    EXPECT_FALSE(edit->pnldpolnt->isEnabled());
+    EXPECT_EQ(store.ctx.gNovoCodigo, 0);
+}
+
+// ---- Typing and leaving a concentration ----
+
+TEST_F(PollutantEditorTest, AConcentrationIsAPlainDecimalBelow10000)
+{
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    type(edit->txtqconcnbruta, "12.5,3");
+    EXPECT_EQ(edit->txtqconcnbruta->text(), "12,53");
+    store.dialogs.expect("Digitar apenas 3 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    type(edit->txtqconcnbruta, "45");
+    testing_support::settle();
+    store.dialogs.verifyDone();
+    EXPECT_EQ(edit->txtqconcnbruta->text(), "12,534");
+
+    edit->txtqconcnbruta->setText("10000,5");
+    store.dialogs.expect("Concentração Bruta Inválida. Valor tem de ser inferior a 10000", Answer::Ok, Buttons::Ok,
+                         Icon::Critical, "QDX");
+    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtqconcnbruta);
+    EXPECT_EQ(edit->txtqconcnbruta->text(), "10000,5");
+    EXPECT_FALSE(edit->pnlUnid->isVisible());
+
+    edit->txtqconcnbruta->setText("1,2.3");
+    store.dialogs.expect("Preenchimento Incorreto", Answer::Ok, Buttons::Ok, Icon::None);
+    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtqconcnbruta);
+
+    edit->txtqconcnbruta->setText("9999,999");
+    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    EXPECT_TRUE(edit->pnlUnid->isVisible());
+    EXPECT_EQ(edit->unitTarget(), "Bruta");
+    EXPECT_EQ(focused(), edit->txtUnid);
+}
+
+TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsTheTarget)
+{
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    edit->txtqconcnbruta->setFocus();
+    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);  // empty: the panel still opens
+    ASSERT_EQ(edit->unitTarget(), "Bruta");
+    edit->TXTQCONCNFINAL->setFocus();
+    QTest::mouseClick(edit->txtUnid, Qt::LeftButton);
+    EXPECT_EQ(focused(), edit->txtUnid);
+    EXPECT_EQ(edit->unitTarget(), "Bruta");
+}
+
+// ---- What an alteration is handed ----
+
+TEST_F(PollutantEditorTest, AnAlterationShowsTheStoredPollutant)
+{
+    frminvaguap* edit = open("AP", 1, 201);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txtnPolnt->text(), "201");
+    EXPECT_EQ(edit->txtdpolntresmd->text(), "DBO 5,20");
+    EXPECT_FALSE(edit->pnldpolnt->isEnabled());
+    EXPECT_EQ(edit->txtqconcnbruta->text(), "350");
+    EXPECT_EQ(edit->TXTQCONCNFINAL->text(), "40");
+    EXPECT_EQ(edit->TXTISINALCONCNBRUTA->text(), "+");
+    EXPECT_EQ(edit->TXTQEXPNTCONCNBRUTA->text(), "");  // a stored 0 shows empty
+    EXPECT_EQ(edit->txtcuniddmedda->text(), "9101");
+    EXPECT_EQ(edit->TXTSIGLA->text(), "mg/L");
+    EXPECT_EQ(edit->TXTSIGLA1->text(), "mg/L");
+    EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,375");
+    EXPECT_EQ(edit->TXTQCARGAFINAL->text(), "0,5");
+    EXPECT_EQ(edit->txttotalefici->text(), "88,57");
+    EXPECT_EQ(edit->cboiformaobtnc->currentText(), "C-Amostragem Composta");
+    EXPECT_TRUE(edit->optMontr->isChecked());
+    EXPECT_TRUE(edit->cmbPerdc->isVisible());
+    EXPECT_EQ(edit->cmbPerdc->currentText(), "Mensal");
+    EXPECT_FALSE(edit->cmdCadastrarParametro->isVisible());
+    EXPECT_FALSE(edit->pnlPol->isVisible());
+    EXPECT_EQ(edit->lstPol->count(), 0);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(edit->cmdCancl->isEnabled());
+    EXPECT_TRUE(edit->cmdfechr->isEnabled());
+    choosePeriodicity(edit, "Anual");
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    choosePeriodicity(edit, "Mensal");
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+}
+
+struct Efficiency {
+    const char* name;
+    int npolnt;
+    QVariant stored;
+    QString shown;
+};
+
+void PrintTo(const Efficiency& c, std::ostream* os) { *os << c.name; }
+
+class EfficiencyShown : public PollutantEditorTest, public ::testing::WithParamInterface<Efficiency> {};
+
+TEST_P(EfficiencyShown, AsTheRowHoldsIt)
+{
+    const Efficiency& e = GetParam();
+    addPollutant(e.npolnt, e.stored);
+    frminvaguap* edit = open("AP", 1, e.npolnt);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txttotalefici->text(), e.shown);
+    EXPECT_TRUE(edit->optnmontr->isChecked());
+    EXPECT_FALSE(edit->cmbPerdc->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EfficiencyShown,
+                         ::testing::Values(Efficiency{"StoredZero", 202, 0.0, "0"},
+                                           Efficiency{"Null", 203, QVariant(), ""},
+                                           Efficiency{"Stored", 204, 62.5, "62,5"},
+                                           Efficiency{"PhHasNone", 100, 50.0, ""},
+                                           Efficiency{"ColourHasNone", 103, 50.0, ""}),
+                         [](const ::testing::TestParamInfo<Efficiency>& p) { return std::string(p.param.name); });
+
+TEST_F(PollutantEditorTest, AUserPollutantsDescriptionIsAlteredWithIt)
+{
+    addPollutant(905, 10.0, "Corante");
+    frminvaguap* edit = open("AP", 1, 905);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txtdpolntresmd->text(), "Corante");
+    EXPECT_TRUE(edit->pnldpolnt->isEnabled());
+    EXPECT_EQ(focused(), edit->txtdpolntresmd);
+    type(edit->txtdpolntresmd, " azul");
+    QTest::keyClick(edit->txtdpolntresmd, Qt::Key_Tab);
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    store.dialogs.expect(kAlterado);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    const platform::Row r = pollutantRow(1, 905);
+    EXPECT_EQ(r["DPOLNT"].toString(), "Corante azul");
+    EXPECT_EQ(r["IFORMAOBTNC"].toString(), "S");
+    EXPECT_EQ(r["ISINALCONCNBRUTA"].toString(), "+");  // an empty sign is written as "+"
+}
+
+// A row brought in with a raw unit the dictionary lacks: the alteration's
+// fill computes the loads, which ask for the unit, unless the stored power
+// of ten is out of range.
+TEST_F(PollutantEditorTest, AStoredRawUnitMissingFromTheDictionaryIsAskedFor)
+{
+    for (const auto& [npolnt, power] : {std::pair{204, 2}, std::pair{205, 13}}) {
+        add("AGUAPOLNT",
+            {"NUNIDD", "NPROCS", "NPROCSIDENT", "NPOLNT", "IFORMAOBTNC", "QCONCNBRUTA", "ISINALCONCNBRUTA",
+             "QEXPNTCONCNBRUTA", "CUNIDDMEDDA", "QCONCNFINAL", "CUNIDDMEDDA1"},
+            {1, 100202, 1, npolnt, "T", 5.0, "+", power, 9999, 1.0, 9101});
+    }
+    store.dialogs.expect("Unidade não Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    frminvaguap* edit = open("AP", 1, 204);
+    store.dialogs.verifyDone();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->pnlUnid->isVisible());
+    EXPECT_EQ(edit->unitTarget(), "Bruta");
+    EXPECT_EQ(edit->TXTQEXPNTCONCNBRUTA->text(), "2");
+    click(edit->cmdfechr);
+
+    store.dialogs.expect("Unidade não Cadastrada")
+        .expect("Preenchimento inválido. O valor tem de ser inferior a 13", Answer::Ok, Buttons::Ok, Icon::Critical,
+                "QDX");
+    edit = open("AP", 1, 205);
+    store.dialogs.verifyDone();
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->pnlUnid->isVisible());
+    EXPECT_TRUE(edit->unitTarget().isEmpty());
+    EXPECT_TRUE(edit->TXTQEXPNTCONCNBRUTA->text().isEmpty());
+}
+
+TEST_F(PollutantEditorTest, APollutantThatIsNotThereOpensNothing)
+{
+    EXPECT_FALSE(open("AP", 1, 202));
+    EXPECT_FALSE(open("IP", 3));
+    EXPECT_TRUE(host.shown.isEmpty());
+}
+
+TEST_F(PollutantEditorTest, FecharReturnsToTheListWithNothingPending)
+{
+    frminvaguap* edit = open("IP", 2);
+    ASSERT_TRUE(edit);
+    click(edit->cmdfechr);
+    testing_support::settle();
+    EXPECT_EQ(host.shown.last(), "frminvntaguar");
+    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+}
+
+}  // namespace
