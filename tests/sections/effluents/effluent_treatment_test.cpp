@@ -264,19 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TreatmentEditor, UserCodesAreTheWholeStoresAndTheirNamesAreOfferedAgain)
 {
-    // Another company's chain holds 901: this one is offered 902.
+    // Another company's chain holds 901: this one, which never used it, is
+    // offered 902.
     addUnit(other, 901, 3, "Biofiltro de turfa");
     frminvttrat* edit = openEditor("IT");
     ASSERT_TRUE(edit);
-
-    pick(edit, "Biof");
-    EXPECT_EQ(edit->txtNTRATM->text(), "901");
-    EXPECT_EQ(edit->txtDTRATM->text(), "Biofiltro de turfa");
-    type(edit->TXTNSEQNCTRATM, "3");
-    store.dialogs.expect(kMais, Answer::Yes);
-    click(edit->cmdOk);
-    store.dialogs.verifyDone();
-
     store.dialogs.expect(kCadastrar, Answer::Yes);
     type(edit->txtTrat, "zzz");
     click(edit->cmdCadastrar);
@@ -287,12 +279,24 @@ TEST_F(TreatmentEditor, UserCodesAreTheWholeStoresAndTheirNamesAreOfferedAgain)
     EXPECT_EQ(focused(), edit->txtDTRATM);
     type(edit->txtDTRATM, "Filtro d'areia");
     EXPECT_EQ(edit->txtDTRATM->text(), "Filtro d`areia");
+    type(edit->TXTNSEQNCTRATM, "3");
+    store.dialogs.expect(kMais, Answer::Yes);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(store.ctx.gNtratmIncluido, "902");
+
+    // A user treatment stored elsewhere is picked with its name, no
+    // description asked.
+    pick(edit, "Biof");
+    EXPECT_EQ(edit->txtNTRATM->text(), "901");
+    EXPECT_EQ(edit->txtDTRATM->text(), "Biofiltro de turfa");
+    EXPECT_FALSE(edit->Panel3D1->isEnabled());
     type(edit->TXTNSEQNCTRATM, "4");
     store.dialogs.expect(kMais, Answer::No);
     click(edit->cmdOk);
     store.dialogs.verifyDone();
-    EXPECT_EQ(chain(key).mid(2), (QStringList{"901/3/null/Biofiltro de turfa", "902/4/null/Filtro d`areia"}));
-    EXPECT_EQ(store.ctx.gNtratmIncluido, "902");
+    EXPECT_EQ(chain(key).mid(2), (QStringList{"902/3/null/Filtro d`areia", "901/4/null/Biofiltro de turfa"}));
+    EXPECT_EQ(store.ctx.gNtratmIncluido, "901");
 }
 
 TEST_F(TreatmentEditor, RegisteringAnsweredNoOrWithEveryCodeTakenChangesNothing)
