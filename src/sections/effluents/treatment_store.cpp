@@ -1,1 +1,136 @@
 #include "sections/effluents/treatment_store.h"
+
+#include <QSet>
+
+namespace effluents::treatment_store {
+
+namespace {
+
+// User treatments exist only as the names their chains carry, in any
+// declaration of any company.
+constexpr const char* kTreatments = R"(
+SELECT NTRATM, DTRATM FROM DICNRTRATM
+UNION
+SELECT NTRATM, DTRATM FROM AGUATRATM WHERE NTRATM > 900
+ORDER BY DTRATM
+)";
+
+constexpr const char* kRead = R"(
+SELECT T.NTRATM, T.NSEQNCTRATM, T.SREPTCTRATM,
+       CASE WHEN T.NTRATM > 900 THEN T.DTRATM ELSE D.DTRATM END
+  FROM AGUATRATM T
+  LEFT JOIN DICNRTRATM D ON D.NTRATM = T.NTRATM
+ WHERE T.NMUNCP = ? AND T.NSEQNC = ? AND T.AINFRM = ? AND T.NUNIDD = ? AND T.NPROCS = ? AND T.NPROCSIDENT = ?
+   AND T.NTRATM = ? AND T.NSEQNCTRATM = ?
+)";
+
+constexpr const char* kCountTreatment = R"(
+SELECT count(*) FROM AGUATRATM
+ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ? AND NTRATM = ?
+)";
+
+constexpr const char* kCountPosition = R"(
+SELECT count(*) FROM AGUATRATM
+ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?
+   AND NSEQNCTRATM = ?
+)";
+
+constexpr const char* kUsedUserCodes = R"(
+SELECT DISTINCT NTRATM FROM AGUATRATM WHERE NTRATM BETWEEN 901 AND 999
+)";
+
+constexpr const char* kInsert = R"(
+INSERT INTO AGUATRATM (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NTRATM, DTRATM, NSEQNCTRATM, SREPTCTRATM)
+VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+)";
+
+constexpr const char* kAlterMark = R"(
+UPDATE AGUATRATM SET SREPTCTRATM = ?
+ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?
+   AND NTRATM = ? AND NSEQNCTRATM = ?
+)";
+
+constexpr const char* kAlterMarkAndName = R"(
+UPDATE AGUATRATM SET SREPTCTRATM = ?, DTRATM = ?
+ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?
+   AND NTRATM = ? AND NSEQNCTRATM = ?
+)";
+
+QVariantList chainKey(const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent)
+{
+    return core::keyParams(key) + QVariantList{unit, effluent.nprocs, effluent.nprocsident};
+}
+
+QString text(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+}  // namespace
+
+QList<Entry> treatments(platform::Database& db)
+{
+    QList<Entry> entries;
+    for (const platform::Row& r : db.query(kTreatments))
+        entries.append({r.value(0).toInt(), text(r.value(1))});
+    return entries;
+}
+
+std::optional<Treatment> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                              const EffluentKey& effluent, const TreatmentKey& treatment)
+{
+    const auto row =
+        db.first(kRead, chainKey(key, unit, effluent) + QVariantList{treatment.ntratm, treatment.nseqnctratm});
+    if (!row)
+        return std::nullopt;
+    Treatment t;
+    t.ntratm = row->value(0).toInt();
+    t.nseqnctratm = row->value(1).toInt();
+    t.sreptctratm = text(row->value(2)).trimmed();
+    t.dtratm = text(row->value(3));
+    return t;
+}
+
+bool hasTreatment(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
+                  qint32 ntratm)
+{
+    return db.scalar(kCountTreatment, chainKey(key, unit, effluent) + QVariantList{ntratm}).toInt() != 0;
+}
+
+bool hasPosition(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
+                 qint32 nseqnctratm)
+{
+    return db.scalar(kCountPosition, chainKey(key, unit, effluent) + QVariantList{nseqnctratm}).toInt() != 0;
+}
+
+std::optional<qint32> freeUserCode(platform::Database& db)
+{
+    QSet<qint32> used;
+    for (const platform::Row& r : db.query(kUsedUserCodes))
+        used.insert(r.value(0).toInt());
+    for (qint32 code = 901; code <= 999; ++code) {
+        if (!used.contains(code))
+            return code;
+    }
+    return std::nullopt;
+}
+
+void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
+             const NewTreatment& row)
+{
+    db.execute(kInsert, chainKey(key, unit, effluent) +
+                            QVariantList{row.ntratm, row.dtratm, row.nseqnctratm, row.sreptctratm});
+}
+
+void alter(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
+           const TreatmentKey& treatment, const QVariant& sreptctratm, const std::optional<QString>& dtratm)
+{
+    const QVariantList where =
+        chainKey(key, unit, effluent) + QVariantList{treatment.ntratm, treatment.nseqnctratm};
+    const int changed = dtratm ? db.execute(kAlterMarkAndName, QVariantList{sreptctratm, *dtratm} + where)
+                               : db.execute(kAlterMark, QVariantList{sreptctratm} + where);
+    if (changed == 0)
+        platform::noCurrentRecord();
+}
+
+}  // namespace effluents::treatment_store
