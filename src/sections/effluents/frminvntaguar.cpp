@@ -46,7 +46,7 @@ const QString kTopics[4] = {
 struct Layout {
     QStringList headings;
     QList<int> widths;
-    int room;  // the column that gives up width for the others to be read whole
+    int room;  // the column that gives up width for the others to be read whole; -1: none, the grid scrolls
 };
 
 const Layout kProcessLayout{{QStringLiteral("Nº"), QStringLiteral("Nome do Processo"), QString()}, {705, 10255, 0}, 1};
@@ -55,7 +55,7 @@ const Layout kEffluentLayout{{QStringLiteral("Código"), QStringLiteral("Id."), 
                               QStringLiteral("Lançam.(m³/d)"), QStringLiteral("Disp.Final"),
                               QStringLiteral("Descrição")},
                              {630, 390, 3210, 1150, 1150, 1150, 795, 2450},
-                             2};
+                             -1};
 const Layout kPollutantLayout{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Obtenção"),
                                QStringLiteral("Conc.Bruta"), QStringLiteral("Exp."), QStringLiteral("Unid."),
                                QStringLiteral("Carga Bruta"), QStringLiteral("Exp."), QStringLiteral("Conc.Final"),
@@ -63,7 +63,7 @@ const Layout kPollutantLayout{{QStringLiteral("Código"), QStringLiteral("Descri
                                QStringLiteral("Exp."), QStringLiteral("Efic.(%)"), QStringLiteral("Mon?"),
                                QStringLiteral("Periodicidade")},
                               {570, 1405, 1745, 870, 0, 630, 930, 0, 870, 630, 0, 900, 0, 615, 500, 1200},
-                              1};
+                              -1};
 const Layout kTreatmentLayout{{QStringLiteral("Código"), QStringLiteral("Seqüência"), QStringLiteral("Repetição"),
                                QStringLiteral("Descrição")},
                               {600, 870, 855, 8575},
