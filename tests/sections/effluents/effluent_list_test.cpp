@@ -7,7 +7,9 @@
 #include "sections/effluents/screens.h"
 #include "support/section_test.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -205,6 +207,34 @@ TEST_F(EffluentListTest, TheGridsShowTheStepsEffluentsPollutantsAndTreatments)
     EXPECT_EQ(list->grdPolnt->Rows(), 1);
     EXPECT_EQ(list->grdTratm->Rows(), 1);
     EXPECT_TRUE(list->txtqdbodqobruto->text().isEmpty());
+}
+
+TEST_F(EffluentListTest, TheGridsTipsFollowTheColumnUnderThePointer)
+{
+    auto* list = openList();
+    const struct {
+        platform::Grid* grid;
+        int col;
+        const char* tip;
+    } cases[] = {
+        {list->grdDespj, 1, "Identificador"},
+        {list->grdDespj, 6, "Disposição Final"},
+        {list->grdDespj, 2, ""},
+        {list->grdPolnt, 3, "Concentração Bruta"},
+        {list->grdPolnt, 9, "Unidade de Medida de Concentração Final"},
+        {list->grdPolnt, 13, "Eficiência"},
+        {list->grdPolnt, 14, ""},
+        {list->grdTratm, 2, "Repetição do Sistema de Tratamento"},
+        {list->grdTratm, 3, ""},
+    };
+    for (const auto& c : cases) {
+        QWidget* cells = c.grid->viewport();
+        c.grid->scrollTo(c.grid->model()->index(0, c.col));
+        const QPointF at = c.grid->visualRect(c.grid->model()->index(0, c.col)).center();
+        QMouseEvent move(QEvent::MouseMove, at, cells->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &move);
+        EXPECT_EQ(c.grid->toolTip(), c.tip) << c.grid->objectName().toStdString() << " " << c.col;
+    }
 }
 
 TEST_F(EffluentListTest, AUnitWithoutEffluentsShowsOnlyHeadingsAndOffersTheInclude)
