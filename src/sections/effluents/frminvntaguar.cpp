@@ -1,27 +1,705 @@
 #include "sections/effluents/frminvntaguar.h"
 
 #include "core/context.h"
+#include "core/errors.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/monitoring_summary.h"
 #include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/form.h"
+#include "platform/grid.h"
 
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace effluents {
 
-frminvntaguar::frminvntaguar(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frminvntaguar"))
+namespace form = platform::form;
+using list_rules::Option;
+using platform::Icon;
+
+namespace {
+
+const QString kEffluentForm = QStringLiteral("frminvntagua");
+const QString kPollutantForm = QStringLiteral("frminvaguap");
+const QString kTreatmentForm = QStringLiteral("frminvttrat");
+
+const QString kTopic = QStringLiteral("20_fontes_de_poluição_da_água.htm");
+// By option index.
+const QString kTopics[4] = {
+    QStringLiteral("22_fontes_de_poluição_da_água_efluentes_despejo.htm"),
+    QStringLiteral("23_fontes_de_poluição_da_água_efluentes_parametro.htm"),
+    QStringLiteral("24_fontes_de_poluição_da_água_efluentes_tratamento.htm"),
+    QStringLiteral("21_fontes_de_poluição_da_água_efluentes_processo.htm"),
+};
+
+struct Layout {
+    QStringList headings;
+    QList<int> widths;
+    int room;  // the column that gives up width for the others to be read whole; -1: none, the grid scrolls
+};
+
+const Layout kProcessLayout{{QStringLiteral("Nº"), QStringLiteral("Nome do Processo"), QString()}, {705, 10255, 0}, 1};
+const Layout kEffluentLayout{{QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
+                              QStringLiteral("Contínuo(m³/d)"), QStringLiteral("Descont.(m³/d)"),
+                              QStringLiteral("Lançam.(m³/d)"), QStringLiteral("Disp.Final"),
+                              QStringLiteral("Descrição")},
+                             {630, 390, 3210, 1150, 1150, 1150, 795, 2450},
+                             -1};
+const Layout kPollutantLayout{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Obtenção"),
+                               QStringLiteral("Conc.Bruta"), QStringLiteral("Exp."), QStringLiteral("Unid."),
+                               QStringLiteral("Carga Bruta"), QStringLiteral("Exp."), QStringLiteral("Conc.Final"),
+                               QStringLiteral("Unid."), QStringLiteral("Exp."), QStringLiteral("Carga Final"),
+                               QStringLiteral("Exp."), QStringLiteral("Efic.(%)"), QStringLiteral("Mon?"),
+                               QStringLiteral("Periodicidade")},
+                              {570, 1405, 1745, 870, 0, 630, 930, 0, 870, 630, 0, 900, 0, 615, 500, 1200},
+                              -1};
+const Layout kTreatmentLayout{{QStringLiteral("Código"), QStringLiteral("Seqüência"), QStringLiteral("Repetição"),
+                               QStringLiteral("Descrição")},
+                              {600, 870, 855, 8575},
+                              3};
+
+// Fills a grid with its headings and rows, the current row on the first.
+void fill(platform::Grid* grid, const Layout& l, const QList<QStringList>& rows)
+{
+    const QSignalBlocker quiet(grid);
+    grid->setRows(int(rows.size()) + 1);
+    for (int c = 0; c < l.headings.size(); ++c) {
+        grid->setTextMatrix(0, c, l.headings[c]);
+        grid->setColWidth(c, l.widths[c]);
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->setTextMatrix(r + 1, c, rows[r][c]);
+    grid->fitColumnsTo(l.room);
+    grid->setRow(rows.isEmpty() ? 0 : 1);
+}
+
+// The remembered row back, at the top of the grid when it is not the first.
+void restore(core::ListKit* list, int dataRows)
+{
+    const QSignalBlocker quiet(list->grid());
+    const int row = list->restore(dataRows);
+    if (row > 1)
+        list->grid()->setTopRow(row);
+}
+
+// The first row the key matches made current and scrolled to the top.
+void reselect(core::ListKit* list, int dataRows, const std::function<bool(int)>& matches)
+{
+    const QSignalBlocker quiet(list->grid());
+    const int row = list->reselect(dataRows, matches);
+    if (row > 0)
+        list->grid()->setTopRow(row);
+}
+
+// A code waiting in the context, as a number; none when it is no number.
+std::optional<qint64> waiting(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+using list_rules::cellText;
+
+}  // namespace
+
+frminvntaguar::frminvntaguar(core::Context& context) : core::Screen(context, QStringLiteral("frminvntaguar"))
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos "));
-    platform::form::size(this, 11715, 7860);
-    auto* cmdVoltar = platform::form::button(this, "cmdVoltar", QStringLiteral("&Voltar"), 8000, 7300, 1000, 345);
-    auto* cmdContinuar = platform::form::button(this, "cmdContinuar", QStringLiteral("&Continuar"), 9100, 7300, 1000, 345);
-    onClick(cmdVoltar, [this] {
-        close();
-        this->ctx.navigator->show(QStringLiteral("frmFontesPolucArConsl"));
+    setHelpTopic(kTopic);
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+void frminvntaguar::buildControls()
+{
+    constexpr int width = 11715;
+    form::size(this, width, 7620);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, width, true);
+    header.fraCbclh->setEnabled(false);
+
+    const QColor navy(0x00, 0x00, 0x80);
+    fraECP = form::frame(this, "fraECP", QStringLiteral("Etapas do Processo"), 37, 450, 11580, 6090);
+    form::captionStyle(fraECP, navy);
+    fgrProces = form::grid(fraECP, "fgrProces", 150, 195, 11325, 1005);
+    FrameDespj = form::frame(fraECP, "FrameDespj", QStringLiteral("Despejos"), 75, 1245, 11385, 1575);
+    form::captionStyle(FrameDespj, navy);
+    grdDespj = form::grid(FrameDespj, "grdDespj", 105, 210, 11175, 1260);
+    FramePolnt = form::frame(fraECP, "FramePolnt", QStringLiteral("Parâmetros"), 75, 2850, 11400, 1590);
+    form::captionStyle(FramePolnt, navy);
+    grdPolnt = form::grid(FramePolnt, "grdPolnt", 105, 210, 11190, 1275);
+    FrameTratm = form::frame(fraECP, "FrameTratm", QStringLiteral("Tratamentos"), 75, 4440, 11415, 1575);
+    form::captionStyle(FrameTratm, navy);
+    grdTratm = form::grid(FrameTratm, "grdTratm", 105, 210, 11205, 1260);
+
+    fgrProces->setCols(int(kProcessLayout.widths.size()));
+    grdDespj->setCols(int(kEffluentLayout.widths.size()));
+    grdPolnt->setCols(int(kPollutantLayout.widths.size()));
+    grdTratm->setCols(int(kTreatmentLayout.widths.size()));
+
+    Framemantn = form::frame(this, "Framemantn", QString(), 100, 6600, 4575, 780);
+    const char* names[4] = {"optOperacao(0)", "optOperacao(1)", "optOperacao(2)", "optOperacao(3)"};
+    const QString captions[4] = {QStringLiteral("Despejos"), QStringLiteral("Parâmetros"), QStringLiteral("Tratam."),
+                                 QStringLiteral("Processos")};
+    // Shown in the order Processos, Despejos, Parâmetros, Tratam.
+    const int lefts[4] = {1260, 2400, 3540, 120};
+    const int widths[4] = {1140, 1140, 960, 1140};
+    for (int i = 0; i < 4; ++i)
+        optOperacao << form::make<QRadioButton>(Framemantn, names[i], lefts[i], 120, widths[i], 255, captions[i]);
+    optOperacao[list_rules::Processos]->setChecked(true);
+    cmdInclr = form::button(Framemantn, "cmdInclr", QStringLiteral("&Incluir"), 120, 390, 1000, 330);
+    cmdAltrr = form::button(Framemantn, "cmdAltrr", QStringLiteral("&Alterar"), 1260, 390, 1000, 330);
+    cmdExclr = form::button(Framemantn, "cmdExclr", QStringLiteral("&Excluir"), 2400, 390, 1000, 330);
+    cmdAltrr->setEnabled(false);
+    cmdExclr->setEnabled(false);
+
+    Label2 = form::label(this, "Label2", QStringLiteral("DBO / DQO"), 4770, 6615, 2175, 210);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label52 = form::label(this, "Label52", QStringLiteral("      BRUTO     /    FINAL"), 4770, 6825, 2175, 210);
+    FrameDBODQO = form::frame(this, "FrameDBODQO", QString(), 4770, 7035, 2175, 360);
+    txtqdbodqobruto = form::displayBox(FrameDBODQO, "txtqdbodqobruto", 60, 45, 1000, 285);
+    txtdbodqofinal = form::displayBox(FrameDBODQO, "txtdbodqofinal", 1110, 45, 1000, 285);
+
+    FrameOperc = form::frame(this, "FrameOperc", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    cmdVoltr = form::button(FrameOperc, "cmdVoltr", QStringLiteral("&Voltar"), 120, 300, 1000, 345);
+    cmdContn = form::button(FrameOperc, "cmdContn", QStringLiteral("&Continuar"), 1200, 300, 1080, 345);
+
+    tabOrder({fgrProces, grdDespj, grdPolnt, grdTratm, optOperacao[3], optOperacao[0], optOperacao[1], optOperacao[2],
+              cmdInclr, cmdAltrr, cmdExclr, cmdVoltr, cmdContn});
+
+    processes_ = new core::ListKit(*this, fgrProces, core::grid_keys::gLinhaGradeProces);
+    effluentList_ = new core::ListKit(*this, grdDespj, core::grid_keys::gLinhaGradeDespj);
+    pollutantList_ = new core::ListKit(*this, grdPolnt, core::grid_keys::gLinhaGradePolnt);
+    treatmentList_ = new core::ListKit(*this, grdTratm, core::grid_keys::gLinhaGradeTratm);
+
+    processes_->onClick([this] { fgrProces_Click(); });
+    processes_->onClickOffRows([this] { fgrProces_Click(); });
+    // A double click or Enter on the effluents opens the one selected, or
+    // an include when the step has none.
+    effluentList_->onChoose([this] { grdDespj_DblClick(); });
+    platform::onKeyDown(grdDespj, [this](QKeyEvent* k) {
+        if (k->key() != Qt::Key_Delete)
+            return false;
+        core::handled(ctx, [this] { cmdExclr_Click(); });
+        return true;
     });
-    onClick(cmdContinuar, [this] {
-        close();
-        this->ctx.navigator->show(QStringLiteral("frmResduConsl"));
+    effluentList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QString(), QString(),
+                                  QString(), QStringLiteral("Disposição Final")});
+    // Enter does nothing on the pollutants and the treatments.
+    connect(grdPolnt, &platform::Grid::DblClick, this, [this] { core::handled(ctx, [this] { grdPolnt_DblClick(); }); });
+    connect(grdTratm, &platform::Grid::DblClick, this, [this] { core::handled(ctx, [this] { grdTratm_DblClick(); }); });
+    pollutantList_->setColumnTips({QString(), QString(), QString(), QStringLiteral("Concentração Bruta"), QString(),
+                                   QStringLiteral("Unidade de Medida de Concentração Bruta"), QString(),
+                                   QStringLiteral("Expoente da Carga Bruta"), QStringLiteral("Concentração Final"),
+                                   QStringLiteral("Unidade de Medida de Concentração Final"),
+                                   QStringLiteral("Expoente da Concentração Final"), QString(),
+                                   QStringLiteral("Expoente da Carga Final"), QStringLiteral("Eficiência")});
+    treatmentList_->setColumnTips({QString(), QString(), QStringLiteral("Repetição do Sistema de Tratamento")});
+
+    // A grid the user enters chooses its option; the focus coming back with
+    // the window (after a message box) chooses nothing.
+    const std::pair<platform::Grid*, Option> entered[] = {
+        {grdDespj, list_rules::Despejos}, {grdPolnt, list_rules::Parametros}, {grdTratm, list_rules::Tratamentos}};
+    for (const auto& [grid, opt] : entered) {
+        platform::onEvent(grid, {QEvent::FocusIn}, [this, opt = opt](QEvent* e) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                core::handled(ctx, [this, opt] { chooseOption(opt, false); });
+            return false;
+        });
+    }
+
+    connect(fgrProces, &platform::Grid::RowColChange, this, [this] {
+        core::handled(ctx, [this] {
+            if (fgrProces->Rows() < 2)
+                return;
+            platform::WaitCursor wait;
+            Atualiza_Grades();
+        });
     });
+    connect(grdDespj, &platform::Grid::RowColChange, this, [this] {
+        core::handled(ctx, [this] {
+            effluentList_->remember();
+            platform::WaitCursor wait;
+            Carrega_Detalhes();
+            Habilita_Botoes();
+        });
+    });
+    connect(grdPolnt, &platform::Grid::RowColChange, this, [this] {
+        if (pollutantList_->remembered() != grdPolnt->Row()) {
+            pollutantList_->remember();
+            Habilita_Botoes();
+        }
+    });
+    connect(grdTratm, &platform::Grid::RowColChange, this, [this] {
+        if (treatmentList_->remembered() != grdTratm->Row()) {
+            treatmentList_->remember();
+            Habilita_Botoes();
+        }
+    });
+
+    onClick(cmdInclr, &frminvntaguar::cmdInclr_Click);
+    onClick(cmdAltrr, &frminvntaguar::cmdAltrr_Click);
+    onClick(cmdExclr, &frminvntaguar::cmdExclr_Click);
+    onClick(cmdContn, &frminvntaguar::cmdContn_Click);
+    onClick(cmdVoltr, &frminvntaguar::cmdVoltr_Click);
+    for (int i = 0; i < 4; ++i)
+        onSelected(optOperacao[i], [this, i] { optOperacao_Click(Option(i), true); });
+}
+
+list_store::Unit frminvntaguar::unit() const
+{
+    return {core::openDeclarationKey(ctx), ctx.gNUnidd.toInt()};
+}
+
+Option frminvntaguar::option() const
+{
+    for (int i = 0; i < optOperacao.size(); ++i)
+        if (optOperacao[i]->isChecked())
+            return Option(i);
+    return list_rules::Processos;
+}
+
+const list_store::Step* frminvntaguar::currentStep() const
+{
+    return processes_->currentOf(steps_);
+}
+
+const list_store::Effluent* frminvntaguar::currentEffluent() const
+{
+    return effluentList_->currentOf(effluents_);
+}
+
+const list_store::Pollutant* frminvntaguar::currentPollutant() const
+{
+    return pollutantList_->currentOf(pollutants_);
+}
+
+const list_store::Treatment* frminvntaguar::currentTreatment() const
+{
+    return treatmentList_->currentOf(treatments_);
+}
+
+void frminvntaguar::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    Carrega_Etapas();
+    Atualiza_Grades();
+    // The list always opens on the steps.
+    ctx.gOperacao = QStringLiteral("C");
+}
+
+void frminvntaguar::Form_Activate()
+{
+    static const QStringList known = {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("P"),
+                                      QStringLiteral("T")};
+    const QString last = ctx.gOperacao.right(1);
+    if (known.contains(last))
+        chooseOption(list_rules::optionOf(ctx.gOperacao), true);
+}
+
+// The steps, with the one of an effluent just included selected, else the
+// remembered one.
+void frminvntaguar::Carrega_Etapas()
+{
+    steps_ = list_store::steps(ctx.db(), unit());
+    QList<QStringList> rows;
+    for (const list_store::Step& s : steps_)
+        rows.append({QString::number(s.nprocsident), s.name, cellText(s.nprocs)});
+    fill(fgrProces, kProcessLayout, rows);
+    const auto effluent = waiting(ctx.gNprocsidentIncluido);
+    const auto step = waiting(ctx.gEtapaIncluida);
+    if (effluent && step)
+        reselect(processes_, int(steps_.size()), [&](int r) { return steps_[r].nprocsident == *step; });
+    else
+        restore(processes_, int(steps_.size()));
+}
+
+void frminvntaguar::Atualiza_Grades()
+{
+    Carrega_Despejos();
+    Carrega_Detalhes();
+    Habilita_Botoes();
+}
+
+void frminvntaguar::Carrega_Despejos()
+{
+    const list_store::Step* step = currentStep();
+    qtdDespejos_ = step ? list_store::effluentCount(ctx.db(), unit(), step->nprocsident) : 0;
+    effluents_ = step ? list_store::effluents(ctx.db(), unit(), step->nprocsident) : QList<list_store::Effluent>();
+    QList<QStringList> rows;
+    for (const list_store::Effluent& e : effluents_)
+        rows.append({QString::number(e.nprocs), QString::number(e.nprocsident), e.description, cellText(e.flow),
+                     list_rules::discontinuousShown(e.released, e.flow, e.recirculated), cellText(e.released),
+                     QString::number(e.ndispsfinal), e.disposal});
+    fill(grdDespj, kEffluentLayout, rows);
+
+    // An effluent just included comes back selected, found or not only once.
+    const auto effluent = waiting(ctx.gNprocsidentIncluido);
+    const auto ident = waiting(ctx.gEtapaIncluida);
+    if (effluent && ident) {
+        reselect(effluentList_, int(effluents_.size()), [&](int r) {
+            return effluents_[r].nprocs == *effluent && effluents_[r].nprocsident == *ident;
+        });
+        ctx.gNprocsidentIncluido.clear();
+        ctx.gEtapaIncluida.clear();
+    } else {
+        restore(effluentList_, int(effluents_.size()));
+    }
+}
+
+void frminvntaguar::Carrega_Detalhes()
+{
+    Carrega_Parametros();
+    Carrega_Tratamentos();
+}
+
+void frminvntaguar::Carrega_Parametros()
+{
+    const list_store::Effluent* e = currentEffluent();
+    pollutants_.clear();
+    qtdParametros_ = 0;
+    if (e && qtdDespejos_ > 0) {
+        qtdParametros_ = list_store::pollutantCount(ctx.db(), unit(), e->key());
+        pollutants_ = list_store::pollutants(ctx.db(), unit(), e->key());
+    }
+    QList<QStringList> rows;
+    for (const list_store::Pollutant& p : pollutants_)
+        rows.append({QString::number(p.npolnt), p.name, list_rules::methodShown(p.method),
+                     cellText(p.rawConcentration),
+                     list_rules::exponentShown(p.rawConcentrationSign, p.rawConcentrationExponent), p.rawUnit,
+                     cellText(p.rawLoad), list_rules::exponentShown(p.rawLoadSign, p.rawLoadExponent),
+                     cellText(p.finalConcentration), p.finalUnit,
+                     list_rules::exponentShown(p.finalConcentrationSign, p.finalConcentrationExponent),
+                     cellText(p.finalLoad), list_rules::exponentShown(p.finalLoadSign, p.finalLoadExponent),
+                     cellText(p.efficiency), p.monitored ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                     p.periodicity});
+    fill(grdPolnt, kPollutantLayout, rows);
+    const list_rules::Ratios ratios = list_rules::dboDqo(pollutants_);
+    txtqdbodqobruto->setText(ratios.raw);
+    txtdbodqofinal->setText(ratios.final);
+
+    const auto included = waiting(ctx.gNpolntChamnIncluido);
+    ctx.gNpolntChamnIncluido.clear();
+    if (included)
+        reselect(pollutantList_, int(pollutants_.size()), [&](int r) { return pollutants_[r].npolnt == *included; });
+    else
+        restore(pollutantList_, int(pollutants_.size()));
+}
+
+void frminvntaguar::Carrega_Tratamentos()
+{
+    const list_store::Effluent* e = currentEffluent();
+    treatments_.clear();
+    qtdTratamentos_ = 0;
+    if (e && qtdDespejos_ > 0) {
+        qtdTratamentos_ = list_store::treatmentCount(ctx.db(), unit(), e->key());
+        treatments_ = list_store::treatments(ctx.db(), unit(), e->key());
+    }
+    QList<QStringList> rows;
+    for (const list_store::Treatment& t : treatments_)
+        rows.append({QString::number(t.ntratm), QString::number(t.sequence), t.repetition, t.description});
+    fill(grdTratm, kTreatmentLayout, rows);
+
+    const auto included = waiting(ctx.gNtratmIncluido);
+    ctx.gNtratmIncluido.clear();
+    if (included)
+        reselect(treatmentList_, int(treatments_.size()), [&](int r) { return treatments_[r].ntratm == *included; });
+    else
+        restore(treatmentList_, int(treatments_.size()));
+}
+
+// "&Alterar" and "&Excluir" follow the chosen option and its selected row.
+void frminvntaguar::Habilita_Botoes()
+{
+    bool enabled = false;
+    switch (option()) {
+    case list_rules::Despejos: enabled = list_rules::effluentCommands(qtdDespejos_, currentEffluent()); break;
+    case list_rules::Parametros: enabled = qtdParametros_ > 0 && currentPollutant(); break;
+    case list_rules::Tratamentos: enabled = qtdTratamentos_ > 0 && currentTreatment(); break;
+    case list_rules::Processos:
+        cmdInclr->setEnabled(true);
+        cmdAltrr->setEnabled(false);
+        cmdExclr->setEnabled(!steps_.isEmpty());
+        return;
+    }
+    cmdAltrr->setEnabled(enabled);
+    cmdExclr->setEnabled(enabled);
+}
+
+// Choosing an option by code runs its handling once, chosen before or not.
+void frminvntaguar::chooseOption(Option chosen, bool focusGrid)
+{
+    for (QRadioButton* o : optOperacao)
+        o->blockSignals(true);
+    optOperacao[chosen]->setChecked(true);
+    for (QRadioButton* o : optOperacao)
+        o->blockSignals(false);
+    optOperacao_Click(chosen, focusGrid);
+}
+
+void frminvntaguar::optOperacao_Click(Option chosen, bool focusGrid)
+{
+    setHelpTopic(kTopics[chosen]);
+    ctx.gOperacao = list_rules::letterOf(chosen);
+    Habilita_Botoes();
+    if (!focusGrid || !isVisible())
+        return;
+    platform::Grid* grids[4] = {grdDespj, grdPolnt, grdTratm, fgrProces};
+    platform::Grid* grid = grids[chosen];
+    if (grid->isVisible() && grid->isEnabled() && !grid->hasFocus())
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
+void frminvntaguar::fgrProces_Click()
+{
+    chooseOption(list_rules::Processos, false);
+}
+
+void frminvntaguar::openEdit(const QString& formName, const EffluentTask& task)
+{
+    ctx.gOperacao = task.operation;
+    core::Screen* shown = ctx.navigator->showIfPrepared(formName, [&](core::Screen* s) {
+        auto* edit = qobject_cast<EffluentEditScreen*>(s);
+        return edit && edit->prepare(task);
+    });
+    // A hand-over that finds nothing leaves the list as it was.
+    if (!shown)
+        inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
+}
+
+void frminvntaguar::cmdInclr_Click()
+{
+    platform::WaitCursor wait;
+    const list_store::Step* step = currentStep();
+    const list_store::Effluent* effluent = currentEffluent();
+    EffluentTask task;
+    switch (list_rules::optionOf(ctx.gOperacao)) {
+    case list_rules::Processos:
+        if (!ctx.gOperacao.endsWith(QLatin1Char('C')))
+            return;
+        setHelpTopic(kTopics[list_rules::Processos]);
+        task.operation = QStringLiteral("IC");
+        openEdit(kEffluentForm, task);
+        return;
+    case list_rules::Despejos:
+        task.operation = QStringLiteral("ID");
+        if (step)
+            task.step = step->nprocsident;
+        openEdit(kEffluentForm, task);
+        return;
+    case list_rules::Parametros:
+        if (!effluent) {
+            inform(QStringLiteral("Cadastrar Despejo para Parâmetro"), Icon::Critical);
+            return;
+        }
+        setHelpTopic(kTopics[list_rules::Parametros]);
+        task.operation = QStringLiteral("IP");
+        task.effluent = effluent->key();
+        openEdit(kPollutantForm, task);
+        return;
+    case list_rules::Tratamentos:
+        if (!effluent) {
+            inform(QStringLiteral("Cadastrar Despejo para Tratamento"), Icon::Critical);
+            return;
+        }
+        setHelpTopic(kTopics[list_rules::Tratamentos]);
+        task.operation = QStringLiteral("IT");
+        task.effluent = effluent->key();
+        openEdit(kTreatmentForm, task);
+        return;
+    }
+}
+
+void frminvntaguar::cmdAltrr_Click()
+{
+    if (ctx.gOperacao.endsWith(QLatin1Char('D')))
+        grdDespj_DblClick();
+    else if (ctx.gOperacao.endsWith(QLatin1Char('P')))
+        grdPolnt_DblClick();
+    else if (ctx.gOperacao.endsWith(QLatin1Char('T')))
+        grdTratm_DblClick();
+}
+
+void frminvntaguar::grdDespj_DblClick()
+{
+    platform::WaitCursor wait;
+    effluentList_->remember();
+    processes_->remember();
+    EffluentTask task;
+    if (qtdDespejos_ <= 0) {
+        // A step without effluents: an include, nothing chosen or locked.
+        task.operation = QStringLiteral("ID");
+        openEdit(kEffluentForm, task);
+        return;
+    }
+    const list_store::Effluent* effluent = currentEffluent();
+    if (!cmdAltrr->isEnabled() || !effluent || !list_rules::effluentCommands(qtdDespejos_, effluent))
+        return;
+    task.operation = QStringLiteral("AD");
+    task.step = effluent->nprocsident;
+    task.effluent = effluent->key();
+    openEdit(kEffluentForm, task);
+}
+
+void frminvntaguar::grdPolnt_DblClick()
+{
+    platform::WaitCursor wait;
+    pollutantList_->remember();
+    const list_store::Effluent* effluent = currentEffluent();
+    if (!effluent) {
+        inform(QStringLiteral("Cadastrar Despejo para Parâmetro"), Icon::Critical);
+        return;
+    }
+    EffluentTask task;
+    task.effluent = effluent->key();
+    setHelpTopic(kTopics[list_rules::Parametros]);
+    if (qtdParametros_ < 1) {
+        task.operation = QStringLiteral("IP");
+        openEdit(kPollutantForm, task);
+        return;
+    }
+    const list_store::Pollutant* pollutant = currentPollutant();
+    if (!pollutant)
+        return;
+    task.operation = QStringLiteral("AP");
+    task.pollutant = pollutant->npolnt;
+    openEdit(kPollutantForm, task);
+}
+
+void frminvntaguar::grdTratm_DblClick()
+{
+    platform::WaitCursor wait;
+    treatmentList_->remember();
+    const list_store::Effluent* effluent = currentEffluent();
+    if (!effluent) {
+        inform(QStringLiteral("Cadastrar Despejo para Tratamento"), Icon::Critical);
+        return;
+    }
+    EffluentTask task;
+    task.effluent = effluent->key();
+    setHelpTopic(kTopics[list_rules::Tratamentos]);
+    if (qtdTratamentos_ < 1) {
+        task.operation = QStringLiteral("IT");
+        openEdit(kTreatmentForm, task);
+        return;
+    }
+    const list_store::Treatment* treatment = currentTreatment();
+    if (!treatment)
+        return;
+    task.operation = QStringLiteral("AT");
+    task.treatment = treatment->key();
+    openEdit(kTreatmentForm, task);
+}
+
+void frminvntaguar::cmdExclr_Click()
+{
+    static const QStringList letters = {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("P"),
+                                        QStringLiteral("T")};
+    if (!letters.contains(ctx.gOperacao.right(1)))
+        return;
+    const Option chosen = list_rules::optionOf(ctx.gOperacao);
+    const list_store::Unit u = unit();
+    const list_store::Step* step = currentStep();
+    const list_store::Effluent* effluent = currentEffluent();
+    QString question;
+    std::function<void()> removal;
+    switch (chosen) {
+    case list_rules::Processos: {
+        if (!step)
+            return;
+        const qint32 ident = step->nprocsident;
+        question = QStringLiteral("Confirma a exclusão do Processo selecionado,\rjuntamente com os dados de Despejos ?");
+        removal = [this, u, ident] { list_store::removeStep(ctx.db(), u, ident); };
+        break;
+    }
+    case list_rules::Despejos: {
+        if (!effluent)
+            return;
+        const EffluentKey key = effluent->key();
+        question = QStringLiteral(
+            "Confirma a exclusão do Despejo selecionado,\rjuntamente com todos os seus Parâmetros e Tratamentos ?");
+        removal = [this, u, key] { list_store::removeEffluent(ctx.db(), u, key); };
+        break;
+    }
+    case list_rules::Parametros: {
+        const list_store::Pollutant* pollutant = currentPollutant();
+        if (!effluent || !pollutant)
+            return;
+        const EffluentKey key = effluent->key();
+        const qint32 npolnt = pollutant->npolnt;
+        question = QStringLiteral("Confirma a exclusão do Parâmetro selecionado ?");
+        removal = [this, u, key, npolnt] { list_store::removePollutant(ctx.db(), u, key, npolnt); };
+        break;
+    }
+    case list_rules::Tratamentos: {
+        const list_store::Treatment* treatment = currentTreatment();
+        if (!effluent || !treatment)
+            return;
+        const EffluentKey key = effluent->key();
+        const TreatmentKey t = treatment->key();
+        question = QStringLiteral("Confirma a exclusão do Tratamento selecionado ?");
+        removal = [this, u, key, t] { list_store::removeTreatment(ctx.db(), u, key, t); };
+        break;
+    }
+    }
+    const bool sanitary = chosen == list_rules::Despejos && effluent->nprocs == kSanitary;
+    if (!ask(question, Icon::Question, platform::Answer::No))
+        return;
+    if (sanitary) {
+        inform(QStringLiteral("Esgoto Sanitário não pode ser Excluído"), Icon::Critical);
+        return;
+    }
+    platform::WaitCursor wait;
+    // The grids stay where they were, within what is left.
+    processes_->remember();
+    if (!core::Salvar(ctx, removal, core::Success::Excluido))
+        return;
+    if (chosen == list_rules::Processos || chosen == list_rules::Despejos) {
+        Carrega_Etapas();
+        Atualiza_Grades();
+    } else if (chosen == list_rules::Parametros) {
+        Carrega_Parametros();
+    } else {
+        Carrega_Tratamentos();
+    }
+    Habilita_Botoes();
+}
+
+// Leaving, either way, stores the declaration's monitoring summary first; a
+// failure keeps the user here.
+void frminvntaguar::leave(const QString& next)
+{
+    platform::WaitCursor wait;
+    core::storeMonitoringSummary(ctx.db(), core::openDeclarationKey(ctx));
+    close();
+    ctx.navigator->show(next);
+}
+
+void frminvntaguar::cmdContn_Click()
+{
+    leave(QStringLiteral("frmResduConsl"));
+}
+
+void frminvntaguar::cmdVoltr_Click()
+{
+    leave(QStringLiteral("frmFontesPolucArConsl"));
 }
 
 }  // namespace effluents

@@ -97,7 +97,7 @@ TEST(UnitsRoad, FromAUnitThroughItsStepsMachinesAndFuelsToTheAirSourcesAndBack)
     // Unit 1's air sources are complete: on to the effluents and back.
     click(button(host, "cmdContinuar"));
     ASSERT_EQ(host.shown.last(), "frminvntaguar");
-    click(button(host, "cmdVoltar"));
+    click(button(host, "cmdVoltr"));
     ASSERT_EQ(host.shown.last(), "frmFontesPolucArConsl");
     for (int i = onward.size() - 1; i > 0; --i) {
         click(button(host, "cmdVoltar"));
