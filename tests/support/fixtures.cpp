@@ -238,7 +238,7 @@ DeclarationKey fullDeclarationWithEverySection(platform::Database& db, const Dec
                        {"QVAZAORECRC", 0.4}, {"QVAZAOLANCM", 12.5}}));
     const Values coolingRow = {{"NUNIDD", 1}, {"NPROCS", 100202}, {"NPROCSIDENT", 1}};
     row(db, k, "AGUAPOLNT",
-        with(coolingRow, {{"NPOLNT", 201}, {"DPOLNT", QVariant()}, {"IFORMAOBTNC", "C"}, {"QCONCNBRUTA", 350.0},
+        with(coolingRow, {{"NPOLNT", 106}, {"DPOLNT", QVariant()}, {"IFORMAOBTNC", "C"}, {"QCONCNBRUTA", 350.0},
                           {"ISINALCONCNBRUTA", "+"}, {"QEXPNTCONCNBRUTA", 0}, {"CUNIDDMEDDA", 9101},
                           {"QCONCNFINAL", 40.0}, {"ISINALCONCNFINAL", "+"}, {"QEXPNTCONCNFINAL", 0},
                           {"CUNIDDMEDDA1", 9101}, {"PEFICNTRATM", 88.57}, {"QCARGABRUTA", 4.375},
@@ -250,7 +250,7 @@ DeclarationKey fullDeclarationWithEverySection(platform::Database& db, const Dec
         with(coolingRow, {{"NTRATM", 28}, {"DTRATM", QVariant()}, {"NSEQNCTRATM", 2}, {"SREPTCTRATM", "R"}}));
     row(db, k, "EMPRSMONTR", {{"NUNIDD", 1}, {"IMONTR", "AG"}, {"NMONTR", 100202}, {"NMONTRIDENT", 1}});
     row(db, k, "EMPRSMONTRPOLNT",
-        {{"NUNIDD", 1}, {"IMONTR", "AG"}, {"NMONTR", 100202}, {"NMONTRIDENT", 1}, {"NPOLNT", 201}, {"NPERDC", 5}});
+        {{"NUNIDD", 1}, {"IMONTR", "AG"}, {"NMONTR", 100202}, {"NMONTRIDENT", 1}, {"NPOLNT", 106}, {"NPERDC", 5}});
 
     // Wastes: plastics scrap stored inside and recycled in the state, used
     // oil stored inside and re-refined in another state.

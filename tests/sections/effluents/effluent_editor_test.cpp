@@ -609,7 +609,7 @@ TEST_F(EffluentEditor, AnAlterationRecomputesItsPollutantsLoads)
     EXPECT_EQ(column("QEXPNTQ710", 100202, 1).toInt(), 2);
     EXPECT_EQ(column("DDISPSFINALCOMPM", 100202, 1).toString().toStdString(), "RIBEIRÃO DAS ANHUMAS");
     const platform::Row loads = *store.db().first(
-        "SELECT QCARGABRUTA, QCARGAFINAL FROM AGUAPOLNT WHERE NPROCS = 100202 AND NPOLNT = 201");
+        "SELECT QCARGABRUTA, QCARGAFINAL FROM AGUAPOLNT WHERE NPROCS = 100202 AND NPOLNT = 106");
     // 350 and 40 mg/L on 20 + 6 x 2 / 30 and 20 m3/d.
     EXPECT_NEAR(loads.value(0).toDouble(), 7.14, 1e-9);
     EXPECT_NEAR(loads.value(1).toDouble(), 0.8, 1e-9);

@@ -46,8 +46,8 @@ private:
 const char* const kTables[] = {"AGUA", "AGUAPOLNT", "AGUATRATM", "EMPRSMONTR", "EMPRSMONTRPOLNT"};
 
 // Unit 1 of a full declaration. Step 1 has the cooling effluent 100202
-// (final disposal 831, pollutants 201 and 202 both monitored, treatments 20
-// and 28) and the sanitary effluent 999901 (disposal 81, pollutant 201
+// (final disposal 831, pollutants 106 and 107 both monitored, treatments 20
+// and 28) and the sanitary effluent 999901 (disposal 81, pollutant 106
 // monitored). Step 2 has an own effluent 999001 and a row without final
 // disposal, which the grid leaves out. Unit 2 has the same effluent with its
 // monitoring, which nothing here may touch.
@@ -65,19 +65,19 @@ protected:
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
         store.ctx.gOperacao = QStringLiteral("Incluir_Fonte");
         store.db().execute("UPDATE AGUA SET NUNIDD = 1, NPROCSIDENT = 1 WHERE NPROCS = 999901");
-        pollutant(1, 100202, 1, 202, 600.0, "+", 0);
-        monitor(1, 100202, 1, 202);
-        pollutant(1, 999901, 1, 201, 300.0, "+", 0);
+        pollutant(1, 100202, 1, 107, 600.0, "+", 0);
+        monitor(1, 100202, 1, 107);
+        pollutant(1, 999901, 1, 106, 300.0, "+", 0);
         point(1, 999901, 1);
-        monitor(1, 999901, 1, 201);
+        monitor(1, 999901, 1, 106);
         insert("AGUA", {{"NUNIDD", 1}, {"NPROCSIDENT", 2}, {"NPROCS", 999001}, {"DDESPJ", "Lavagem de peças"},
                         {"QVAZAO", 10.0}, {"QVAZAORECRC", 2.0}, {"QVAZAOLANCM", 15.0}, {"NDISPSFINAL", 832}});
         insert("AGUA", {{"NUNIDD", 1}, {"NPROCSIDENT", 2}, {"NPROCS", 100202}, {"QVAZAO", 1.0}});
         insert("AGUA", {{"NUNIDD", 2}, {"NPROCSIDENT", 1}, {"NPROCS", 100202}, {"QVAZAO", 1.0},
                         {"NDISPSFINAL", 831}});
-        pollutant(2, 100202, 1, 201, 1.0, "+", 0);
+        pollutant(2, 100202, 1, 106, 1.0, "+", 0);
         point(2, 100202, 1);
-        monitor(2, 100202, 1, 201);
+        monitor(2, 100202, 1, 106);
     }
 
     void registerEdits(bool found)
@@ -178,10 +178,10 @@ TEST_F(EffluentListTest, TheGridsShowTheStepsEffluentsPollutantsAndTreatments)
                            "Periodicidade"}));
     ASSERT_EQ(list->grdPolnt->Rows(), 3);
     EXPECT_EQ(row(list->grdPolnt, 1),
-              (QStringList{"201", "DBO 5,20", "Amostragem Composta", "350", "+0", "mg/L", "4,375", "+0", "40", "mg/L",
+              (QStringList{"106", "DBO 5,20", "Amostragem Composta", "350", "+0", "mg/L", "4,375", "+0", "40", "mg/L",
                            "+0", "0,5", "+0", "88,57", "Sim", "Mensal"}));
     // A row with only its raw load: empty cells, the code of no unit.
-    EXPECT_EQ(row(list->grdPolnt, 2), (QStringList{"202", "DQO", "Amostragem Composta", "", "", "", "600", "+0", "",
+    EXPECT_EQ(row(list->grdPolnt, 2), (QStringList{"107", "DQO", "Amostragem Composta", "", "", "", "600", "+0", "",
                                                    "", "", "", "", "", "Sim", "Mensal"}));
     for (int c : {4, 7, 10, 12})
         EXPECT_EQ(list->grdPolnt->columnWidth(c), 0) << c;
@@ -379,8 +379,8 @@ TEST_F(EffluentListTest, EveryCommandHandsItsTaskByTheKeysOfTheListedRows)
         {"include a pollutant", then(rowOf(&L::grdPolnt, 1), command(&L::cmdInclr)), "frminvaguap", "IP", {}, cooling,
          0, {}},
         {"alter a pollutant", then(rowOf(&L::grdPolnt, 2), command(&L::cmdAltrr)), "frminvaguap", "AP", {}, cooling,
-         202, {}},
-        {"double click a pollutant", dbl(&L::grdPolnt, 1), "frminvaguap", "AP", {}, cooling, 201, {}},
+         107, {}},
+        {"double click a pollutant", dbl(&L::grdPolnt, 1), "frminvaguap", "AP", {}, cooling, 106, {}},
         {"include a treatment", then(rowOf(&L::grdTratm, 1), command(&L::cmdInclr)), "frminvttrat", "IT", {}, cooling,
          0, {}},
         {"alter a treatment", then(rowOf(&L::grdTratm, 2), command(&L::cmdAltrr)), "frminvttrat", "AT", {}, cooling,
@@ -558,19 +558,19 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
 {
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj] = 5;
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeTratm] = 2;
-    store.ctx.gNpolntChamnIncluido = "202";
+    store.ctx.gNpolntChamnIncluido = "107";
     auto* list = openList();
     EXPECT_EQ(list->fgrProces->Row(), 1);
     EXPECT_EQ(list->grdDespj->Row(), 2);
     EXPECT_EQ(store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj], 2);
-    // The sanitary effluent's single pollutant: 202 is not there.
+    // The sanitary effluent's single pollutant: 107 is not there.
     EXPECT_EQ(list->grdPolnt->Row(), 1);
     EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
     list->close();
     testing_support::settle();
 
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj] = 1;
-    store.ctx.gNpolntChamnIncluido = "202";
+    store.ctx.gNpolntChamnIncluido = "107";
     store.ctx.gNtratmIncluido = "28";
     list = openList();
     EXPECT_EQ(list->grdPolnt->Row(), 2);

@@ -27,7 +27,7 @@ namespace {
 const QString kMais = QStringLiteral("Incluído com Sucesso. Deseja incluir mais?");
 const QString kAlterado = QStringLiteral("Alterado com Sucesso");
 
-// Unit 1 of a full declaration: effluent 100202 of step 1 has pollutant 201
+// Unit 1 of a full declaration: effluent 100202 of step 1 has pollutant 106
 // (DBO, monitored monthly at the effluent's "AG" point); the same effluent on
 // step 2 has no pollutant and no point.
 class PollutantEditorTest : public testing_support::SectionTest {
@@ -178,7 +178,7 @@ TEST_P(SaveChecks, RefuseInOrder)
     const Check& c = GetParam();
     // Everything a save needs, for a dictionary pollutant.
     rules::Draft d;
-    d.txtnPolnt = "202";
+    d.txtnPolnt = "107";
     d.txtdpolntresmd = "DQO";
     d.cboiformaobtnc = "C-Amostragem Composta";
     d.txtqconcnbruta = "300";
@@ -280,7 +280,7 @@ enum class Seed { Nothing, Unmonitored202, Monitored202, StrayParameter };
 struct Monitoring {
     const char* name;
     Seed seed;
-    bool include;  // of 202 (DQO), else an alteration
+    bool include;  // of 107 (DQO), else an alteration
     int step;
     int npolnt;  // altered
     bool sim;
@@ -297,16 +297,16 @@ TEST_P(MonitoringRows, FollowTheAnswer)
     const Monitoring& m = GetParam();
     if (m.seed == Seed::StrayParameter)
         add("EMPRSMONTRPOLNT", {"NUNIDD", "IMONTR", "NMONTR", "NMONTRIDENT", "NPOLNT", "NPERDC"},
-            {1, "AG", 100202, 2, 202, 7});
+            {1, "AG", 100202, 2, 107, 7});
     else if (m.seed != Seed::Nothing)
-        addPollutant(202, 80.0);
+        addPollutant(107, 80.0);
     if (m.seed == Seed::Monitored202)
-        addMonitoring(202, 3);
+        addMonitoring(107, 3);
     frminvaguap* edit = open(m.include ? "IP" : "AP", m.step, m.npolnt);
     ASSERT_TRUE(edit);
     if (m.include) {
         pickPollutant(edit, "DQO");
-        ASSERT_EQ(edit->txtnPolnt->text(), "202");
+        ASSERT_EQ(edit->txtnPolnt->text(), "107");
         chooseObtention(edit, 2);
         concentration(edit, edit->TXTQCONCNFINAL, "60", "Miligrama por l");
     }
@@ -321,35 +321,35 @@ TEST_P(MonitoringRows, FollowTheAnswer)
     EXPECT_EQ(monitoring(), m.after);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     if (m.include) {
-        EXPECT_TRUE(pollutantRows().contains(QString("%1/202").arg(m.step)));
-        EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "202");
+        EXPECT_TRUE(pollutantRows().contains(QString("%1/107").arg(m.step)));
+        EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "107");
     }
     testing_support::settle();
     EXPECT_EQ(host.shown.last(), "frminvntaguar");
 }
 
-const QStringList kFixture = {"point 1", "1/201 every 5"};
+const QStringList kFixture = {"point 1", "1/106 every 5"};
 
 INSTANTIATE_TEST_SUITE_P(
     BeforeAndAfter, MonitoringRows,
     ::testing::Values(
         Monitoring{"IncludeNaoWithoutPoint", Seed::Nothing, true, 2, 0, false, "", kFixture},
         Monitoring{"IncludeSimWithoutPoint", Seed::Nothing, true, 2, 0, true, "Diária",
-                   {"point 1", "point 2", "1/201 every 5", "2/202 every 2"}},
+                   {"point 1", "point 2", "1/106 every 5", "2/107 every 2"}},
         // A parameter of step 2 left without its point.
         Monitoring{"IncludeSimOverAStrayParameter", Seed::StrayParameter, true, 2, 0, true, "Diária",
-                   {"point 1", "point 2", "1/201 every 5", "2/202 every 2"}},
+                   {"point 1", "point 2", "1/106 every 5", "2/107 every 2"}},
         Monitoring{"IncludeNaoOverAStrayParameter", Seed::StrayParameter, true, 2, 0, false, "", kFixture},
         Monitoring{"IncludeNaoBesideAPoint", Seed::Nothing, true, 1, 0, false, "", kFixture},
         Monitoring{"IncludeSimBesideAPoint", Seed::Nothing, true, 1, 0, true, "Anual",
-                   {"point 1", "1/201 every 5", "1/202 every 10"}},
-        Monitoring{"AlterTheOnlyMonitoredToNao", Seed::Nothing, false, 1, 201, false, "", {}},
-        Monitoring{"AlterToNaoBesideAnother", Seed::Monitored202, false, 1, 201, false, "",
-                   {"point 1", "1/202 every 3"}},
-        Monitoring{"AlterOtherPeriodicity", Seed::Nothing, false, 1, 201, true, "Semanal",
-                   {"point 1", "1/201 every 3"}},
-        Monitoring{"AlterNaoToSim", Seed::Unmonitored202, false, 1, 202, true, "Contínua",
-                   {"point 1", "1/201 every 5", "1/202 every 1"}}),
+                   {"point 1", "1/106 every 5", "1/107 every 10"}},
+        Monitoring{"AlterTheOnlyMonitoredToNao", Seed::Nothing, false, 1, 106, false, "", {}},
+        Monitoring{"AlterToNaoBesideAnother", Seed::Monitored202, false, 1, 106, false, "",
+                   {"point 1", "1/107 every 3"}},
+        Monitoring{"AlterOtherPeriodicity", Seed::Nothing, false, 1, 106, true, "Semanal",
+                   {"point 1", "1/106 every 3"}},
+        Monitoring{"AlterNaoToSim", Seed::Unmonitored202, false, 1, 107, true, "Contínua",
+                   {"point 1", "1/106 every 5", "1/107 every 1"}}),
     [](const ::testing::TestParamInfo<Monitoring>& p) { return std::string(p.param.name); });
 
 TEST_F(PollutantEditorTest, AlterNaoToSimOnAnEffluentWithoutPointAddsThePoint)
@@ -364,7 +364,7 @@ TEST_F(PollutantEditorTest, AlterNaoToSimOnAnEffluentWithoutPointAddsThePoint)
     store.dialogs.expect(kAlterado);
     click(edit->cmdOk);
     store.dialogs.verifyDone();
-    EXPECT_EQ(monitoring(), (QStringList{"point 1", "point 2", "1/201 every 5", "2/203 every 5"}));
+    EXPECT_EQ(monitoring(), (QStringList{"point 1", "point 2", "1/106 every 5", "2/203 every 5"}));
 }
 
 // ---- An include: the preview's loads, the stored row, the next pollutant ----
@@ -398,7 +398,7 @@ TEST_F(PollutantEditorTest, AnIncludeStoresTheTypedValuesAndThePreviewLoads)
     click(edit->cmdOk);
     store.dialogs.verifyDone();
 
-    const platform::Row r = pollutantRow(1, 202);
+    const platform::Row r = pollutantRow(1, 107);
     EXPECT_TRUE(r["DPOLNT"].isNull());
     EXPECT_EQ(r["IFORMAOBTNC"].toString(), "C");
     EXPECT_DOUBLE_EQ(r["QCONCNBRUTA"].toDouble(), 350);
@@ -411,7 +411,7 @@ TEST_F(PollutantEditorTest, AnIncludeStoresTheTypedValuesAndThePreviewLoads)
         EXPECT_EQ(r[sign].toString(), "+") << sign;
     for (const char* power : {"QEXPNTCONCNBRUTA", "QEXPNTCONCNFINAL", "QEXPNTCARGABRUTA", "QEXPNTCARGAFINAL"})
         EXPECT_EQ(r[power].toInt(), 0) << power;
-    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "202");
+    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "107");
 
     // Yes: the screen waits for the effluent's next pollutant.
     EXPECT_EQ(host.currentScreen(), edit);
@@ -468,7 +468,7 @@ TEST_F(PollutantEditorTest, ARefusedSaveGuidesToTheMissingUnit)
     EXPECT_EQ(edit->unitTarget(), "Bruta");
     EXPECT_EQ(edit->lblUnid->text(), QStringLiteral("Unid. Medida Concentração Bruta"));
     EXPECT_EQ(focused(), edit->txtUnid);
-    EXPECT_EQ(pollutantRows(), QStringList{"1/201"});
+    EXPECT_EQ(pollutantRows(), QStringList{"1/106"});
 }
 
 TEST_F(PollutantEditorTest, APollutantTheEffluentHasIsRefusedAtTheSave)
@@ -476,7 +476,7 @@ TEST_F(PollutantEditorTest, APollutantTheEffluentHasIsRefusedAtTheSave)
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
     pickPollutant(edit, "DBO");
-    ASSERT_EQ(edit->txtnPolnt->text(), "201");
+    ASSERT_EQ(edit->txtnPolnt->text(), "106");
     chooseObtention(edit, 1);
     concentration(edit, edit->TXTQCONCNFINAL, "5", "Miligrama por l");
     tick(edit->optnmontr);
@@ -504,12 +504,12 @@ TEST_F(PollutantEditorTest, AFailedSaveWritesNothingAndKeepsTheScreen)
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
     click(edit->cmdOk);
     store.dialogs.verifyDone();
-    EXPECT_EQ(pollutantRows(), QStringList{"1/201"});
+    EXPECT_EQ(pollutantRows(), QStringList{"1/106"});
     EXPECT_EQ(monitoring(), kFixture);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtnPolnt->text(), "202");
+    EXPECT_EQ(edit->txtnPolnt->text(), "107");
     EXPECT_EQ(edit->TXTQCONCNFINAL->text(), "60");
     EXPECT_EQ(edit->cmbPerdc->currentText(), "Mensal");
 }
@@ -616,9 +616,9 @@ TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsThe
 
 TEST_F(PollutantEditorTest, AnAlterationShowsTheStoredPollutant)
 {
-    frminvaguap* edit = open("AP", 1, 201);
+    frminvaguap* edit = open("AP", 1, 106);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnPolnt->text(), "201");
+    EXPECT_EQ(edit->txtnPolnt->text(), "106");
     EXPECT_EQ(edit->txtdpolntresmd->text(), "DBO 5,20");
     EXPECT_FALSE(edit->pnldpolnt->isEnabled());
     EXPECT_EQ(edit->txtqconcnbruta->text(), "350");
@@ -671,7 +671,7 @@ TEST_P(EfficiencyShown, AsTheRowHoldsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EfficiencyShown,
-                         ::testing::Values(Efficiency{"StoredZero", 202, 0.0, "0"},
+                         ::testing::Values(Efficiency{"StoredZero", 107, 0.0, "0"},
                                            Efficiency{"Null", 203, QVariant(), ""},
                                            Efficiency{"Stored", 204, 62.5, "62,5"},
                                            Efficiency{"PhHasNone", 100, 50.0, ""},
@@ -731,7 +731,7 @@ TEST_F(PollutantEditorTest, AStoredRawUnitMissingFromTheDictionaryIsAskedFor)
 
 TEST_F(PollutantEditorTest, APollutantThatIsNotThereOpensNothing)
 {
-    EXPECT_FALSE(open("AP", 1, 202));
+    EXPECT_FALSE(open("AP", 1, 107));
     EXPECT_FALSE(open("IP", 3));
     EXPECT_TRUE(host.shown.isEmpty());
 }

@@ -2,6 +2,7 @@
 // include series and the alteration of a unit's repetition mark.
 #include "core/context.h"
 #include "core/navigator.h"
+#include "platform/grid.h"
 #include "sections/effluents/frminvntaguar.h"
 #include "sections/effluents/frminvttrat.h"
 #include "sections/effluents/screens.h"
@@ -46,6 +47,16 @@ protected:
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("P");
+    }
+
+    // The list shown again, with the row just included selected by its code.
+    QString listedTreatment()
+    {
+        auto* list = current<effluents::frminvntaguar>();
+        if (!list)
+            return QStringLiteral("(no list)");
+        EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+        return list->grdTratm->TextMatrix(list->grdTratm->Row(), 0);
     }
 
     platform::Database& db() { return store.db(); }
@@ -160,9 +171,8 @@ TEST_F(TreatmentEditor, AnIncludeSeriesStaysOnYesAndReturnsOnNo)
     click(edit->cmdOk);
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key).last(), "25/4/null/null");
-    EXPECT_EQ(store.ctx.gNtratmIncluido, "25");
     testing_support::settle();
-    EXPECT_TRUE(current<effluents::frminvntaguar>());
+    EXPECT_EQ(listedTreatment(), "25");
     EXPECT_EQ(chain(other), kFixtureChain);
 }
 
@@ -296,7 +306,8 @@ TEST_F(TreatmentEditor, UserCodesAreTheWholeStoresAndTheirNamesAreOfferedAgain)
     click(edit->cmdOk);
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key).mid(2), (QStringList{"902/3/null/Filtro d`areia", "901/4/null/Biofiltro de turfa"}));
-    EXPECT_EQ(store.ctx.gNtratmIncluido, "901");
+    testing_support::settle();
+    EXPECT_EQ(listedTreatment(), "901");
 }
 
 TEST_F(TreatmentEditor, RegisteringAnsweredNoOrWithEveryCodeTakenChangesNothing)
