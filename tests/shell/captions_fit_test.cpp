@@ -1,6 +1,8 @@
 // Every caption and every cell of the screens can be read whole in the
 // system font: nothing is cut at the edge of its control or elided.
 #include "declaration/frmPesqs.h"
+#include "sections/air_sources/edit_task.h"
+#include "sections/effluents/edit_task.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
 #include "shell/declaration_list_panel.h"
@@ -236,6 +238,73 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
                                                            home->offices, home->frmOG})
         ASSERT_TRUE(panel);
     expectAllFit(home, "F1_TelaPrincipal");
+}
+
+
+// The edit screens of the air sources and the effluents, every operation
+// prepared as their lists hand it over, so that each level's frames show.
+TEST_F(CaptionsFit, OnTheSourceAndEffluentEditScreens)
+{
+    testing_support::DeclarationData other;
+    other.nseqnc = 7654320;
+    key = testing_support::fullDeclarationWithEverySection(store.db(), other);
+    testing_support::openDeclaration(store.ctx, key);
+    store.ctx.gSimplificado = QString();
+    shell::MDIForm1::load(store.ctx);
+    store.ctx.gNUnidd = QStringLiteral("1");
+
+    using air_sources::EditTask;
+    const air_sources::StepKey paint{2, 1034};
+    const air_sources::SourceKey booth{1030, 1};
+    const EditTask air[] = {
+        {"Incluir_Processo", std::nullopt, std::nullopt, 0, 0},
+        {"Incluir_Fonte", paint, std::nullopt, 0, 0},
+        {"Alterar_Fonte", paint, booth, 0, 0},
+        {"Incluir_Material", paint, booth, 0, 0},
+        {"Alterar_Material", paint, booth, 13000001, 0},
+        {"Incluir_Polnt", paint, booth, 0, 0},
+        {"Alterar_Polnt", paint, booth, 506, 0},
+        {"Incluir_ECP", paint, booth, 0, 0},
+        {"Alterar_ECP", paint, booth, 17, 1},
+    };
+    for (const EditTask& task : air) {
+        store.ctx.gOperacao = task.operation;
+        core::Screen* screen = store.navigator.showIfPrepared(QStringLiteral("frmfontepolucatmsf"), [&](core::Screen* s) {
+            return qobject_cast<air_sources::AirEditScreen*>(s)->prepare(task);
+        });
+        ASSERT_TRUE(screen) << task.operation.toStdString();
+        testing_support::settle();
+        expectAllFit(screen, ("frmfontepolucatmsf " + task.operation).toStdString().c_str());
+        screen->close();
+        testing_support::settle();
+    }
+
+    using effluents::EffluentTask;
+    const effluents::EffluentKey cooling{100202, 1};
+    const struct {
+        const char* form;
+        EffluentTask task;
+    } water[] = {
+        {"frminvntagua", {"IC", std::nullopt, std::nullopt, 0, std::nullopt}},
+        {"frminvntagua", {"ID", 1, std::nullopt, 0, std::nullopt}},
+        {"frminvntagua", {"AD", 1, cooling, 0, std::nullopt}},
+        {"frminvaguap", {"IP", std::nullopt, cooling, 0, std::nullopt}},
+        {"frminvaguap", {"AP", std::nullopt, cooling, 106, std::nullopt}},
+        {"frminvttrat", {"IT", std::nullopt, cooling, 0, std::nullopt}},
+        {"frminvttrat", {"AT", std::nullopt, cooling, 0, effluents::TreatmentKey{28, 2}}},
+    };
+    for (const auto& w : water) {
+        store.ctx.gOperacao = w.task.operation;
+        core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(w.form), [&](core::Screen* s) {
+            return qobject_cast<effluents::EffluentEditScreen*>(s)->prepare(w.task);
+        });
+        const QString name = QString::fromLatin1(w.form) + " " + w.task.operation;
+        ASSERT_TRUE(screen) << name.toStdString();
+        testing_support::settle();
+        expectAllFit(screen, name.toStdString().c_str());
+        screen->close();
+        testing_support::settle();
+    }
 }
 
 }  // namespace

@@ -164,15 +164,15 @@ void frminvaguap::buildPollutant()
 
     const QString heading = QStringLiteral("      Concentração                Unidade");
     form::label(this, "", QStringLiteral("Bruto"), 5400, top - 330, 2800, 255);
-    form::label(this, "", heading, 5400, top - 60, 1800, 255);
-    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7260, top - 60, 1100, 255);
+    form::label(this, "", heading, 5400, top - 60, 2160, 255);
+    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7600, top - 60, 1000, 255);
     txtqconcnbruta = form::textBox(this, "txtqconcnbruta", 5400, top + 200, 1000, 315, 9);
     auto* siglaBruta = form::make<QFrame>(this, "pnlsigla", 6440, top + 200, 760, 315);
     TXTSIGLA = form::textBox(siglaBruta, "TXTSIGLA", 0, 0, 760, 315);
     TXTSIGLA->setAlignment(Qt::AlignCenter);
     siglaBruta->setEnabled(false);
-    pnlcargabruta = form::make<QFrame>(this, "pnlcargabruta", 7260, top + 200, 1100, 315);
-    TXTQCARGABRUTA = form::textBox(pnlcargabruta, "TXTQCARGABRUTA", 0, 0, 1100, 315, 8);
+    pnlcargabruta = form::make<QFrame>(this, "pnlcargabruta", 7600, top + 200, 1000, 315);
+    TXTQCARGABRUTA = form::textBox(pnlcargabruta, "TXTQCARGABRUTA", 0, 0, 1000, 315, 8);
     TXTISINALCARGABRUTA = hiddenBox(pnlcargabruta, "TXTISINALCARGABRUTA", 1);
     TXTQEXPNTCARGABRUTA = hiddenBox(pnlcargabruta, "TXTQEXPNTCARGABRUTA", 2);
     pnlcargabruta->setEnabled(false);
@@ -182,15 +182,15 @@ void frminvaguap::buildPollutant()
 
     constexpr int lower = top + 1000;
     form::label(this, "", QStringLiteral("Final"), 5400, lower - 330, 2800, 255);
-    form::label(this, "", heading, 5400, lower - 60, 1800, 255);
-    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7260, lower - 60, 1100, 255);
+    form::label(this, "", heading, 5400, lower - 60, 2160, 255);
+    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7600, lower - 60, 1000, 255);
     TXTQCONCNFINAL = form::textBox(this, "TXTQCONCNFINAL", 5400, lower + 200, 1000, 315, 9);
     auto* siglaFinal = form::make<QFrame>(this, "pnlsigla1", 6440, lower + 200, 760, 315);
     TXTSIGLA1 = form::textBox(siglaFinal, "TXTSIGLA1", 0, 0, 760, 315);
     TXTSIGLA1->setAlignment(Qt::AlignCenter);
     siglaFinal->setEnabled(false);
-    pnlcargafinal = form::make<QFrame>(this, "pnlcargafinal", 7260, lower + 200, 1100, 315);
-    TXTQCARGAFINAL = form::textBox(pnlcargafinal, "TXTQCARGAFINAL", 0, 0, 1100, 315, 8);
+    pnlcargafinal = form::make<QFrame>(this, "pnlcargafinal", 7600, lower + 200, 1000, 315);
+    TXTQCARGAFINAL = form::textBox(pnlcargafinal, "TXTQCARGAFINAL", 0, 0, 1000, 315, 8);
     TXTISINALCARGAFINAL = hiddenBox(pnlcargafinal, "TXTISINALCARGAFINAL", 1);
     TXTQEXPNTCARGAFINAL = hiddenBox(pnlcargafinal, "TXTQEXPNTCARGAFINAL", 2);
     pnlcargafinal->setEnabled(false);
@@ -200,19 +200,19 @@ void frminvaguap::buildPollutant()
     for (QLineEdit* box : {txtqconcnbruta, TXTQCONCNFINAL, TXTQCARGABRUTA, TXTQCARGAFINAL})
         box->setAlignment(Qt::AlignRight);
 
-    form::label(this, "", QStringLiteral("Eficiência %"), 8440, top - 60, 900, 255);
-    pnleficn = form::make<QFrame>(this, "pnleficn", 8440, top + 200, 900, 315);
-    txttotalefici = form::textBox(pnleficn, "txttotalefici", 0, 0, 900, 315, 7);
+    form::label(this, "", QStringLiteral("Eficiência %"), 8660, top - 60, 800, 255);
+    pnleficn = form::make<QFrame>(this, "pnleficn", 8660, top + 200, 800, 315);
+    txttotalefici = form::textBox(pnleficn, "txttotalefici", 0, 0, 800, 315, 7);
     txttotalefici->setAlignment(Qt::AlignRight);
     pnleficn->setEnabled(false);
 
     QLabel* question = form::label(this, "", QStringLiteral("Este parâmetro deste despejo é monitorado pela empresa?"),
-                                   9420, top - 330, 2200, 600);
+                                   9520, top - 330, 2100, 600);
     question->setWordWrap(true);
-    optMontr = form::make<QRadioButton>(this, "optMontr", 9420, top + 330, 800, 255, QStringLiteral("Sim"));
-    optnmontr = form::make<QRadioButton>(this, "optnmontr", 10300, top + 330, 800, 255, QStringLiteral("Não"));
-    Label8 = form::label(this, "Label8", QStringLiteral("Freqüência"), 9420, lower - 60, 2200, 255);
-    cmbPerdc = form::make<QComboBox>(this, "cmbPerdc", 9420, lower + 200, 2200, 315);
+    optMontr = form::make<QRadioButton>(this, "optMontr", 9520, top + 330, 800, 255, QStringLiteral("Sim"));
+    optnmontr = form::make<QRadioButton>(this, "optnmontr", 10400, top + 330, 800, 255, QStringLiteral("Não"));
+    Label8 = form::label(this, "Label8", QStringLiteral("Freqüência"), 9520, lower - 60, 2100, 255);
+    cmbPerdc = form::make<QComboBox>(this, "cmbPerdc", 9520, lower + 200, 2100, 315);
     Label8->hide();
     cmbPerdc->hide();
 }
