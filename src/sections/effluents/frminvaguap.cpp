@@ -44,7 +44,7 @@ const QString kFinal = QStringLiteral("Final");
 
 // The description panel and box: narrow for a picked pollutant, wide while
 // a new one is described.
-constexpr int kNarrow = 2265;
+constexpr int kNarrow = 1860;
 constexpr int kWide = 4395;
 
 QString chosen(const QComboBox* box)
@@ -136,6 +136,9 @@ void frminvaguap::buildControls()
     cmdOk->setEnabled(false);
     cmdCancl->setEnabled(false);
     form::fitCaptions(this);
+    // Both concentration headings as the narrower room left the first.
+    headingFinal_->setFont(headingBruta_->font());
+    headingFinal_->setGeometry(headingBruta_->x(), headingFinal_->y(), headingBruta_->width(), headingFinal_->height());
 
     tabOrder({txtPol, lstPol, txtdpolntresmd, cboiformaobtnc, txtqconcnbruta, TXTQCONCNFINAL, cmdOk, cmdCancl,
               cmdfechr, lstUnid, txtUnid, cmdCadastrarParametro, optMontr, optnmontr, cmbPerdc});
@@ -151,7 +154,7 @@ void frminvaguap::buildPollutant()
     constexpr int top = 2450;
     form::label(this, "", QStringLiteral("Parâmetro"), 120, top - 330, 3000, 255);
     form::label(this, "", QStringLiteral("Cód."), 120, top - 60, 600, 255);
-    form::label(this, "", QStringLiteral("Descrição"), 780, top - 60, 2265, 255);
+    form::label(this, "", QStringLiteral("Descrição"), 780, top - 60, kNarrow, 255);
     pnlnpolnt = form::make<QFrame>(this, "pnlnpolnt", 120, top + 200, 600, 315);
     txtnPolnt = form::textBox(pnlnpolnt, "txtnPolnt", 0, 0, 600, 315, 3);
     pnlnpolnt->setEnabled(false);
@@ -159,12 +162,12 @@ void frminvaguap::buildPollutant()
     txtdpolntresmd = form::textBox(pnldpolnt, "txtdpolntresmd", 0, 0, kNarrow, 315);
     pnldpolnt->setEnabled(false);
 
-    form::label(this, "", QStringLiteral("Forma de Obtenção"), 3120, top - 60, 2200, 255);
-    cboiformaobtnc = form::make<QComboBox>(this, "cboiformaobtnc", 3120, top + 200, 2200, 315);
+    form::label(this, "", QStringLiteral("Forma de Obtenção"), 2700, top - 60, 2340, 255);
+    cboiformaobtnc = form::make<QComboBox>(this, "cboiformaobtnc", 2700, top + 200, 2340, 315);
 
     const QString heading = QStringLiteral("      Concentração                Unidade");
     form::label(this, "", QStringLiteral("Bruto"), 5400, top - 330, 2800, 255);
-    form::label(this, "", heading, 5400, top - 60, 2160, 255);
+    headingBruta_ = form::label(this, "", heading, 5100, top - 60, 2460, 255);
     form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7600, top - 60, 1000, 255);
     txtqconcnbruta = form::textBox(this, "txtqconcnbruta", 5400, top + 200, 1000, 315, 9);
     auto* siglaBruta = form::make<QFrame>(this, "pnlsigla", 6440, top + 200, 760, 315);
@@ -182,7 +185,7 @@ void frminvaguap::buildPollutant()
 
     constexpr int lower = top + 1000;
     form::label(this, "", QStringLiteral("Final"), 5400, lower - 330, 2800, 255);
-    form::label(this, "", heading, 5400, lower - 60, 2160, 255);
+    headingFinal_ = form::label(this, "", heading, 5100, lower - 60, 2460, 255);
     form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7600, lower - 60, 1000, 255);
     TXTQCONCNFINAL = form::textBox(this, "TXTQCONCNFINAL", 5400, lower + 200, 1000, 315, 9);
     auto* siglaFinal = form::make<QFrame>(this, "pnlsigla1", 6440, lower + 200, 760, 315);

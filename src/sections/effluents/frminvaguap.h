@@ -139,6 +139,9 @@ private:
     QString snapshot_;
     QString current_;
     QWidget* leavingFinalFor_ = nullptr;
+
+    QLabel* headingBruta_ = nullptr;
+    QLabel* headingFinal_ = nullptr;
 };
 
 }  // namespace effluents
