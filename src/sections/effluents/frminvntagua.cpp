@@ -763,12 +763,9 @@ void frminvntagua::cmdOk_Click()
         Alterar();
 }
 
-void frminvntagua::Incluir()
+// The flows, the disposal and the Q7,10 as both saves write them.
+void frminvntagua::flowValues(store::Values& v) const
 {
-    store::Values v;
-    v.nprocs = qint64(loads::leadingNumber(txtnprocs->text()));
-    v.nprocsident = chosenStep();
-    v.ddespj = v.nprocs > 999000 ? QVariant(txtdProcs->text()) : QVariant();
     v.qvazao = numberOrZero(txtqVazao->text());
     v.imetdovazao = textOrNull(txtimetdovazao->text());
     v.nperdclancmdia = rules::periodicityValue(txtnperdclancmdia->text());
@@ -780,6 +777,15 @@ void frminvntagua::Incluir()
     v.qexpntq710 = numberOrZero(txtqexpntq710->text());
     v.qvazaorecrc = numberOrZero(txtqvazaorecrc->text());
     v.qvazaolancm = numberOrZero(txtqvazaolancm->text());
+}
+
+void frminvntagua::Incluir()
+{
+    store::Values v;
+    v.nprocs = qint64(loads::leadingNumber(txtnprocs->text()));
+    v.nprocsident = chosenStep();
+    v.ddespj = v.nprocs > 999000 ? QVariant(txtdProcs->text()) : QVariant();
+    flowValues(v);
     const bool saved = core::Salvar(
         ctx, [&] { store::insert(ctx.db(), key(), unit(), v); }, core::Success::Incluido);
     // A failed save keeps what was typed, to be put right.
@@ -805,17 +811,7 @@ void frminvntagua::Alterar()
     v.nprocsident = qint32(loads::leadingNumber(txtnProcsIdent->text()));
     const bool writeName = v.nprocs > 999000 && v.nprocs != kSanitary;
     v.ddespj = txtdProcs->text();
-    v.qvazao = numberOrZero(txtqVazao->text());
-    v.imetdovazao = textOrNull(txtimetdovazao->text());
-    v.nperdclancmdia = rules::periodicityValue(txtnperdclancmdia->text());
-    v.qdesct = numberOrZero(txtqdesct->text());
-    v.qdescthora = numberOrZero(txtqdescthora->text());
-    v.ndispsfinal = txtndispsfinal->text().isEmpty() ? QVariant() : QVariant(qint64(loads::leadingNumber(txtndispsfinal->text())));
-    v.ddispsfinalcompm = textOrNull(txtddispsfinalcompm->text());
-    v.qq710 = numberOrZero(txtq710->text());
-    v.qexpntq710 = numberOrZero(txtqexpntq710->text());
-    v.qvazaorecrc = numberOrZero(txtqvazaorecrc->text());
-    v.qvazaolancm = numberOrZero(txtqvazaolancm->text());
+    flowValues(v);
     const loads::CaixasEfluente boxes{txtqVazao->text(),         txtqdesct->text(), txtnperdclancmdia->text(),
                                       txtqvazaolancm->text(),    txtnprocs->text(), txtnProcsIdent->text()};
     // The new flows and the loads they give commit together.

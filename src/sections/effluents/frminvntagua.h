@@ -3,6 +3,7 @@
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/effluent_rules.h"
+#include "sections/effluents/effluent_store.h"
 
 class QComboBox;
 class QFrame;
@@ -101,6 +102,7 @@ private:
     void cmdOk_Click();
     bool acceptStep();
     void Incluir();
+    void flowValues(effluent_store::Values& v) const;
     void Alterar();
     void cmdfechr_Click();
 
