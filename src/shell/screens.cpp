@@ -14,6 +14,7 @@
 #include "sections/materials/screens.h"
 #include "sections/steps/screens.h"
 #include "sections/units/screens.h"
+#include "sections/waste/screens.h"
 #include "shell/placeholder_screen.h"
 
 namespace shell {
@@ -37,6 +38,7 @@ void registerScreens(core::Navigator& navigator)
     materials::registerScreens(navigator);
     air_sources::registerScreens(navigator);
     effluents::registerScreens(navigator);
+    waste::registerScreens(navigator);
     // The steps of the road whose screens have not come yet: where each
     // goes on to and back to.
     const struct {
@@ -45,7 +47,7 @@ void registerScreens(core::Navigator& navigator)
         const char* next;
         const char* back;
     } later[] = {
-        {"frmResduConsl", "Resíduo", "", "frminvntaguar"},
+        {"frmBalancHidrc", "Balanço Hídrico", "", "frmResduConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
     };

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::destination_rules {
+}  // namespace waste::destination_rules

@@ -1,0 +1,1 @@
+#include "sections/waste/destination_store.h"

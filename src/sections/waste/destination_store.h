@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::destination_store {
+}  // namespace waste::destination_store

@@ -1,0 +1,1 @@
+#include "sections/waste/edit_task.h"

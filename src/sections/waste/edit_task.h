@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/screen.h"
+#include "sections/waste/waste_keys.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the waste list hands its edit screens (the complement screen is
+// handed its waste by the waste editor the same way).
+namespace waste {
+
+struct WasteTask {
+    QString operation;              // "Incluir_Resdu", "Alterar_Resdu", "Incluir_ResduArmzn", ...
+    std::optional<WasteKey> waste;  // the selected waste: every destination operation, "Alterar_Resdu"
+    QString destination;            // CDESTNRESDU of the destination row altered
+    QString local;                  // outside screens: "SP" or "Outrs" (gLocalDestnFora)
+};
+
+// An edit screen as its opener sees it. prepare reads what it is handed from
+// the store and fills the screen; false when a row is not there (the opener
+// then reports it and stays).
+class WasteEditScreen : public core::Screen {
+    Q_OBJECT
+public:
+    using core::Screen::Screen;
+    virtual bool prepare(const WasteTask& task) = 0;
+};
+
+}  // namespace waste

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::list_rules {
+}  // namespace waste::list_rules

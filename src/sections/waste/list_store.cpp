@@ -1,0 +1,1 @@
+#include "sections/waste/list_store.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::list_store {
+}  // namespace waste::list_store

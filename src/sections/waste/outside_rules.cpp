@@ -1,0 +1,1 @@
+#include "sections/waste/outside_rules.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::outside_rules {
+}  // namespace waste::outside_rules

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::outside_store {
+}  // namespace waste::outside_store

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/declaration_key.h"
+#include "platform/database.h"
+#include "sections/waste/waste_keys.h"
+
+#include <QString>
+
+#include <optional>
+
+// The seven cells of a waste as the waste list shows it, which the
+// destination screens carry in their waste boxes.
+namespace waste {
+
+struct WasteCells {
+    QString cresdu;
+    QString nresduident;
+    QString dresdu;        // the dictionary's name
+    QString cestdofisco;   // the physical state's short name
+    QString iclassresdu;
+    QString qresdu;        // regional decimal comma
+    QString siglaUnidd;    // the unit's symbol
+};
+
+// The waste of the unit; none when it, or a dictionary row the list joins,
+// is not there.
+std::optional<WasteCells> readWasteCells(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                         const WasteKey& waste);
+
+}  // namespace waste

@@ -1,0 +1,1 @@
+#include "sections/waste/waste_rules.h"

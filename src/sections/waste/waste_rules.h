@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::waste_rules {
+}  // namespace waste::waste_rules

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace waste::waste_store {
+}  // namespace waste::waste_store
