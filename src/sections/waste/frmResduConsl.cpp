@@ -422,15 +422,17 @@ void frmResduConsl::cmdAlterar_Click()
     openEdit(o, task);
 }
 
+// With no row of the option selected there is nothing to delete, and
+// nothing is asked.
 void frmResduConsl::cmdExcluir_Click()
 {
+    const Option o = option();
+    const list_store::WasteRow* w = currentWaste();
+    if (!w || (o != list_rules::Resduos && !currentDestination(o)))
+        return;
     if (!ask(QStringLiteral("Confirma Exclusão?"), Icon::Question))
         return;
     platform::WaitCursor wait;
-    const Option o = option();
-    const list_store::WasteRow* w = currentWaste();
-    if (!w)
-        return;
     const list_store::Unit u = unit();
     const WasteKey waste = w->key;
     std::function<void()> removal;
@@ -438,8 +440,6 @@ void frmResduConsl::cmdExcluir_Click()
         removal = [this, u, waste] { list_store::removeWaste(ctx.db(), u, waste); };
     } else {
         const list_store::DestinationRow* d = currentDestination(o);
-        if (!d)
-            return;
         const bool outside = list_rules::isOutside(o);
         const QString code = d->cdestnresdu;
         removal = [this, u, waste, outside, code] {

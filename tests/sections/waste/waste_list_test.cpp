@@ -6,6 +6,8 @@
 #include "sections/waste/screens.h"
 #include "support/section_test.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -382,6 +384,21 @@ TEST_F(WasteListTest, AlterHandsTheSelectedRowsKeysAndTheLocation)
     QTest::mouseDClick(list->fgrResduDisps->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
     EXPECT_EQ(FakeEdit::handed.operation, "Incluir_ResduDisps");
     EXPECT_EQ(FakeEdit::handed.waste->cresdu, "A009");
+    host.currentScreen()->close();
+
+    // "&Alterar" still enabled after the keyboard moved to a waste without
+    // rows of the kind: no header text is taken for a key, it includes.
+    list = openList();
+    pickWaste(list, kPlastics);
+    clickRow(list->fgrResduDisps, 1);
+    ASSERT_TRUE(list->cmdAlterar->isEnabled());
+    list->fgrResdu->setFocus();
+    QTest::keyClick(list->fgrResdu, Qt::Key_Up);
+    ASSERT_EQ(list->fgrResduDisps->Rows(), 1);
+    click(list->cmdAlterar);
+    EXPECT_EQ(FakeEdit::handed.operation, "Incluir_ResduDisps");
+    EXPECT_EQ(FakeEdit::handed.destination, "");
+    EXPECT_EQ(FakeEdit::handed.waste->cresdu, "A009");
 }
 
 TEST_F(WasteListTest, HandOverThatFindsNothingStays)
@@ -518,6 +535,32 @@ TEST_F(WasteListTest, GridClicksChooseTheirOption)
     EXPECT_TRUE(list->optOperacao[0]->isChecked());
     EXPECT_TRUE(list->cmdAlterar->isEnabled());
     EXPECT_TRUE(list->cmdAlterar->hasFocus());
+
+    // The tips over the columns that have one.
+    pickWaste(list, kPlastics);
+    const struct {
+        platform::Grid* grid;
+        int col;
+        const char* tip;
+    } tips[] = {
+        {list->fgrResdu, 1, "Identificação do Resíduo"},
+        {list->fgrResdu, 5, "Quantidade Gerada de Resíduo"},
+        {list->fgrResdu, 2, ""},
+        {list->fgrResduArmzn, 4, "Quantidade de Resíduo Armazenado"},
+        {list->fgrResduArmznFora, 5, "Quantidade de Resíduo Armazenado"},
+        {list->fgrResduArmznFora, 4, ""},
+        {list->fgrResduDisps, 4, "Quantidade de Resíduo Disposto"},
+        {list->fgrResduDispsFora, 5, "Quantidade de Resíduo Disposto"},
+        {list->fgrResduDispsFora, 2, ""},
+    };
+    for (const auto& c : tips) {
+        QWidget* cells = c.grid->viewport();
+        c.grid->scrollTo(c.grid->model()->index(0, c.col));
+        const QPointF at = c.grid->visualRect(c.grid->model()->index(0, c.col)).center();
+        QMouseEvent move(QEvent::MouseMove, at, cells->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &move);
+        EXPECT_EQ(c.grid->toolTip(), c.tip) << c.grid->objectName().toStdString() << " " << c.col;
+    }
 }
 
 }  // namespace
