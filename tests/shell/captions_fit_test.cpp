@@ -327,7 +327,7 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmMateriaPrima", "1", "Incluir_Estcg"}, {"frmProcsConsl", "1", ""},
         {"frmMaqnsEqptosConsl", "1", ""},    {"frmCombustivelConsl", "2", ""},
         {"frmFontesPolucArConsl", "1", ""},   {"frmfontepolucatmsf", "1", "Incluir_Fonte"},
-        {"frminvntaguar", "1", ""},
+        {"frminvntaguar", "1", ""},               {"frmResduConsl", "1", ""},
         {"frmCombustivel", "2", "Incluir_Combs"}, {"frmCombustivel", "2", "Incluir_CombsEstcg"},
         {"frmProcs", "1", "Incluir_Procs"},        {"frmMaqnsEqptos", "1", "Incluir_MaqnsEqupm"},
         {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},

@@ -1,12 +1,522 @@
 #include "sections/waste/frmResduConsl.h"
 
 #include "core/context.h"
+#include "core/errors.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace waste {
 
-frmResduConsl::frmResduConsl(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmResduConsl"))
+namespace form = platform::form;
+using list_rules::Option;
+using list_store::Kind;
+using platform::Icon;
+
+QString& gCresduIncluido(core::Context& ctx)
+{
+    static QHash<const core::Context*, QString> pending;
+    return pending[&ctx];
+}
+
+namespace {
+
+struct Layout {
+    QStringList headings;
+    QList<int> widths;
+    int room;  // the column that gives up width for the others to be read whole
+};
+
+const Layout kWasteLayout{{QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
+                           QStringLiteral("Estado Físico"), QStringLiteral("Classe"), QStringLiteral("Qtde. (t/ano)"),
+                           QString()},
+                          {600, 345, 6370, 1150, 550, 1005, 0},
+                          2};
+
+Layout insideLayout(const QString& quantity)
+{
+    return {{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("UTM-N (m)"),
+             QStringLiteral("UTM-E (m)"), quantity, QString(), QString()},
+            {600, 6715, 850, 850, 1005, 0, 0},
+            1};
+}
+
+Layout outsideLayout(const QString& quantity, bool withLicence)
+{
+    Layout l{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Local"),
+              QStringLiteral("UTM-N (m)"), QStringLiteral("UTM-E (m)"), quantity},
+             {600, 3650, 3065, 850, 850, 1005},
+             1};
+    for (int c = 6; c < (withLicence ? 15 : 14); ++c) {
+        l.headings << QString();
+        l.widths << 0;
+    }
+    return l;
+}
+
+// By option index.
+const Layout kLayouts[5] = {kWasteLayout, insideLayout(QStringLiteral("Qtde. (t)")),
+                            outsideLayout(QStringLiteral("Qtde. (t)"), false),
+                            insideLayout(QStringLiteral("Qtde. (t/ano)")),
+                            outsideLayout(QStringLiteral("Qtde. (t/ano)"), true)};
+const Kind kKinds[4] = {Kind::Armzn, Kind::ArmznFora, Kind::Disps, Kind::DispsFora};
+const QString* const kGridKeys[5] = {&core::grid_keys::gLinhaGradeResdu, &core::grid_keys::gLinhaGradeResduArmzn,
+                                     &core::grid_keys::gLinhaGradeResduArmznFora,
+                                     &core::grid_keys::gLinhaGradeResduDisps,
+                                     &core::grid_keys::gLinhaGradeResduDispsFora};
+
+void fill(platform::Grid* grid, const Layout& l, const QList<QStringList>& rows)
+{
+    const QSignalBlocker quiet(grid);
+    grid->setRows(int(rows.size()) + 1);
+    for (int c = 0; c < l.headings.size(); ++c) {
+        grid->setTextMatrix(0, c, l.headings[c]);
+        grid->setColWidth(c, l.widths[c]);
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->setTextMatrix(r + 1, c, rows[r][c]);
+    grid->fitColumnsTo(l.room);
+    grid->setRow(rows.isEmpty() ? 0 : 1);
+}
+
+QString& pendingOf(core::Context& ctx, Option o)
+{
+    switch (o) {
+    case list_rules::Armazenado: return ctx.gCdestnArmznIncluido;
+    case list_rules::ArmazenadoFora: return ctx.gCdestnArmznForaIncluido;
+    case list_rules::Disposto: return ctx.gCdestnDispsIncluido;
+    case list_rules::DispostoFora: return ctx.gCdestnDispsForaIncluido;
+    case list_rules::Resduos: break;
+    }
+    return gCresduIncluido(ctx);
+}
+
+// A row just included is selected by its code and scrolled to the top while
+// the include is the last operation; a code not found stays pending. Else
+// the remembered row comes back.
+void position(core::Context& ctx, core::ListKit* list, Option o, const QStringList& codes)
+{
+    const QSignalBlocker quiet(list->grid());
+    QString& pending = pendingOf(ctx, o);
+    if (ctx.gOperacao == list_rules::includeOperation(o) && !pending.isEmpty()) {
+        const int row = list->reselect(int(codes.size()), [&](int r) { return codes[r] == pending; });
+        if (row > 0) {
+            list->grid()->setTopRow(row);
+            pending.clear();
+        }
+        return;
+    }
+    list->restore(int(codes.size()));
+}
+
+}  // namespace
+
+frmResduConsl::frmResduConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmResduConsl"))
 {
     setWindowTitle(QStringLiteral("Resíduo"));
+    setHelpTopic(list_rules::helpTopic(list_rules::Resduos));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
+void frmResduConsl::buildControls()
+{
+    constexpr int width = 11715;
+    form::size(this, width, 8310);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, width, true);
+    header.fraCbclh->setEnabled(false);
+
+    const QColor navy(0x00, 0x00, 0x80);
+    fraResdu = form::frame(this, "fraResdu", QStringLiteral("Resíduos"), 37, 450, 11580, 1620);
+    form::captionStyle(fraResdu, navy);
+    fgrResdu = form::grid(fraResdu, "fgrResdu", 105, 210, 11370, 1320);
+
+    fraArmzn = form::frame(this, "fraArmzn", QStringLiteral("Armazenamento na própria indústria"), 37, 2100, 11580,
+                           2220);
+    form::captionStyle(fraArmzn, navy);
+    fgrResduArmzn = form::grid(fraArmzn, "fgrResduArmzn", 105, 210, 11370, 900);
+    fraArmznFora = form::frame(fraArmzn, "fraArmznFora", QStringLiteral("Armazenamento fora da indústria"), 60, 1140,
+                               11460, 1020);
+    form::captionStyle(fraArmznFora, navy);
+    fgrResduArmznFora = form::grid(fraArmznFora, "fgrResduArmznFora", 45, 210, 11370, 750);
+
+    fraDisps = form::frame(this, "fraDisps", QStringLiteral("Tratamento/Disposição na própria indústria "), 37, 4350,
+                           11580, 2220);
+    form::captionStyle(fraDisps, navy);
+    fgrResduDisps = form::grid(fraDisps, "fgrResduDisps", 105, 210, 11370, 900);
+    fraDispsFora = form::frame(fraDisps, "fraDispsFora", QStringLiteral("Tratamento/Disposição fora da indústria"), 60,
+                               1140, 11460, 1020);
+    form::captionStyle(fraDispsFora, navy);
+    fgrResduDispsFora = form::grid(fraDispsFora, "fgrResduDispsFora", 45, 210, 11370, 750);
+
+    grids_[0] = fgrResdu;
+    grids_[1] = fgrResduArmzn;
+    grids_[2] = fgrResduArmznFora;
+    grids_[3] = fgrResduDisps;
+    grids_[4] = fgrResduDispsFora;
+    for (int i = 0; i < 5; ++i)
+        grids_[i]->setCols(int(kLayouts[i].widths.size()));
+
+    fraOpcao = form::frame(this, "fraOpcao", QString(), 37, 6600, 8900, 1020);
+    const char* names[5] = {"optOperacao(0)", "optOperacao(1)", "optOperacao(2)", "optOperacao(3)", "optOperacao(4)"};
+    const QString captions[5] = {QStringLiteral("Resíduos"), QStringLiteral("Armazenado"),
+                                 QStringLiteral("Armazenado Fora"), QStringLiteral("Disposto"),
+                                 QStringLiteral("Disposto Fora")};
+    const int lefts[5] = {120, 1500, 2940, 4740, 6180};
+    const int widths[5] = {1260, 1320, 1680, 1320, 1620};
+    for (int i = 0; i < 5; ++i)
+        optOperacao << form::make<QRadioButton>(fraOpcao, names[i], lefts[i], 180, widths[i], 255, captions[i]);
+    optOperacao[0]->setChecked(true);
+    cmdIncluir = form::button(fraOpcao, "cmdIncluir", QStringLiteral("&Incluir"), 120, 540, 1000, 330);
+    cmdAlterar = form::button(fraOpcao, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 540, 1000, 330);
+    cmdExcluir = form::button(fraOpcao, "cmdExcluir", QStringLiteral("&Excluir"), 2400, 540, 1000, 330);
+
+    fraOperacao = form::frame(this, "fraOperacao", QStringLiteral("Operação"), 9225, 6600, 2390, 1020);
+    cmdVoltar = form::button(fraOperacao, "cmdVoltar", QStringLiteral("&Voltar"), 120, 420, 1000, 345);
+    cmdContinuar = form::button(fraOperacao, "cmdContinuar", QStringLiteral("&Continuar"), 1200, 420, 1080, 345);
+
+    tabOrder({fgrResdu, fgrResduArmzn, fgrResduArmznFora, fgrResduDisps, fgrResduDispsFora, optOperacao[0],
+              optOperacao[1], optOperacao[2], optOperacao[3], optOperacao[4], cmdIncluir, cmdAlterar, cmdExcluir,
+              cmdVoltar, cmdContinuar});
+
+    const QStringList tips[5] = {
+        {QString(), QStringLiteral("Identificação do Resíduo"), QString(), QString(), QString(),
+         QStringLiteral("Quantidade Gerada de Resíduo"), QStringLiteral("Unidade de Medida")},
+        {QString(), QString(), QString(), QString(), QStringLiteral("Quantidade de Resíduo Armazenado"),
+         QStringLiteral("Unidade de Medida")},
+        {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Quantidade de Resíduo Armazenado")},
+        {QString(), QString(), QString(), QString(), QStringLiteral("Quantidade de Resíduo Disposto"),
+         QStringLiteral("Unidade de Medida")},
+        {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Quantidade de Resíduo Disposto")},
+    };
+    for (int i = 0; i < 5; ++i) {
+        lists_[i] = new core::ListKit(*this, grids_[i], *kGridKeys[i]);
+        const Option o = Option(i);
+        lists_[i]->onClick([this, o] { grid_Click(o); });
+        lists_[i]->onClickOffRows([this, o] { grid_Click(o); });
+        lists_[i]->onChoose([this, o] { grid_DblClick(o); });
+        lists_[i]->setColumnTips(tips[i]);
+    }
+
+    // Another waste row, by the user or by code, brings its destinations.
+    connect(fgrResdu, &platform::Grid::RowColChange, this, [this] {
+        core::handled(ctx, [this] {
+            if (lists_[0]->currentIndex() == loadedWaste_)
+                return;
+            platform::WaitCursor wait;
+            Carrega_Destinos();
+        });
+    });
+
+    onClick(cmdIncluir, &frmResduConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmResduConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmResduConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmResduConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmResduConsl::cmdVoltar_Click);
+    for (int i = 0; i < 5; ++i)
+        onSelected(optOperacao[i], [this, i] { optOperacao_Click(Option(i), true); });
+}
+
+list_store::Unit frmResduConsl::unit() const
+{
+    return {core::openDeclarationKey(ctx), ctx.gNUnidd.toInt()};
+}
+
+Option frmResduConsl::option() const
+{
+    for (int i = 0; i < optOperacao.size(); ++i)
+        if (optOperacao[i]->isChecked())
+            return Option(i);
+    return list_rules::Resduos;
+}
+
+const list_store::WasteRow* frmResduConsl::currentWaste() const
+{
+    return lists_[0]->currentOf(wastes_);
+}
+
+const list_store::DestinationRow* frmResduConsl::currentDestination(Option o) const
+{
+    return o == list_rules::Resduos ? nullptr : lists_[o]->currentOf(destinations_[o - 1]);
+}
+
+int frmResduConsl::dataRows(Option o) const
+{
+    return o == list_rules::Resduos ? int(wastes_.size()) : int(destinations_[o - 1].size());
+}
+
+void frmResduConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    loadWastes();
+    const bool any = !wastes_.isEmpty();
+    cmdIncluir->setEnabled(true);
+    cmdAlterar->setEnabled(any);
+    cmdExcluir->setEnabled(any);
+}
+
+// The wastes, with the one just included or the remembered one selected.
+void frmResduConsl::loadWastes()
+{
+    wastes_ = list_store::wastes(ctx.db(), unit());
+    QList<QStringList> rows;
+    QStringList codes;
+    for (const list_store::WasteRow& w : wastes_) {
+        rows << w.cells;
+        codes << w.key.cresdu;
+    }
+    fill(fgrResdu, kLayouts[0], rows);
+    // Positioned first, so that the destinations are loaded once, for the
+    // waste shown, and their remembered rows are not cut to another's.
+    position(ctx, lists_[0], list_rules::Resduos, codes);
+    Carrega_Destinos();
+}
+
+void frmResduConsl::Carrega_Destinos()
+{
+    loadedWaste_ = lists_[0]->currentIndex();
+    for (int k = 0; k < 4; ++k)
+        loadDestinations(k);
+}
+
+void frmResduConsl::loadDestinations(int k)
+{
+    const list_store::WasteRow* w = currentWaste();
+    destinations_[k] = w ? list_store::destinations(ctx.db(), unit(), w->key, kKinds[k])
+                         : QList<list_store::DestinationRow>();
+    QList<QStringList> rows;
+    QStringList codes;
+    for (const list_store::DestinationRow& d : destinations_[k]) {
+        rows << d.cells;
+        codes << d.cdestnresdu;
+    }
+    fill(grids_[k + 1], kLayouts[k + 1], rows);
+    position(ctx, lists_[k + 1], Option(k + 1), codes);
+}
+
+// Choosing an option by code runs its handling once, chosen before or not.
+void frmResduConsl::chooseOption(Option chosen, bool moveFocus)
+{
+    for (QRadioButton* o : optOperacao)
+        o->blockSignals(true);
+    optOperacao[chosen]->setChecked(true);
+    for (QRadioButton* o : optOperacao)
+        o->blockSignals(false);
+    optOperacao_Click(chosen, moveFocus);
+}
+
+void frmResduConsl::optOperacao_Click(Option chosen, bool moveFocus)
+{
+    setHelpTopic(list_rules::helpTopic(chosen));
+    const bool any = dataRows(chosen) > 0;
+    cmdIncluir->setEnabled(true);
+    cmdAlterar->setEnabled(any);
+    cmdExcluir->setEnabled(any);
+    if (moveFocus && isVisible())
+        (any ? cmdAlterar : cmdIncluir)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmResduConsl::grid_Click(Option o)
+{
+    chooseOption(o, false);
+    const bool selected = lists_[o]->currentIndex() >= 0;
+    cmdIncluir->setEnabled(true);
+    cmdAlterar->setEnabled(selected);
+    cmdExcluir->setEnabled(selected);
+    if (isVisible())
+        (selected ? cmdAlterar : cmdIncluir)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmResduConsl::grid_DblClick(Option o)
+{
+    chooseOption(o, false);
+    if (lists_[o]->currentIndex() >= 0)
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmResduConsl::openEdit(Option o, const WasteTask& task)
+{
+    ctx.gOperacao = task.operation;
+    for (core::ListKit* l : lists_)
+        l->remember();
+    core::Screen* shown = ctx.navigator->showIfPrepared(list_rules::editorForm(o), [&](core::Screen* s) {
+        auto* edit = qobject_cast<WasteEditScreen*>(s);
+        return edit && edit->prepare(task);
+    });
+    // A hand-over that finds nothing leaves the list as it was.
+    if (!shown)
+        inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
+}
+
+void frmResduConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    const Option o = option();
+    const list_store::WasteRow* w = currentWaste();
+    WasteTask task;
+    task.operation = list_rules::includeOperation(o);
+    ctx.gOperacao = task.operation;
+    if (o != list_rules::Resduos) {
+        if (list_rules::isOutside(o)) {
+            // The question comes before the refusal.
+            const bool inState = ask(list_rules::outsideQuestion(o), Icon::Information);
+            ctx.gResposta = QVariant::fromValue(inState ? platform::Answer::Yes : platform::Answer::No);
+            task.local = inState ? QStringLiteral("SP") : QStringLiteral("Outrs");
+            ctx.gLocalDestnFora = task.local;
+        }
+        if (!w) {
+            inform(list_rules::noWasteMessage(o), Icon::Critical);
+            return;
+        }
+        task.waste = w->key;
+    }
+    openEdit(o, task);
+}
+
+void frmResduConsl::cmdAlterar_Click()
+{
+    platform::WaitCursor wait;
+    const Option o = option();
+    const list_store::WasteRow* w = currentWaste();
+    WasteTask task;
+    task.operation = list_rules::alterOperation(o);
+    if (o == list_rules::Resduos) {
+        if (!w) {
+            cmdIncluir_Click();
+            return;
+        }
+        task.waste = w->key;
+        openEdit(o, task);
+        return;
+    }
+    const list_store::DestinationRow* d = currentDestination(o);
+    // With no row of the option selected there is nothing to alter: an include.
+    if (!w || !d) {
+        cmdIncluir_Click();
+        return;
+    }
+    task.waste = w->key;
+    task.destination = d->cdestnresdu;
+    if (list_rules::isOutside(o)) {
+        task.local = list_rules::localOf(d->cells.value(10));
+        ctx.gLocalDestnFora = task.local;
+    }
+    openEdit(o, task);
+}
+
+// With no row of the option selected there is nothing to delete, and
+// nothing is asked.
+void frmResduConsl::cmdExcluir_Click()
+{
+    const Option o = option();
+    const list_store::WasteRow* w = currentWaste();
+    if (!w || (o != list_rules::Resduos && !currentDestination(o)))
+        return;
+    if (!ask(QStringLiteral("Confirma Exclusão?"), Icon::Question))
+        return;
+    platform::WaitCursor wait;
+    const list_store::Unit u = unit();
+    const WasteKey waste = w->key;
+    std::function<void()> removal;
+    if (o == list_rules::Resduos) {
+        removal = [this, u, waste] { list_store::removeWaste(ctx.db(), u, waste); };
+    } else {
+        const list_store::DestinationRow* d = currentDestination(o);
+        const bool outside = list_rules::isOutside(o);
+        const QString code = d->cdestnresdu;
+        removal = [this, u, waste, outside, code] {
+            list_store::removeDestination(ctx.db(), u, waste, outside, code);
+        };
+    }
+    ctx.gOperacao = list_rules::removeOperation(o);
+    // The grids stay where they were, within what is left.
+    for (core::ListKit* l : lists_)
+        l->remember();
+    if (!core::Salvar(ctx, removal, core::Success::Excluido))
+        return;
+    if (o == list_rules::Resduos) {
+        wastes_ = list_store::wastes(ctx.db(), u);
+        QList<QStringList> rows;
+        QStringList codes;
+        for (const list_store::WasteRow& r : wastes_) {
+            rows << r.cells;
+            codes << r.key.cresdu;
+        }
+        fill(fgrResdu, kLayouts[0], rows);
+        position(ctx, lists_[0], o, codes);
+        Carrega_Destinos();
+    } else {
+        loadDestinations(o - 1);
+    }
+    if (dataRows(o) == 0) {
+        cmdAlterar->setEnabled(false);
+        cmdExcluir->setEnabled(false);
+    }
+}
+
+// Every waste needs a storage row and a treatment or disposal row; the
+// first waste that lacks one is left selected with the missing kind's
+// option chosen and focused.
+bool frmResduConsl::Verificar_Destinos()
+{
+    for (int i = 0; i < wastes_.size(); ++i) {
+        {
+            const QSignalBlocker quiet(fgrResdu);
+            fgrResdu->setRow(i + 1);
+        }
+        if (lists_[0]->currentIndex() != loadedWaste_)
+            Carrega_Destinos();
+        const bool storage = !destinations_[0].isEmpty() || !destinations_[1].isEmpty();
+        const bool disposal = !destinations_[2].isEmpty() || !destinations_[3].isEmpty();
+        const core::CheckResult missing = list_rules::destinationsCheck(storage, disposal);
+        if (missing) {
+            chooseOption(storage ? list_rules::Disposto : list_rules::Armazenado, false);
+            return passes(missing);
+        }
+    }
+    return true;
+}
+
+void frmResduConsl::leave(const QString& next)
+{
+    platform::WaitCursor wait;
+    close();
+    ctx.navigator->show(next);
+}
+
+void frmResduConsl::cmdContinuar_Click()
+{
+    if (!Verificar_Destinos())
+        return;
+    const bool units = ask(QStringLiteral("Deseja Retornar À Lista das Unidades Produtivas da Empresa?"),
+                           Icon::Information);
+    ctx.gResposta = QVariant::fromValue(units ? platform::Answer::Yes : platform::Answer::No);
+    leave(units ? QStringLiteral("frmUniddProdtConsl") : QStringLiteral("frmBalancHidrc"));
+}
+
+void frmResduConsl::cmdVoltar_Click()
+{
+    if (!Verificar_Destinos())
+        return;
+    leave(QStringLiteral("frminvntaguar"));
 }
 
 }  // namespace waste

@@ -1,13 +1,91 @@
 #pragma once
 
+#include "core/section_header.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/list_rules.h"
+#include "sections/waste/list_store.h"
+
+#include <QList>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class Grid;
+}
+
+namespace core {
+class ListKit;
+}
 
 namespace waste {
 
+// The waste code of a waste just included, which the list selects when it
+// finds it; empty when nothing is pending.
+QString& gCresduIncluido(core::Context& ctx);
+
+// The wastes of the chosen unit and, for the one selected, where it is
+// stored and treated or disposed of, inside and outside the establishment.
+// Includes and alterations go to the edit screens; deletions are made here.
 class frmResduConsl : public core::Screen {
     Q_OBJECT
 public:
     explicit frmResduConsl(core::Context& ctx);
+
+    core::SectionHeader header;
+
+    QGroupBox* fraResdu;
+    platform::Grid* fgrResdu;
+    QGroupBox* fraArmzn;
+    platform::Grid* fgrResduArmzn;
+    QGroupBox* fraArmznFora;
+    platform::Grid* fgrResduArmznFora;
+    QGroupBox* fraDisps;
+    platform::Grid* fgrResduDisps;
+    QGroupBox* fraDispsFora;
+    platform::Grid* fgrResduDispsFora;
+    QGroupBox* fraOpcao;
+    QList<QRadioButton*> optOperacao;  // by index: "Resíduos", "Armazenado", "Armazenado Fora", "Disposto", "Disposto Fora"
+    QPushButton* cmdIncluir;
+    QPushButton* cmdAlterar;
+    QPushButton* cmdExcluir;
+    QGroupBox* fraOperacao;
+    QPushButton* cmdVoltar;
+    QPushButton* cmdContinuar;
+
+    list_rules::Option option() const;
+
+private:
+    void buildControls();
+    void Form_Load();
+    list_store::Unit unit() const;
+
+    void loadWastes();
+    void Carrega_Destinos();
+    void loadDestinations(int kind);
+    const list_store::WasteRow* currentWaste() const;
+    const list_store::DestinationRow* currentDestination(list_rules::Option o) const;
+    int dataRows(list_rules::Option o) const;
+
+    void chooseOption(list_rules::Option chosen, bool moveFocus);
+    void optOperacao_Click(list_rules::Option chosen, bool moveFocus);
+    void grid_Click(list_rules::Option o);
+    void grid_DblClick(list_rules::Option o);
+    void cmdIncluir_Click();
+    void cmdAlterar_Click();
+    void cmdExcluir_Click();
+    bool Verificar_Destinos();
+    void cmdContinuar_Click();
+    void cmdVoltar_Click();
+    void openEdit(list_rules::Option o, const WasteTask& task);
+    void leave(const QString& next);
+
+    platform::Grid* grids_[5] = {};
+    core::ListKit* lists_[5] = {};
+    QList<list_store::WasteRow> wastes_;
+    QList<list_store::DestinationRow> destinations_[4];  // by option - 1
+    int loadedWaste_ = -2;
 };
 
 }  // namespace waste

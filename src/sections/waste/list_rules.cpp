@@ -1,1 +1,98 @@
 #include "sections/waste/list_rules.h"
+
+namespace waste::list_rules {
+
+namespace {
+
+const char* const kSuffix[5] = {"Resdu", "ResduArmzn", "ResduArmznFora", "ResduDisps", "ResduDispsFora"};
+
+}  // namespace
+
+QString includeOperation(Option o)
+{
+    return QStringLiteral("Incluir_") + QLatin1String(kSuffix[o]);
+}
+
+QString alterOperation(Option o)
+{
+    return QStringLiteral("Alterar_") + QLatin1String(kSuffix[o]);
+}
+
+QString removeOperation(Option o)
+{
+    static const QString names[5] = {QStringLiteral("Excluir_Resdu"), QStringLiteral("Excluir_ResduArmzn"),
+                                     QStringLiteral("Excluir_ResduArmzn_Fora"), QStringLiteral("Excluir_ResduDisps"),
+                                     QStringLiteral("Excluir_ResduDisps_Fora")};
+    return names[o];
+}
+
+QString editorForm(Option o)
+{
+    static const QString forms[5] = {QStringLiteral("frmResdu"), QStringLiteral("frmResduArmzn"),
+                                     QStringLiteral("frmResduArmznFora"), QStringLiteral("frmResduDisps"),
+                                     QStringLiteral("FrmResduDispsFora")};
+    return forms[o];
+}
+
+QString helpTopic(Option o)
+{
+    static const QString topics[5] = {
+        QStringLiteral("25_resíduos_sólidos.htm"),
+        QStringLiteral("26_resíduos_sólidos_armazenamento_na_indsutria.htm"),
+        QStringLiteral("27_resíduos_sólidos_armazenamento_fora_indsutria.htm"),
+        QStringLiteral("28_resíduos_sólidos_tratamento_arm_na_industria.htm"),
+        QStringLiteral("29_resíduos_sólidos_tratamento_arm_fora_industria.htm"),
+    };
+    return topics[o];
+}
+
+QString noWasteMessage(Option o)
+{
+    switch (o) {
+    case Armazenado:
+        return QStringLiteral("Cadastrar Resíduo para Armazenamento");
+    case ArmazenadoFora:
+        return QStringLiteral("Cadastrar Resíduo para Armazenamento Fora da Empresa");
+    case Disposto:
+        return QStringLiteral("Cadastrar Resíduo para Tratamento");
+    case DispostoFora:
+        return QStringLiteral("Cadastrar Resíduo para Tratamento Fora da Empresa");
+    case Resduos:
+        break;
+    }
+    return QString();
+}
+
+QString outsideQuestion(Option o)
+{
+    if (o == ArmazenadoFora)
+        return QStringLiteral("O Armazenamento do Resíduo é no Município do Estado de São Paulo?");
+    if (o == DispostoFora)
+        return QStringLiteral("O Tratamento/Disposição do Resíduo é no Município do Estado de São Paulo?");
+    return QString();
+}
+
+bool isOutside(Option o)
+{
+    return o == ArmazenadoFora || o == DispostoFora;
+}
+
+core::CheckResult destinationsCheck(bool hasStorage, bool hasDisposal)
+{
+    if (!hasStorage)
+        return core::CheckFailure{QStringLiteral("optOperacao(1)"),
+                                  QStringLiteral("Preechimento Obrigatório do Armazenado."),
+                                  platform::Icon::Information};
+    if (!hasDisposal)
+        return core::CheckFailure{QStringLiteral("optOperacao(3)"),
+                                  QStringLiteral("Preechimento Obrigatório do Recuperado / Tratado / Disposto."),
+                                  platform::Icon::Information};
+    return std::nullopt;
+}
+
+QString localOf(const QString& municipalityCode)
+{
+    return municipalityCode.trimmed().toInt() >= 100 ? QStringLiteral("SP") : QStringLiteral("Outrs");
+}
+
+}  // namespace waste::list_rules
