@@ -480,13 +480,20 @@ TEST_F(WasteEditor, TheComplementInAlterShowsStoredBreaksAndReturnsToTheList)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_TRUE(c->cmdOk->isEnabled());
     EXPECT_TRUE(c->cmdCancelar->isEnabled());
+    // Leaving a text unchanged turns it back off.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_FALSE(c->cmdOk->isEnabled());
+    c->txtkmetdo->moveCursor(QTextCursor::End);
+    type(c->txtkmetdo, "\rtres");
+    QTest::keyClick(c->txtkmetdo, Qt::Key_Tab);
+    EXPECT_TRUE(c->cmdOk->isEnabled());
     store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
     click(c->cmdOk);
     store.dialogs.verifyDone();
     testing_support::settle();
     const QVariantList r = wasteRow("F130", 1);
     EXPECT_EQ(r.value(4).toString(), "O");
-    EXPECT_EQ(r.value(7).toString(), "um\r\ndois");
+    EXPECT_EQ(r.value(7).toString(), "um\r\ndois\r\ntres");
     EXPECT_EQ(host.currentScreen()->formName(), "frmResduConsl");
 }
 
