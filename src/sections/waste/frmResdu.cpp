@@ -1,17 +1,433 @@
 #include "sections/waste/frmResdu.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/number_text.h"
+#include "sections/waste/waste_rules.h"
+#include "sections/waste/waste_store.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace waste {
 
-frmResdu::frmResdu(core::Context& ctx) : WasteEditScreen(ctx, QStringLiteral("frmResdu"))
+namespace form = platform::form;
+namespace rules = waste_rules;
+using platform::Icon;
+
+namespace {
+
+const QString kList = QStringLiteral("frmResduConsl");
+const QString kComplement = QStringLiteral("frmResduCompl");
+const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
+
+}  // namespace
+
+QString& gCresduIncluido()
 {
-    setWindowTitle(QStringLiteral("Resíduo"));
+    static QString code;
+    return code;
 }
 
-bool frmResdu::prepare(const WasteTask&)
+frmResdu::frmResdu(core::Context& context) : WasteEditScreen(context, QStringLiteral("frmResdu"))
 {
+    setWindowTitle(QStringLiteral("Resíduo"));
+    buildControls();
+    connectRules();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmResdu::buildControls()
+{
+    form::size(this, 11715, 7425);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    const QString keyword = QStringLiteral("Por Palavra Chave");
+    search = core::SearchFrame::build(this, 120, 735, 2400, {"Frame2", "Label3"}, keyword,
+                                      QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n"
+                                                     "1. Clique na opção Por Palavra Chave;\n"
+                                                     "2. Digite uma palavra contida na descrição desejada e aperte "
+                                                     "a tecla ENTER;\n"
+                                                     "3. O programa localizará descrições que contenham a palavra "
+                                                     "digitada;\n"
+                                                     "4. Selecione a descrição que melhor se aproxime da descrição "
+                                                     "desejada."));
+    search.fraPesquisa->hide();
+
+    lblMsgResdu = form::label(this, "lblMsgResdu", kHintQuick, 4200, 735, 7300, 255);
+    txtRes = form::textBox(this, "txtRes", 4200, 1020, 7380, 315);
+    lstRes = core::pickList(this, "lstRes", 4200, 1380, 7380, 1500, false);
+    Text1 = form::make<QPlainTextEdit>(this, "Text1", 4200, 2940, 7380, 600);
+    Text1->setReadOnly(true);
+
+    pnlResdu = form::frame(this, "pnlResdu", QStringLiteral("Resíduo"), 120, 3720, 11475, 1500);
+    pnlResdu->setEnabled(false);
+    form::label(pnlResdu, "", QStringLiteral("Código"), 120, 240, 780, 255);
+    txtcresdu = form::textBox(pnlResdu, "txtcresdu", 120, 525, 780, 315, 4);
+    txtcresdu->setReadOnly(true);
+    form::label(pnlResdu, "", QStringLiteral("Id."), 960, 240, 540, 255);
+    txtnresduident = form::textBox(pnlResdu, "txtnresduident", 960, 525, 540, 315, 3);
+    txtnresduident->setReadOnly(true);
+    form::label(pnlResdu, "", QStringLiteral("Descrição"), 1560, 240, 9780, 255);
+    txtdresdu = form::textBox(pnlResdu, "txtdresdu", 1560, 525, 9780, 315, 130);
+    txtdresdu->setReadOnly(true);
+    form::label(pnlResdu, "", QStringLiteral("Estado Físico"), 120, 900, 3000, 255);
+    cbocestdofisco = form::make<QComboBox>(pnlResdu, "cbocestdofisco", 120, 1140, 3000, 315);
+    txtcestdofisco = form::textBox(pnlResdu, "txtcestdofisco", 3180, 1140, 400, 315, 2);
+    txtcestdofisco->hide();
+    pnlCla = form::make<QFrame>(pnlResdu, "pnlCla", 3300, 900, 900, 555);
+    form::label(pnlCla, "", QStringLiteral("Classe"), 0, 0, 900, 255);
+    txticlassresdu = form::textBox(pnlCla, "txticlassresdu", 0, 240, 600, 315, 1);
+    pnlCla->setEnabled(false);
+    form::label(pnlResdu, "", QStringLiteral("Qtde. Gerada (t/ano)"), 4380, 900, 2400, 255);
+    txtqresdu = form::textBox(pnlResdu, "txtqresdu", 4380, 1140, 1800, 315, 11);
+
+    Frame1 = form::frame(this, "Frame1", QString(), 8190, 6480, 3405, 780);
+    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
+    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
+    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({search.OptPesquisa[0], search.OptPesquisa[1], txtRes, lstRes, Text1, cbocestdofisco, txticlassresdu,
+              txtqresdu, cmdOk, cmdCancelar, cmdfechar});
+
+    onClick(cmdOk, &frmResdu::cmdOk_Click);
+    onClick(cmdCancelar, &frmResdu::toList);
+    onClick(cmdfechar, &frmResdu::cmdfechar_Click);
+}
+
+void frmResdu::connectRules()
+{
+    for (QRadioButton* option : search.OptPesquisa)
+        connect(option, &QRadioButton::clicked, this, [this] { core::handled(ctx, [&] { OptPesquisa_Click(); }); });
+
+    core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
+    connect(txtRes, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            core::Localizar_Lista(txtRes, lstRes);
+    });
+    platform::onKeyDown(txtRes, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            lstRes->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(e))
+            return false;
+        core::handled(ctx, [&] {
+            if (txtRes->text().isEmpty())
+                return;
+            if (search.OptPesquisa[0]->isChecked())
+                pick();
+            else
+                keywordSearch();
+        });
+        return true;
+    });
+    fields().onLeave(txtRes, [this] {
+        if (search.OptPesquisa[1]->isChecked() && !txtRes->text().isEmpty())
+            keywordSearch();
+    });
+    platform::onKeyDown(lstRes, [this](QKeyEvent* e) {
+        if (!platform::isEnter(e))
+            return false;
+        core::handled(ctx, [&] { pick(); });
+        return true;
+    });
+    connect(lstRes, &QListWidget::itemDoubleClicked, this, [this] { core::handled(ctx, [&] { pick(); }); });
+    connect(lstRes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Text1->setPlainText(item->text()); });
+    platform::onKeyDown(Text1, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Down)
+            return false;
+        lstRes->setFocus();
+        return true;
+    });
+
+    connect(txtcresdu, &QLineEdit::textChanged, this, [this] { classRule(); });
+    connect(cbocestdofisco, &QComboBox::currentIndexChanged, this, [this](int index) {
+        txtcestdofisco->setText(index < 0 ? QString() : cbocestdofisco->itemData(index).toString());
+    });
+    connect(txtcestdofisco, &QLineEdit::textChanged, this, [this](const QString& code) {
+        for (int i = 0; i < cbocestdofisco->count(); ++i)
+            if (cbocestdofisco->itemData(i).toString().trimmed() == code.trimmed()) {
+                cbocestdofisco->setCurrentIndex(i);
+                return;
+            }
+    });
+    fields().onLeave(cbocestdofisco, [this] {
+        if (altering() && cbocestdofisco->currentText() != notedState_)
+            changed();
+    });
+
+    core::onKeyPress(txticlassresdu, [](qint16& key) { core::Somente_Numeros(key); });
+    fields().rule(txticlassresdu, {{},
+                                   [this](QWidget*) { return passes(rules::classRange(txticlassresdu->text())); },
+                                   [this] {
+                                       if (altering() && !txticlassresdu->text().isEmpty() &&
+                                           txticlassresdu->text() != notedClass_)
+                                           changed();
+                                   }});
+
+    core::onKeyPress(txtqresdu, [this](qint16& key) { core::Tecla_Decimal(key, txtqresdu->text()); });
+    connect(txtqresdu, &QLineEdit::textEdited, this,
+            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqresdu, 2); }); });
+    fields().rule(txtqresdu, {{},
+                              [this](QWidget*) {
+                                  const QString text = txtqresdu->text();
+                                  if (text.isEmpty())
+                                      return true;
+                                  core::Verificar_Separador(ctx, text);
+                                  if (ctx.gQtdSeparador.toInt() > 1) {
+                                      txtqresdu->setFocus();
+                                      return false;
+                                  }
+                                  return passes(rules::quantityLimit(text));
+                              },
+                              [this] {
+                                  if (altering() && !txtqresdu->text().isEmpty() &&
+                                      txtqresdu->text() != notedQuantity_) {
+                                      changed();
+                                      cmdOk->setFocus();
+                                  }
+                              }});
+
+    connect(txtnresduident, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            core::handled(ctx, [&] { destinationCheck(); });
+    });
+}
+
+bool frmResdu::including() const
+{
+    return ctx.gOperacao == rules::kIncluir;
+}
+
+bool frmResdu::altering() const
+{
+    return ctx.gOperacao == rules::kAlterar;
+}
+
+void frmResdu::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    pnlResdu->setEnabled(true);
+    fillOffered();
+    cbocestdofisco->clear();
+    for (const waste_store::Entry& e : waste_store::states(ctx.db()))
+        cbocestdofisco->addItem(e.name, e.code);
+    cbocestdofisco->setCurrentIndex(-1);
+    txtcestdofisco->clear();
+}
+
+void frmResdu::fillOffered()
+{
+    lstRes->clear();
+    for (const waste_store::Entry& e : waste_store::offered(ctx.db()))
+        core::AddItem(lstRes, e.name, e.code);
+    if (lstRes->count() > 0)
+        lstRes->setCurrentRow(0);
+}
+
+// The unit's waste as the list shows it; false when it is gone.
+bool frmResdu::prepare(const WasteTask& task)
+{
+    ctx.gOperacao = task.operation;
+    unit_ = ctx.gNUnidd.toInt();
+    if (!altering())
+        return true;
+    if (!task.waste)
+        return false;
+    std::optional<waste_store::Waste> row;
+    core::handled(ctx, [&] { row = waste_store::read(ctx.db(), core::openDeclarationKey(ctx), unit_, *task.waste); });
+    if (!row)
+        return false;
+    Text1->hide();
+    txtcresdu->setText(row->cresdu);
+    txtnresduident->setText(QString::number(row->nresduident));
+    txtdresdu->setText(row->dresdu);
+    txtcestdofisco->setText(row->cestdofisco);
+    txticlassresdu->setText(row->iclassresdu.isNull() ? QString() : row->iclassresdu.toString());
+    txtqresdu->setText(row->qresdu.isNull() ? QString()
+                                            : platform::regionalText(platform::doubleText(row->qresdu.toDouble())));
     return true;
+}
+
+void frmResdu::Form_Activate()
+{
+    if (including()) {
+        pnlResdu->setEnabled(true);
+        search.fraPesquisa->show();
+        txtRes->setFocus();
+    } else if (altering()) {
+        notedState_ = cbocestdofisco->currentText();
+        notedClass_ = txticlassresdu->text();
+        notedQuantity_ = txtqresdu->text();
+        txtRes->hide();
+        lstRes->hide();
+        lblMsgResdu->hide();
+        cmdOk->setEnabled(false);
+        cmdCancelar->setEnabled(false);
+        cmdfechar->setEnabled(true);
+        cbocestdofisco->setFocus();
+    }
+}
+
+void frmResdu::OptPesquisa_Click()
+{
+    platform::WaitCursor wait;
+    lstRes->clear();
+    if (search.OptPesquisa[0]->isChecked()) {
+        fillOffered();
+        lblMsgResdu->setText(kHintQuick);
+    } else {
+        lblMsgResdu->setText(core::kHintKeyword);
+    }
+    txtRes->clear();
+    txtRes->setFocus();
+}
+
+// The keyword stays a value of the statement; * and ? keep their meaning.
+void frmResdu::keywordSearch()
+{
+    const QList<waste_store::Entry> found = waste_store::search(ctx.db(), txtRes->text());
+    if (found.isEmpty()) {
+        inform(QStringLiteral("Resíduo Inexistente Para Esta Procura"), Icon::Critical);
+        txtRes->clear();
+    } else {
+        lstRes->clear();
+        for (const waste_store::Entry& e : found)
+            core::AddItem(lstRes, e.name, e.code);
+    }
+    if (lstRes->count() > 0)
+        lstRes->setCurrentRow(0);
+}
+
+void frmResdu::pick()
+{
+    QListWidgetItem* item = lstRes->currentItem();
+    if (!item)
+        return;
+    const QString code = item->data(core::kItemData).toString();
+    txtcresdu->setText(code);
+    txtdresdu->setText(item->text());
+    txtRes->clear();
+    txtnresduident->setText(
+        QString::number(waste_store::nextIdent(ctx.db(), core::openDeclarationKey(ctx), code)));
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+    search.fraPesquisa->hide();
+    cbocestdofisco->setFocus();
+}
+
+void frmResdu::classRule()
+{
+    if (rules::classFixed(txtcresdu->text())) {
+        txticlassresdu->setText(QStringLiteral("1"));
+        pnlCla->setEnabled(false);
+    } else {
+        txticlassresdu->clear();
+        pnlCla->setEnabled(true);
+    }
+}
+
+void frmResdu::destinationCheck()
+{
+    const WasteKey key{txtcresdu->text(), txtnresduident->text().toInt()};
+    const QStringList unknown =
+        waste_store::unknownDisposals(ctx.db(), core::openDeclarationKey(ctx), unit_, key);
+    for (qsizetype i = 0; i < unknown.size(); ++i)
+        inform(QStringLiteral("Resíduo Destino não Cadastrado no Dicionário"), Icon::Critical);
+}
+
+void frmResdu::changed()
+{
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+void frmResdu::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    rules::Draft d{txtcresdu->text(), txtnresduident->text(), txtcestdofisco->text(), txticlassresdu->text(),
+                   txtqresdu->text()};
+    if (!passes(rules::save(d)))
+        return;
+    const WasteKey key{d.cresdu, d.nresduident.toInt()};
+    waste_store::Values values;
+    values.qresdu = platform::parseRegional(d.qresdu).value_or(0);
+    values.iclassresdu = d.iclassresdu.toInt();
+    values.cestdofisco = d.cestdofisco;
+    const core::DeclarationKey declaration = core::openDeclarationKey(ctx);
+    if (including()) {
+        if (!core::Salvar(ctx, [&] { waste_store::include(ctx.db(), declaration, unit_, key, values); }))
+            return;  // the user's entries stay
+        gCresduIncluido() = d.cresdu;
+        inform(QStringLiteral("Incluído com Sucesso"));
+    } else if (altering()) {
+        if (!core::Salvar(ctx, [&] { waste_store::alter(ctx.db(), declaration, unit_, key, values); }))
+            return;
+        inform(QStringLiteral("Alterado com Sucesso"));
+    }
+    Exibir_Complm();
+}
+
+// The complement reads the waste it is handed by its key.
+void frmResdu::Exibir_Complm()
+{
+    platform::WaitCursor wait;
+    WasteTask task;
+    task.operation = ctx.gOperacao;
+    task.waste = WasteKey{txtcresdu->text(), txtnresduident->text().toInt()};
+    fields().suspend(true);
+    close();
+    auto* shown = ctx.navigator->showIfPrepared(kComplement, [&](core::Screen* s) {
+        auto* e = qobject_cast<WasteEditScreen*>(s);
+        return e && e->prepare(task);
+    });
+    if (!shown) {
+        inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
+        ctx.navigator->show(kList);
+    }
+}
+
+void frmResdu::toList()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(kList);
+}
+
+void frmResdu::cmdfechar_Click()
+{
+    if (!txtcresdu->text().isEmpty() && altering())
+        Exibir_Complm();
+    else
+        toList();
 }
 
 }  // namespace waste

@@ -1,17 +1,288 @@
 #include "sections/waste/frmResduCompl.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/key_press.h"
+#include "core/navigator.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "sections/waste/waste_cells.h"
+#include "sections/waste/waste_rules.h"
+#include "sections/waste/waste_store.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace waste {
 
-frmResduCompl::frmResduCompl(core::Context& ctx) : WasteEditScreen(ctx, QStringLiteral("frmResduCompl"))
+namespace form = platform::form;
+namespace rules = waste_rules;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kList = QStringLiteral("frmResduConsl");
+const QString kEditor = QStringLiteral("frmResdu");
+
+// A text box that takes no more than max characters as they are stored,
+// each line break counted as two.
+void limitStored(QPlainTextEdit* box, qsizetype max)
 {
-    setWindowTitle(QStringLiteral("Resíduo"));
+    auto previous = std::make_shared<QString>();
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, max, previous] {
+        const QString text = box->toPlainText();
+        if (rules::storedLength(text) <= max) {
+            *previous = text;
+            return;
+        }
+        const QSignalBlocker block(box);
+        const int cursor = box->textCursor().position() - int(text.size() - previous->size());
+        box->setPlainText(*previous);
+        QTextCursor c = box->textCursor();
+        c.setPosition(qBound(0, cursor, int(previous->size())));
+        box->setTextCursor(c);
+    });
 }
 
-bool frmResduCompl::prepare(const WasteTask&)
+}  // namespace
+
+frmResduCompl::frmResduCompl(core::Context& context) : WasteEditScreen(context, QStringLiteral("frmResduCompl"))
 {
+    setWindowTitle(QStringLiteral("Resíduo - Complemento"));
+    buildControls();
+    connectRules();
+    header.fill(ctx);
+}
+
+void frmResduCompl::buildControls()
+{
+    form::size(this, 11715, 7425);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    pnlcresdu = form::frame(this, "pnlcresdu", QStringLiteral("Resíduo Gerado"), 120, 735, 11475, 900);
+    pnlcresdu->setEnabled(false);
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+        int left, width;
+    };
+    const Box boxes[] = {
+        {&txtcresdu, "txtcresdu", "Código", 120, 780},
+        {&txtnresduident, "txtnresduident", "Id.", 960, 540},
+        {&txtdresdu, "txtdresdu", "Descrição", 1560, 5700},
+        {&txtcestdofisco, "txtcestdofisco", "Estado Físico", 7320, 1560},
+        {&txticlassresdu, "txticlassresdu", "Classe", 8940, 660},
+        {&txtqresdu, "txtqresdu", "Qtde (t/ano)", 9660, 1680},
+    };
+    for (const Box& b : boxes) {
+        form::label(pnlcresdu, "", QString::fromUtf8(b.caption), b.left, 240, b.width, 255);
+        *b.box = form::displayBox(pnlcresdu, b.name, b.left, 510, b.width, 315);
+    }
+
+    pnlcompl = form::frame(this, "pnlcompl", QString(), 120, 1740, 11475, 4620);
+    form::label(pnlcompl, "", QStringLiteral("Descrição / Origem do Resíduo"), 120, 240, 9600, 255);
+    txtkresduorign = form::make<QPlainTextEdit>(pnlcompl, "txtkresduorign", 120, 510, 9960, 1200);
+    form::label(pnlcompl, "", QStringLiteral("I/O"), 10200, 240, 1100, 255);
+    cbocio = form::make<QComboBox>(pnlcompl, "cbocio", 10200, 510, 1140, 315);
+    cbocio->setEditable(true);
+    cbocio->addItems({QStringLiteral("I"), QStringLiteral("O"), QStringLiteral("I/O")});
+    cbocio->setCurrentIndex(-1);
+    cbocio->setEditText(QString());
+    form::label(pnlcompl, "", QStringLiteral("Composição"), 120, 1860, 3600, 255);
+    txtkcomps = form::make<QPlainTextEdit>(pnlcompl, "txtkcomps", 120, 2130, 3660, 2340);
+    form::label(pnlcompl, "", QStringLiteral("Método Utilizado"), 3900, 1860, 3600, 255);
+    txtkmetdo = form::make<QPlainTextEdit>(pnlcompl, "txtkmetdo", 3900, 2130, 3660, 2340);
+    form::label(pnlcompl, "", QStringLiteral("Cor, Cheiro, Aspecto"), 7680, 1860, 3600, 255);
+    txtkaspct = form::make<QPlainTextEdit>(pnlcompl, "txtkaspct", 7680, 2130, 3660, 2340);
+    for (QPlainTextEdit* box : {txtkresduorign, txtkcomps, txtkmetdo, txtkaspct}) {
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    limitStored(txtkresduorign, 400);
+    limitStored(txtkcomps, 1600);
+    limitStored(txtkmetdo, 255);
+    limitStored(txtkaspct, 255);
+
+    QGroupBox* buttons = form::frame(this, "Frame1", QString(), 8190, 6480, 3405, 780);
+    cmdOk = form::button(buttons, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
+    cmdCancelar = form::button(buttons, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
+    cmdfechar = form::button(buttons, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct, cmdOk, cmdCancelar, cmdfechar, cbocio});
+
+    onClick(cmdOk, &frmResduCompl::cmdOk_Click);
+    onClick(cmdCancelar, &frmResduCompl::cmdCancelar_Click);
+    onClick(cmdfechar, &frmResduCompl::cmdfechar_Click);
+}
+
+void frmResduCompl::connectRules()
+{
+    for (QPlainTextEdit* box : {txtkresduorign, txtkcomps, txtkmetdo, txtkaspct}) {
+        core::onKeyPress(box, [](qint16& key) {
+            if (key == '\'')
+                key = '`';
+            else if (key == '|')
+                key = 0;
+        });
+        fields().onLeave(box, [this] { Verificar_Alteracao(); });
+    }
+    fields().onLeave(cbocio, [this] { cbocio_LostFocus(); });
+}
+
+bool frmResduCompl::including() const
+{
+    return ctx.gOperacao == rules::kIncluir;
+}
+
+bool frmResduCompl::altering() const
+{
+    return ctx.gOperacao == rules::kAlterar;
+}
+
+// The waste as the list shows it; false when it is gone.
+bool frmResduCompl::prepare(const WasteTask& task)
+{
+    ctx.gOperacao = task.operation;
+    if (!task.waste)
+        return false;
+    unit_ = ctx.gNUnidd.toInt();
+    waste_ = *task.waste;
+    std::optional<WasteCells> cells;
+    core::handled(ctx, [&] { cells = readWasteCells(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_); });
+    if (!cells)
+        return false;
+    txtcresdu->setText(cells->cresdu);
+    txtnresduident->setText(cells->nresduident);
+    txtdresdu->setText(cells->dresdu);
+    txtcestdofisco->setText(cells->cestdofisco);
+    txticlassresdu->setText(cells->iclassresdu);
+    txtqresdu->setText(cells->qresdu);
     return true;
+}
+
+void frmResduCompl::Form_Activate()
+{
+    if (altering()) {
+        core::handled(ctx, [&] {
+            const auto row = waste_store::readComplement(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_);
+            if (!row)
+                return;
+            if (!row->cio.isNull())
+                cbocio->setEditText(row->cio.toString());
+            const auto text = [](const QVariant& v) { return v.isNull() ? QString() : rules::shownText(v.toString()); };
+            txtkresduorign->setPlainText(text(row->kresduorign));
+            txtkcomps->setPlainText(text(row->kcomps));
+            txtkmetdo->setPlainText(text(row->kmetdo));
+            txtkaspct->setPlainText(text(row->kaspct));
+        });
+    }
+    snapshot_ = joined();
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdfechar->setEnabled(true);
+    txtkresduorign->setFocus();
+}
+
+QString frmResduCompl::joined() const
+{
+    return txtkresduorign->toPlainText() + txtkcomps->toPlainText() + txtkmetdo->toPlainText() +
+           txtkaspct->toPlainText();
+}
+
+void frmResduCompl::Verificar_Alteracao()
+{
+    const bool changed = joined() != snapshot_;
+    cmdOk->setEnabled(changed);
+    cmdCancelar->setEnabled(changed && !including());
+    cmdfechar->setEnabled(!changed);
+}
+
+void frmResduCompl::cbocio_LostFocus()
+{
+    if (cbocio->currentText().isEmpty() || txtkresduorign->toPlainText().trimmed().isEmpty())
+        return;
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+bool frmResduCompl::required()
+{
+    return passes(rules::requiredComplement({txtkresduorign->toPlainText(), txtkcomps->toPlainText(),
+                                             txtkmetdo->toPlainText(), txtkaspct->toPlainText()}));
+}
+
+void frmResduCompl::cmdOk_Click()
+{
+    for (QPlainTextEdit* box : {txtkresduorign, txtkcomps, txtkmetdo, txtkaspct})
+        if (box->toPlainText().contains(u'\''))
+            box->setPlainText(box->toPlainText().replace(u'\'', u'`'));
+    core::Retirar_Caracter(this);
+    cbocio->setEditText(cbocio->currentText().replace(u'\'', u'`'));
+    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    if (!required())
+        return;
+    if (!including() && !altering())
+        return;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const bool saved = core::Salvar(
+        ctx,
+        [&] {
+            waste_store::writeComplement(ctx.db(), key, unit_, waste_, cbocio->currentText(),
+                                         rules::storedText(txtkresduorign->toPlainText()),
+                                         rules::storedText(txtkcomps->toPlainText()),
+                                         rules::storedText(txtkmetdo->toPlainText()),
+                                         rules::storedText(txtkaspct->toPlainText()));
+        },
+        including() ? core::Success::Incluido : core::Success::Alterado);
+    if (!saved)
+        return;  // the texts stay for another attempt
+    if (including() && ctx.gResposta.value<Answer>() == Answer::Yes)
+        leaveFor(kEditor);
+    else
+        leaveFor(kList);
+}
+
+void frmResduCompl::cmdCancelar_Click()
+{
+    leaveFor(kList);
+}
+
+void frmResduCompl::cmdfechar_Click()
+{
+    if (!required())
+        return;
+    leaveFor(kList);
+}
+
+void frmResduCompl::leaveFor(const QString& next)
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    if (next == kEditor) {
+        WasteTask task;
+        task.operation = rules::kIncluir;
+        ctx.navigator->showIfPrepared(kEditor, [&](core::Screen* s) {
+            auto* e = qobject_cast<WasteEditScreen*>(s);
+            return e && e->prepare(task);
+        });
+        return;
+    }
+    ctx.navigator->show(next);
 }
 
 }  // namespace waste
