@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
@@ -196,6 +198,37 @@ TEST_P(DestinationScreens, AMissingRowOpensNothing)
     // The outside row's code is no row here.
     EXPECT_FALSE(openScreen(twin().alter, {"A007", 1}, "R02"));
     EXPECT_TRUE(store.dialogs.shown().isEmpty());
+}
+
+// ---- The destination lists ----
+
+TEST(DestinationLists, SplitByFirstLetterAndOrderedAsOffered)
+{
+    testing_support::TestStore store;
+    auto& db = store.db();
+    db.execute("INSERT INTO DICNRDESTNRESDU (CDESTNRESDU, DDESTNRESDU) VALUES ('Z09', 'Z09 Caçambas'), "
+               "('X01', 'X01 Sem tipo')");
+    QStringList storage;
+    for (const auto& e : waste::destination_store::storageList(db))
+        storage << e.code;
+    // Equal past the code: ordered by the code's three characters.
+    const qsizetype s04 = storage.indexOf("S04");
+    ASSERT_GE(s04, 0);
+    EXPECT_EQ(storage.mid(s04, 2), (QStringList{"S04", "Z09"}));
+    EXPECT_FALSE(storage.contains("X01"));
+    QStringList disposal;
+    QStringList names;
+    for (const auto& e : waste::destination_store::disposalList(db)) {
+        disposal << e.code;
+        names << e.name;
+    }
+    EXPECT_FALSE(disposal.contains("X01"));
+    EXPECT_FALSE(disposal.contains("S04"));
+    EXPECT_TRUE(disposal.contains("B01") && disposal.contains("M01") && disposal.contains("R01") &&
+                disposal.contains("T01"));
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
 }
 
 // ---- The pick and the include series ----
