@@ -1,17 +1,35 @@
 #include "sections/waste/frmResduDisps.h"
 
 #include "core/context.h"
+#include "sections/waste/destination_rules.h"
 
 namespace waste {
 
-frmResduDisps::frmResduDisps(core::Context& ctx) : WasteEditScreen(ctx, QStringLiteral("frmResduDisps"))
+namespace {
+
+DestinationScreen::Kind disposal()
 {
-    setWindowTitle(QStringLiteral("Tratamento / Disposição na Própria Indústria"));
+    DestinationScreen::Kind k;
+    k.storage = false;
+    k.include = destination_rules::kIncluirDisps;
+    k.alter = destination_rules::kAlterarDisps;
+    k.duplicate = QStringLiteral("Disposto já Cadastrado");
+    k.heading = QStringLiteral("Tratado / Disposto");
+    k.wasteQuantity = QStringLiteral("Qtde. Anual (t)");
+    k.utmE = QStringLiteral("UTM-E");
+    k.quantity = QStringLiteral("Qtde. (t/ano)");
+    k.hint = "lblMsgResduDisps";
+    k.unitSymbol = "txtcsiglauniddmedda";
+    k.helpTopic = QStringLiteral("28_resíduos_sólidos_tratamento_arm_na_industria.htm");
+    k.pending = &core::Context::gCdestnDispsIncluido;
+    return k;
 }
 
-bool frmResduDisps::prepare(const WasteTask&)
+}  // namespace
+
+frmResduDisps::frmResduDisps(core::Context& ctx) : DestinationScreen(ctx, QStringLiteral("frmResduDisps"), disposal())
 {
-    return true;
+    setWindowTitle(QStringLiteral("Tratamento / Disposição na Própria Indústria"));
 }
 
 }  // namespace waste

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "sections/waste/edit_task.h"
+#include "sections/waste/destination_screen.h"
 
 namespace waste {
 
-class frmResduDisps : public WasteEditScreen {
+class frmResduDisps : public DestinationScreen {
     Q_OBJECT
 public:
     explicit frmResduDisps(core::Context& ctx);
-    bool prepare(const WasteTask& task) override;
 };
 
 }  // namespace waste

@@ -1,0 +1,413 @@
+#include "sections/waste/destination_screen.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/search_frame.h"
+#include "core/text_boxes.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/number_text.h"
+#include "sections/waste/destination_rules.h"
+#include "sections/waste/destination_store.h"
+#include "sections/waste/waste_cells.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace waste {
+
+namespace form = platform::form;
+namespace rules = destination_rules;
+namespace store = destination_store;
+using platform::Answer;
+
+namespace {
+
+const QString kList = QStringLiteral("frmResduConsl");
+
+QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                     int maxLength = 0)
+{
+    if (!caption.isEmpty())
+        form::label(parent, "", caption, left, top, width, 255);
+    QLineEdit* box = form::textBox(parent, name, left, top + 285, width, 315, maxLength);
+    return box;
+}
+
+}  // namespace
+
+DestinationScreen::DestinationScreen(core::Context& context, const QString& formName, const Kind& kind)
+    : WasteEditScreen(context, formName), kind_(kind)
+{
+    setHelpTopic(kind_.helpTopic);
+    buildControls();
+    connectRules();
+}
+
+void DestinationScreen::buildControls()
+{
+    form::size(this, 10215, 7200);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 10215, true);
+    header.fraCbclh->setEnabled(false);
+
+    pnlcresdu = form::frame(this, "pnlcresdu", QStringLiteral("Resíduo Gerado"), 120, 735, 9975, 975);
+    pnlcresdu->setEnabled(false);
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        QString caption;
+        int left, width;
+    };
+    const Box boxes[] = {
+        {&txtcresdu, "txtcresdu", QStringLiteral("Código"), 120, 720},
+        {&txtnresduident, "txtnresduident", QStringLiteral("Id."), 900, 480},
+        {&txtdresdu, "txtdresdu", QStringLiteral("Descrição"), 1440, 4200},
+        {&txtcestdofisco, "txtcestdofisco", QStringLiteral("Estado Físico"), 5700, 1080},
+        {&txticlassresdu, "txticlassresdu", QStringLiteral("Classe"), 6840, 600},
+        {&txtqresdu, "txtqresdu", kind_.wasteQuantity, 7500, 1560},
+        {&txtSigla, kind_.unitSymbol, QString(), 9120, 720},
+    };
+    for (const Box& b : boxes) {
+        if (!b.caption.isEmpty())
+            form::label(pnlcresdu, "", b.caption, b.left, 240, b.width, 255);
+        *b.box = form::displayBox(pnlcresdu, b.name, b.left, 525, b.width, 315);
+    }
+    txtqresdu->setAlignment(Qt::AlignRight);
+
+    fraDestn = form::frame(this, "fraDestn", kind_.heading, 120, 1800, 9975, 975);
+    pnlcdestnresdu = form::make<QFrame>(fraDestn, "pnlcdestnresdu", 120, 240, 900, 660);
+    txtcdestnresdu = captioned(pnlcdestnresdu, "txtcdestnresdu", QStringLiteral("Código"), 0, 0, 900, 4);
+    pnlddestnresdu = form::make<QFrame>(fraDestn, "pnlddestnresdu", 1080, 240, 6000, 660);
+    txtddestnresdu = captioned(pnlddestnresdu, "txtddestnresdu", QStringLiteral("Descrição"), 0, 0, 6000, 50);
+    // The code comes from a pick only, on both screens.
+    pnlcdestnresdu->setEnabled(false);
+    pnlddestnresdu->setEnabled(false);
+    picqresduarmzn = form::make<QFrame>(fraDestn, "picqresduarmzn", 7200, 240, 1500, 660);
+    txtqresduarmzn = captioned(picqresduarmzn, "txtqresduarmzn", kind_.quantity, 0, 0, 1500, 11);
+    txtqresduarmzn->setAlignment(Qt::AlignRight);
+    picqresduarmzn->setEnabled(!kind_.storage);
+
+    pnldlocal = form::frame(this, "pnldlocal", QStringLiteral("Posição Geográfica"), 120, 2865, 3000, 975);
+    Txtqutmn = captioned(pnldlocal, "Txtqutmn", QStringLiteral("UTM-N"), 120, 240, 1320, 7);
+    Txtqutme = captioned(pnldlocal, "Txtqutme", kind_.utmE, 1560, 240, 1320, 6);
+    Txtqutmn->setAlignment(Qt::AlignRight);
+    Txtqutme->setAlignment(Qt::AlignRight);
+
+    pnlRes = form::frame(this, "pnlRes", QString(), 3240, 2865, 6855, 3180);
+    txtRes = form::textBox(pnlRes, "txtRes", 120, 240, 6600, 315);
+    lstRes = core::pickList(pnlRes, "lstRes", 120, 600, 6600, 2040, false);
+    lblMsg = form::label(pnlRes, kind_.hint,
+                         QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )"), 120,
+                         2700, 6600, 255);
+    pnlRes->hide();
+
+    if (kind_.storage) {
+        QLabel* note = form::label(this, "lblNota",
+                                   QStringLiteral("\"Atenção: o tipo de armazenamento é diferenciado por dois "
+                                                  "códigos:\n S - armazenamento para resíduos atualmente gerados\n"
+                                                  " Z - armazenamento para resíduos não mais gerados\""),
+                                   120, 3960, 3000, 1500);
+        note->setWordWrap(true);
+    }
+
+    txtcuniddmedda1 = form::textBox(this, "txtcuniddmedda1", 0, 0, 600, 315, 4);
+    txtcuniddmedda1->hide();
+
+    QGroupBox* fraComandos = form::frame(this, "fraComandos", QString(), 6690, 6180, 3405, 780);
+    cmdOk = form::button(fraComandos, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
+    cmdCancelar = form::button(fraComandos, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
+    cmdfechar = form::button(fraComandos, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    tabOrder({txtRes, lstRes, txtqresduarmzn, Txtqutmn, Txtqutme, cmdOk, cmdCancelar, cmdfechar});
+
+    onClick(cmdOk, &DestinationScreen::cmdOk_Click);
+    onClick(cmdCancelar, &DestinationScreen::cmdfechar_Click);
+    onClick(cmdfechar, &DestinationScreen::cmdfechar_Click);
+}
+
+void DestinationScreen::connectRules()
+{
+    core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
+    connect(txtRes, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            core::Localizar_Lista(txtRes, lstRes);
+    });
+    platform::onKeyDown(txtRes, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            lstRes->setFocus();
+            return true;
+        }
+        if (platform::isEnter(e)) {
+            if (!txtRes->text().isEmpty())
+                core::handled(ctx, [&] { lstRes_DblClick(); });
+            return true;
+        }
+        return false;
+    });
+    platform::onKeyDown(lstRes, [this](QKeyEvent* e) {
+        if (!platform::isEnter(e))
+            return false;
+        core::handled(ctx, [&] { lstRes_DblClick(); });
+        return true;
+    });
+    connect(lstRes, &QListWidget::itemDoubleClicked, this,
+            [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); });
+
+    core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
+    connect(txtqresduarmzn, &QLineEdit::textEdited, this,
+            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); }); });
+    fields().add(txtqresduarmzn, [this](QWidget* next) { return quantityLeaves(next); });
+
+    // Digits and Backspace only; Enter is dropped too.
+    auto digits = [](qint16& key) {
+        if (key != 8 && (key < '0' || key > '9'))
+            key = 0;
+    };
+    core::onKeyPress(Txtqutmn, digits);
+    core::onKeyPress(Txtqutme, digits);
+    fields().onLeave(Txtqutmn, [this] {
+        if (altering() && Txtqutmn->text() != snapUtmN_)
+            changed();
+    });
+    fields().onLeave(Txtqutme, [this] {
+        if (altering() && Txtqutme->text() != snapUtmE_) {
+            changed();
+            if (kind_.storage && !fields().leavingByClick())
+                cmdOk->setFocus();
+        }
+    });
+}
+
+bool DestinationScreen::including() const
+{
+    return ctx.gOperacao == kind_.include;
+}
+
+bool DestinationScreen::altering() const
+{
+    return ctx.gOperacao == kind_.alter;
+}
+
+void DestinationScreen::Form_Load()
+{
+    header.fill(ctx);
+    pnlcresdu->setEnabled(false);
+    pnlRes->setVisible(including());
+    lstRes->clear();
+    const auto entries = kind_.storage ? store::storageList(ctx.db()) : store::disposalList(ctx.db());
+    for (const store::Entry& e : entries)
+        core::AddItem(lstRes, e.name, e.code);
+    if (lstRes->count() > 0)
+        lstRes->setCurrentRow(0);
+    if (!kind_.storage)
+        cmdOk->setEnabled(false);
+}
+
+bool DestinationScreen::prepare(const WasteTask& task)
+{
+    ctx.gOperacao = task.operation;
+    bool found = false;
+    core::handled(ctx, [&] {
+        Form_Load();
+        found = fill(task);
+    });
+    return found;
+}
+
+// The waste's cells and, in an alteration, the destination row by its key;
+// false when either is gone.
+bool DestinationScreen::fill(const WasteTask& task)
+{
+    if (!task.waste)
+        return false;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    unit_ = ctx.gNUnidd.toInt();
+    waste_ = *task.waste;
+    const auto cells = readWasteCells(ctx.db(), key, unit_, waste_);
+    if (!cells)
+        return false;
+    txtcresdu->setText(cells->cresdu);
+    txtnresduident->setText(cells->nresduident);
+    txtdresdu->setText(cells->dresdu);
+    txtcestdofisco->setText(cells->cestdofisco);
+    txticlassresdu->setText(cells->iclassresdu);
+    txtqresdu->setText(cells->qresdu);
+    txtSigla->setText(cells->siglaUnidd);
+    if (!altering())
+        return true;
+    const auto row = store::read(ctx.db(), key, unit_, waste_, task.destination);
+    if (!row)
+        return false;
+    txtcdestnresdu->setText(row->cdestnresdu);
+    txtddestnresdu->setText(row->ddestnresdu);
+    Txtqutmn->setText(row->qutmn);
+    Txtqutme->setText(row->qutme);
+    txtqresduarmzn->setText(platform::regionalText(platform::doubleText(row->qresdu)));
+    txtcuniddmedda1->setText(QString::number(row->cuniddmedda));
+    return true;
+}
+
+void DestinationScreen::Form_Activate()
+{
+    if (altering()) {
+        snapQuantity_ = rules::number(txtqresduarmzn->text());
+        snapUtmN_ = Txtqutmn->text();
+        snapUtmE_ = Txtqutme->text();
+        picqresduarmzn->setEnabled(true);
+        txtqresduarmzn->setFocus();
+    }
+    if (kind_.storage) {
+        cmdOk->setEnabled(false);
+        cmdCancelar->setEnabled(false);
+        cmdfechar->setEnabled(true);
+    }
+    if (including())
+        txtRes->setFocus();
+}
+
+void DestinationScreen::lstRes_DblClick()
+{
+    QListWidgetItem* item = lstRes->currentItem();
+    if (!item)
+        return;
+    const QString code = item->data(core::kItemData).toString();
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_, code)) {
+        inform(kind_.duplicate, platform::Icon::Critical);
+        txtRes->setFocus();
+        return;
+    }
+    txtcdestnresdu->setText(code);
+    txtddestnresdu->setText(item->text());
+    picqresduarmzn->setEnabled(true);
+    txtqresduarmzn->setFocus();
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+bool DestinationScreen::quantityLeaves(QWidget* next)
+{
+    // Towards "&Fechar" the screen closes at once, unchecked.
+    if (next == cmdfechar)
+        return true;
+    const QString text = txtqresduarmzn->text();
+    if (text.isEmpty())
+        return true;
+    core::Verificar_Separador(ctx, text);
+    if (ctx.gQtdSeparador.toInt() > 1)
+        return false;
+    if (!passes(rules::quantity(text, !kind_.storage)))
+        return false;
+    if (altering() && rules::number(text) != snapQuantity_)
+        changed();
+    return true;
+}
+
+// Once changed the alter stays changed, even back at the old values.
+void DestinationScreen::changed()
+{
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+void DestinationScreen::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    rules::Draft d;
+    d.cdestnresdu = txtcdestnresdu->text();
+    d.qresdu = txtqresduarmzn->text();
+    d.qutmn = Txtqutmn->text();
+    d.qutme = Txtqutme->text();
+    if (d.cdestnresdu.trimmed().isEmpty() && including())
+        pnlRes->show();
+    if (!passes(rules::save(d)))
+        return;
+    if (txtcuniddmedda1->text().trimmed().isEmpty())
+        txtcuniddmedda1->setText(QString::number(store::kUnitTonnes));
+    if (including())
+        include();
+    else if (altering())
+        alter();
+}
+
+void DestinationScreen::include()
+{
+    std::optional<platform::WaitCursor> wait;
+    if (!kind_.storage)
+        wait.emplace();
+    store::Values row;
+    row.cdestnresdu = txtcdestnresdu->text().trimmed();
+    row.qutmn = Txtqutmn->text().toLongLong();
+    row.qutme = Txtqutme->text().toLongLong();
+    row.qresdu = rules::number(txtqresduarmzn->text());
+    row.cuniddmedda = txtcuniddmedda1->text().toInt();
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    if (!core::Salvar(
+            ctx, [&] { store::include(ctx.db(), key, unit_, waste_, row); }, core::Success::Incluido))
+        return;  // the user's entries stay
+    ctx.*kind_.pending = row.cdestnresdu;
+    Limpar_Campos();
+    if (ctx.gResposta.value<Answer>() == Answer::No) {
+        cmdfechar_Click();
+        return;
+    }
+    txtRes->setFocus();
+}
+
+void DestinationScreen::alter()
+{
+    store::Values row;
+    row.cdestnresdu = txtcdestnresdu->text().trimmed();
+    row.qutmn = Txtqutmn->text().toLongLong();
+    row.qutme = Txtqutme->text().toLongLong();
+    row.qresdu = rules::number(txtqresduarmzn->text());
+    row.cuniddmedda = txtcuniddmedda1->text().toInt();
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    platform::WaitCursor wait;
+    if (!core::Salvar(
+            ctx, [&] { store::alter(ctx.db(), key, unit_, waste_, row); }, core::Success::Alterado))
+        return;  // the user's entries stay
+    cmdfechar_Click();
+}
+
+void DestinationScreen::Limpar_Campos()
+{
+    for (QLineEdit* box : {txtcdestnresdu, txtddestnresdu, Txtqutmn, Txtqutme, txtqresduarmzn, txtcuniddmedda1})
+        box->clear();
+    {
+        const QSignalBlocker quiet(txtRes);
+        txtRes->clear();
+    }
+    if (lstRes->count() > 0)
+        lstRes->setCurrentRow(0);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdfechar->setEnabled(true);
+}
+
+void DestinationScreen::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(kList);
+}
+
+}  // namespace waste
