@@ -500,6 +500,58 @@ TEST_F(OutsideScreens, AnotherStateRowOpensInItsMode)
     EXPECT_EQ((*stored("R03", 2, "F130"))["DLOGRD"].toString(), "AVENIDA DOS TRABALHADORESX");
 }
 
+TEST_F(OutsideScreens, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
+{
+    store.db().execute("CREATE TRIGGER no_outside BEFORE INSERT ON RESDUDESTNFORA "
+                       "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
+    store.ctx.gResposta = QVariant::fromValue(Answer::No);  // a stale answer must not close the screen
+    OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "Outrs");
+    ASSERT_TRUE(s);
+    pickDestination(s, "E01");
+    type(s->txtdRazaoSocil, "ARMAZEM");
+    typeInto(s->txtdLogrd, "Rua B");
+    pickPlace(s, "Minas");
+    type(s->txtdmuncpoutrs, "Uberaba");
+    typeInto(s->Txtqutmn, "1");
+    typeInto(s->Txtqutme, "1");
+    typeInto(s->txtqresduarmzn, "3");
+    store.dialogs.expect(QStringLiteral("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado"));
+    click(s->cmdOk);
+    store.dialogs.verifyDone();
+    testing_support::settle();
+    EXPECT_EQ(host.currentScreen(), s);
+    EXPECT_EQ(s->txtnarmzn->text(), "E01");
+    EXPECT_EQ(s->txtdRazaoSocil->text(), "ARMAZEM");
+    EXPECT_EQ(s->txtqresduarmzn->text(), "3");
+    EXPECT_TRUE(store.ctx.gCdestnArmznForaIncluido.isEmpty());
+    EXPECT_FALSE(stored("E01"));
+}
+
+TEST_F(OutsideScreens, TheQuantityAndTheCnpjOnLeaving)
+{
+    OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "SP");
+    ASSERT_TRUE(s);
+    pickDestination(s, "S01");
+    typeInto(s->txtqresduarmzn, "100000000");
+    store.dialogs.expect("Quantidade Inválida. Valor tem de ser inferior a 100000000", Answer::Ok, std::nullopt,
+                         Icon::Critical, "QDX");
+    QTest::keyClick(s->txtqresduarmzn, Qt::Key_Tab);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), s->txtqresduarmzn);
+    s->txtqresduarmzn->clear();
+    type(s->txtqresduarmzn, "99999999.9,9");  // the second separator is refused
+    EXPECT_EQ(s->txtqresduarmzn->text(), "99999999,99");
+    QTest::keyClick(s->txtqresduarmzn, Qt::Key_Tab);
+    testing_support::settle();
+    EXPECT_EQ(focused(), s->cmdOk);
+
+    typeInto(s->txtcCnpj, "11444777000161");
+    QTest::keyClick(s->txtcCnpj, Qt::Key_Tab);
+    EXPECT_EQ(s->txtcCnpj->text(), "11.444.777/0001-61");
+    s->txtcCnpj->setFocus();
+    EXPECT_EQ(s->txtcCnpj->text(), "11444777000161");
+}
+
 TEST_F(OutsideScreens, AMissingRowOpensNothing)
 {
     EXPECT_FALSE(openScreen("frmResduArmznFora", "Alterar_ResduArmznFora", "SP", "S99"));
