@@ -552,6 +552,18 @@ TEST_F(OutsideScreens, TheQuantityAndTheCnpjOnLeaving)
     EXPECT_EQ(s->txtcCnpj->text(), "11444777000161");
 }
 
+TEST_F(OutsideScreens, TabGoesThroughTheReceiverFields)
+{
+    OutsideScreen* s = openScreen("FrmResduDispsFora", "Alterar_ResduDispsFora", "SP", "R02");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(focused(), s->txtdRazaoSocil);
+    for (QWidget* next : std::initializer_list<QWidget*>{s->Txtndocmn, s->txtcCnpj, s->txtdLogrd, s->txtnlogrd,
+                                                         s->txtccep, s->Txtmuncp, s->LSTMUNCP}) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), next) << next->objectName().toStdString();
+    }
+}
+
 TEST_F(OutsideScreens, AMissingRowOpensNothing)
 {
     EXPECT_FALSE(openScreen("frmResduArmznFora", "Alterar_ResduArmznFora", "SP", "S99"));
