@@ -1,17 +1,9 @@
 #include "sections/waste/FrmResduDispsFora.h"
 
-#include "core/context.h"
-
 namespace waste {
 
-FrmResduDispsFora::FrmResduDispsFora(core::Context& ctx) : WasteEditScreen(ctx, QStringLiteral("FrmResduDispsFora"))
+FrmResduDispsFora::FrmResduDispsFora(core::Context& ctx) : OutsideScreen(ctx, QStringLiteral("FrmResduDispsFora"), false)
 {
-    setWindowTitle(QStringLiteral(" Tratamento / Disposição Fora da Indústria"));
-}
-
-bool FrmResduDispsFora::prepare(const WasteTask&)
-{
-    return true;
 }
 
 }  // namespace waste

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "sections/waste/edit_task.h"
+#include "sections/waste/outside_screen.h"
 
 namespace waste {
 
-class FrmResduDispsFora : public WasteEditScreen {
+// Treatment or disposal of a waste at an outside receiver.
+class FrmResduDispsFora : public OutsideScreen {
     Q_OBJECT
 public:
     explicit FrmResduDispsFora(core::Context& ctx);
-    bool prepare(const WasteTask& task) override;
 };
 
 }  // namespace waste

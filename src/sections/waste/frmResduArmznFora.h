@@ -1,14 +1,14 @@
 #pragma once
 
-#include "sections/waste/edit_task.h"
+#include "sections/waste/outside_screen.h"
 
 namespace waste {
 
-class frmResduArmznFora : public WasteEditScreen {
+// Storage of a waste at an outside receiver.
+class frmResduArmznFora : public OutsideScreen {
     Q_OBJECT
 public:
     explicit frmResduArmznFora(core::Context& ctx);
-    bool prepare(const WasteTask& task) override;
 };
 
 }  // namespace waste

@@ -1,0 +1,575 @@
+#include "sections/waste/outside_screen.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/list_search.h"
+#include "core/navigator.h"
+#include "core/search_frame.h"
+#include "core/text_boxes.h"
+#include "core/text_cleanup.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/masked_edit.h"
+#include "platform/number_text.h"
+#include "sections/waste/outside_store.h"
+#include "sections/waste/waste_cells.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace waste {
+
+namespace form = platform::form;
+namespace store = outside_store;
+namespace rules = outside_rules;
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+const QString kList = QStringLiteral("frmResduConsl");
+const QString kSP = QStringLiteral("SP");
+const QString kOutrs = QStringLiteral("Outrs");
+constexpr QChar kNoBreakBlank = QChar(160);
+
+QLineEdit* rightAligned(QLineEdit* box)
+{
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+}  // namespace
+
+OutsideScreen::OutsideScreen(core::Context& context, const QString& formName, bool storage)
+    : WasteEditScreen(context, formName), storage_(storage)
+{
+    setWindowTitle(storage ? QStringLiteral(" Armazenamento de Resíduos Fora da Indústria")
+                           : QStringLiteral(" Tratamento / Disposição Fora da Indústria"));
+    buildControls();
+    connectRules();
+}
+
+void OutsideScreen::buildControls()
+{
+    form::size(this, 11715, 8100);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+
+    QGroupBox* fraResdu = form::frame(this, "fraResdu", QStringLiteral("Resíduo Gerado"), 120, 735, 11475, 900);
+    struct Box {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+        int left, width;
+    };
+    const Box waste[] = {
+        {&txtcresdu, "txtcresdu", "Código", 120, 900},       {&txtnresduident, "txtnresduident", "Id.", 1080, 600},
+        {&txtdresdu, "txtdresdu", "Descrição", 1740, 5400},  {&txtcestdofisco, "txtcestdofisco", "Estado Físico", 7200, 1300},
+        {&txticlassresdu, "txticlassresdu", "Classe", 8560, 900}, {&txtqresdu, "txtqresdu", "Qtde. Anual (t)", 9520, 1800},
+    };
+    for (const Box& b : waste) {
+        form::label(fraResdu, "", QString::fromUtf8(b.caption), b.left, 240, b.width, 255);
+        *b.box = form::displayBox(fraResdu, b.name, b.left, 510, b.width, 315);
+    }
+    fraResdu->setEnabled(false);
+    form::label(this, "lblUnidade", QStringLiteral("Unidade"), 0, 0, 600, 255)->hide();
+    txtcSiglaUnidd = form::displayBox(this, "txtcSiglaUnidd", 0, 0, 600, 315);
+    txtcuniddmedda = form::displayBox(this, "txtcuniddmedda", 0, 0, 600, 315);
+    txtcSiglaUnidd->hide();
+    txtcuniddmedda->hide();
+
+    QGroupBox* pnlArmzn = form::frame(this, "pnlArmzn",
+                                      storage_ ? QStringLiteral("Armazenado") : QStringLiteral("Tratado / Disposto"), 120,
+                                      1700, 4200, 660);
+    txtnarmzn = form::displayBox(pnlArmzn, "txtnarmzn", 120, 300, 700, 315);
+    txtdresduarmzn = form::displayBox(pnlArmzn, "txtdresduarmzn", 900, 300, 3200, 315);
+    pnlArmzn->setEnabled(false);
+
+    form::label(this, "lblRazao",
+                storage_ ? QStringLiteral("Razão Social do Local de Armazenamento")
+                         : QStringLiteral("Razão Social do Local de Destino"),
+                4440, 1700, 3800, 255);
+    txtdRazaoSocil = form::textBox(this, "txtdRazaoSocil", 4440, 2000, storage_ ? 4800 : 3900, 315, 70);
+    if (!storage_) {
+        form::label(this, "lblLO", QStringLiteral("LO / LF"), 8400, 1700, 840, 255);
+        Txtndocmn = rightAligned(form::textBox(this, "Txtndocmn", 8400, 2000, 840, 315, 8));
+    }
+    form::label(this, "lblCnpj", QStringLiteral("CNPJ"), 9360, 1700, 2200, 255);
+    txtcCnpj = form::textBox(this, "txtcCnpj", 9360, 2000, 2200, 315, 14);
+    txtcCnpj->setProperty("Tag", QStringLiteral("@@.@@@.@@@/@@@@-@@"));
+
+    form::label(this, "lblLogrd", QStringLiteral("Logradouro"), 120, 2450, 3600, 255);
+    txtdLogrd = form::textBox(this, "txtdLogrd", 120, 2750, 3600, 315, 45);
+    form::label(this, "lblNum", QStringLiteral("Nº"), 3780, 2450, 600, 255);
+    txtnlogrd = rightAligned(form::textBox(this, "txtnlogrd", 3780, 2750, 600, 315, 5));
+    form::label(this, "lblCep", QStringLiteral("CEP"), 4440, 2450, 1000, 255);
+    txtccep = form::maskedBox(this, "txtccep", QStringLiteral("#####-###"), 4440, 2750, 1000, 315);
+
+    LblSP = form::label(this, "LblSP", QStringLiteral("Localização"), 5520, 2200, 3000, 255);
+    LblOutrs = form::label(this, "LblOutrs", QStringLiteral("Localização"), 5520, 2200, 3000, 255);
+    QGroupBox* pnlMuncp = form::frame(this, "pnlMuncpCodigo", QString(), 5520, 2450, 3900, 660);
+    pnlMuncp->setFlat(true);
+    form::label(pnlMuncp, "", QStringLiteral("Código"), 0, 0, 600, 255);
+    txtnmuncp = form::displayBox(pnlMuncp, "txtnmuncp", 0, 300, 600, 315);
+    txtnmuncp->setMaxLength(5);
+    LblMuncpEst = form::label(pnlMuncp, "LblMuncpEst", QStringLiteral("Município"), 660, 0, 2600, 255);
+    txtdmuncp = form::displayBox(pnlMuncp, "txtdmuncp", 660, 300, 2600, 315);
+    form::label(pnlMuncp, "", QStringLiteral("UF"), 3320, 0, 500, 255);
+    Txtuf = form::displayBox(pnlMuncp, "Txtuf", 3320, 300, 500, 315);
+    pnlMuncp->setEnabled(false);
+    LblMuncp = form::label(this, "LblMuncp", QStringLiteral("Município"), 9480, 2450, 2100, 255);
+    txtdmuncpoutrs = form::textBox(this, "txtdmuncpoutrs", 9480, 2750, 2100, 315, 30);
+
+    pnldlocal = form::frame(this, "pnldlocal", QStringLiteral("Posição Geográfica"), 120, 3200, 3000, 900);
+    form::label(pnldlocal, "", QStringLiteral("UTM-N (m)"), 120, 280, 1300, 255);
+    Txtqutmn = rightAligned(form::textBox(pnldlocal, "Txtqutmn", 120, 540, 1300, 315, 7));
+    form::label(pnldlocal, "", QStringLiteral("UTM-E (m)"), 1540, 280, 1300, 255);
+    Txtqutme = rightAligned(form::textBox(pnldlocal, "Txtqutme", 1540, 540, 1300, 315, 6));
+    form::label(this, "lblQtde", storage_ ? QStringLiteral("Qtde. (t)") : QStringLiteral("Qtde. (t/ano)"), 3240, 3480,
+                1400, 255);
+    txtqresduarmzn = rightAligned(form::textBox(this, "txtqresduarmzn", 3240, 3740, 1400, 315, 11));
+
+    pnlRes = form::frame(this, "pnlRes", QString(), 120, 4200, 5600, 2700);
+    lblMsgResduArmzn = form::label(pnlRes, "lblMsgResduArmzn",
+                                   QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )"),
+                                   120, 240, 5400, 255);
+    txtRes = form::textBox(pnlRes, "txtRes", 120, 540, 5400, 315);
+    lstRes = core::pickList(pnlRes, "lstRes", 120, 900, 5400, 1680, false);
+    lstCodRes = core::pickList(pnlRes, "lstCodRes", 120, 900, 600, 300, false);
+    lstCodRes->hide();
+
+    pnlmuncp = form::frame(this, "pnlmuncp", QString(), 5840, 4200, 5760, 2700);
+    form::label(pnlmuncp, "", QStringLiteral("( Selecione com duplo clique )"), 120, 240, 5400, 255);
+    Txtmuncp = form::textBox(pnlmuncp, "Txtmuncp", 120, 540, 5500, 315);
+    LSTMUNCP = core::pickList(pnlmuncp, "LSTMUNCP", 120, 900, 5500, 1680, false);
+    LstUf = core::pickList(pnlmuncp, "LstUf", 120, 900, 600, 300, false);
+    LstUf->hide();
+
+    if (storage_) {
+        QLabel* note = form::label(this, "lblNota",
+                                   QStringLiteral("\"Atenção: o tipo de armazenamento é diferenciado por dois códigos:\n"
+                                                  "S - armazenamento para resíduos atualmente gerados\n"
+                                                  "Z - armazenamento para resíduos não mais gerados\""),
+                                   120, 6960, 5600, 800);
+        note->setStyleSheet(QStringLiteral("color: red;"));
+    }
+
+    fraOperacao = form::frame(this, "fraOperacao", QString(), 8190, 6960, 3405, 780);
+    cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
+    cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
+    cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    form::fitCaptions(this);
+
+    QList<QWidget*> order{txtRes, lstRes, txtdRazaoSocil};
+    if (Txtndocmn)
+        order << Txtndocmn;
+    order << txtcCnpj << txtdLogrd << txtnlogrd << txtccep << Txtmuncp << LSTMUNCP << txtdmuncpoutrs << Txtqutmn
+          << Txtqutme << txtqresduarmzn << cmdOk << cmdCancelar << cmdfechar;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    QList<const QWidget*> watched{txtnarmzn, txtdresduarmzn, txtdRazaoSocil};
+    if (Txtndocmn)
+        watched << Txtndocmn;
+    watched << txtcCnpj << txtdLogrd << txtnlogrd << txtccep << txtnmuncp << txtdmuncp << Txtuf << txtdmuncpoutrs
+            << Txtqutmn << Txtqutme << txtqresduarmzn;
+    snapshot_.setFields(watched);
+
+    onClick(cmdOk, &OutsideScreen::cmdOk_Click);
+    onClick(cmdCancelar, &OutsideScreen::cmdfechar_Click);
+    onClick(cmdfechar, &OutsideScreen::cmdfechar_Click);
+}
+
+void OutsideScreen::connectRules()
+{
+    auto apostrophe = [](qint16& key) { core::Troca_Apostrofo(key); };
+    auto digitsOnly = [](qint16& key) {
+        if (key != 8 && (key < '0' || key > '9'))
+            key = 0;
+    };
+    for (QLineEdit* box : {txtRes, Txtmuncp, txtdRazaoSocil, txtdLogrd})
+        core::onKeyPress(box, apostrophe);
+    core::onKeyPress(txtnlogrd, [](qint16& key) { core::Somente_Numeros(key); });
+    for (QLineEdit* box : {Txtqutmn, Txtqutme})
+        core::onKeyPress(box, digitsOnly);
+    if (Txtndocmn)
+        core::onKeyPress(Txtndocmn, digitsOnly);
+    core::onKeyPress(txtcCnpj, [this](qint16& key) {
+        core::Somente_Numeros(key);
+        if (key != 8 && txtcCnpj->text().trimmed().size() > 13)
+            key = 0;
+    });
+    core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
+    connect(txtqresduarmzn, &QLineEdit::textEdited, this,
+            [this] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); });
+
+    // The pick lists: search, Down into the list, Enter or double click picks.
+    auto pickList = [this](QLineEdit* search, QListWidget* list, void (OutsideScreen::*pick)()) {
+        connect(search, &QLineEdit::textChanged, this, [search, list](const QString& text) {
+            if (!text.isEmpty())
+                core::Localizar_Lista(search, list);
+        });
+        platform::onKeyDown(search, [this, search, list, pick](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Down) {
+                list->setFocus();
+                return true;
+            }
+            if (platform::isEnter(e) && !search->text().isEmpty()) {
+                core::handled(ctx, [&] { (this->*pick)(); });
+                return true;
+            }
+            return false;
+        });
+        platform::onKeyDown(list, [this, pick](QKeyEvent* e) {
+            if (!platform::isEnter(e))
+                return false;
+            core::handled(ctx, [&] { (this->*pick)(); });
+            return true;
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, pick] { core::handled(ctx, [&] { (this->*pick)(); }); });
+    };
+    pickList(txtRes, lstRes, &OutsideScreen::lstRes_DblClick);
+    pickList(Txtmuncp, LSTMUNCP, &OutsideScreen::LSTMUNCP_DblClick);
+
+    auto emptyNoBreak = [](QLineEdit* box) {
+        return [box] {
+            if (box->text().contains(kNoBreakBlank))
+                box->clear();
+        };
+    };
+    fields().rule(txtdRazaoSocil, {emptyNoBreak(txtdRazaoSocil), {}, [this] {
+                                       if (!txtdRazaoSocil->text().trimmed().isEmpty())
+                                           txtdRazaoSocil->setText(txtdRazaoSocil->text().toUpper());
+                                       Verificar_Alteracao();
+                                   }});
+    fields().rule(txtdLogrd, {emptyNoBreak(txtdLogrd), {}, [this] { Verificar_Alteracao(); }});
+    fields().rule(txtcCnpj, {[this] { core::Analisar_Mascara(txtcCnpj); }, {}, [this] {
+                                 QString text = txtcCnpj->text();
+                                 txtcCnpj->setText(core::Retirar_Espacos(text));
+                                 // An empty box stays empty: punctuation alone would read as a wrong CNPJ.
+                                 if (!txtcCnpj->text().isEmpty())
+                                     core::Formatar_Mascara(txtcCnpj);
+                                 Verificar_Alteracao();
+                             }});
+    QList<QWidget*> plain{txtnlogrd, txtccep, txtdmuncpoutrs, Txtqutmn, Txtqutme};
+    if (Txtndocmn)
+        plain << Txtndocmn;
+    for (QWidget* w : plain)
+        fields().onLeave(w, [this] { Verificar_Alteracao(); });
+    fields().add(txtqresduarmzn, [this](QWidget*) { return quantityLeft(); });
+}
+
+// A non-empty quantity must hold one separator at most and stay below 100000000.
+bool OutsideScreen::quantityLeft()
+{
+    const QString text = txtqresduarmzn->text();
+    if (text.isEmpty())
+        return true;
+    core::Verificar_Separador(ctx, text);
+    if (ctx.gQtdSeparador.toInt() > 1)
+        return false;
+    if (rules::leadingNumber(text) > 99999999) {
+        inform(QStringLiteral("Quantidade Inválida. Valor tem de ser inferior a 100000000"), Icon::Critical);
+        return false;
+    }
+    Verificar_Alteracao();
+    if (cmdOk->isEnabled() && !fields().leavingByClick())
+        QMetaObject::invokeMethod(cmdOk, [this] { cmdOk->setFocus(); }, Qt::QueuedConnection);
+    return true;
+}
+
+QString OutsideScreen::includeOperation() const
+{
+    return storage_ ? QStringLiteral("Incluir_ResduArmznFora") : QStringLiteral("Incluir_ResduDispsFora");
+}
+
+QString OutsideScreen::alterOperation() const
+{
+    return storage_ ? QStringLiteral("Alterar_ResduArmznFora") : QStringLiteral("Alterar_ResduDispsFora");
+}
+
+bool OutsideScreen::inState() const
+{
+    return ctx.gLocalDestnFora.toString() != kOutrs;
+}
+
+void OutsideScreen::Form_Load()
+{
+    header.fill(ctx);
+    pnlmuncp->show();
+    pnlRes->setVisible(ctx.gOperacao == includeOperation());
+    lstRes->clear();
+    lstCodRes->clear();
+    for (const store::Entry& e : store::destinations(ctx.db(), storage_)) {
+        lstRes->addItem(e.name);
+        lstCodRes->addItem(e.code);
+    }
+    LSTMUNCP->clear();
+    LstUf->clear();
+    for (const store::Place& p : store::places(ctx.db(), inState())) {
+        LSTMUNCP->addItem(p.dmuncp);
+        LstUf->addItem(QStringLiteral("%1").arg(p.nmuncp % 1000, 3, 10, QChar(u'0')) + QStringLiteral(" - ") +
+                       p.dresmdmuncp);
+    }
+    for (QListWidget* l : {lstRes, lstCodRes, LSTMUNCP, LstUf})
+        if (l->count() > 0)
+            l->setCurrentRow(0);
+}
+
+// The labels and fields of the location mode.
+void OutsideScreen::setLocation()
+{
+    const bool sp = inState();
+    txtdmuncpoutrs->setVisible(!sp);
+    LblMuncp->setVisible(!sp);
+    LblOutrs->setVisible(!sp);
+    LblSP->setVisible(sp);
+    LblMuncpEst->setText(sp ? QStringLiteral("Município") : QStringLiteral("Estado"));
+    if (sp)
+        pnldlocal->setEnabled(true);
+}
+
+bool OutsideScreen::prepare(const WasteTask& task)
+{
+    ctx.gOperacao = task.operation;
+    if (!task.local.isEmpty())
+        ctx.gLocalDestnFora = task.local == kOutrs ? kOutrs : kSP;
+    bool found = false;
+    core::handled(ctx, [&] {
+        Form_Load();
+        setLocation();
+        found = fill(task);
+    });
+    return found;
+}
+
+// The waste's seven cells and, for an alteration, the stored receiver.
+bool OutsideScreen::fill(const WasteTask& task)
+{
+    if (!task.waste)
+        return false;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    unit_ = ctx.gNUnidd.toInt();
+    waste_ = *task.waste;
+    const auto cells = readWasteCells(ctx.db(), key, unit_, waste_);
+    if (!cells)
+        return false;
+    txtcresdu->setText(cells->cresdu);
+    txtnresduident->setText(cells->nresduident);
+    txtdresdu->setText(cells->dresdu);
+    txtcestdofisco->setText(cells->cestdofisco);
+    txticlassresdu->setText(cells->iclassresdu);
+    txtqresdu->setText(cells->qresdu);
+    txtcSiglaUnidd->setText(cells->siglaUnidd);
+    if (ctx.gOperacao == includeOperation())
+        return true;
+    if (ctx.gOperacao != alterOperation())
+        return false;
+    const auto stored = store::read(ctx.db(), key, unit_, waste_, task.destination);
+    if (!stored)
+        return false;
+    const store::OutsideRow& r = stored->row;
+    // Without the opener's word the mode follows the stored place: in-state
+    // municipalities have codes of 100 and above.
+    if (task.local.isEmpty()) {
+        ctx.gLocalDestnFora = r.nmuncpresdu.toInt() >= 100 ? kSP : kOutrs;
+        Form_Load();
+        setLocation();
+    }
+    Txtuf->setText(inState() ? kSP : stored->dresmdmuncp);
+    txtnarmzn->setText(r.cdestnresdu);
+    txtdresduarmzn->setText(stored->ddestnresdu);
+    txtdRazaoSocil->setText(r.drazaosocil);
+    auto number = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); };
+    Txtqutmn->setText(number(r.qutmn));
+    Txtqutme->setText(number(r.qutme));
+    txtqresduarmzn->setText(r.qresdu.isNull() ? QString() : platform::regionalText(platform::doubleText(r.qresdu.toDouble())));
+    if (!r.ccnpj.isNull()) {
+        txtcCnpj->setText(QStringLiteral("%1").arg(r.ccnpj.toLongLong(), 14, 10, QChar(u'0')));
+        core::Formatar_Mascara(txtcCnpj);
+    }
+    txtdLogrd->setText(r.dlogrd);
+    txtnlogrd->setText(r.nlogrd);
+    if (!r.ccep.isNull())
+        txtccep->setText(QStringLiteral("%1").arg(r.ccep.toLongLong(), 8, 10, QChar(u'0')));
+    txtnmuncp->setText(number(r.nmuncpresdu));
+    txtdmuncp->setText(stored->dmuncp);
+    txtdmuncpoutrs->setText(r.dmuncpresdu.isNull() ? QString() : r.dmuncpresdu.toString());
+    if (Txtndocmn)
+        Txtndocmn->setText(number(r.ndocmn));
+    return true;
+}
+
+void OutsideScreen::Form_Activate()
+{
+    snapshot_.take();
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdfechar->setEnabled(true);
+    if (ctx.gOperacao == includeOperation())
+        txtRes->setFocus();
+    else
+        txtdRazaoSocil->setFocus();
+}
+
+void OutsideScreen::Verificar_Alteracao()
+{
+    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
+}
+
+void OutsideScreen::picked()
+{
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    cmdfechar->setEnabled(false);
+}
+
+void OutsideScreen::lstRes_DblClick()
+{
+    const int i = lstRes->currentRow();
+    if (i < 0)
+        return;
+    lstCodRes->setCurrentRow(i);
+    const QString code = lstCodRes->item(i)->text();
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_, code)) {
+        inform(storage_ ? QStringLiteral("Armazenamento já Cadastrado") : QStringLiteral("Disposto já Cadastrado"),
+               Icon::Critical);
+        txtRes->setFocus();
+        return;
+    }
+    txtnarmzn->setText(code);
+    txtdresduarmzn->setText(lstRes->item(i)->text());
+    txtdRazaoSocil->setFocus();
+    picked();
+}
+
+void OutsideScreen::LSTMUNCP_DblClick()
+{
+    const int i = LSTMUNCP->currentRow();
+    if (i < 0)
+        return;
+    LstUf->setCurrentRow(i);
+    const QString code = LstUf->item(i)->text();
+    txtnmuncp->setText(code.mid(0, 3));
+    txtdmuncp->setText(LSTMUNCP->item(i)->text());
+    if (inState()) {
+        Txtuf->setText(kSP);
+        Txtqutmn->setFocus();
+    } else {
+        Txtuf->setText(code.mid(6, 2));
+        txtdmuncpoutrs->setFocus();
+    }
+    picked();
+}
+
+rules::Draft OutsideScreen::draft() const
+{
+    rules::Draft d;
+    d.storage = storage_;
+    d.inState = inState();
+    d.narmzn = txtnarmzn->text();
+    d.drazaosocil = txtdRazaoSocil->text();
+    d.ndocmn = Txtndocmn ? Txtndocmn->text() : QString();
+    d.cnpj = txtcCnpj->text();
+    d.dlogrd = txtdLogrd->text();
+    d.nlogrd = txtnlogrd->text();
+    d.cepShown = txtccep->text();
+    d.cepDigits = txtccep->clipText();
+    d.nmuncp = txtnmuncp->text();
+    d.dmuncp = txtdmuncp->text();
+    d.dmuncpoutrs = txtdmuncpoutrs->text();
+    d.qutmn = Txtqutmn->text();
+    d.qutme = Txtqutme->text();
+    d.qresdu = txtqresduarmzn->text();
+    d.lblMuncpEst = LblMuncpEst->text();
+    return d;
+}
+
+void OutsideScreen::cmdOk_Click()
+{
+    core::Retirar_Caracter(this);
+    const rules::Draft d = draft();
+    const rules::Outcome outcome = rules::check(d, [this](const QString& cep, qint32 nmuncp) {
+        return store::consscep(ctx.db(), cep, nmuncp);
+    });
+    ctx.gCNPJ = outcome.failure && outcome.failure->control == QStringLiteral("txtcCnpj")
+                    ? QStringLiteral("null")
+                    : outcome.gCNPJ;
+    if (outcome.failure) {
+        if (outcome.failure->control == QStringLiteral("txtRes")) {
+            pnlRes->show();
+            lblMsgResduArmzn->show();
+        }
+        refuse(*outcome.failure);
+        return;
+    }
+    if (ctx.gOperacao == includeOperation())
+        include(d);
+    else if (ctx.gOperacao == alterOperation())
+        alter(d);
+}
+
+void OutsideScreen::include(const rules::Draft& d)
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
+    if (!core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit_, waste_, row); }, core::Success::Incluido))
+        return;  // what was typed stays for another try
+    (storage_ ? ctx.gCdestnArmznForaIncluido : ctx.gCdestnDispsForaIncluido) = row.cdestnresdu;
+    emptyReceiver();
+    if (ctx.gResposta.value<Answer>() == Answer::No) {
+        cmdfechar_Click();
+        return;
+    }
+    txtRes->setFocus();
+}
+
+void OutsideScreen::alter(const rules::Draft& d)
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
+    platform::WaitCursor wait;
+    if (!core::Salvar(ctx, [&] { store::update(ctx.db(), key, unit_, waste_, row, !storage_); },
+                      core::Success::Alterado))
+        return;
+    cmdfechar_Click();
+}
+
+// Ready for the next receiver of the same waste.
+void OutsideScreen::emptyReceiver()
+{
+    for (QLineEdit* box : {txtnarmzn, txtdresduarmzn, txtdRazaoSocil, txtcCnpj, txtdLogrd, txtnlogrd, txtnmuncp,
+                           txtdmuncp, txtdmuncpoutrs, Txtuf, Txtqutmn, Txtqutme, txtqresduarmzn, txtRes, Txtmuncp})
+        box->clear();
+    if (Txtndocmn)
+        Txtndocmn->clear();
+    txtccep->setText(QString());
+    for (QListWidget* l : {lstRes, lstCodRes, LSTMUNCP, LstUf})
+        if (l->count() > 0)
+            l->setCurrentRow(0);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdfechar->setEnabled(true);
+}
+
+void OutsideScreen::cmdfechar_Click()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(kList);
+}
+
+}  // namespace waste

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/change_snapshot.h"
+#include "core/section_header.h"
+#include "sections/waste/edit_task.h"
+#include "sections/waste/outside_rules.h"
+
+class QGroupBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace platform {
+class MaskedEdit;
+}
+
+namespace waste {
+
+// The twin screens of an outside receiver of a waste: storage, and
+// treatment or disposal, which also carries the receiver's licence number.
+class OutsideScreen : public WasteEditScreen {
+    Q_OBJECT
+public:
+    OutsideScreen(core::Context& ctx, const QString& formName, bool storage);
+    bool prepare(const WasteTask& task) override;
+
+    QLineEdit *txtcresdu, *txtnresduident, *txtdresdu, *txtcestdofisco, *txticlassresdu, *txtqresdu;
+    QLineEdit *txtcSiglaUnidd, *txtcuniddmedda;
+    QLineEdit *txtnarmzn, *txtdresduarmzn, *txtdRazaoSocil, *Txtndocmn = nullptr, *txtcCnpj;
+    QLineEdit *txtdLogrd, *txtnlogrd;
+    platform::MaskedEdit* txtccep;
+    QLineEdit *txtnmuncp, *txtdmuncp, *Txtuf, *txtdmuncpoutrs;
+    QLineEdit *Txtqutmn, *Txtqutme, *txtqresduarmzn;
+    QLineEdit *txtRes, *Txtmuncp;
+    QListWidget *lstRes, *lstCodRes, *LSTMUNCP, *LstUf;
+    QLabel *LblSP, *LblOutrs, *LblMuncpEst, *LblMuncp, *lblMsgResduArmzn;
+    QGroupBox *pnlRes, *pnlmuncp, *pnldlocal, *fraOperacao;
+    QPushButton *cmdOk, *cmdCancelar, *cmdfechar;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void buildControls();
+    void connectRules();
+    void Form_Load();
+    void setLocation();
+    bool fill(const WasteTask& task);
+    QString includeOperation() const;
+    QString alterOperation() const;
+    bool inState() const;
+
+    void lstRes_DblClick();
+    void LSTMUNCP_DblClick();
+    bool quantityLeft();
+    void Verificar_Alteracao();
+    void picked();
+    void cmdOk_Click();
+    void include(const outside_rules::Draft& d);
+    void alter(const outside_rules::Draft& d);
+    outside_rules::Draft draft() const;
+    void emptyReceiver();
+    void cmdfechar_Click();
+
+    bool storage_;
+    core::SectionHeader header;
+    core::ChangeSnapshot snapshot_;
+    WasteKey waste_;
+    qint32 unit_ = 0;
+};
+
+}  // namespace waste
