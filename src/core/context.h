@@ -92,6 +92,7 @@ struct Context {
     QString gNpolntIncluido;
     QString gNecpIncluido;
     QString gNtratmIncluido;
+    QString gCresduIncluido;
     QString gCdestnArmznIncluido;
     QString gCdestnArmznForaIncluido;
     QString gCdestnDispsIncluido;

@@ -47,7 +47,6 @@ void registerScreens(core::Navigator& navigator)
         const char* next;
         const char* back;
     } later[] = {
-        {"frmResduConsl", "Resíduo", "", "frminvntaguar"},
         {"frmBalancHidrc", "Balanço Hídrico", "", "frmResduConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},

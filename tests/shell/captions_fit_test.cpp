@@ -3,6 +3,7 @@
 #include "declaration/frmPesqs.h"
 #include "sections/air_sources/edit_task.h"
 #include "sections/effluents/edit_task.h"
+#include "sections/waste/edit_task.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
 #include "shell/declaration_list_panel.h"
@@ -241,9 +242,9 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
 }
 
 
-// The edit screens of the air sources and the effluents, every operation
+// The edit screens of the air sources, the effluents and the wastes, every operation
 // prepared as their lists hand it over, so that each level's frames show.
-TEST_F(CaptionsFit, OnTheSourceAndEffluentEditScreens)
+TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
 {
     testing_support::DeclarationData other;
     other.nseqnc = 7654320;
@@ -299,6 +300,35 @@ TEST_F(CaptionsFit, OnTheSourceAndEffluentEditScreens)
             return qobject_cast<effluents::EffluentEditScreen*>(s)->prepare(w.task);
         });
         const QString name = QString::fromLatin1(w.form) + " " + w.task.operation;
+        ASSERT_TRUE(screen) << name.toStdString();
+        testing_support::settle();
+        expectAllFit(screen, name.toStdString().c_str());
+        screen->close();
+        testing_support::settle();
+    }
+
+    using waste::WasteTask;
+    const waste::WasteKey plastics{QStringLiteral("A007"), 1};
+    const struct {
+        const char* form;
+        WasteTask task;
+    } wastes[] = {
+        {"frmResdu", {"Incluir_Resdu", std::nullopt, "", ""}},
+        {"frmResdu", {"Alterar_Resdu", plastics, "", ""}},
+        {"frmResduCompl", {"Alterar_Resdu", plastics, "", ""}},
+        {"frmResduArmzn", {"Incluir_ResduArmzn", plastics, "", ""}},
+        {"frmResduArmzn", {"Alterar_ResduArmzn", plastics, "S04", ""}},
+        {"frmResduDisps", {"Incluir_ResduDisps", plastics, "", ""}},
+        {"frmResduArmznFora", {"Incluir_ResduArmznFora", plastics, "", "SP"}},
+        {"FrmResduDispsFora", {"Incluir_ResduDispsFora", plastics, "", "Outrs"}},
+        {"FrmResduDispsFora", {"Alterar_ResduDispsFora", plastics, "R02", "SP"}},
+    };
+    for (const auto& w : wastes) {
+        store.ctx.gOperacao = w.task.operation;
+        core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(w.form), [&](core::Screen* s) {
+            return qobject_cast<waste::WasteEditScreen*>(s)->prepare(w.task);
+        });
+        const QString name = QString::fromLatin1(w.form) + " " + w.task.operation + " " + w.task.local;
         ASSERT_TRUE(screen) << name.toStdString();
         testing_support::settle();
         expectAllFit(screen, name.toStdString().c_str());

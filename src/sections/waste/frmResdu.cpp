@@ -41,12 +41,6 @@ const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou seleci
 
 }  // namespace
 
-QString& gCresduIncluido()
-{
-    static QString code;
-    return code;
-}
-
 frmResdu::frmResdu(core::Context& context) : WasteEditScreen(context, QStringLiteral("frmResdu"))
 {
     setWindowTitle(QStringLiteral("Resíduo"));
@@ -385,7 +379,7 @@ void frmResdu::cmdOk_Click()
     if (including()) {
         if (!core::Salvar(ctx, [&] { waste_store::include(ctx.db(), declaration, unit_, key, values); }))
             return;  // the user's entries stay
-        gCresduIncluido() = d.cresdu;
+        ctx.gCresduIncluido = d.cresdu;
         inform(QStringLiteral("Incluído com Sucesso"));
     } else if (altering()) {
         if (!core::Salvar(ctx, [&] { waste_store::alter(ctx.db(), declaration, unit_, key, values); }))

@@ -15,10 +15,6 @@ class QPushButton;
 
 namespace waste {
 
-// The code of the waste just included, for the list to select; it stands in
-// for the context's pending code until the context carries one.
-QString& gCresduIncluido();
-
 // One waste of the unit: a new one picked from the dictionary
 // ("Incluir_Resdu") or the state, class and quantity of one the unit has
 // ("Alterar_Resdu"). It leads on to the waste's complement.

@@ -12,7 +12,6 @@
 #include "platform/grid.h"
 
 #include <QGroupBox>
-#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -23,12 +22,6 @@ namespace form = platform::form;
 using list_rules::Option;
 using list_store::Kind;
 using platform::Icon;
-
-QString& gCresduIncluido(core::Context& ctx)
-{
-    static QHash<const core::Context*, QString> pending;
-    return pending[&ctx];
-}
 
 namespace {
 
@@ -100,7 +93,7 @@ QString& pendingOf(core::Context& ctx, Option o)
     case list_rules::DispostoFora: return ctx.gCdestnDispsForaIncluido;
     case list_rules::Resduos: break;
     }
-    return gCresduIncluido(ctx);
+    return ctx.gCresduIncluido;
 }
 
 // A row just included is selected by its code and scrolled to the top while

@@ -21,10 +21,6 @@ class ListKit;
 
 namespace waste {
 
-// The waste code of a waste just included, which the list selects when it
-// finds it; empty when nothing is pending.
-QString& gCresduIncluido(core::Context& ctx);
-
 // The wastes of the chosen unit and, for the one selected, where it is
 // stored and treated or disposed of, inside and outside the establishment.
 // Includes and alterations go to the edit screens; deletions are made here.

@@ -6,15 +6,14 @@
 #include "sections/waste/frmResduArmzn.h"
 #include "sections/waste/frmResduArmznFora.h"
 #include "sections/waste/frmResduCompl.h"
+#include "sections/waste/frmResduConsl.h"
 #include "sections/waste/frmResduDisps.h"
 
 namespace waste {
 
 void registerScreens(core::Navigator& navigator)
 {
-    // The list is registered once it is built; until then the road's
-    // stand-in leads on and back.
-
+    navigator.registerScreen(QStringLiteral("frmResduConsl"), [](core::Context& ctx) { return new frmResduConsl(ctx); });
     navigator.registerScreen(QStringLiteral("frmResdu"), [](core::Context& ctx) { return new frmResdu(ctx); });
     navigator.registerScreen(QStringLiteral("frmResduCompl"), [](core::Context& ctx) { return new frmResduCompl(ctx); });
 

@@ -67,6 +67,9 @@ protected:
     DestinationScreens()
     {
         waste::registerScreens(store.navigator);
+        // The list would take up the pending code on showing; these screens hand
+        // it over, and the list's own tests take it up.
+        host.standIn(QStringLiteral("frmResduConsl"));
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = 1;

@@ -50,7 +50,7 @@ protected:
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = 2;
         store.ctx.gDUnidd = QStringLiteral("P2");
-        waste::gCresduIncluido().clear();
+        store.ctx.gCresduIncluido.clear();
     }
 
     template <class S>
@@ -164,7 +164,7 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
     EXPECT_EQ(r.value(3).toInt(), 2103);
     for (int c = 4; c <= 8; ++c)
         EXPECT_TRUE(r.value(c).isNull()) << c;
-    EXPECT_EQ(waste::gCresduIncluido(), "A004");
+    EXPECT_EQ(store.ctx.gCresduIncluido, "A004");
 
     auto* compl_ = current<frmResduCompl>();
     ASSERT_TRUE(compl_);
@@ -264,7 +264,7 @@ TEST_P(WasteEditorChecks, RefusesWithItsMessageAndFocus)
     EXPECT_EQ(focused()->objectName(), c.focus);
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(rows("RESDU", key), 2);
-    EXPECT_TRUE(waste::gCresduIncluido().isEmpty());
+    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,7 +298,7 @@ TEST_F(WasteEditor, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(edit->txtcresdu->text(), "A004");
     EXPECT_EQ(edit->txtqresdu->text(), "5");
-    EXPECT_TRUE(waste::gCresduIncluido().isEmpty());
+    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
     EXPECT_EQ(rows("RESDU", key), 2);
 }
 
@@ -381,7 +381,7 @@ TEST_F(WasteEditor, AnAlterReadsTheWasteAndSavesStateClassAndQuantity)
     const QVariantList r = wasteRow("A007", 1, 1);
     EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 13.75);
     EXPECT_EQ(r.value(3).toInt(), 2103);
-    EXPECT_TRUE(waste::gCresduIncluido().isEmpty());
+    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
 
     // The complement reads what is stored.
     auto* compl_ = current<frmResduCompl>();

@@ -227,11 +227,11 @@ TEST_F(WasteListTest, ReselectsRowJustIncludedElseTheRememberedRows)
     list->close();
 
     store.ctx.gOperacao = QStringLiteral("Incluir_Resdu");
-    waste::gCresduIncluido(store.ctx) = QStringLiteral("A007");
+    store.ctx.gCresduIncluido = QStringLiteral("A007");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResdu] = 1;
     list = openList();
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
-    EXPECT_TRUE(waste::gCresduIncluido(store.ctx).isEmpty());
+    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
     list->close();
 
     // A code not found stays pending; another operation does not look for it.
