@@ -51,13 +51,13 @@ frmResdu::frmResdu(core::Context& context) : WasteEditScreen(context, QStringLit
 
 void frmResdu::buildControls()
 {
-    form::size(this, 11715, 7425);
+    form::size(this, 11715, 7860);
     form::greyBackground(this);
     header = core::SectionHeader::build(this, 11715, true);
     header.fraCbclh->setEnabled(false);
 
     const QString keyword = QStringLiteral("Por Palavra Chave");
-    search = core::SearchFrame::build(this, 120, 735, 2400, {"Frame2", "Label3"}, keyword,
+    search = core::SearchFrame::build(this, 120, 5340, 2400, {"Frame2", "Label3"}, keyword,
                                       QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n"
                                                      "1. Clique na opção Por Palavra Chave;\n"
                                                      "2. Digite uma palavra contida na descrição desejada e aperte "
@@ -68,10 +68,12 @@ void frmResdu::buildControls()
                                                      "desejada."));
     search.fraPesquisa->hide();
 
-    lblMsgResdu = form::label(this, "lblMsgResdu", kHintQuick, 4200, 735, 7300, 255);
-    txtRes = form::textBox(this, "txtRes", 4200, 1020, 7380, 315);
-    lstRes = core::pickList(this, "lstRes", 4200, 1380, 7380, 1500, false);
-    Text1 = form::make<QPlainTextEdit>(this, "Text1", 4200, 2940, 7380, 600);
+    // The search runs the whole width above the waste; its choice and steps
+    // sit below, beside the buttons, so neither covers the other.
+    lblMsgResdu = form::label(this, "lblMsgResdu", kHintQuick, 120, 735, 11475, 255);
+    txtRes = form::textBox(this, "txtRes", 120, 1020, 11475, 315);
+    lstRes = core::pickList(this, "lstRes", 120, 1380, 11475, 1500, false);
+    Text1 = form::make<QPlainTextEdit>(this, "Text1", 120, 2940, 11475, 600);
     Text1->setReadOnly(true);
 
     pnlResdu = form::frame(this, "pnlResdu", QStringLiteral("Resíduo"), 120, 3720, 11475, 1500);
@@ -96,7 +98,7 @@ void frmResdu::buildControls()
     form::label(pnlResdu, "", QStringLiteral("Qtde. Gerada (t/ano)"), 4380, 900, 2400, 255);
     txtqresdu = form::textBox(pnlResdu, "txtqresdu", 4380, 1140, 1800, 315, 11);
 
-    Frame1 = form::frame(this, "Frame1", QString(), 8190, 6480, 3405, 780);
+    Frame1 = form::frame(this, "Frame1", QString(), 8190, 6960, 3405, 780);
     cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);

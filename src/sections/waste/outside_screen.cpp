@@ -60,7 +60,7 @@ OutsideScreen::OutsideScreen(core::Context& context, const QString& formName, bo
 
 void OutsideScreen::buildControls()
 {
-    form::size(this, 11715, 8100);
+    form::size(this, 11715, 8280);
     form::greyBackground(this);
     header = core::SectionHeader::build(this, 11715, true);
     header.fraCbclh->setEnabled(false);
@@ -99,25 +99,25 @@ void OutsideScreen::buildControls()
                 storage_ ? QStringLiteral("Razão Social do Local de Armazenamento")
                          : QStringLiteral("Razão Social do Local de Destino"),
                 4440, 1700, 3800, 255);
-    txtdRazaoSocil = form::textBox(this, "txtdRazaoSocil", 4440, 2000, storage_ ? 4800 : 3900, 315, 70);
+    txtdRazaoSocil = form::textBox(this, "txtdRazaoSocil", 4440, 2000, storage_ ? 4800 : 3600, 315, 70);
     if (!storage_) {
-        form::label(this, "lblLO", QStringLiteral("LO / LF"), 8400, 1700, 840, 255);
-        Txtndocmn = rightAligned(form::textBox(this, "Txtndocmn", 8400, 2000, 840, 315, 8));
+        form::label(this, "lblLO", QStringLiteral("LO / LF"), 8100, 1700, 1140, 255);
+        Txtndocmn = rightAligned(form::textBox(this, "Txtndocmn", 8100, 2000, 1140, 315, 8));
     }
     form::label(this, "lblCnpj", QStringLiteral("CNPJ"), 9360, 1700, 2200, 255);
     txtcCnpj = form::textBox(this, "txtcCnpj", 9360, 2000, 2200, 315, 14);
     txtcCnpj->setProperty("Tag", QStringLiteral("@@.@@@.@@@/@@@@-@@"));
 
-    form::label(this, "lblLogrd", QStringLiteral("Logradouro"), 120, 2450, 3600, 255);
-    txtdLogrd = form::textBox(this, "txtdLogrd", 120, 2750, 3600, 315, 45);
-    form::label(this, "lblNum", QStringLiteral("Nº"), 3780, 2450, 600, 255);
-    txtnlogrd = rightAligned(form::textBox(this, "txtnlogrd", 3780, 2750, 600, 315, 5));
-    form::label(this, "lblCep", QStringLiteral("CEP"), 4440, 2450, 1000, 255);
-    txtccep = form::maskedBox(this, "txtccep", QStringLiteral("#####-###"), 4440, 2750, 1000, 315);
+    form::label(this, "lblLogrd", QStringLiteral("Logradouro"), 120, 2630, 3600, 255);
+    txtdLogrd = form::textBox(this, "txtdLogrd", 120, 2930, 3600, 315, 45);
+    form::label(this, "lblNum", QStringLiteral("Nº"), 3780, 2630, 600, 255);
+    txtnlogrd = rightAligned(form::textBox(this, "txtnlogrd", 3780, 2930, 600, 315, 5));
+    form::label(this, "lblCep", QStringLiteral("CEP"), 4440, 2630, 1000, 255);
+    txtccep = form::maskedBox(this, "txtccep", QStringLiteral("#####-###"), 4440, 2930, 1000, 315);
 
-    LblSP = form::label(this, "LblSP", QStringLiteral("Localização"), 5520, 2200, 3000, 255);
-    LblOutrs = form::label(this, "LblOutrs", QStringLiteral("Localização"), 5520, 2200, 3000, 255);
-    QGroupBox* pnlMuncp = form::frame(this, "pnlMuncpCodigo", QString(), 5520, 2450, 3900, 660);
+    LblSP = form::label(this, "LblSP", QStringLiteral("Localização"), 5520, 2370, 3000, 255);
+    LblOutrs = form::label(this, "LblOutrs", QStringLiteral("Localização"), 5520, 2370, 3000, 255);
+    QGroupBox* pnlMuncp = form::frame(this, "pnlMuncpCodigo", QString(), 5520, 2630, 3900, 660);
     pnlMuncp->setFlat(true);
     form::label(pnlMuncp, "", QStringLiteral("Código"), 0, 0, 600, 255);
     txtnmuncp = form::displayBox(pnlMuncp, "txtnmuncp", 0, 300, 600, 315);
@@ -127,19 +127,19 @@ void OutsideScreen::buildControls()
     form::label(pnlMuncp, "", QStringLiteral("UF"), 3320, 0, 500, 255);
     Txtuf = form::displayBox(pnlMuncp, "Txtuf", 3320, 300, 500, 315);
     pnlMuncp->setEnabled(false);
-    LblMuncp = form::label(this, "LblMuncp", QStringLiteral("Município"), 9480, 2450, 2100, 255);
-    txtdmuncpoutrs = form::textBox(this, "txtdmuncpoutrs", 9480, 2750, 2100, 315, 30);
+    LblMuncp = form::label(this, "LblMuncp", QStringLiteral("Município"), 9480, 2630, 2100, 255);
+    txtdmuncpoutrs = form::textBox(this, "txtdmuncpoutrs", 9480, 2930, 2100, 315, 30);
 
-    pnldlocal = form::frame(this, "pnldlocal", QStringLiteral("Posição Geográfica"), 120, 3200, 3000, 900);
+    pnldlocal = form::frame(this, "pnldlocal", QStringLiteral("Posição Geográfica"), 120, 3380, 3000, 900);
     form::label(pnldlocal, "", QStringLiteral("UTM-N (m)"), 120, 280, 1300, 255);
     Txtqutmn = rightAligned(form::textBox(pnldlocal, "Txtqutmn", 120, 540, 1300, 315, 7));
     form::label(pnldlocal, "", QStringLiteral("UTM-E (m)"), 1540, 280, 1300, 255);
     Txtqutme = rightAligned(form::textBox(pnldlocal, "Txtqutme", 1540, 540, 1300, 315, 6));
-    form::label(this, "lblQtde", storage_ ? QStringLiteral("Qtde. (t)") : QStringLiteral("Qtde. (t/ano)"), 3240, 3480,
+    form::label(this, "lblQtde", storage_ ? QStringLiteral("Qtde. (t)") : QStringLiteral("Qtde. (t/ano)"), 3240, 3660,
                 1400, 255);
-    txtqresduarmzn = rightAligned(form::textBox(this, "txtqresduarmzn", 3240, 3740, 1400, 315, 11));
+    txtqresduarmzn = rightAligned(form::textBox(this, "txtqresduarmzn", 3240, 3920, 1400, 315, 11));
 
-    pnlRes = form::frame(this, "pnlRes", QString(), 120, 4200, 5600, 2700);
+    pnlRes = form::frame(this, "pnlRes", QString(), 120, 4380, 5600, 2700);
     lblMsgResduArmzn = form::label(pnlRes, "lblMsgResduArmzn",
                                    QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )"),
                                    120, 240, 5400, 255);
@@ -148,7 +148,7 @@ void OutsideScreen::buildControls()
     lstCodRes = core::pickList(pnlRes, "lstCodRes", 120, 900, 600, 300, false);
     lstCodRes->hide();
 
-    pnlmuncp = form::frame(this, "pnlmuncp", QString(), 5840, 4200, 5760, 2700);
+    pnlmuncp = form::frame(this, "pnlmuncp", QString(), 5840, 4380, 5760, 2700);
     form::label(pnlmuncp, "", QStringLiteral("( Selecione com duplo clique )"), 120, 240, 5400, 255);
     Txtmuncp = form::textBox(pnlmuncp, "Txtmuncp", 120, 540, 5500, 315);
     LSTMUNCP = core::pickList(pnlmuncp, "LSTMUNCP", 120, 900, 5500, 1680, false);
@@ -160,11 +160,11 @@ void OutsideScreen::buildControls()
                                    QStringLiteral("\"Atenção: o tipo de armazenamento é diferenciado por dois códigos:\n"
                                                   "S - armazenamento para resíduos atualmente gerados\n"
                                                   "Z - armazenamento para resíduos não mais gerados\""),
-                                   120, 6960, 5600, 800);
+                                   120, 7140, 5600, 800);
         note->setStyleSheet(QStringLiteral("color: red;"));
     }
 
-    fraOperacao = form::frame(this, "fraOperacao", QString(), 8190, 6960, 3405, 780);
+    fraOperacao = form::frame(this, "fraOperacao", QString(), 8190, 7140, 3405, 780);
     cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
