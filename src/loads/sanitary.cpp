@@ -122,7 +122,10 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& d)
             return;
         const QVariant unit = sanitary_store::firstUnit(db, d);
         const qint32 target = unit.isNull() ? kUnidadeEstacionamento : unit.toInt();
-        if (!move(ctx, [&] { sanitary_store::moveToUnit(db, d, target); }))
+        if (!move(ctx, [&] {
+                sanitary_store::moveToUnit(db, d, target);
+                pointFollows(db, d);
+            }))
             return;
         followMove(ctx, d);
     });

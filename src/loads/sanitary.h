@@ -46,7 +46,8 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao,
 }  // namespace cadastro
 
 // The water balance's loader: moves the sanitary effluent to the lowest
-// utilities unit (else the lowest productive unit) at its current step,
+// utilities unit (else the lowest productive unit) at its current step, its
+// monitoring point and parameters with it in the same transaction,
 // recomputes its loads and rewrites balance rows 61 and 31. Without a unit
 // it stays on (or goes back to) the parking unit.
 namespace balanco {

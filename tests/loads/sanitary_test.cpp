@@ -222,6 +222,32 @@ TEST_F(Sanitary, WaterBalanceMovesItToTheFirstUtilitiesUnitAtItsStep)
     }
 }
 
+TEST_F(Sanitary, WaterBalanceMovesItsMonitoringPointWithIt)
+{
+    everySection();
+    withPollutantAndTreatment();
+    removeUnits();
+    addUnit(db(), key, 3, "U");
+    const QVariantList point{key.code.nmuncp, key.code.nseqnc, key.ainfrm, 2, 1, "AG", kSanitary};
+    db().execute("INSERT INTO EMPRSMONTR (NMUNCP, NSEQNC, AINFRM, NUNIDD, NMONTRIDENT, IMONTR, NMONTR) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 point);
+    db().execute("INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NMONTRIDENT, IMONTR, NMONTR, NPOLNT, "
+                 "NPERDC) VALUES (?, ?, ?, ?, ?, ?, ?, 106, 5)",
+                 point);
+
+    loads::balanco::Alterar_Despejo(store.ctx, key);
+    EXPECT_EQ(everywhere(), "3/1");
+    for (const char* table : {"EMPRSMONTR", "EMPRSMONTRPOLNT"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT NUNIDD || '/' || NMONTRIDENT FROM %1 WHERE NMUNCP = ? AND "
+                                             "IMONTR = 'AG' AND NMONTR = ?")
+                                  .arg(QString::fromLatin1(table)),
+                              {key.code.nmuncp, kSanitary})
+                      .toString(),
+                  "3/1")
+            << table;
+}
+
 TEST_F(Sanitary, WaterBalanceRewritesItsSanitaryRows)
 {
     everySection();
