@@ -15,6 +15,7 @@
 #include "sections/steps/screens.h"
 #include "sections/units/screens.h"
 #include "sections/waste/screens.h"
+#include "sections/water_balance/screens.h"
 #include "shell/placeholder_screen.h"
 
 namespace shell {
@@ -39,6 +40,7 @@ void registerScreens(core::Navigator& navigator)
     air_sources::registerScreens(navigator);
     effluents::registerScreens(navigator);
     waste::registerScreens(navigator);
+    water_balance::registerScreens(navigator);
     // The steps of the road whose screens have not come yet: where each
     // goes on to and back to.
     const struct {

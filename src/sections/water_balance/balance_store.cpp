@@ -1,0 +1,1 @@
+#include "sections/water_balance/balance_store.h"

@@ -1,0 +1,1 @@
+#include "sections/water_balance/edit_task.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/screen.h"
+
+#include <QString>
+
+// What the grant list hands the grant point screen.
+namespace water_balance {
+
+struct GrantTask {
+    QString operation;  // "SUP_I", "SUB_I", "EFL_I", "SUP_A", "SUB_A", "EFL_A"
+    qint32 nlocal = 0;  // the point altered (NLOCAL); 0 on an include
+};
+
+// The grant point screen as the list sees it. prepare reads the point from
+// the store and fills the screen; false when the point is not there (the
+// list then reports it and stays).
+class GrantPointScreen : public core::Screen {
+    Q_OBJECT
+public:
+    using core::Screen::Screen;
+    virtual bool prepare(const GrantTask& task) = 0;
+};
+
+}  // namespace water_balance

@@ -1,0 +1,1 @@
+#include "sections/water_balance/grant_list_store.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace water_balance {
+}  // namespace water_balance

@@ -1,0 +1,1 @@
+#include "sections/water_balance/grant_point_rules.h"
