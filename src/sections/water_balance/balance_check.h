@@ -26,6 +26,9 @@ struct Failure {
 // true on Yes.
 using Ask = std::function<bool(const QString& text)>;
 
+// The field values are read as typed numbers (0 for "" or ","); a text that
+// is no number throws core::ProgramError (type mismatch) for the screen's
+// error path. A No to a closing question is a Failure without a message.
 std::optional<Failure> check(const BalanceDraft& draft, const Ask& ask);
 
 }  // namespace water_balance::balance_check

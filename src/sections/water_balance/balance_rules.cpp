@@ -1,44 +1,185 @@
 #include "sections/water_balance/balance_rules.h"
 
+#include "core/input_filters.h"
+#include "core/text_cleanup.h"
+#include "platform/number_text.h"
+#include "platform/regional.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+
 namespace water_balance::balance_rules {
 
-qint16 flowKey(qint16 keyAscii, const QString&)
+namespace {
+
+constexpr double kFlowLimit = 99999999.99;
+constexpr qint16 kBar = 124;
+constexpr int kDescriptionLength = 30;
+
+enum class Half { Even, AwayFromZero };
+
+// A number rounded to two decimals on its decimal digits: whole without
+// leading zeros ("" for none), cents always two digits.
+struct Cents {
+    bool negative = false;
+    QString whole;
+    QString cents;
+};
+
+// Rounds on the 15 significant digits the number is shown with, so a value
+// that reads 0.125 rounds as 0.125 and not as its binary 0.12499999...
+Cents rounded(double value, Half half)
 {
+    constexpr int places = 2;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const QString s = QString::fromLatin1(buf);
+    const qsizetype e = s.indexOf(u'e');
+    QString digits = s.left(e).remove(u'.');
+    qsizetype point = s.mid(e + 1).toInt() + 1;  // digits before the decimal point
+    if (point < 0) {
+        digits.prepend(QString(-point, u'0'));
+        point = 0;
+    }
+    if (digits.size() < point + places + 1)
+        digits.append(QString(point + places + 1 - digits.size(), u'0'));
+    QString kept = digits.left(point + places);
+    const QString rest = digits.mid(point + places);
+
+    bool up = rest[0] > u'5';
+    if (rest[0] == u'5') {
+        const bool beyond = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        up = beyond || half == Half::AwayFromZero || (kept.back().digitValue() % 2 == 1);
+    }
+    if (up) {
+        qsizetype i = kept.size() - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == u'9') {
+                kept[i] = u'0';
+            } else {
+                kept[i] = QChar(kept[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            kept.prepend(u'1');
+    }
+
+    Cents c;
+    c.cents = kept.right(places);
+    c.whole = kept.left(kept.size() - places);
+    while (c.whole.startsWith(u'0'))
+        c.whole.remove(0, 1);
+    c.negative = value < 0 && (!c.whole.isEmpty() || c.cents != QStringLiteral("00"));
+    return c;
+}
+
+double value(const QString& text)
+{
+    QString t = text;
+    return core::Limpar_Numero(t);
+}
+
+}  // namespace
+
+const QString& flowText(const BalanceRow& row, Column column)
+{
+    switch (column) {
+    case Column::Maximum: return row.maximum;
+    case Column::Minimum: return row.minimum;
+    case Column::Mean: break;
+    }
+    return row.mean;
+}
+
+qint16 flowKey(qint16 keyAscii, const QString& textBefore)
+{
+    if (keyAscii == '.')
+        keyAscii = ',';
+    if (keyAscii == ',' && core::Contar_Separadores(textBefore) == 1)
+        return 0;
+    core::Somente_Numeros_Virgula(keyAscii);
     return keyAscii;
 }
 
 qint16 descriptionKey(qint16 keyAscii)
 {
-    return keyAscii;
+    core::Troca_Apostrofo(keyAscii);
+    return keyAscii == kBar ? qint16(0) : keyAscii;
 }
 
-std::optional<QString> flowLimitMessage(Column, const QString&)
+std::optional<QString> flowLimitMessage(Column column, const QString& text)
 {
-    return std::nullopt;
+    if (value(text) <= kFlowLimit)
+        return std::nullopt;
+    switch (column) {
+    case Column::Maximum: return QStringLiteral("Vazão Máxima Incorreta. Vazão Máxima Permitida: 99999999,99");
+    case Column::Minimum: return QStringLiteral("Vazão Mínima Incorreta. Vazão Máxima Permitida: 99999999,99");
+    case Column::Mean: break;
+    }
+    return QStringLiteral("Vazão Média Incorreta. Vazão Máxima Permitida: 99999999,99");
 }
 
-QString totalText(const BalanceDraft&, Column, int)
+QString totalText(const BalanceDraft& draft, Column column, int totalRow)
 {
-    return {};
+    if (!isTotal(totalRow))
+        return {};
+    const auto [first, last] = rowsOfTotal(totalRow);
+    // The running sum lives in the total's own text, so each step goes
+    // through that text and back.
+    QString text = QStringLiteral("0");
+    for (int row = first; row <= last; ++row)
+        text = generalForm(value(text) + value(flowText(draft.rows[row], column)));
+    return shortForm(value(text));
 }
 
-QString shortForm(double)
+QString generalForm(double value)
 {
-    return {};
+    return platform::regionalText(platform::doubleText(value));
 }
 
-QString twoDecimals(double)
+QString shortForm(double value)
 {
-    return {};
+    if (!std::isfinite(value))
+        return generalForm(value);
+    const Cents c = rounded(value, Half::AwayFromZero);
+    QString cents = c.cents;
+    while (cents.endsWith(u'0'))
+        cents.chop(1);
+    return (c.negative ? QStringLiteral("-") : QString()) + c.whole + platform::Regional::decimalSeparator() + cents;
 }
 
-QString sanitaryUse(double)
+QString twoDecimals(double value)
 {
-    return {};
+    if (!std::isfinite(value))
+        return generalForm(value);
+    const Cents c = rounded(value, Half::AwayFromZero);
+    return (c.negative ? QStringLiteral("-") : QString()) + (c.whole.isEmpty() ? QStringLiteral("0") : c.whole)
+        + platform::Regional::decimalSeparator() + c.cents;
 }
 
-std::optional<int> overlongDescription(const BalanceDraft&)
+double roundToCentsHalfEven(double value)
 {
+    if (!std::isfinite(value))
+        return value;
+    const Cents c = rounded(value, Half::Even);
+    const QString text = (c.whole.isEmpty() ? QStringLiteral("0") : c.whole) + u'.' + c.cents;
+    const double r = text.toDouble();
+    return c.negative ? -r : r;
+}
+
+QString sanitaryUse(double employees)
+{
+    return twoDecimals(employees * 0.07);
+}
+
+std::optional<int> overlongDescription(const BalanceDraft& draft)
+{
+    for (const int row : kDescriptionRows)
+        if (draft.rows[row].description.size() > kDescriptionLength)
+            return row;
     return std::nullopt;
 }
 
