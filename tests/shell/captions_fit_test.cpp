@@ -4,6 +4,7 @@
 #include "sections/air_sources/edit_task.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/waste/edit_task.h"
+#include "sections/water_balance/FrmOutrgConsl.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
 #include "shell/declaration_list_panel.h"
@@ -361,7 +362,12 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmCombustivel", "2", "Incluir_Combs"}, {"frmCombustivel", "2", "Incluir_CombsEstcg"},
         {"frmProcs", "1", "Incluir_Procs"},        {"frmMaqnsEqptos", "1", "Incluir_MaqnsEqupm"},
         {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},
+        {"FrmOutrgConsl", "", ""},
     };
+    // Until the road reaches it, the grant list is shown here on its own.
+    if (!store.navigator.has("FrmOutrgConsl"))
+        store.navigator.registerScreen("FrmOutrgConsl",
+                                       [](core::Context& c) { return new water_balance::FrmOutrgConsl(c); });
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit);
         store.ctx.gTipoMatriPrima = QStringLiteral("M");

@@ -1,12 +1,290 @@
 #include "sections/water_balance/FrmOutrgConsl.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/list_kit.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "sections/water_balance/edit_task.h"
+#include "sections/water_balance/grant_kinds.h"
+#include "sections/water_balance/grant_list_rules.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace water_balance {
 
-FrmOutrgConsl::FrmOutrgConsl(core::Context& ctx) : core::Screen(ctx, QStringLiteral("FrmOutrgConsl"))
+namespace form = platform::form;
+namespace rules = grant_list_rules;
+using platform::Icon;
+
+namespace {
+
+const QString kRemembered = QStringLiteral("gLinhaOutrg");
+const QString kPointScreen = QStringLiteral("FrmOutrgSuprf");
+
+constexpr int kCols = 11;
+const int kWidths[kCols] = {800, 1000, 1000, 1600, 1100, 1100, 1100, 1100, 0, 0, 0};
+
+bool applies(const QVariant& flag)
+{
+    return flag.toString() == QStringLiteral("sim");
+}
+
+}  // namespace
+
+FrmOutrgConsl::FrmOutrgConsl(core::Context& context) : core::Screen(context, QStringLiteral("FrmOutrgConsl"))
 {
     setWindowTitle(QStringLiteral(" Captações e Lançamentos - Resumo"));
+    setHelpTopic(QStringLiteral("31_captações_e_lançamentos.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void FrmOutrgConsl::buildControls()
+{
+    constexpr int width = 11715;
+    form::size(this, width, 7800);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, width, false);
+
+    Frame1 = form::frame(this, "Frame1", QStringLiteral(" Captações e Lançamentos - Resumo"), 120, 750, 11475, 5700);
+    form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
+    fgrOutrg = form::grid(Frame1, "fgrOutrg", 120, 300, 11235, 5280);
+    fgrOutrg->setCols(kCols);
+    const char* headings[8] = {"Tipo",         "Ponto",     "Nº Outorga", "Data Validade",
+                               "Vazão (m³/h)", "UTM-N (m)", "UTM-E (m)",  "Altitude (m)"};
+    for (int c = 0; c < 8; ++c)
+        fgrOutrg->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    for (int c = 0; c < kCols; ++c)
+        fgrOutrg->setColWidth(c, kWidths[c]);
+    // The current row is marked only while the grid has the focus.
+    QPalette marking = fgrOutrg->palette();
+    marking.setColor(QPalette::Inactive, QPalette::Highlight, marking.color(QPalette::Active, QPalette::Base));
+    marking.setColor(QPalette::Inactive, QPalette::HighlightedText, marking.color(QPalette::Active, QPalette::Text));
+    fgrOutrg->setPalette(marking);
+    list_ = new core::ListKit(*this, fgrOutrg, kRemembered);
+    list_->setColumnTips({QStringLiteral("Tipo de Outorga"), QStringLiteral("Ponto"), QStringLiteral("Nº da Outorga"),
+                          QStringLiteral("Data Validade da Outorga"), QStringLiteral("Vazão Autorizada (m³/h)"),
+                          QStringLiteral("UTM-N (m)"), QStringLiteral("UTM-E (m)"), QStringLiteral("Altitude (m)")});
+
+    Framemantn = form::frame(this, "Framemantn", QString(), 120, 6600, 4500, 1020);
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = QStringLiteral("optOperacao(%1)").arg(i).toLatin1();
+        optOperacao << form::make<QRadioButton>(Framemantn, name.constData(), 150 + i * 1100, 180, 900, 255,
+                                                rules::kindOf(i));
+    }
+    optOperacao[0]->setChecked(true);
+    cmdIncluir = form::button(Framemantn, "cmdIncluir", QStringLiteral("&Incluir"), 150, 540, 1000, 345);
+    cmdAlterar = form::button(Framemantn, "cmdAlterar", QStringLiteral("&Alterar"), 1290, 540, 1000, 345);
+    cmdExcluir = form::button(Framemantn, "cmdExcluir", QStringLiteral("&Excluir"), 2430, 540, 1000, 345);
+    cmdAlterar->setEnabled(false);
+    cmdExcluir->setEnabled(false);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2390, 1020);
+    form::captionStyle(Frame4, palette().color(QPalette::Highlight), 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 120, 420, 1000, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1200, 420, 1080, 345);
+    form::fitCaptions(this);
+
+    tabOrder({fgrOutrg, optOperacao[0], optOperacao[1], optOperacao[2], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
+              cmdContinuar});
+
+    onClick(cmdIncluir, &FrmOutrgConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &FrmOutrgConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &FrmOutrgConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &FrmOutrgConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &FrmOutrgConsl::cmdVoltar_Click);
+    list_->onClick([this] { fgrOutrg_Click(); });
+    list_->onClickOffRows([this] { fgrOutrg_Click(); });
+    list_->onChoose([this] { fgrOutrg_DblClick(); });
+}
+
+void FrmOutrgConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    fillList();
+    // The first kind that applies is the one chosen.
+    const bool kinds[3] = {applies(ctx.gOutorgaSup), applies(ctx.gOutorgaSub), applies(ctx.gOutorgaEfl)};
+    int first = -1;
+    for (int i = 0; i < 3; ++i) {
+        optOperacao[i]->setEnabled(kinds[i]);
+        if (kinds[i] && first < 0)
+            first = i;
+    }
+    choose(first);
+}
+
+void FrmOutrgConsl::fillList()
+{
+    rows_ = grant_list_store::points(ctx.db(), core::openDeclarationKey(ctx).code);
+    fgrOutrg->setRows(int(rows_.size()) + 1);
+    for (int i = 0; i < rows_.size(); ++i) {
+        const QStringList cells = rules::cells(rows_[i]);
+        for (int c = 0; c < kCols; ++c)
+            fgrOutrg->setTextMatrix(i + 1, c, cells[c]);
+        fgrOutrg->setCellAlignment(i + 1, 2, Qt::AlignCenter);
+    }
+    if (empty())
+        fgrOutrg->clearSelection();
+    else
+        fgrOutrg->setRow(1);
+}
+
+void FrmOutrgConsl::choose(int option)
+{
+    for (QRadioButton* o : optOperacao)
+        o->setAutoExclusive(false);
+    for (int i = 0; i < optOperacao.size(); ++i)
+        optOperacao[i]->setChecked(i == option);
+    for (QRadioButton* o : optOperacao)
+        o->setAutoExclusive(true);
+}
+
+void FrmOutrgConsl::Form_Activate()
+{
+    const int dataRows = int(rows_.size());
+    if (dataRows == 0) {
+        fgrOutrg->clearSelection();
+        cmdAlterar->setEnabled(false);
+        cmdExcluir->setEnabled(false);
+        return;
+    }
+    cmdAlterar->setEnabled(true);
+    cmdExcluir->setEnabled(true);
+    const int last = rules::optionOf(ctx.gOperacao.left(3));
+    if (!ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
+        // The point just included, by its number as typed: "07" finds no 7.
+        const int row = list_->reselect(dataRows, [&](int i) {
+            return rows_[i].ioutrg == ctx.gChaveSalva2 && QString::number(rows_[i].nlocal) == ctx.gChaveSalva1;
+        });
+        if (row > 0)
+            fgrOutrg->setTopRow(row);
+        if (last >= 0)
+            choose(last);
+        ctx.gChaveSalva1.clear();
+        ctx.gChaveSalva2.clear();
+        return;
+    }
+    if (list_->remembered() > fgrOutrg->FixedRows())
+        fgrOutrg->setTopRow(list_->restore(dataRows));
+    if (last >= 0 && optOperacao[last]->isEnabled())
+        choose(last);
+}
+
+void FrmOutrgConsl::followCurrentRow()
+{
+    const grant_list_store::GrantRow* row = list_->currentOf(rows_);
+    const int option = row ? rules::optionOf(row->ioutrg) : -1;
+    if (option < 0)
+        return;
+    choose(option);
+    ctx.gOperacao = alterOperation(row->ioutrg);
+}
+
+void FrmOutrgConsl::fgrOutrg_Click()
+{
+    if (isVisible())
+        (fgrOutrg->Rows() > 1 ? cmdAlterar : cmdIncluir)->setFocus(Qt::OtherFocusReason);
+    followCurrentRow();
+}
+
+void FrmOutrgConsl::fgrOutrg_DblClick()
+{
+    platform::WaitCursor wait;
+    if (fgrOutrg->Rows() >= 2)
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void FrmOutrgConsl::handOver(const GrantTask& task)
+{
+    list_->remember();
+    core::Screen* shown = ctx.navigator->showIfPrepared(kPointScreen, [&](core::Screen* s) {
+        auto* edit = qobject_cast<GrantPointScreen*>(s);
+        return edit && edit->prepare(task);
+    });
+    // A point that is no longer there leaves the list as it was.
+    if (!shown)
+        inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
+}
+
+void FrmOutrgConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    for (int i = 0; i < 3; ++i) {
+        if (!optOperacao[i]->isChecked() || !optOperacao[i]->isEnabled())
+            continue;
+        ctx.gOperacao = includeOperation(rules::kindOf(i));
+        handOver(GrantTask{ctx.gOperacao, 0});
+        return;
+    }
+}
+
+void FrmOutrgConsl::cmdAlterar_Click()
+{
+    platform::WaitCursor wait;
+    const grant_list_store::GrantRow* row = list_->currentOf(rows_);
+    if (!row)
+        return;
+    const qint32 nlocal = row->nlocal;
+    followCurrentRow();
+    handOver(GrantTask{ctx.gOperacao, nlocal});
+}
+
+void FrmOutrgConsl::cmdExcluir_Click()
+{
+    const grant_list_store::GrantRow* row = list_->currentOf(rows_);
+    if (!row)
+        return;
+    const QString kind = row->ioutrg.trimmed();
+    const qint32 nlocal = row->nlocal;
+    if (!ask(QStringLiteral("Confirma a Exclusão?"), Icon::Question, platform::Answer::No))
+        return;
+    platform::WaitCursor wait;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    if (!core::Salvar(ctx, [&] { grant_list_store::remove(ctx.db(), key, kind, nlocal); }, core::Success::Excluido))
+        return;
+    fillList();
+    if (empty()) {
+        cmdAlterar->setEnabled(false);
+        cmdExcluir->setEnabled(false);
+    }
+}
+
+bool FrmOutrgConsl::Verificar_Outorgas()
+{
+    QStringList listed;
+    for (const grant_list_store::GrantRow& r : std::as_const(rows_))
+        listed << r.ioutrg;
+    return passes(rules::missingPoint(
+        {applies(ctx.gOutorgaSup), applies(ctx.gOutorgaSub), applies(ctx.gOutorgaEfl)}, listed));
+}
+
+void FrmOutrgConsl::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    if (!Verificar_Outorgas())
+        return;
+    const bool chimney = grant_list_store::hasChimney(ctx.db(), core::openDeclarationKey(ctx));
+    close();
+    ctx.navigator->show(chimney ? QStringLiteral("frmChamnPolntConsl") : QStringLiteral("frmMontrConsl"));
+}
+
+void FrmOutrgConsl::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    if (!Verificar_Outorgas())
+        return;
+    close();
+    ctx.navigator->show(QStringLiteral("frmBalancHidrc"));
 }
 
 }  // namespace water_balance
