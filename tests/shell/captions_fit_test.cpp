@@ -4,7 +4,7 @@
 #include "sections/air_sources/edit_task.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/waste/edit_task.h"
-#include "sections/water_balance/FrmOutrgConsl.h"
+#include "sections/water_balance/edit_task.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
 #include "shell/declaration_list_panel.h"
@@ -243,7 +243,7 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
 }
 
 
-// The edit screens of the air sources, the effluents and the wastes, every operation
+// The edit screens of the air sources, the effluents, the wastes and the grant points, every operation
 // prepared as their lists hand it over, so that each level's frames show.
 TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
 {
@@ -336,6 +336,20 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
         screen->close();
         testing_support::settle();
     }
+
+    using water_balance::GrantTask;
+    const GrantTask grants[] = {{"SUP_I", 0}, {"SUB_I", 0}, {"EFL_I", 0}, {"SUB_A", 1}};
+    for (const GrantTask& task : grants) {
+        store.ctx.gOperacao = task.operation;
+        core::Screen* screen = store.navigator.showIfPrepared(QStringLiteral("FrmOutrgSuprf"), [&](core::Screen* s) {
+            return qobject_cast<water_balance::GrantPointScreen*>(s)->prepare(task);
+        });
+        ASSERT_TRUE(screen) << task.operation.toStdString();
+        testing_support::settle();
+        expectAllFit(screen, ("FrmOutrgSuprf " + task.operation).toStdString().c_str());
+        screen->close();
+        testing_support::settle();
+    }
 }
 
 }  // namespace
@@ -364,10 +378,6 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},
         {"FrmOutrgConsl", "", ""},
     };
-    // Until the road reaches it, the grant list is shown here on its own.
-    if (!store.navigator.has("FrmOutrgConsl"))
-        store.navigator.registerScreen("FrmOutrgConsl",
-                                       [](core::Context& c) { return new water_balance::FrmOutrgConsl(c); });
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit);
         store.ctx.gTipoMatriPrima = QStringLiteral("M");

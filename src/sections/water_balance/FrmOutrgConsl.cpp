@@ -29,7 +29,8 @@ const QString kRemembered = QStringLiteral("gLinhaOutrg");
 const QString kPointScreen = QStringLiteral("FrmOutrgSuprf");
 
 constexpr int kCols = 11;
-const int kWidths[kCols] = {800, 1000, 1000, 1600, 1100, 1100, 1100, 1100, 0, 0, 0};
+// The flow heading takes a little more than the others so it reads whole.
+const int kWidths[kCols] = {800, 1000, 1000, 1600, 1300, 1100, 1100, 1100, 0, 0, 0};
 
 bool applies(const QVariant& flag)
 {

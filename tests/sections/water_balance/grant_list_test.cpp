@@ -157,7 +157,7 @@ TEST_F(GrantListTest, ListsTheCompanysPointsByKindThenNumber)
     // The ground intake's levels and depth ride along, hidden.
     EXPECT_EQ(row(list->fgrOutrg, 4), (QStringList{"SUB", "1", "", "", "2", "7465100", "290100", "650", "35", "20",
                                                    "120"}));
-    const int widths[] = {800, 1000, 1000, 1600, 1100, 1100, 1100, 1100, 0, 0, 0};
+    const int widths[] = {800, 1000, 1000, 1600, 1300, 1100, 1100, 1100, 0, 0, 0};
     for (int c = 0; c < 11; ++c)
         EXPECT_NEAR(list->fgrOutrg->ColWidth(c), widths[c], 14) << c;  // whole pixels
     EXPECT_EQ(list->fgrOutrg->item(0, 2)->textAlignment(), int(Qt::AlignCenter));
