@@ -220,7 +220,11 @@ TEST_F(BalanceScreen, IncludingPrefillsTheSanitaryRowsAndCancellingEmptiesEveryt
     // The effluent's 2.8 m3/d, and 1.25 times it for the use.
     EXPECT_EQ(text("txtqmedia", 8), rules::twoDecimals(3.5));
     EXPECT_EQ(text("txtqmedia", 13), rules::twoDecimals(2.8));
-    expectTotals();
+    // Only the use and the effluent are summed; nothing was taken in yet.
+    const water_balance::BalanceDraft d = screen->draft();
+    EXPECT_EQ(text("txtqmedia", 17), rules::totalText(d, Column::Mean, 17));
+    EXPECT_EQ(text("txtqmedia", 16), rules::totalText(d, Column::Mean, 16));
+    EXPECT_EQ(text("txtqmedia", 7), "");
 
     retype(at("txtqmaxma", 2), "4");
     retype(at<platform::MaskedEdit>("txtdepocamaxma", 2), "0307");
