@@ -49,7 +49,6 @@ void registerScreens(core::Navigator& navigator)
         const char* next;
         const char* back;
     } later[] = {
-        {"frmBalancHidrc", "Balanço Hídrico", "", "frmResduConsl"},
         {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
         {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
     };

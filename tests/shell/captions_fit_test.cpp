@@ -376,7 +376,7 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmCombustivel", "2", "Incluir_Combs"}, {"frmCombustivel", "2", "Incluir_CombsEstcg"},
         {"frmProcs", "1", "Incluir_Procs"},        {"frmMaqnsEqptos", "1", "Incluir_MaqnsEqupm"},
         {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},
-        {"FrmOutrgConsl", "", ""},
+        {"FrmOutrgConsl", "", ""},                 {"frmBalancHidrc", "", ""},
     };
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit);

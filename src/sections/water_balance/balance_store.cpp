@@ -1,1 +1,130 @@
 #include "sections/water_balance/balance_store.h"
+
+#include "core/sql_number.h"
+
+namespace water_balance::balance_store {
+
+namespace {
+
+const QString kFlows = QStringLiteral(R"(
+SELECT NRECRSHIDRC, QCONSMMEDIA, QCONSMMAXMA, QCONSMMINMA, DEPOCAMAXMA, DEPOCAMINMA FROM AGUABALNCHIDRC
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+
+const QString kDescriptions = QStringLiteral(R"(
+SELECT NRECRSHIDRC, DHIDRCCOMPM FROM AGUABALNCCOMPM
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+
+const QString kInsertFlow = QStringLiteral(R"(
+INSERT INTO AGUABALNCHIDRC (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, QCONSMMEDIA, QCONSMMAXMA, QCONSMMINMA,
+                            DEPOCAMAXMA, DEPOCAMINMA)
+VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))");
+
+const QString kInsertRiver = QStringLiteral(R"(
+INSERT INTO AGUABALNCCOMPM (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, DHIDRCCOMPM, NCLASS)
+VALUES (?, ?, ?, ?, ?, 0))");
+
+const QString kInsertDescription = QStringLiteral(R"(
+INSERT INTO AGUABALNCCOMPM (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, DHIDRCCOMPM)
+VALUES (?, ?, ?, ?, ?))");
+
+const QString kDeleteDescriptions =
+    QStringLiteral("DELETE FROM AGUABALNCCOMPM WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+const QString kDeleteFlows =
+    QStringLiteral("DELETE FROM AGUABALNCHIDRC WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
+
+const QString kSanitaryFlow =
+    QStringLiteral("SELECT QVAZAO FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NPROCS = 999901");
+const QString kEmployees =
+    QStringLiteral("SELECT QFUNCNADMNS, QFUNCNPRODT FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
+
+const QString kGrantPoints =
+    QStringLiteral("SELECT NLOCAL FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? LIMIT 1");
+const QString kChimneys = QStringLiteral(R"(
+SELECT NCHAMNIDENT FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
+ORDER BY NCHAMNIDENT LIMIT 1)");
+
+// A field's text as the statement's number: null when empty.
+QVariant flowValue(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QString point = core::Troca_Virgula(text);
+    return point.toDouble();
+}
+
+}  // namespace
+
+Balance read(platform::Database& db, const core::DeclarationKey& declaration)
+{
+    Balance b;
+    for (const platform::Row& r : db.query(kFlows, core::keyParams(declaration)))
+        b.flows << FlowRow{r.value(0).toInt(), r.value(1), r.value(2), r.value(3), r.value(4).toString(),
+                           r.value(5).toString()};
+    for (const platform::Row& r : db.query(kDescriptions, core::keyParams(declaration)))
+        b.descriptions << DescriptionRow{r.value(0).toInt(), r.value(1).toString()};
+    return b;
+}
+
+Balance fromDraft(const BalanceDraft& draft)
+{
+    Balance b;
+    for (int row = 0; row < kRows; ++row) {
+        if (isTotal(row))
+            continue;
+        const BalanceRow& r = draft.rows[row];
+        if (r.mean.isEmpty() && r.maximum.isEmpty() && r.minimum.isEmpty())
+            continue;
+        b.flows << FlowRow{codeOfRow(row), flowValue(r.mean), flowValue(r.maximum), flowValue(r.minimum),
+                           r.maxPeriod, r.minPeriod};
+    }
+    for (int row : kDescriptionRows) {
+        const QString& text = draft.rows[row].description;
+        if (!text.isEmpty())
+            b.descriptions << DescriptionRow{codeOfRow(row), text.toUpper()};
+    }
+    return b;
+}
+
+void insert(platform::Database& db, const core::DeclarationKey& declaration, const Balance& balance)
+{
+    const QVariantList key = core::keyParams(declaration);
+    for (const FlowRow& f : balance.flows)
+        db.execute(kInsertFlow, key + QVariantList{f.code, f.mean, f.maximum, f.minimum, f.maxPeriod, f.minPeriod});
+    const int river = codeOfRow(kDescriptionRows.front());
+    for (const DescriptionRow& d : balance.descriptions)
+        db.execute(d.code == river ? kInsertRiver : kInsertDescription, key + QVariantList{d.code, d.text});
+}
+
+void remove(platform::Database& db, const core::DeclarationKey& declaration)
+{
+    db.execute(kDeleteDescriptions, core::keyParams(declaration));
+    db.execute(kDeleteFlows, core::keyParams(declaration));
+}
+
+std::optional<double> sanitaryFlow(platform::Database& db, core::CompanyCode code)
+{
+    const std::optional<platform::Row> r = db.first(kSanitaryFlow, core::keyParams(code));
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toDouble();
+}
+
+std::optional<double> employees(platform::Database& db, core::CompanyCode code)
+{
+    const std::optional<platform::Row> r = db.first(kEmployees, core::keyParams(code));
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toDouble() + r->value(1).toDouble();
+}
+
+bool hasGrantPoints(platform::Database& db, const core::DeclarationKey& declaration)
+{
+    return db.first(kGrantPoints, core::keyParams(declaration)).has_value();
+}
+
+bool hasChimney(platform::Database& db, const core::DeclarationKey& declaration)
+{
+    return db.first(kChimneys, core::keyParams(declaration)).has_value();
+}
+
+}  // namespace water_balance::balance_store

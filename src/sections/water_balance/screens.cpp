@@ -3,13 +3,13 @@
 #include "core/navigator.h"
 #include "sections/water_balance/FrmOutrgConsl.h"
 #include "sections/water_balance/FrmOutrgSuprf.h"
+#include "sections/water_balance/frmBalancHidrc.h"
 
 namespace water_balance {
 
 void registerScreens(core::Navigator& navigator)
 {
-    // The balance is registered once it is built; until then the road's
-    // stand-in leads on and back.
+    navigator.registerScreen(QStringLiteral("frmBalancHidrc"), [](core::Context& ctx) { return new frmBalancHidrc(ctx); });
 
     navigator.registerScreen(QStringLiteral("FrmOutrgConsl"), [](core::Context& ctx) { return new FrmOutrgConsl(ctx); });
 

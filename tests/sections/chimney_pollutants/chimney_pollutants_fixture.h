@@ -28,7 +28,8 @@ class ChimneyPollutantsTest : public testing_support::SectionTest {
 protected:
     ChimneyPollutantsTest()
     {
-        host.standIn("frmMontrConsl");
+        for (const char* form : {"frmMontrConsl", "FrmOutrgConsl", "frmBalancHidrc"})
+            host.standIn(form);
         chimney_pollutants::registerScreens(store.navigator);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         other = testing_support::fullDeclarationWithEverySection(store.db(), {258, 7654320, QDate(2024, 3, 15), "OUTRA"});

@@ -190,12 +190,6 @@ TEST_F(PollutantList, GoingBackFollowsTheGrants)
     testing_support::click(list->cmdVoltar);
     EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
     EXPECT_EQ(host.shown.last(), "frmBalancHidrc");
-    // The stand-in leads back to the list.
-    testing_support::settle();
-    auto* standIn = host.currentScreen();
-    ASSERT_TRUE(standIn);
-    testing_support::click(testing_support::find<QPushButton>(standIn, "cmdContinuar"));
-    EXPECT_EQ(host.shown.last(), "frmChamnPolntConsl");
 }
 
 }  // namespace

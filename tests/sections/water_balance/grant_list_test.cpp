@@ -57,9 +57,9 @@ class GrantListTest : public testing_support::SectionTest {
 protected:
     GrantListTest()
     {
+        water_balance::registerScreens(store.navigator);
         for (const char* form : {"frmBalancHidrc", "frmChamnPolntConsl", "frmMontrConsl"})
             host.standIn(form);
-        water_balance::registerScreens(store.navigator);
         store.navigator.registerScreen("FrmOutrgConsl", [](core::Context& c) { return new FrmOutrgConsl(c); });
         registerPoint(true);
         key = testing_support::fullDeclarationWithEverySection(store.db());
