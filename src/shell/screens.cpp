@@ -12,6 +12,7 @@
 #include "sections/effluents/screens.h"
 #include "sections/machines/screens.h"
 #include "sections/materials/screens.h"
+#include "sections/monitoring/screens.h"
 #include "sections/steps/screens.h"
 #include "sections/units/screens.h"
 #include "sections/waste/screens.h"
@@ -41,6 +42,7 @@ void registerScreens(core::Navigator& navigator)
     effluents::registerScreens(navigator);
     waste::registerScreens(navigator);
     water_balance::registerScreens(navigator);
+    monitoring::registerScreens(navigator);
     // The steps of the road whose screens have not come yet: where each
     // goes on to and back to.
     const struct {

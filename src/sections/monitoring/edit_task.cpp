@@ -1,0 +1,1 @@
+#include "sections/monitoring/edit_task.h"

@@ -1,0 +1,1 @@
+#include "sections/monitoring/editor_store.h"

@@ -1,0 +1,1 @@
+#include "sections/monitoring/points_store.h"

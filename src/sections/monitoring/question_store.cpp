@@ -1,0 +1,1 @@
+#include "sections/monitoring/question_store.h"

@@ -1,0 +1,3 @@
+#include "support/section_test.h"
+
+#include <gtest/gtest.h>
