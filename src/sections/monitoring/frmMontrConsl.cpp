@@ -1,12 +1,234 @@
 #include "sections/monitoring/frmMontrConsl.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/grants.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "sections/monitoring/question_store.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace monitoring {
 
-frmMontrConsl::frmMontrConsl(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmMontrConsl"))
+namespace form = platform::form;
+namespace rules = question_rules;
+namespace store = question_store;
+
+namespace {
+
+const char* const kSgaCaptions[rules::kSgaBoxes] = {
+    "Possui um SGA certificado",
+    "Possui SGA implementado, sem certificação",
+    "Está implementando um SGA",
+    "A implementação está planejada para os próximos 5 anos",
+    "Não possui SGA",
+};
+
+QCheckBox* box(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
+{
+    const QByteArray id = name.toLatin1();
+    return form::make<QCheckBox>(parent, id.constData(), left, top, width, 285, caption);
+}
+
+}  // namespace
+
+frmMontrConsl::frmMontrConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmMontrConsl"))
 {
     setWindowTitle(QStringLiteral("Monitoramento"));
+    setHelpTopic(QStringLiteral("33_monitoramento.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmMontrConsl::buildControls()
+{
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+
+    header = core::SectionHeader::build(this, 11715, false);
+    // The unit chosen last rides along unseen, as on the other section screens.
+    header.txtdUniddProdt = form::displayBox(header.fraCbclh, "txtdUniddProdt", 8160, 225, 3195, 285);
+    header.txtdUniddProdt->hide();
+    header.fraCbclh->setEnabled(false);
+
+    fraSGA = form::frame(this, "fraSGA", QStringLiteral("Sistema de Gestão Ambiental - SGA"), 120, 840, 11475, 2895);
+    lblSGA = form::label(fraSGA, "lblSGA",
+                         QStringLiteral("A empresa possui ou pretende implantar o Sistema de Gestão Ambiental (SGA)?"),
+                         240, 330, 10995, 255);
+    for (int i = 0; i < rules::kSgaBoxes; ++i)
+        chkSGA << box(fraSGA, QStringLiteral("chkSGA(%1)").arg(i + 1), QString::fromUtf8(kSgaCaptions[i]), 600,
+                      780 + i * 405, 10500);
+
+    fraMontr = form::frame(this, "fraMontr", QStringLiteral("Monitoramento"), 120, 3900, 11475, 1575);
+    lblMontr = form::label(fraMontr, "lblMontr",
+                           QStringLiteral("A empresa possui monitoramento de emissões de poluentes?"), 240, 330,
+                           10995, 255);
+    chkMontr << box(fraMontr, QStringLiteral("chkMontr(0)"), QStringLiteral("sim"), 600, 840, 1500)
+             << box(fraMontr, QStringLiteral("chkMontr(1)"), QStringLiteral("não"), 2400, 840, 1500);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    Frame3 = form::frame(this, "Frame3", QStringLiteral("Monitoramento"), 120, 6600, 4560, 780);
+    form::captionStyle(Frame3, highlight, 8.25, false);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 240, 300, 870, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1320, 300, 870, 345);
+    cmdOk = form::button(Frame3, "cmdOk", QStringLiteral("&OK"), 2400, 300, 870, 345);
+    cmdCancelar = form::button(Frame3, "cmdCancelar", QStringLiteral("&Cancelar"), 3480, 300, 870, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
+    form::captionStyle(Frame4, highlight, 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    form::fitCaptions(this);
+
+    tabOrder({chkSGA[0], chkSGA[1], chkSGA[2], chkSGA[3], chkSGA[4], chkMontr[0], chkMontr[1], cmdIncluir,
+              cmdAlterar, cmdOk, cmdCancelar, cmdVoltar, cmdContinuar});
+
+    for (int i = 0; i < chkSGA.size(); ++i)
+        onToggle(chkSGA[i], [this, i] { exclusive(chkSGA, i); });
+    for (int i = 0; i < chkMontr.size(); ++i)
+        onToggle(chkMontr[i], [this, i] { exclusive(chkMontr, i); });
+
+    onClick(cmdIncluir, &frmMontrConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmMontrConsl::cmdAlterar_Click);
+    onClick(cmdOk, &frmMontrConsl::cmdOk_Click);
+    onClick(cmdCancelar, &frmMontrConsl::cmdCancelar_Click);
+    onClick(cmdContinuar, &frmMontrConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmMontrConsl::cmdVoltar_Click);
+}
+
+void frmMontrConsl::Form_Load()
+{
+    header.fill(ctx);
+    const store::Situation stored = store::read(ctx.db(), core::openDeclarationKey(ctx));
+    // The answer follows the summary whether the SGA situation is stored or not.
+    showStored(stored.isga, rules::loadedAnswer(stored.imontr));
+}
+
+void frmMontrConsl::showStored(const QVariant& isga, rules::Answer answer)
+{
+    setViewing(!isga.isNull());
+    // A stored value no box stands for ticks none and still counts as stored.
+    if (const int index = rules::sgaBox(isga))
+        chkSGA[index - 1]->setChecked(true);
+    if (answer != rules::Answer::None)
+        chkMontr[int(answer)]->setChecked(true);
+}
+
+void frmMontrConsl::setViewing(bool sgaStored)
+{
+    cmdIncluir->setEnabled(!sgaStored);
+    cmdAlterar->setEnabled(sgaStored);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    cmdVoltar->setEnabled(true);
+    cmdContinuar->setEnabled(true);
+    fraSGA->setEnabled(false);
+    // The answer is the summary's; no command ever frees it.
+    fraMontr->setEnabled(false);
+}
+
+void frmMontrConsl::clearBoxes()
+{
+    for (QCheckBox* b : chkSGA + chkMontr)
+        b->setChecked(false);
+}
+
+void frmMontrConsl::exclusive(const QList<QCheckBox*>& group, int index)
+{
+    if (!group[index]->isChecked())
+        return;
+    for (int i = 0; i < group.size(); ++i)
+        if (i != index)
+            group[i]->setChecked(false);
+}
+
+int frmMontrConsl::tickedSga() const
+{
+    for (int i = 0; i < chkSGA.size(); ++i)
+        if (chkSGA[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+void frmMontrConsl::beginEdit(const QString& operacao)
+{
+    platform::WaitCursor wait;
+    ctx.gOperacao = operacao;
+    cmdIncluir->setEnabled(false);
+    cmdAlterar->setEnabled(false);
+    cmdVoltar->setEnabled(false);
+    cmdContinuar->setEnabled(false);
+    cmdOk->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    fraSGA->setEnabled(true);
+    chkSGA[0]->setFocus();
+}
+
+void frmMontrConsl::cmdIncluir_Click()
+{
+    beginEdit(rules::kIncluirMontr);
+}
+
+void frmMontrConsl::cmdAlterar_Click()
+{
+    beginEdit(rules::kAlterarMontr);
+}
+
+void frmMontrConsl::cmdOk_Click()
+{
+    platform::WaitCursor wait;
+    Grava_Montr();
+}
+
+void frmMontrConsl::Grava_Montr()
+{
+    const int ticked = tickedSga();
+    if (!passes(rules::checkSave(ticked)))
+        return;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    // A failed save, and one that finds no header row, stays in the edit.
+    if (!core::Salvar(ctx, [&] { store::writeSga(ctx.db(), key, ticked); }))
+        return;
+    inform(rules::successText(ctx.gOperacao));
+    setViewing(true);
+}
+
+void frmMontrConsl::cmdCancelar_Click()
+{
+    clearBoxes();
+    const store::Situation stored = store::read(ctx.db(), core::openDeclarationKey(ctx));
+    showStored(stored.isga, rules::cancelledAnswer(stored.isga, stored.imontr));
+}
+
+void frmMontrConsl::cmdContinuar_Click()
+{
+    platform::WaitCursor wait;
+    const bool monitors = !chkMontr[int(rules::Answer::Nao)]->isChecked();
+    ctx.navigator->show(monitors ? QStringLiteral("frmMontrEmissConsl") : QStringLiteral("frmEntrg"));
+}
+
+void frmMontrConsl::cmdVoltar_Click()
+{
+    platform::WaitCursor wait;
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    // The way back is worked out before the screen goes, so that a failure
+    // leaves the user here.
+    QString previous = QStringLiteral("frmChamnPolntConsl");
+    if (!store::hasChimney(ctx.db(), key)) {
+        core::Atualizar_Outorgas(ctx, key.code, key.ainfrm);
+        previous = ctx.gOutorga.toString() == QLatin1String("sim") ? QStringLiteral("FrmOutrgConsl")
+                                                                    : QStringLiteral("frmBalancHidrc");
+    }
+    close();
+    ctx.navigator->show(previous);
 }
 
 }  // namespace monitoring

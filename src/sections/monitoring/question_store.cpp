@@ -1,1 +1,38 @@
 #include "sections/monitoring/question_store.h"
+
+namespace monitoring::question_store {
+
+namespace {
+
+const QString kSituation = QStringLiteral(R"(
+SELECT ISGA, IMONTR FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+
+const QString kWriteSga = QStringLiteral(R"(
+UPDATE EMPRSINVNT SET ISGA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+
+const QString kChimney = QStringLiteral(R"(
+SELECT NCHAMNIDENT FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
+ORDER BY NCHAMNIDENT LIMIT 1)");
+
+}  // namespace
+
+Situation read(platform::Database& db, const core::DeclarationKey& declaration)
+{
+    const std::optional<platform::Row> row = db.first(kSituation, core::keyParams(declaration));
+    if (!row)
+        return {};
+    return {(*row)[QStringLiteral("ISGA")], (*row)[QStringLiteral("IMONTR")]};
+}
+
+void writeSga(platform::Database& db, const core::DeclarationKey& declaration, int isga)
+{
+    if (db.execute(kWriteSga, QVariantList{isga} + core::keyParams(declaration)) == 0)
+        platform::noCurrentRecord();
+}
+
+bool hasChimney(platform::Database& db, const core::DeclarationKey& declaration)
+{
+    return db.first(kChimney, core::keyParams(declaration)).has_value();
+}
+
+}  // namespace monitoring::question_store
