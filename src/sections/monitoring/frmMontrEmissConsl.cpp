@@ -170,6 +170,8 @@ void frmMontrEmissConsl::loadPoints()
         for (int c = 0; c < kPointCols; ++c)
             fgrMontrEmiss->setTextMatrix(i + 1, c, cells[c]);
     }
+    // The description gives up width for the other columns to be read whole.
+    fgrMontrEmiss->fitColumnsTo(2);
     if (rows.isEmpty())
         fgrMontrEmiss->clearSelection();
     else
@@ -191,6 +193,7 @@ void frmMontrEmissConsl::fgrMontrEmiss_RowColChange()
         fgrEmissParmt->setTextMatrix(i + 1, 1, rows[i].dperdc);
         fgrEmissParmt->setTextMatrix(i + 1, 2, QString::number(rows[i].npolnt));
     }
+    fgrEmissParmt->fitColumnsTo(0);
     if (rows.isEmpty())
         fgrEmissParmt->clearSelection();
     else

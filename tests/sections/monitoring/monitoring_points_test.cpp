@@ -389,6 +389,11 @@ struct Deletion {
     int listed;        // points listed after
 };
 
+void PrintTo(const Deletion& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
 class MonitoringDeletions : public MonitoringPointsTest, public ::testing::WithParamInterface<Deletion> {};
 
 TEST_P(MonitoringDeletions, LeaveTheRowsTheyShould)
