@@ -377,7 +377,7 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmProcs", "1", "Incluir_Procs"},        {"frmMaqnsEqptos", "1", "Incluir_MaqnsEqupm"},
         {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},
         {"FrmOutrgConsl", "", ""},                 {"frmBalancHidrc", "", ""},
-        {"frmMontrConsl", "", ""},
+        {"frmMontrConsl", "", ""},                 {"frmMontrEmissConsl", "", ""},
     };
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit);

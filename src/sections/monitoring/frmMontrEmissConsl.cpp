@@ -1,12 +1,437 @@
 #include "sections/monitoring/frmMontrEmissConsl.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/grid_keys.h"
+#include "core/list_kit.h"
+#include "core/monitoring_summary.h"
+#include "core/navigator.h"
+#include "core/transaction.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "sections/monitoring/points_store.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace monitoring {
 
-frmMontrEmissConsl::frmMontrEmissConsl(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmMontrEmissConsl"))
+namespace form = platform::form;
+namespace rules = points_rules;
+namespace store = points_store;
+using platform::Icon;
+
+namespace {
+
+const QString kEditor = QStringLiteral("frmMontrEmiss");
+
+constexpr int kPointCols = 6;
+const int kPointWidths[kPointCols] = {795, 1795, 4905, 1855, 0, 0};
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+const Qt::Alignment kPointHeadAlign[kPointCols] = {Qt::AlignCenter, Qt::AlignCenter, kLeft, Qt::AlignCenter, kLeft,
+                                                   kLeft};
+
+constexpr int kParameterCols = 3;
+const int kParameterWidths[kParameterCols] = {6950, 2480, 0};
+
+void headPoints(platform::Grid* g)
+{
+    const QString heads[kPointCols] = {QStringLiteral("Tipo"), QStringLiteral("Unidade"),
+                                       QStringLiteral("Despejo/Chaminé"), QStringLiteral("Nº Etapa (se despejo)"),
+                                       QString(), QString()};
+    for (int c = 0; c < kPointCols; ++c) {
+        g->setTextMatrix(0, c, heads[c]);
+        g->setCellAlignment(0, c, kPointHeadAlign[c]);
+        g->setColWidth(c, kPointWidths[c]);
+    }
+}
+
+void headParameters(platform::Grid* g)
+{
+    const QString heads[kParameterCols] = {QStringLiteral("Parâmetro"), QStringLiteral("Periodicidade"), QString()};
+    for (int c = 0; c < kParameterCols; ++c) {
+        g->setTextMatrix(0, c, heads[c]);
+        g->setCellAlignment(0, c, kLeft);
+        g->setColWidth(c, kParameterWidths[c]);
+    }
+}
+
+}  // namespace
+
+frmMontrEmissConsl::frmMontrEmissConsl(core::Context& context)
+    : core::Screen(context, QStringLiteral("frmMontrEmissConsl"))
 {
     setWindowTitle(QStringLiteral("Monitoramento de Emissões de Poluentes"));
+    setHelpTopic(QStringLiteral("34_monitoramento_de_emissões_de_pol.htm"));
+    buildControls();
+    core::handled(ctx, [&] { Form_Load(); });
+}
+
+void frmMontrEmissConsl::buildControls()
+{
+    constexpr int width = 10215;
+    form::size(this, width, 7245);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, width, false);
+    // The unit goes along unseen.
+    header.txtdUniddProdt = form::displayBox(header.fraCbclh, "txtdUniddProdt", 120, 225, 1455, 285);
+    header.txtdUniddProdt->hide();
+
+    const QColor navy(0x00, 0x00, 0x80);
+    fraDescr = form::frame(this, "fraDescr", QStringLiteral("Emissão"), 120, 750, 9975, 2790);
+    form::captionStyle(fraDescr, navy);
+    fgrMontrEmiss = form::grid(fraDescr, "fgrMontrEmiss", 120, 270, 9735, 2400);
+    fgrMontrEmiss->setCols(kPointCols);
+    headPoints(fgrMontrEmiss);
+    points_ = new core::ListKit(*this, fgrMontrEmiss, core::grid_keys::gLinhaGradeMontrEmiss);
+
+    Frame2 = form::frame(this, "Frame2", QStringLiteral("Parâmetros"), 120, 3600, 9975, 2310);
+    form::captionStyle(Frame2, navy);
+    fgrEmissParmt = form::grid(Frame2, "fgrEmissParmt", 120, 270, 9735, 1920);
+    fgrEmissParmt->setCols(kParameterCols);
+    headParameters(fgrEmissParmt);
+    parameters_ = new core::ListKit(*this, fgrEmissParmt, core::grid_keys::gLinhaGradeEmissParmt);
+
+    Frame3 = form::frame(this, "Frame3", QString(), 120, 6015, 4800, 1020);
+    const QString captions[3] = {QStringLiteral("Despejo"), QStringLiteral("Chaminé"), QStringLiteral("Parâmetro")};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = QStringLiteral("optOperacao(%1)").arg(i).toLatin1();
+        optOperacao << form::make<QRadioButton>(Frame3, name.constData(), 150 + i * 1140, 180, 1100, 255,
+                                                captions[i]);
+    }
+    optOperacao[rules::Despejo]->setChecked(true);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 540, 1000, 345);
+    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1290, 540, 1000, 345);
+    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2430, 540, 1000, 345);
+
+    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), width - 120 - 2390, 6015, 2390, 1020);
+    form::captionStyle(Frame4, palette().color(QPalette::Highlight), 8.25, false);
+    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 120, 420, 1000, 345);
+    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1200, 420, 1080, 345);
+    form::fitCaptions(this);
+
+    tabOrder({fgrMontrEmiss, fgrEmissParmt, optOperacao[0], optOperacao[1], optOperacao[2], cmdIncluir, cmdAlterar,
+              cmdExcluir, cmdVoltar, cmdContinuar});
+
+    onClick(cmdIncluir, &frmMontrEmissConsl::cmdIncluir_Click);
+    onClick(cmdAlterar, &frmMontrEmissConsl::cmdAlterar_Click);
+    onClick(cmdExcluir, &frmMontrEmissConsl::cmdExcluir_Click);
+    onClick(cmdContinuar, &frmMontrEmissConsl::cmdContinuar_Click);
+    onClick(cmdVoltar, &frmMontrEmissConsl::cmdVoltar_Click);
+    for (QRadioButton* o : std::as_const(optOperacao))
+        onSelected(o, [this] { optOperacao_Click(); });
+
+    // Another point, by the user or by code, brings its parameters.
+    connect(fgrMontrEmiss, &platform::Grid::RowColChange, this, [this] {
+        core::handled(ctx, [this] {
+            fgrMontrEmiss_RowColChange();
+            fgrMontrEmiss_EnterCell();
+        });
+    });
+    points_->onClick([this] { fgrMontrEmiss_Click(); });
+    points_->onClickOffRows([this] { fgrMontrEmiss_Click(); });
+    connect(fgrEmissParmt, &platform::Grid::RowColChange, this,
+            [this] { core::handled(ctx, [this] { fgrEmissParmt_EnterCell(); }); });
+    parameters_->onClick([this] { fgrEmissParmt_Click(); });
+    parameters_->onClickOffRows([this] { fgrEmissParmt_Click(); });
+    parameters_->onChoose([this] { fgrEmissParmt_DblClick(); });
+}
+
+void frmMontrEmissConsl::Form_Load()
+{
+    platform::WaitCursor wait;
+    header.fill(ctx);
+    loadPoints();
+    fgrMontrEmiss_RowColChange();
+    cmdIncluir->setEnabled(false);
+    cmdAlterar->setEnabled(false);
+    cmdExcluir->setEnabled(pointRows() > 0);
+    if (pointRows() > 0)
+        choose(rules::optionOf(fgrMontrEmiss->TextMatrix(1, 0)));
+    // The remembered rows, each change with its grid's rules.
+    points_->restore(pointRows());
+    parameters_->restore(parameterRows());
+    carregadescrmontr();
+}
+
+void frmMontrEmissConsl::loadPoints()
+{
+    const QList<store::PointRow> rows = store::points(ctx.db(), core::openDeclarationKey(ctx));
+    const QSignalBlocker quiet(fgrMontrEmiss);
+    fgrMontrEmiss->setRows(int(rows.size()) + 1);
+    headPoints(fgrMontrEmiss);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList cells = rules::pointCells(rows[i]);
+        for (int c = 0; c < kPointCols; ++c)
+            fgrMontrEmiss->setTextMatrix(i + 1, c, cells[c]);
+    }
+    // The description gives up width for the other columns to be read whole.
+    fgrMontrEmiss->fitColumnsTo(2);
+    if (rows.isEmpty())
+        fgrMontrEmiss->clearSelection();
+    else
+        fgrMontrEmiss->setRow(1);
+}
+
+// The parameters of the selected point; on the heading no point is asked for.
+void frmMontrEmissConsl::fgrMontrEmiss_RowColChange()
+{
+    platform::WaitCursor wait;
+    const QList<store::ParameterRow> rows =
+        pointRow() > 0 ? store::parameters(ctx.db(), core::openDeclarationKey(ctx), selectedPoint())
+                       : QList<store::ParameterRow>();
+    const QSignalBlocker quiet(fgrEmissParmt);
+    fgrEmissParmt->setRows(int(rows.size()) + 1);
+    headParameters(fgrEmissParmt);
+    for (int i = 0; i < rows.size(); ++i) {
+        fgrEmissParmt->setTextMatrix(i + 1, 0, rows[i].dpolnt);
+        fgrEmissParmt->setTextMatrix(i + 1, 1, rows[i].dperdc);
+        fgrEmissParmt->setTextMatrix(i + 1, 2, QString::number(rows[i].npolnt));
+    }
+    fgrEmissParmt->fitColumnsTo(0);
+    if (rows.isEmpty())
+        fgrEmissParmt->clearSelection();
+    else
+        fgrEmissParmt->setRow(1);
+}
+
+void frmMontrEmissConsl::carregadescrmontr()
+{
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    for (int r = 1; r < fgrMontrEmiss->Rows(); ++r) {
+        if (fgrMontrEmiss->TextMatrix(r, 0) != QStringLiteral("Despejo") || !fgrMontrEmiss->TextMatrix(r, 2).isEmpty())
+            continue;
+        const qint32 code = rules::leadingNumber(fgrMontrEmiss->TextMatrix(r, 4));
+        fgrMontrEmiss->setTextMatrix(r, 2, store::effluentText(ctx.db(), key, code));
+    }
+}
+
+int frmMontrEmissConsl::pointRows() const
+{
+    return fgrMontrEmiss->Rows() - 1;
+}
+
+int frmMontrEmissConsl::parameterRows() const
+{
+    return fgrEmissParmt->Rows() - 1;
+}
+
+int frmMontrEmissConsl::pointRow() const
+{
+    return qMax(0, fgrMontrEmiss->Row());
+}
+
+int frmMontrEmissConsl::parameterRow() const
+{
+    return qMax(0, fgrEmissParmt->Row());
+}
+
+QString frmMontrEmissConsl::pointCell(int col) const
+{
+    return fgrMontrEmiss->TextMatrix(pointRow(), col);
+}
+
+PointKey frmMontrEmissConsl::selectedPoint() const
+{
+    return rules::pointOf(pointCell(0), pointCell(3), pointCell(4), pointCell(5));
+}
+
+frmMontrEmissConsl::Option frmMontrEmissConsl::selected() const
+{
+    for (int i = 0; i < optOperacao.size(); ++i)
+        if (optOperacao[i]->isChecked())
+            return Option(i);
+    return rules::Despejo;
+}
+
+void frmMontrEmissConsl::select(Option o)
+{
+    for (QRadioButton* b : std::as_const(optOperacao))
+        b->blockSignals(true);
+    optOperacao[o]->setChecked(true);
+    for (QRadioButton* b : std::as_const(optOperacao))
+        b->blockSignals(false);
+}
+
+void frmMontrEmissConsl::choose(Option o)
+{
+    if (optOperacao[o]->isChecked())
+        return;
+    chooseAndRun(o);
+}
+
+void frmMontrEmissConsl::chooseAndRun(Option o)
+{
+    select(o);
+    optOperacao_Click();
+}
+
+// A point option always follows the kind of the selected point.
+void frmMontrEmissConsl::optOperacao_Click()
+{
+    if (selected() == rules::Parametro) {
+        const bool any = parameterRows() > 0;
+        cmdAlterar->setEnabled(any);
+        cmdExcluir->setEnabled(any);
+        return;
+    }
+    cmdAlterar->setEnabled(false);
+    cmdExcluir->setEnabled(pointRows() > 0);
+    if (pointRows() > 0)
+        select(rules::optionOf(pointCell(0)));
+}
+
+void frmMontrEmissConsl::fgrMontrEmiss_Click()
+{
+    choose(rules::optionOf(pointCell(0)));
+    cmdAlterar->setEnabled(false);
+}
+
+void frmMontrEmissConsl::fgrMontrEmiss_EnterCell()
+{
+    const Option o = selected();
+    cmdAlterar->setEnabled(false);
+    if (parameterRow() == 0 && (o == rules::Chamine || o == rules::Parametro)) {
+        cmdExcluir->setEnabled(false);
+        if (cmdIncluir->isEnabled() && isVisible())
+            cmdIncluir->setFocus(Qt::OtherFocusReason);
+    } else {
+        cmdExcluir->setEnabled(true);
+    }
+    choose(rules::optionOf(pointCell(0)));
+}
+
+void frmMontrEmissConsl::fgrEmissParmt_Click()
+{
+    choose(rules::Parametro);
+    if (parameterRows() > 0 && isVisible())
+        cmdExcluir->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMontrEmissConsl::fgrEmissParmt_EnterCell()
+{
+    choose(rules::Parametro);
+}
+
+void frmMontrEmissConsl::fgrEmissParmt_DblClick()
+{
+    platform::WaitCursor wait;
+    choose(rules::Parametro);
+    if (pointRow() == 0) {
+        inform(QStringLiteral("Cadastrar Emissão para Parâmetro"), Icon::Critical);
+        return;
+    }
+    if (parameterRow() > 0)
+        cmdAlterar_Click();
+    else
+        cmdIncluir_Click();
+}
+
+void frmMontrEmissConsl::handOver(const MonitoringTask& task)
+{
+    ctx.gOperacao = task.operation;
+    points_->remember();
+    parameters_->remember();
+    core::Screen* shown = ctx.navigator->showIfPrepared(kEditor, [&](core::Screen* s) {
+        auto* edit = qobject_cast<MonitoringEditScreen*>(s);
+        return edit && edit->prepare(task);
+    });
+    // A point or parameter that is no longer there leaves the list as it was.
+    if (!shown)
+        inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
+}
+
+// A first parameter for the selected point.
+void frmMontrEmissConsl::cmdIncluir_Click()
+{
+    platform::WaitCursor wait;
+    if (pointRow() == 0)
+        return;
+    handOver({rules::kIncluir, selectedPoint(), 0});
+}
+
+// Another periodicity for the selected parameter.
+void frmMontrEmissConsl::cmdAlterar_Click()
+{
+    platform::WaitCursor wait;
+    if (pointRow() == 0 || parameterRow() == 0)
+        return;
+    const qint32 npolnt = rules::leadingNumber(fgrEmissParmt->TextMatrix(parameterRow(), 2));
+    handOver({rules::kAlterar, selectedPoint(), npolnt});
+}
+
+void frmMontrEmissConsl::cmdExcluir_Click()
+{
+    const Option o = selected();
+    // Nothing selected is nothing to delete, and nothing is asked.
+    if (pointRow() == 0 || (o == rules::Parametro && parameterRow() == 0))
+        return;
+    platform::WaitCursor wait;
+    points_->remember();
+    const int remembered = points_->remembered();
+    if (ask(QStringLiteral("Confirma Exclusão?"))) {
+        const core::DeclarationKey key = core::openDeclarationKey(ctx);
+        const PointKey point = selectedPoint();
+        std::function<void()> removal;
+        if (o == rules::Parametro) {
+            const qint32 npolnt = rules::leadingNumber(fgrEmissParmt->TextMatrix(parameterRow(), 2));
+            removal = [this, key, point, npolnt] { store::removeParameter(ctx.db(), key, point, npolnt); };
+        } else {
+            removal = [this, key, point] { store::removePoint(ctx.db(), key, point); };
+        }
+        // A failed deletion leaves the store and the grids as they were.
+        if (!core::Salvar(ctx, removal, core::Success::Excluido))
+            return;
+        loadPoints();
+        fgrMontrEmiss_RowColChange();
+        carregadescrmontr();
+        const bool emptied = o == rules::Parametro ? parameterRows() == 0 : pointRows() == 0;
+        if (emptied) {
+            cmdAlterar->setEnabled(false);
+            cmdExcluir->setEnabled(false);
+        } else if (o == rules::Parametro) {
+            fgrEmissParmt->setRow(1);
+        } else {
+            fgrMontrEmiss->setRow(1);
+        }
+    }
+    // Back to the remembered point, when the list still has it.
+    fgrMontrEmiss->setRow(remembered);
+    if (pointRow() > 0)
+        chooseAndRun(rules::optionOf(fgrMontrEmiss->TextMatrix(1, 0)));
+}
+
+bool frmMontrEmissConsl::Atualiza_IMontr()
+{
+    return core::handled(ctx, [this] { core::storeMonitoringSummary(ctx.db(), core::openDeclarationKey(ctx)); });
+}
+
+void frmMontrEmissConsl::cmdContinuar_Click()
+{
+    if (!Atualiza_IMontr())
+        return;
+    platform::WaitCursor wait;
+    close();
+    ctx.navigator->show(QStringLiteral("frmEntrg"));
+}
+
+void frmMontrEmissConsl::cmdVoltar_Click()
+{
+    if (!Atualiza_IMontr())
+        return;
+    platform::WaitCursor wait;
+    const bool noPoint = pointRows() == 0;
+    close();
+    core::Screen* question = ctx.navigator->show(QStringLiteral("frmMontrConsl"));
+    // With no point listed the question comes back answered "não".
+    if (noPoint && question)
+        if (auto* no = question->findChild<QAbstractButton*>(QStringLiteral("chkMontr(1)")))
+            no->setChecked(true);
 }
 
 }  // namespace monitoring
