@@ -161,12 +161,13 @@ protected:
     QLineEdit* box(const char* name) { return w<QLineEdit>(name); }
     QPushButton* button(const char* name) { return w<QPushButton>(name); }
 
-    static QStringList texts(QComboBox* c)
+    // A chooser's items, "|" between them.
+    static std::string texts(QComboBox* c)
     {
         QStringList out;
         for (int i = 0; i < c->count(); ++i)
             out << c->itemText(i);
-        return out;
+        return out.join('|').toStdString();
     }
     static QList<int> codes(QComboBox* c)
     {
@@ -213,13 +214,13 @@ TEST_F(MonitoringEditor, AnEffluentPointIsPresetByItsKeyAndLocked)
     EXPECT_FALSE(w<QGroupBox>("fraDespjEmiss")->isEnabled());
     EXPECT_TRUE(w<QGroupBox>("fraChamnEmiss")->isHidden());
     EXPECT_FALSE(w<QGroupBox>("fraEmissParmt")->isHidden());
-    EXPECT_EQ(texts(w("cmbUnidd")), QStringList({"LINHA DE EXTRUSÃO", "CASA DE CALDEIRAS", "LINHA DE EXTRUSÃO"}));
+    EXPECT_EQ(texts(w("cmbUnidd")), "LINHA DE EXTRUSÃO|CASA DE CALDEIRAS|LINHA DE EXTRUSÃO");
     EXPECT_EQ(w("cmbUnidd")->currentData().toInt(), 3);
-    EXPECT_EQ(texts(w("cmbDespj")), QStringList({"Lavagem de pisos e equipamentos"}));
+    EXPECT_EQ(texts(w("cmbDespj")), "Lavagem de pisos e equipamentos");
     EXPECT_EQ(w("cmbDespj")->currentData().toInt(), 100101);
     EXPECT_EQ(w("cmbID")->currentText(), "1");
     EXPECT_EQ(box("txtqVazao")->text(), "");  // the flow is not given
-    EXPECT_EQ(texts(w("cmbPolnt")), QStringList({"Óleos e graxas"}));
+    EXPECT_EQ(texts(w("cmbPolnt")), "Óleos e graxas");
     EXPECT_EQ(w("cmbPolnt")->currentIndex(), -1);
     EXPECT_TRUE(w("cmbPolnt")->isEnabled());
     EXPECT_EQ(w("cmbPerdc")->currentIndex(), -1);
@@ -240,17 +241,17 @@ TEST_F(MonitoringEditor, TheChoosersOfferTheOpenDeclarationsRowsOnly)
     // By description; the user effluent by its text in this unit and
     // declaration; 999000 is neither kind and never offered.
     EXPECT_EQ(texts(w("cmbDespj")),
-              QStringList({"Água de resfriamento sem contato", "Lavagem de pisos e equipamentos", "Purga da torre"}));
+              "Água de resfriamento sem contato|Lavagem de pisos e equipamentos|Purga da torre");
     EXPECT_EQ(codes(w("cmbDespj")), QList<int>({100202, 100101, 999001}));
     EXPECT_EQ(w("cmbDespj")->currentData().toInt(), 100202);
-    EXPECT_EQ(texts(w("cmbID")), QStringList({"1"}));
+    EXPECT_EQ(texts(w("cmbID")), "1");
     EXPECT_EQ(box("txtqVazao")->text(), "12,5");
     // Dictionary pollutants only, by name; those already monitored too.
-    EXPECT_EQ(texts(w("cmbPolnt")), QStringList({"Demanda bioquímica de oxigênio (DBO 5,20)", "Temperatura"}));
+    EXPECT_EQ(texts(w("cmbPolnt")), "Demanda bioquímica de oxigênio (DBO 5,20)|Temperatura");
     EXPECT_EQ(codes(w("cmbPolnt")), QList<int>({106, 101}));
-    QStringList periodicities = {"Contínua", "Diária",        "Semanal", "Quinzenal", "Mensal",   "Bimestral", "Trimestral",
-                                 "Quadrimestral", "Semestral", "Anual",   "Bienal",    "Eventual", "Sob demanda"};
-    EXPECT_EQ(texts(w("cmbPerdc")), periodicities);
+    // In the stored order: the code 0 came last.
+    EXPECT_EQ(texts(w("cmbPerdc")), "Contínua|Diária|Semanal|Quinzenal|Mensal|Bimestral|Trimestral|Quadrimestral|"
+                                    "Semestral|Anual|Bienal|Eventual|Sob demanda");
     EXPECT_EQ(w("cmbPerdc")->itemData(12).toInt(), 0);
 }
 
@@ -258,12 +259,12 @@ TEST_F(MonitoringEditor, AChimneyPointTakesTheDischargesPlace)
 {
     struct Case {
         PointKey point;
-        QStringList measures;  // height, diameter, north, east
-        QStringList pollutants;
+        std::string measures;  // height, diameter, north, east
+        std::string pollutants;
     };
     const Case cases[] = {
-        {kBoiler, {"25", "0,8", "7465010", "290010"}, {"Óxidos de nitrogênio"}},
-        {kBare, {"", "", "", ""}, {"Material particulado"}},
+        {kBoiler, "25|0,8|7465010|290010", "Óxidos de nitrogênio"},
+        {kBare, "|||", "Material particulado"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point.nmontr);
@@ -276,10 +277,12 @@ TEST_F(MonitoringEditor, AChimneyPointTakesTheDischargesPlace)
         EXPECT_FALSE(w<QGroupBox>("fraChamnEmiss")->isEnabled());
         EXPECT_EQ(w<QGroupBox>("fraChamnEmiss")->y(), w<QGroupBox>("fraDespjEmiss")->y());
         EXPECT_LT(w<QGroupBox>("fraChamnEmiss")->y(), w<QGroupBox>("fraEmissParmt")->y());
-        EXPECT_EQ(texts(w("cmbChamn")), QStringList({"1", "2"}));
+        EXPECT_EQ(texts(w("cmbChamn")), "1|2");
         EXPECT_EQ(w("cmbChamn")->currentText(), QString::number(c.point.nmontr));
         EXPECT_EQ(QStringList({box("txtAltra")->text(), box("txtDiamt")->text(), box("txtUTMN")->text(),
-                               box("txtUTME")->text()}),
+                               box("txtUTME")->text()})
+                      .join('|')
+                      .toStdString(),
                   c.measures);
         EXPECT_EQ(texts(w("cmbPolnt")), c.pollutants);
         EXPECT_EQ(commands(), "001");
@@ -394,7 +397,7 @@ TEST_F(MonitoringEditor, AnInclusionAnsweredYesOffersAnotherAndNoLeavesOnlyFecha
     EXPECT_EQ(w("cmbPolnt")->currentIndex(), -1);
     EXPECT_EQ(w("cmbPerdc")->currentIndex(), -1);
     EXPECT_EQ(focused(), w("cmbPolnt"));
-    EXPECT_EQ(texts(w("cmbPolnt")).count("Temperatura"), 1);  // still offered
+    EXPECT_EQ(texts(w("cmbPolnt")), "Demanda bioquímica de oxigênio (DBO 5,20)|Temperatura");  // still offered
     EXPECT_EQ(commands(), "110");
     EXPECT_EQ(host.currentScreen(), editor);
 
@@ -428,8 +431,10 @@ TEST_F(MonitoringEditor, AChimneyParameterIsStoredWithUnitAndStepZero)
         id(key));
     ASSERT_TRUE(row);
     EXPECT_EQ(QStringList({row->value(0).toString(), row->value(1).toString(), row->value(2).toString(),
-                           row->value(3).toString(), row->value(4).toString()}),
-              QStringList({"0", "AR", "1", "0", "3"}));
+                           row->value(3).toString(), row->value(4).toString()})
+                  .join('|')
+                  .toStdString(),
+              "0|AR|1|0|3");
 }
 
 TEST_F(MonitoringEditor, AnAlterationSavesThePeriodicityAndReturnsToTheList)
