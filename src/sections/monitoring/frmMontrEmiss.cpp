@@ -24,7 +24,6 @@ namespace form = platform::form;
 namespace rules = editor_rules;
 namespace store = editor_store;
 using platform::Answer;
-using platform::Icon;
 
 namespace {
 
@@ -350,7 +349,6 @@ PointKey frmMontrEmiss::shownPoint() const
 
 void frmMontrEmiss::cmdOk_Click()
 {
-    platform::WaitCursor wait;
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
     if (!rules::servesOperation(ctx.gOperacao))
