@@ -1,1 +1,29 @@
 #include "sections/monitoring/editor_rules.h"
+
+#include "platform/number_text.h"
+
+namespace monitoring::editor_rules {
+
+bool servesOperation(const QString& operation)
+{
+    return operation == kIncluir || operation == kAlterar;
+}
+
+core::CheckResult check(const Draft& draft)
+{
+    if (!draft.pollutant)
+        return core::CheckFailure{QStringLiteral("cmbPolnt"), QStringLiteral("Seleção Obrigatória do Poluente")};
+    if (!draft.periodicity)
+        return core::CheckFailure{QStringLiteral("cmbPerdc"),
+                                  QStringLiteral("Seleção Obrigatória da Periodicidade")};
+    return std::nullopt;
+}
+
+QString shown(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    return platform::regionalText(platform::doubleText(value.toDouble()));
+}
+
+}  // namespace monitoring::editor_rules
