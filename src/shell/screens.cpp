@@ -17,7 +17,6 @@
 #include "sections/units/screens.h"
 #include "sections/waste/screens.h"
 #include "sections/water_balance/screens.h"
-#include "shell/placeholder_screen.h"
 
 namespace shell {
 
@@ -43,27 +42,6 @@ void registerScreens(core::Navigator& navigator)
     waste::registerScreens(navigator);
     water_balance::registerScreens(navigator);
     monitoring::registerScreens(navigator);
-    // The steps of the road whose screens have not come yet: where each
-    // goes on to and back to.
-    const struct {
-        const char* form;
-        const char* caption;
-        const char* next;
-        const char* back;
-    } later[] = {
-        {"frmMontrConsl", "Monitoramento", "", "frmQDX"},
-        {"frmMontrEmissConsl", "Monitoramento de Emissões de Poluentes", "", "frmQDX"},
-    };
-    for (const auto& s : later) {
-        if (navigator.has(QLatin1String(s.form)))
-            continue;
-        navigator.registerScreen(QLatin1String(s.form), [form = QString::fromLatin1(s.form),
-                                                         caption = QString::fromUtf8(s.caption),
-                                                         next = QString::fromLatin1(s.next),
-                                                         back = QString::fromLatin1(s.back)](core::Context& ctx) {
-            return new PlaceholderScreen(ctx, form, caption, next, back);
-        });
-    }
 }
 
 }  // namespace shell

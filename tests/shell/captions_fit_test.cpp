@@ -3,6 +3,7 @@
 #include "declaration/frmPesqs.h"
 #include "sections/air_sources/edit_task.h"
 #include "sections/effluents/edit_task.h"
+#include "sections/monitoring/edit_task.h"
 #include "sections/waste/edit_task.h"
 #include "sections/water_balance/edit_task.h"
 #include "platform/grid.h"
@@ -243,7 +244,7 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
 }
 
 
-// The edit screens of the air sources, the effluents, the wastes and the grant points, every operation
+// The edit screens of the air sources, the effluents, the wastes, the grant points and the monitored points, every operation
 // prepared as their lists hand it over, so that each level's frames show.
 TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
 {
@@ -333,6 +334,21 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
         ASSERT_TRUE(screen) << name.toStdString();
         testing_support::settle();
         expectAllFit(screen, name.toStdString().c_str());
+        screen->close();
+        testing_support::settle();
+    }
+
+    using monitoring::MonitoringTask;
+    const MonitoringTask points[] = {{"Alterar_EmissParmt", {1, "AG", 100202, 1}, 106},
+                                     {"Alterar_EmissParmt", {0, "AR", 1, 0}, 503}};
+    for (const MonitoringTask& task : points) {
+        store.ctx.gOperacao = task.operation;
+        core::Screen* screen = store.navigator.showIfPrepared(QStringLiteral("frmMontrEmiss"), [&](core::Screen* s) {
+            return qobject_cast<monitoring::MonitoringEditScreen*>(s)->prepare(task);
+        });
+        ASSERT_TRUE(screen) << task.point.imontr.toStdString();
+        testing_support::settle();
+        expectAllFit(screen, ("frmMontrEmiss " + task.point.imontr).toStdString().c_str());
         screen->close();
         testing_support::settle();
     }

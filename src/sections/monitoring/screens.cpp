@@ -1,14 +1,17 @@
 #include "sections/monitoring/screens.h"
 
 #include "core/navigator.h"
+#include "sections/monitoring/frmMontrConsl.h"
 #include "sections/monitoring/frmMontrEmiss.h"
+#include "sections/monitoring/frmMontrEmissConsl.h"
 
 namespace monitoring {
 
 void registerScreens(core::Navigator& navigator)
 {
-    // The question and the points list are registered once they are built;
-    // until then the road's stand-ins lead on and back.
+    navigator.registerScreen(QStringLiteral("frmMontrConsl"), [](core::Context& ctx) { return new frmMontrConsl(ctx); });
+    navigator.registerScreen(QStringLiteral("frmMontrEmissConsl"),
+                             [](core::Context& ctx) { return new frmMontrEmissConsl(ctx); });
 
     navigator.registerScreen(QStringLiteral("frmMontrEmiss"), [](core::Context& ctx) { return new frmMontrEmiss(ctx); });
 }
