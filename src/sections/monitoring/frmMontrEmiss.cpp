@@ -95,11 +95,11 @@ void frmMontrEmiss::buildControls()
     lblIdentForm = title(fraDespjEmiss, "lblIdentForm", QStringLiteral("Despejo"), inner);
     form::label(fraDespjEmiss, "lblUnidd", QStringLiteral("Unidade"), 120, 420, 2400, 255);
     cmbUnidd = chooser(fraDespjEmiss, "cmbUnidd", 120, 690, 2400);
-    form::label(fraDespjEmiss, "lblDespj", QStringLiteral("Despejo"), 2640, 420, 3600, 255);
-    cmbDespj = chooser(fraDespjEmiss, "cmbDespj", 2640, 690, 3600);
-    form::label(fraDespjEmiss, "lblID", QStringLiteral("Identificador"), 6360, 420, 1000, 255);
-    cmbID = chooser(fraDespjEmiss, "cmbID", 6360, 690, 1000);
-    form::label(fraDespjEmiss, "lblqVazao", QStringLiteral("Vazão Lanç. (m³/d)"), 7440, 420, 1200, 255);
+    form::label(fraDespjEmiss, "lblDespj", QStringLiteral("Despejo"), 2640, 420, 3400, 255);
+    cmbDespj = chooser(fraDespjEmiss, "cmbDespj", 2640, 690, 3400);
+    form::label(fraDespjEmiss, "lblID", QStringLiteral("Identificador"), 6160, 420, 1240, 255);
+    cmbID = chooser(fraDespjEmiss, "cmbID", 6160, 690, 1000);
+    form::label(fraDespjEmiss, "lblqVazao", QStringLiteral("Vazão Lanç. (m³/d)"), 7380, 420, 1360, 255);
     txtqVazao = shownBox(fraDespjEmiss, "txtqVazao", 7440, 690, 1200);
     txtqVazao->setAlignment(Qt::AlignRight);
 
