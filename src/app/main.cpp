@@ -2,6 +2,7 @@
 #include "core/navigator.h"
 #include "platform/appearance.h"
 #include "platform/folders.h"
+#include "platform/print_chooser.h"
 #include "platform/qt_dialogs.h"
 #include "shell/MDIForm1.h"
 #include "shell/screens.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     platform::QtDialogs dialogs;
     core::Context ctx;
     ctx.dialogs = &dialogs;
+    platform::QtPrintChooser printChooser;
+    ctx.printChooser = &printChooser;
     core::Navigator navigator(ctx);
     ctx.navigator = &navigator;
     shell::registerScreens(navigator);

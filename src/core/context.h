@@ -11,6 +11,7 @@
 
 namespace platform {
 class Dialogs;
+class PrintChooser;
 }
 
 namespace core {
@@ -31,6 +32,7 @@ inline const QString kInicioTransacao = QStringLiteral("inicio transacao");
 struct Context {
     // Services the screens reach the user and each other through.
     platform::Dialogs* dialogs = nullptr;
+    platform::PrintChooser* printChooser = nullptr;
     Navigator* navigator = nullptr;
     Home* home = nullptr;
 

@@ -17,6 +17,9 @@
 #include "sections/units/screens.h"
 #include "sections/waste/screens.h"
 #include "sections/water_balance/screens.h"
+#include "licence_form/screens.h"
+#include "report/viewer/screens.h"
+#include "transfer/screens.h"
 
 namespace shell {
 
@@ -42,6 +45,9 @@ void registerScreens(core::Navigator& navigator)
     waste::registerScreens(navigator);
     water_balance::registerScreens(navigator);
     monitoring::registerScreens(navigator);
+    transfer::registerScreens(navigator);
+    licence_form::registerScreens(navigator);
+    report::registerScreens(navigator);
 }
 
 }  // namespace shell

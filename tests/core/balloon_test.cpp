@@ -1,5 +1,5 @@
-#include "shell/Balloon.h"
-#include "shell/frmBalloon.h"
+#include "core/Balloon.h"
+#include "core/frmBalloon.h"
 
 #include "core/errors.h"
 #include "scripted_screen.h"
@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-using shell::Balloon;
-using shell::frmBalloon;
-using shell::TipRect;
+using core::Balloon;
+using core::frmBalloon;
+using core::TipRect;
 using testing_support::ScriptedScreen;
 
 namespace {
@@ -241,7 +241,7 @@ TEST_F(BalloonTips, HoverBalloonShowsTheEntryOrTheDefaults)
     // It points at the cursor.
     const QPoint c = screen.cursor;
     EXPECT_EQ(window()->geometry(),
-              shell::layoutBalloon(screen, "Description", "Grupo de atalhos", c.x(), c.y(), 2).window);
+              core::layoutBalloon(screen, "Description", "Grupo de atalhos", c.x(), c.y(), 2).window);
 
     // Only the name: title, text and icon fall back to the defaults.
     tip->setDefaultTitle(QStringLiteral("Dica"));
@@ -473,14 +473,14 @@ TEST_F(BalloonTips, ShowBalloonOpensAtAPointOrAtTheCursor)
     tip->AddTip(lblAtalho);
     tip->ShowBalloon(QString(), QStringLiteral("Texto"), 0, 0, -1, 5);
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->geometry(), shell::layoutBalloon(screen, QString(), "Texto", -1, 5, 0).window);
+    EXPECT_EQ(window()->geometry(), core::layoutBalloon(screen, QString(), "Texto", -1, 5, 0).window);
     EXPECT_EQ(shownTitle(), "");  // no default title, no default icon
     EXPECT_FALSE(iconShown());
 
     screen.cursor = QPoint(300, 400);
     tip->ShowBalloon(QStringLiteral("Aviso"), QStringLiteral("Texto"), 3, 0);
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->geometry(), shell::layoutBalloon(screen, "Aviso", "Texto", 300, 400, 3).window);
+    EXPECT_EQ(window()->geometry(), core::layoutBalloon(screen, "Aviso", "Texto", 300, 400, 3).window);
     EXPECT_EQ(tip->CurrentTip(), -1);
 
     tip->HideBalloon();
@@ -495,7 +495,7 @@ TEST_F(BalloonTips, ShowBalloonOpensAtAPointOrAtTheCursor)
 
 TEST(BalloonQtPlatform, RectanglesLineUpWithTheClientArea)
 {
-    const auto& qt = shell::QtBalloonPlatform::instance();
+    const auto& qt = core::QtBalloonPlatform::instance();
     QMainWindow main;
     main.setMenuBar(new QMenuBar);
     main.menuBar()->addMenu(QStringLiteral("&Arquivo"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/balloon_platform.h"
+#include "core/balloon_platform.h"
 
 #include <QList>
 #include <QPixmap>
@@ -10,7 +10,7 @@
 class QLabel;
 class QTimer;
 
-namespace shell {
+namespace core {
 
 // The one balloon window: icon, bold title and text in the tooltip colours,
 // inside a rounded body with a pointer whose apex touches a screen point.
@@ -56,4 +56,4 @@ private:
     QRegion shapeRegion;
 };
 
-}  // namespace shell
+}  // namespace core

@@ -1,7 +1,7 @@
-#include "shell/frmBalloon.h"
+#include "core/frmBalloon.h"
 
 #include "platform/events.h"
-#include "shell/balloon_geometry.h"
+#include "core/balloon_geometry.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-namespace shell {
+namespace core {
 
 namespace {
 
@@ -192,4 +192,4 @@ void frmBalloon::mouseReleaseEvent(QMouseEvent* event)
         CloseBalloon();
 }
 
-}  // namespace shell
+}  // namespace core

@@ -1,6 +1,6 @@
-#include "shell/balloon_geometry.h"
+#include "core/balloon_geometry.h"
 
-#include "shell/balloon_platform.h"
+#include "core/balloon_platform.h"
 
 #include <QList>
 
@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace shell {
+namespace core {
 
 int roundHalfEven(double value)
 {
@@ -181,4 +181,4 @@ QRegion regionFrame(const QRegion& region)
     return region.subtracted(inner);
 }
 
-}  // namespace shell
+}  // namespace core

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace shell {
+namespace core {
 
 // What the balloon tips ask of the window system, so that their logic also
 // runs against a scripted screen.
@@ -51,4 +51,4 @@ public:
     QSize textSize(const QString& text, bool bold, int wrapWidth) const override;
 };
 
-}  // namespace shell
+}  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/balloon_geometry.h"
-#include "shell/balloon_platform.h"
+#include "core/balloon_geometry.h"
+#include "core/balloon_platform.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ namespace testing_support {
 
 // A screen the balloon tests set up at will: the cursor, the host's window
 // and a font of fixed widths (6 pixels a character, 7 in bold, 13 a line).
-class ScriptedScreen : public shell::BalloonPlatform {
+class ScriptedScreen : public core::BalloonPlatform {
 public:
     QPoint cursor{0, 0};
     bool foreground = true;
@@ -53,9 +53,9 @@ public:
 
 }  // namespace testing_support
 
-namespace shell {
+namespace core {
 inline void PrintTo(const TipRect& r, std::ostream* os)
 {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
-}  // namespace shell
+}  // namespace core

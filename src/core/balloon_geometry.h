@@ -7,7 +7,7 @@
 #include <QRegion>
 #include <QString>
 
-namespace shell {
+namespace core {
 
 class BalloonPlatform;
 
@@ -75,4 +75,4 @@ QRegion balloonRegion(const BalloonShape& shape);
 // The pixels of a region that touch its outside: its 1-pixel frame.
 QRegion regionFrame(const QRegion& region);
 
-}  // namespace shell
+}  // namespace core

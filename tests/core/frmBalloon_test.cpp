@@ -1,6 +1,6 @@
-#include "shell/frmBalloon.h"
+#include "core/frmBalloon.h"
 
-#include "shell/balloon_geometry.h"
+#include "core/balloon_geometry.h"
 #include "scripted_screen.h"
 #include "support/widgets.h"
 
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using shell::frmBalloon;
+using core::frmBalloon;
 using testing_support::ScriptedScreen;
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(BalloonWindow, ShowsOneBalloonWithoutTakingTheActivation)
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(w->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(w->geometry(), QRect(485, 322, 86, 78));
-    EXPECT_EQ(w->mask(), shell::balloonRegion(shell::balloonShape(86, 78, true, true, 500, 1024)));
+    EXPECT_EQ(w->mask(), core::balloonRegion(core::balloonShape(86, 78, true, true, 500, 1024)));
     EXPECT_EQ(w->palette().color(QPalette::Window), QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase));
     EXPECT_EQ(part<QLabel>("lblTitle")->text(), "Ajuda");
     EXPECT_EQ(part<QLabel>("lblText")->text(), "Texto curto");

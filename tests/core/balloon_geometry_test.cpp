@@ -1,10 +1,10 @@
-#include "shell/balloon_geometry.h"
+#include "core/balloon_geometry.h"
 
 #include "scripted_screen.h"
 
 #include <gtest/gtest.h>
 
-using namespace shell;
+using namespace core;
 using testing_support::ScriptedScreen;
 
 namespace {

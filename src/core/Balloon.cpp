@@ -1,7 +1,7 @@
-#include "shell/Balloon.h"
+#include "core/Balloon.h"
 
 #include "core/errors.h"
-#include "shell/frmBalloon.h"
+#include "core/frmBalloon.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 #include <limits>
 
-namespace shell {
+namespace core {
 
 namespace {
 
@@ -307,7 +307,7 @@ void Balloon::CalcTipRect(QWidget* ctrl, int index)
     QList<TwipsBox> containers;
     for (const QWidget* c = ctrl->parentWidget(); c && c != F; c = c->parentWidget())
         containers.append(box(c));
-    tips[index].CtrlRect = shell::CalcTipRect(box(ctrl), containers, tpp, tpp);
+    tips[index].CtrlRect = core::CalcTipRect(box(ctrl), containers, tpp, tpp);
 }
 
 bool Balloon::isHidden(const QWidget* ctrl) const
@@ -319,4 +319,4 @@ bool Balloon::isHidden(const QWidget* ctrl) const
     return false;
 }
 
-}  // namespace shell
+}  // namespace core

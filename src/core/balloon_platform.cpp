@@ -1,4 +1,4 @@
-#include "shell/balloon_platform.h"
+#include "core/balloon_platform.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace shell {
+namespace core {
 
 QFont balloonFont(bool bold)
 {
@@ -76,4 +76,4 @@ QSize QtBalloonPlatform::textSize(const QString& text, bool bold, int wrapWidth)
     return fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextExpandTabs | Qt::TextWordWrap, text).size();
 }
 
-}  // namespace shell
+}  // namespace core

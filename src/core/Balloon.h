@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/balloon_geometry.h"
-#include "shell/balloon_platform.h"
+#include "core/balloon_geometry.h"
+#include "core/balloon_platform.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +11,7 @@
 
 class QTimer;
 
-namespace shell {
+namespace core {
 
 // One registered control.
 struct TipEntry {
@@ -100,4 +100,4 @@ private:
     QTimer* BalloonTimer;
 };
 
-}  // namespace shell
+}  // namespace core

@@ -1,0 +1,1 @@
+#include "licence_form/frmSolctimp.h"

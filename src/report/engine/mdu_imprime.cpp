@@ -1,0 +1,1 @@
+#include "report/engine/mdu_imprime.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+// The report viewer.
+namespace report {
+}  // namespace report

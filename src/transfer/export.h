@@ -1,0 +1,5 @@
+#pragma once
+
+// The export of one declaration to a transfer file.
+namespace transfer {
+}  // namespace transfer

@@ -1,0 +1,1 @@
+#include "transfer/import_file.h"
