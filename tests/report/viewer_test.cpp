@@ -1,1 +1,259 @@
+#include "viewer_fixture.h"
+
+#include "core/Balloon.h"
+#include "platform/browser.h"
+#include "support/widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
+
+using namespace viewer_test;
+using testing_support::click;
+using testing_support::find;
+using testing_support::focused;
+
+namespace {
+
+QString shownPage(report::frmImpQdx* v)
+{
+    return QFileInfo(v->web->source().toLocalFile()).fileName();
+}
+
+void choose(report::frmImpQdx* v, const QString& item)
+{
+    v->cmbunidade->setCurrentIndex(v->cmbunidade->findText(item));
+}
+
+TEST_F(ViewerTest, OpensOnTheCoverWithThePagesCountedAfterTheBlankOnesGo)
+{
+    auto* v = open();
+    EXPECT_EQ(v->windowTitle(), "Impressão do Plavendo - QDX");
+    EXPECT_TRUE(v->isEnabled());
+    EXPECT_EQ(store.ctx.gNMUNCP, 258);
+    EXPECT_EQ(store.ctx.gNSEQNC, 1234560);
+    ASSERT_EQ(v->ord.ListCount(), 13);
+    EXPECT_EQ(v->npag->text(), "12");
+    EXPECT_EQ(v->NpagR->text(), "12");
+    EXPECT_EQ(v->ord.ListIndex(), 0);
+    EXPECT_EQ(shownPage(v), "~tmp1.html");
+    EXPECT_EQ(QFileInfo(v->ord.List(1)).fileName(), "~tmp0.html");
+    for (int i = 2; i < v->ord.ListCount(); ++i)
+        EXPECT_EQ(QFileInfo(v->ord.List(i)).fileName(), QString("~tmp%1.html").arg(i));
+    // The pages are the viewer's own, away from the program folder.
+    EXPECT_NE(QFileInfo(v->ord.List(1)).absolutePath(), QDir(store.folder()).absolutePath());
+    EXPECT_FALSE(v->cmdanterior->isEnabled());
+    EXPECT_TRUE(v->cmdproximo->isEnabled());
+    EXPECT_TRUE(v->fr->isVisible());
+    EXPECT_FALSE(v->frteclado->isVisible());
+    ASSERT_EQ(v->txtnvia->count(), 9);
+    EXPECT_EQ(v->txtnvia->itemText(8), "9");
+    EXPECT_EQ(v->txtnvia->currentText(), "1");
+    EXPECT_EQ(v->cmbunidade->count(), 3);
+    EXPECT_EQ(v->cmbunidade->itemText(0), " 1");
+    EXPECT_EQ(v->cmbunidade->currentText(), "Todas Unidades");
+    QStringList tips;
+    for (const core::TipEntry& e : v->msn->Tips())
+        tips << e.CtrlName;
+    EXPECT_EQ(tips, QStringList({"lu", "li", "lo", "lp", "lt", "ls", "la4", "la6", "l1", "l2", "l3", "l4", "l5",
+                                 "l6", "l7", "l8"}));
+    EXPECT_EQ(v->msn->Tips().at(8).BalloonTip, "Vai para Matéria Prima da Unidade selecionada");
+}
+
+TEST_F(ViewerTest, TheOptionsStartFromWhatTheReportHas)
+{
+    StubReport report;
+    report.secoes[8] = 0;  // no delivery data
+    auto* v = open(report);
+    EXPECT_TRUE(v->ccapin->isChecked());
+    EXPECT_TRUE(v->chtodos->isChecked());
+    const QStringList captions{"Informações Cadastrais", "Chaminés", "Unidades", "Balanço Hídrico",
+                               "Captações e Lançamentos - Resumo", "Fontes de Poluição do Ar Chaminés",
+                               "Monitoramento", "Monitoram. de Emissões de Poluentes", "Entrega do QDX",
+                               "Matéria Prima", "Produtos", "Etapas do processo", "Máquinas e Equipamentos",
+                               "Combustível", "Fontes de Poluição do Ar", "Fontes de Poluição da Água", "Resíduo"};
+    // Ticked and enabled, section by section; sections 9 to 16 with every unit.
+    const bool ticked[17] = {1, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1};
+    const bool enabled[17] = {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 17; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v->ck[i]->text(), captions[i]);
+        EXPECT_EQ(v->ck[i]->isChecked(), ticked[i]);
+        EXPECT_EQ(v->ck[i]->isEnabled(), enabled[i]);
+        EXPECT_EQ(v->bver[i]->isEnabled(), i < 9 && enabled[i]);
+    }
+}
+
+TEST_F(ViewerTest, AMissingCompanyEndsTheViewer)
+{
+    StubReport report;
+    report.empresa = false;
+    home.hide();
+    store.dialogs.expect("Error Fatal!");
+    open(report);
+    testing_support::settle();
+    EXPECT_FALSE(viewer);
+    EXPECT_TRUE(home.isVisible());
+}
+
+TEST_F(ViewerTest, PreviousAndNextStopAtTheEnds)
+{
+    auto* v = open();
+    click(v->cmdproximo);
+    EXPECT_EQ(v->NpagR->text(), "1 / 12");
+    EXPECT_EQ(shownPage(v), "~tmp0.html");
+    EXPECT_TRUE(v->cmdanterior->isEnabled());
+    click(v->cmdanterior);
+    EXPECT_EQ(v->NpagR->text(), "12");
+    EXPECT_FALSE(v->cmdanterior->isEnabled());
+    for (int i = 0; i < 12; ++i)
+        click(v->cmdproximo);
+    EXPECT_EQ(v->NpagR->text(), "12 / 12");
+    EXPECT_FALSE(v->cmdproximo->isEnabled());
+    EXPECT_EQ(shownPage(v), "~tmp12.html");
+}
+
+TEST_F(ViewerTest, GoToPageAsksAgainUntilAPageOfTheReport)
+{
+    struct Case {
+        QStringList answers;
+        int page;  // -1: nothing changes
+    };
+    const QList<Case> cases{
+        {{"abc", "-1", "13", "2,5"}, 2},
+        {{"3,5"}, 4},
+        {{" 7 "}, 7},
+        {{""}, -1},
+    };
+    auto* v = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.join('|').toStdString());
+        v->mostra(1);
+        for (const QString& a : c.answers)
+            store.dialogs.expectInput("Digite o número da página que deseja ver :", a);
+        click(v->birpara);
+        EXPECT_TRUE(store.dialogs.done());
+        const int page = c.page < 0 ? 1 : c.page;
+        EXPECT_EQ(v->ord.ListIndex(), page);
+        EXPECT_EQ(v->NpagR->text(), QString("%1 / 12").arg(page));
+    }
+    store.dialogs.expectInput("Digite o número da página que deseja ver :", "12");
+    click(v->birpara);
+    EXPECT_EQ(v->NpagR->text(), "12 / 12");
+    EXPECT_FALSE(v->cmdproximo->isEnabled());
+    EXPECT_EQ(focused(), v->cmdanterior);
+}
+
+TEST_F(ViewerTest, SectionButtonsShowTheFirstPageOfTheirSection)
+{
+    auto* v = open();
+    click(v->bver[1]);
+    EXPECT_EQ(v->ord.ListIndex(), 2);
+    click(v->bver[8]);
+    EXPECT_EQ(v->ord.ListIndex(), 12);
+    click(v->bverindice);
+    EXPECT_EQ(v->ord.ListIndex(), 0);
+    // With every unit chosen the unit sections show nothing.
+    for (int j = 9; j <= 16; ++j)
+        EXPECT_FALSE(v->bver[j]->isEnabled());
+    v->bver_Click(9);
+    EXPECT_EQ(v->ord.ListIndex(), 0);
+    choose(v, " 1");
+    ASSERT_TRUE(v->bver[9]->isEnabled());
+    click(v->bver[9]);
+    EXPECT_EQ(v->ord.ListIndex(), 5);
+    click(v->bver[10]);
+    EXPECT_EQ(v->ord.ListIndex(), 7);
+    EXPECT_FALSE(v->bver[16]->isEnabled());
+    choose(v, " 2");
+    EXPECT_FALSE(v->bver[9]->isEnabled());
+    click(v->bver[16]);
+    EXPECT_EQ(v->ord.ListIndex(), 9);
+}
+
+TEST_F(ViewerTest, TheUnitChoiceKeepsTheUnitSectionsInStep)
+{
+    auto* v = open();
+    // Unticked by the user, ticked again by a unit that has it.
+    tick(v->ck[9]);
+    ASSERT_FALSE(v->ck[9]->isChecked());
+    choose(v, " 1");
+    EXPECT_TRUE(v->ck[9]->isChecked());
+    EXPECT_TRUE(v->ck[10]->isChecked());
+    EXPECT_FALSE(v->ck[16]->isChecked());
+    EXPECT_FALSE(v->ck[16]->isEnabled());
+    choose(v, " 2");
+    EXPECT_FALSE(v->ck[9]->isChecked());
+    EXPECT_FALSE(v->ck[9]->isEnabled());
+    EXPECT_TRUE(v->ck[16]->isChecked());
+    choose(v, "Todas Unidades");
+    // Some listed unit has them; no unit has process steps.
+    EXPECT_TRUE(v->ck[9]->isEnabled());
+    EXPECT_TRUE(v->ck[16]->isEnabled());
+    EXPECT_FALSE(v->ck[11]->isEnabled());
+    EXPECT_FALSE(v->ck[11]->isChecked());
+}
+
+TEST_F(ViewerTest, TodosTicksAndUnticksEveryEnabledBox)
+{
+    auto* v = open();
+    tick(v->chtodos);
+    EXPECT_FALSE(v->ccapin->isChecked());
+    for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 16})
+        EXPECT_FALSE(v->ck[i]->isChecked()) << i;
+    tick(v->ccapin);
+    EXPECT_TRUE(v->ccapin->isChecked());
+    EXPECT_FALSE(v->chtodos->isChecked());
+    tick(v->chtodos);
+    EXPECT_TRUE(v->ccapin->isChecked());
+    for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 16})
+        EXPECT_TRUE(v->ck[i]->isChecked()) << i;
+    // Disabled boxes keep theirs.
+    for (int i : {4, 6, 7, 11})
+        EXPECT_FALSE(v->ck[i]->isChecked()) << i;
+    // Unticking a section unticks "Todos".
+    tick(v->ck[1]);
+    EXPECT_FALSE(v->chtodos->isChecked());
+    EXPECT_TRUE(v->ccapin->isChecked());
+}
+
+TEST_F(ViewerTest, UnitCodesOfMoreThanFourDigitsAreRefusedAndLeftOut)
+{
+    StubReport report;
+    report.unidades = {{9999, {1, 0, 0, 0, 0, 0, 0, 0}}, {10000, {1, 0, 0, 0, 0, 0, 0, 0}}};
+    store.dialogs.expect("Código da Unidade está incorreto ! Ele tem que ser < 9999.");
+    auto* v = open(report);
+    EXPECT_TRUE(store.dialogs.done());
+    ASSERT_EQ(v->cmbunidade->count(), 2);
+    EXPECT_EQ(v->cmbunidade->itemText(0), " 9999");
+    choose(v, " 9999");
+    click(v->bver[9]);
+    EXPECT_EQ(v->ord.ListIndex(), 5);
+}
+
+TEST_F(ViewerTest, ClosingShowsTheHomeAndDeletesThePages)
+{
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        home.hide();
+        auto* v = open();
+        const QString folder = QFileInfo(v->ord.List(1)).absolutePath();
+        ASSERT_TRUE(QFileInfo::exists(v->ord.List(3)));
+        if (closeBox)
+            v->close();
+        else
+            click(v->cmdfechr);
+        testing_support::settle();
+        EXPECT_FALSE(viewer);
+        EXPECT_TRUE(home.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+}
+
+}  // namespace
