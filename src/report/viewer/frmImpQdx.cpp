@@ -2,6 +2,7 @@
 
 #include "core/Balloon.h"
 #include "core/context.h"
+#include "core/errors.h"
 #include "core/home.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
@@ -109,7 +110,7 @@ void frmImpQdx::buildCommandBar()
     Command4 = form::button(SSPanel1, "Command4", QStringLiteral("&Opções de impressão"), 5025, 90, 1950, 360);
     bteclado = form::button(SSPanel1, "bteclado", QStringLiteral("&Teclas de atalho"), 7020, 90, 1650, 360);
     Label2 = form::label(SSPanel1, "Label2", QStringLiteral("N° de Pag.:"), 8760, 150, 900, 255);
-    NpagR = form::label(SSPanel1, "NpagR", QStringLiteral("0"), 9690, 150, 900, 255);
+    NpagR = form::label(SSPanel1, "NpagR", QStringLiteral("0"), 9750, 150, 840, 255);
     cmdfechr = form::button(SSPanel1, "cmdfechr", QStringLiteral("Fechar  (Esc)"), 10620, 90, 1290, 360);
 
     onClick(cmdanterior, &frmImpQdx::cmdanterior_Click);
@@ -166,7 +167,12 @@ void frmImpQdx::Form_Load()
     ord.Clear();
     ord.AddItem(QStringLiteral("capa"));
 
-    if (build && !build(*this, output)) {
+    // A build that fails midway has told the user; the pages written so far
+    // are still shown, so that the viewer can be used and closed.
+    bool empresa = true;
+    if (build)
+        core::handled(ctx, [&] { empresa = build(*this, output); });
+    if (!empresa) {
         inform(QStringLiteral("Error Fatal!"), platform::Icon::None);
         close();
         return;

@@ -198,10 +198,7 @@ void frmImpQdx::connectKeys()
             // A digit in the unit list would search it: the focus moves on
             // and the key is dropped.
             if (unitList && code >= 49 && code <= 56) {
-                try {
-                    Command4->setFocus();
-                } catch (...) {
-                }
+                Command4->setFocus();
                 code = 0;
             }
             padrao_tecla(code);
@@ -282,10 +279,7 @@ void frmImpQdx::bfechar2_Click()
 void frmImpQdx::tira_foc_Timer()
 {
     tira_foc->stop();
-    try {
-        Command4->setFocus();
-    } catch (...) {
-    }
+    Command4->setFocus();
 }
 
 }  // namespace report
