@@ -188,7 +188,6 @@ private:
     void connectKeys();
     void connectDragging();
     void escolhe_unidade(int index);
-    void setEnabledNav();
     void tira_foc_Timer();
 
     std::unique_ptr<QTemporaryDir> pasta;
