@@ -302,6 +302,10 @@ bool frmImpQdxGere::printPage(const QString& file, const QString& html)
         const bool accepted = ctx.printChooser && ctx.printChooser->choose(*chosen, this);
         if (!self || ended || !accepted)
             return false;
+        // What the printer cannot print stays the floor of every margin.
+        QPageLayout layout = chosen->pageLayout();
+        layout.setUnits(QPageLayout::Inch);
+        minimumMargins = layout.minimumMargins();
         // The queue holds every copy already; the margins come from the page setup.
         chosen->setCopyCount(1);
         chosen->setFullPage(true);
@@ -320,7 +324,7 @@ bool frmImpQdxGere::printPage(const QString& file, const QString& html)
     // Printed with what the store holds now, as the browser would.
     const page_print::Setup setup{page_setup::read(page_setup::kHeader), page_setup::read(page_setup::kFooter),
                                   page_setup::readMargins()};
-    const int sheets = page_print::paint(*painter, *printer, file, html, setup, first);
+    const int sheets = page_print::paint(*painter, *printer, file, html, setup, minimumMargins, first);
     if (sheetPrinted)
         for (int s = 0; s < sheets; ++s)
             sheetPrinted({file, s, setup.header, setup.footer, setup.margins});

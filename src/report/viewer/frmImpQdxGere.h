@@ -3,6 +3,7 @@
 #include "report/engine/page_setup.h"
 
 #include <QDialog>
+#include <QMarginsF>
 
 #include <functional>
 #include <memory>
@@ -99,6 +100,7 @@ private:
     QString savedFooter;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QPainter> painter;
+    QMarginsF minimumMargins;  // inches
     bool ticking = false;
     bool ended = false;
 };

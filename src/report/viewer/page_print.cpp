@@ -64,14 +64,14 @@ std::optional<QString> readPage(const QString& path)
 }
 
 int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
-          bool firstOfJob)
+          const QMarginsF& minimum, bool firstOfJob)
 {
     const double dpi = printer.resolution();
     const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    const double left = inches(setup.margins.left) * dpi;
-    const double right = inches(setup.margins.right) * dpi;
-    const double top = inches(setup.margins.top) * dpi;
-    const double bottom = inches(setup.margins.bottom) * dpi;
+    const double left = qMax(inches(setup.margins.left), minimum.left()) * dpi;
+    const double right = qMax(inches(setup.margins.right), minimum.right()) * dpi;
+    const double top = qMax(inches(setup.margins.top), minimum.top()) * dpi;
+    const double bottom = qMax(inches(setup.margins.bottom), minimum.bottom()) * dpi;
     const QRectF body(left, top, qMax(1.0, paper.width() - left - right), qMax(1.0, paper.height() - top - bottom));
 
     QTextDocument doc;

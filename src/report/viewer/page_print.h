@@ -2,6 +2,7 @@
 
 #include "report/engine/page_setup.h"
 
+#include <QMarginsF>
 #include <QString>
 
 #include <optional>
@@ -34,7 +35,8 @@ std::optional<QString> readPage(const QString& path);
 
 // Paints the page on the painter, which is open on the printer, starting a
 // new sheet first unless it is the job's first; returns the sheets painted.
+// No margin is narrower than the printer can print (minimum, in inches).
 int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
-          bool firstOfJob);
+          const QMarginsF& minimum, bool firstOfJob);
 
 }  // namespace report::page_print
