@@ -1,97 +1,11 @@
 #include "declaration/fee_rules.h"
 
-#include "core/errors.h"
-#include "platform/number_text.h"
-#include "platform/regional.h"
-
-#include <cmath>
-#include <cstdio>
-
 namespace declaration::fee {
 
 namespace {
 
-constexpr int kErrInvalidProcedureCall = 5;
-constexpr int kErrInvalidUseOfNull = 94;
-
 const QString kUfesp = QStringLiteral("UFESP");
 const QString kReais = QStringLiteral("Reais");
-
-// A stored value as the runtime wrote it as text.
-QString runtimeText(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::Double)
-        return platform::doubleText(value.toDouble());
-    return value.toString();
-}
-
-std::optional<qint64> asNumber(const QString& text)
-{
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    return ok ? std::optional(n) : std::nullopt;
-}
-
-// A stored number the fee computes with; null or text that is no number
-// fails as the runtime did.
-double number(const QVariant& value)
-{
-    if (value.isNull())
-        throw core::ProgramError(kErrInvalidUseOfNull, QStringLiteral("Uso inválido de Null"));
-    if (value.typeId() == QMetaType::QString) {
-        const std::optional<double> parsed = platform::parseRegional(value.toString());
-        if (!parsed)
-            core::typeMismatch();
-        return *parsed;
-    }
-    bool ok = false;
-    const double n = value.toDouble(&ok);
-    if (!ok)
-        core::typeMismatch();
-    return n;
-}
-
-double squareRoot(double value)
-{
-    if (value < 0)
-        throw core::ProgramError(kErrInvalidProcedureCall, QStringLiteral("Chamada de procedimento ou argumento inválido"));
-    return std::sqrt(value);
-}
-
-// The fee passes from stage to stage as its 15-digit text, read back each time.
-double stage(double fee)
-{
-    return platform::doubleText(fee).toDouble();
-}
-
-bool weighed(Category c)
-{
-    return c == Category::Industria || c == Category::Mineraria || c == Category::Agrotoxico;
-}
-
-// Adds one to a string of decimal digits.
-QString plusOne(QString digits)
-{
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != u'9') {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return digits;
-        }
-        digits[i] = u'0';
-    }
-    return u'1' + digits;
-}
-
-QString groupThousands(const QString& whole, const QString& separator)
-{
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += separator;
-        grouped += whole[i];
-    }
-    return grouped;
-}
 
 QString noteFor(const QString& firstSentence, const QString& licence, const QString& quote)
 {
@@ -115,127 +29,20 @@ const QString kReaisSentence =
 
 }  // namespace
 
-Activity activityOf(const QVariant& cibge)
-{
-    const QString text = runtimeText(cibge);
-    return {(QStringLiteral("00") + text).right(10).left(7), text.right(3)};
-}
-
-std::optional<std::pair<qint64, int>> dictionaryKey(const Activity& activity)
-{
-    const std::optional<qint64> code = asNumber(activity.code);
-    const std::optional<qint64> sequence = asNumber(activity.sequence);
-    if (!code || !sequence)
-        return std::nullopt;
-    return std::pair{*code, int(*sequence)};
-}
-
 Category categoryOf(const Activity& activity, double weight)
 {
-    const qint64 c = asNumber(activity.code).value_or(-1);
-    const qint64 s = asNumber(activity.sequence).value_or(-1);
-    Category category = Category::Industria;
-    if (c >= 1000000 && c <= 1499999)
-        category = Category::Mineraria;
-    else if (c >= 7000000 && c <= 7099999)
-        category = Category::Loteamento;
-    else if (c == 4011800 || c == 4100901)
-        category = Category::SistemaPublico;
-    else if (c == 9303302 && (s == 1 || s == 2))
-        category = Category::Cemiterio;
-    // Urban services: the weight tells an industry from a public system.
-    if (c >= 9000000 && c <= 9099999) {
-        if (weight != 0)
-            category = c == 9000099 && s == 3 ? Category::Agrotoxico : Category::Industria;
-        else
-            category = c == 9000099 && s == 2 ? Category::ServicoColeta : Category::SistemaPublico;
-    }
-    return category;
+    return core::fee::categoryOf(activity, weight, core::fee::kDeliveryScreen);
 }
 
-Outcome compute(const Inputs& in)
+Outcome compute(const Inputs& inputs)
 {
-    const QString notRegistered = QStringLiteral("Empresa Não Cadastrada");
-    if (!in.company)
-        return {std::nullopt, notRegistered};
-    const Activity& activity = in.company->activity;
-    if (!in.weight)
-        return {std::nullopt,
-                QStringLiteral("Código da Atividade ") + activity.code + QStringLiteral(" Não Cadastrado")};
-    const double weight = in.weight->isNull() ? 0.0 : number(*in.weight);
-    const Category category = categoryOf(activity, weight);
-    if (!in.inventory)
-        return {std::nullopt, notRegistered};
-    const Inventory& inv = *in.inventory;
-    const double a = number(inv.qareaconst) + number(inv.qareaarlivre) + number(inv.qareaequpmnovo);
-    const double l = number(inv.qarealavra);
-
-    double fee = 0;
-    if (weighed(category)) {
-        double term = 1.5 * weight;
-        term = term * (squareRoot(a) + squareRoot(l));
-        fee = 70 + term;
-    } else if (category == Category::Cemiterio || category == Category::Loteamento) {
-        const double term = 0.15 * squareRoot(number(inv.qareaterrn));
-        fee = 70 + term;
-    } else if (category == Category::ServicoColeta) {
-        fee = 70;
-    } else {
-        if (inv.vcusto.isNull() || number(inv.vcusto) == 0)
-            return {std::nullopt, QStringLiteral("Informar o Custo do Empreemdimento em Informações Cadastrais")};
-        fee = number(inv.vcusto) * 0.005;
-    }
-    fee = stage(fee);
-
-    if (!in.dobjto)
-        return {std::nullopt, QStringLiteral("Empresa não cadastrada")};
-    const QString objective = in.dobjto->isNull() ? QString() : in.dobjto->toString();
-    if (objective == QLatin1String("LP"))
-        fee = stage(fee * 0.3);
-    else if (objective == QStringLiteral("RENOVAÇÃO") && category != Category::Mineraria &&
-             category != Category::ServicoColeta)
-        fee = stage(fee * 0.5);
-    const bool micro = !in.company->smicroemprs.isNull() && in.company->smicroemprs.toString() == QLatin1String("S");
-    if (micro && (category == Category::Industria || category == Category::Agrotoxico))
-        fee = stage(fee * 0.15);
-
-    const bool inReais = category == Category::SistemaPublico;
-    return {Fee{category, fee, amountText(fee), inReais ? kReais : kUfesp, inReais ? reaisNote() : ufespNote()},
+    const core::fee::Outcome outcome = core::fee::compute(inputs, core::fee::kDeliveryScreen);
+    if (!outcome.price)
+        return {std::nullopt, outcome.refusal};
+    const core::fee::Price& p = *outcome.price;
+    const bool inReais = p.category == Category::SistemaPublico;
+    return {Fee{p.category, p.amount, p.amountText, inReais ? kReais : kUfesp, inReais ? reaisNote() : ufespNote()},
             QString()};
-}
-
-QString amountText(double amount)
-{
-    // Rounded from the amount's 15 significant digits, as its text has them.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(amount));
-    const QString s = QString::fromLatin1(buf);
-    const qsizetype e = s.indexOf(u'e');
-    const QString digits = s.left(e).remove(u'.');
-    const int exponent = s.mid(e + 1).toInt();
-    // The mantissa digits that make the whole number of cents.
-    const int centDigits = exponent + 3;
-    QString cents;
-    bool up = false;
-    if (centDigits <= 0) {
-        cents = QStringLiteral("0");
-        up = centDigits == 0 && digits[0] >= u'5';
-    } else if (centDigits >= digits.size()) {
-        cents = digits + QString(centDigits - digits.size(), u'0');
-    } else {
-        cents = digits.left(centDigits);
-        up = digits[centDigits] >= u'5';
-    }
-    if (up)
-        cents = plusOne(cents);
-    cents = cents.rightJustified(3, u'0');
-    QString whole = cents.left(cents.size() - 2);
-    while (whole.size() > 1 && whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    const bool negative = amount < 0 && cents.count(u'0') != cents.size();
-    return (negative ? QStringLiteral("-") : QString()) +
-           groupThousands(whole, platform::Regional::thousandSeparator()) + platform::Regional::decimalSeparator() +
-           cents.right(2);
 }
 
 QString ufespNote()

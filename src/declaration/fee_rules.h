@@ -1,56 +1,25 @@
 #pragma once
 
+#include "core/fee.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <optional>
 
-// The price the agency charges for analysing a licence request, worked out
-// from the company's activity, areas or cost, the objective of the request
-// and the micro-enterprise flag. Shown on the delivery screen and the
-// printed delivery page; never stored.
+// The fee for the agency's analysis as the delivery screen shows it: the
+// shared routine with the screen's rules, its unit word and its notes.
 namespace declaration::fee {
 
-// The activity of EMPRS.CIBGE: the 7-digit code and the 3-digit sequence,
-// both as text (a code stored as a number that lost its leading zeros
-// still gives seven digits).
-struct Activity {
-    QString code;
-    QString sequence;
-};
-Activity activityOf(const QVariant& cibge);
-// The code and sequence as the numbers the dictionary is keyed by, or
-// nothing when either is no number (the activity cannot be in it).
-std::optional<std::pair<qint64, int>> dictionaryKey(const Activity& activity);
+using core::fee::Activity;
+using core::fee::activityOf;
+using core::fee::amountText;
+using core::fee::Category;
+using core::fee::dictionaryKey;
+using core::fee::Inputs;
+using core::fee::Inventory;
 
-// Chooses the formula, the reductions and the unit; never shown.
-enum class Category { Industria, Mineraria, Loteamento, SistemaPublico, Cemiterio, Agrotoxico, ServicoColeta };
-// The weight is the activity's W, 0 when it has none; it decides the
-// category only for codes 9000000 to 9099999.
 Category categoryOf(const Activity& activity, double weight);
-
-// The inventory values the fee reads, as stored (areas in m², mining area
-// in ha, cost in Reais).
-struct Inventory {
-    QVariant qareaconst;
-    QVariant qareaarlivre;
-    QVariant qareaequpmnovo;
-    QVariant qarealavra;
-    QVariant qareaterrn;
-    QVariant vcusto;
-};
-
-// What the fee is worked from; a row that is missing stays empty.
-struct Inputs {
-    struct Company {
-        Activity activity;
-        QVariant smicroemprs;
-    };
-    std::optional<Company> company;   // EMPRS
-    std::optional<QVariant> weight;   // CNAE.W of the activity (the row's value may be null)
-    std::optional<Inventory> inventory;  // EMPRSINVNT
-    std::optional<QVariant> dobjto;   // EMPRSQUEST.DOBJTO
-};
 
 struct Fee {
     Category category = Category::Industria;
@@ -70,10 +39,6 @@ struct Outcome {
 // public system without its cost. An area that is null or no number, or a
 // negative one, throws the runtime's error (94, 13 or 5).
 Outcome compute(const Inputs& inputs);
-
-// The amount with thousands grouping and two decimals in the regional
-// separators; halves of a cent go up.
-QString amountText(double amount);
 
 // The payment notes for an amount in UFESP and in Reais, and the one the
 // delivery screen shows before any fee is worked out.

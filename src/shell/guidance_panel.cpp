@@ -5,12 +5,14 @@
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "report/viewer/frmImpQdxGere.h"
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/agency.h"
 #include "platform/form.h"
 #include "shell/home_widgets.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -111,12 +113,13 @@ void GuidancePanel::bimp_Click()
                                  platform::Buttons::Ok, platform::Icon::Information, platform::kProgramTitle);
         return;
     }
-    if (!imprimirPagina) {
-        home.ctx.dialogs->msgBox(QStringLiteral("A impressão das orientações ainda não está disponível nesta versão."),
-                                 platform::Buttons::Ok, platform::Icon::Information, platform::kProgramTitle);
-        return;
-    }
-    imprimirPagina(page);
+    // Queued without a footer entry, so it prints with a blank footer; the
+    // home screen stays usable while it prints.
+    auto* manager = new report::frmImpQdxGere(home.ctx, window());
+    manager->setAttribute(Qt::WA_DeleteOnClose);
+    manager->fila->addItem(page);
+    manager->show();
+    manager->tempo_imp->start();
 }
 
 void GuidancePanel::cmdOrintGerais_Click()

@@ -2,8 +2,6 @@
 
 #include <QFrame>
 
-#include <functional>
-
 class QPushButton;
 class QTimer;
 
@@ -24,9 +22,6 @@ public:
 
     void open();
     void Timer1_Timer();
-
-    // Queues a page on the print manager; unset until the program has one.
-    std::function<void(const QString& page)> imprimirPagina;
 
     LinkLabel* Label15;
     platform::Browser* webOG;

@@ -10,6 +10,7 @@
 #include "shell/suggestions_panel.h"
 #include "shell_fixture.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -380,13 +381,10 @@ TEST_F(Home, GuidanceShowsTheProgramsPagesAndTheBackButtonFollowsThem)
     og->webOG->setSource(QUrl("http://exemplo.org/x"));
     EXPECT_EQ(pagesOpened.value(0), "http://exemplo.org/x");
 
-    QStringList printed;
-    og->imprimirPagina = [&](const QString& page) { printed << page; };
+    // "Não" queues nothing.
     store.dialogs.expect("Deseja Imprimir ?", Answer::No, Buttons::YesNo, Icon::None, "QDX");
     testing_support::click(og->bimp);
-    store.dialogs.expect("Deseja Imprimir ?", Answer::Yes);
-    testing_support::click(og->bimp);
-    EXPECT_EQ(printed, QStringList({":/templates/orientacoes_licenca.html"}));
+    EXPECT_FALSE(home->findChild<QDialog*>("frmImpQdxGere"));
 
     testing_support::click(og->bvoltar);
     og->Timer1_Timer();

@@ -1,8 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "report/engine/page_setup.h"
 
+#include <QDialog>
+#include <QMarginsF>
+
+#include <functional>
+#include <memory>
+
+class QEvent;
 class QLabel;
+class QPainter;
+class QPrinter;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -35,8 +44,65 @@ public:
     QProgressBar* por;
     QPushButton* bcancel;
 
+    // The run's state, as text: the next position in fila, "1" once the
+    // page is loaded, "1" once "Cancelar" was pressed.
+    QLabel* CNL;
+    QLabel* webC;
+    QLabel* lsair;
+
+    // The user's margins as read at load, and the report's.
+    QLineEdit* txtbesquerda;
+    QLineEdit* txtbdireita;
+    QLineEdit* txtbtopo;
+    QLineEdit* txtbbaixo;
+    QLineEdit* txtbesquerda2;
+    QLineEdit* txtbdireita2;
+    QLineEdit* txtbtopo2;
+    QLineEdit* txtbbaixo2;
+
+    void Carrega_conf_pag();
+    void Form_Activate();
+    // One page a tick; the tick after the last one puts the page setup back
+    // and closes the window.
+    void tempo_imp_Timer();
+    void bcancel_Click();
+
+    // What each printed sheet got, for whoever records the run.
+    struct PrintedSheet {
+        QString file;
+        int sheet = 0;  // 0 for a page's first sheet
+        QString header;
+        QString footer;
+        page_setup::Margins margins;
+    };
+    std::function<void(const PrintedSheet&)> sheetPrinted;
+
+    // The page text a footer shows: "5 / 12" for "&b 5 / 12" and its blanks.
+    static QString pageText(const QString& footer);
+
+protected:
+    bool event(QEvent* e) override;
+    // However the window closes, a run under way ends as "Cancelar" ends it.
+    void done(int r) override;
+
 private:
+    void tick();
+    bool makeFooterHold(const QString& footer);
+    bool tryAgain();
+    bool printPage(const QString& file, const QString& html);
+    void endRun();
+    void fim();
+
     core::Context& ctx;
+    // The queue's count at the first tick of a run; empty between runs.
+    QString total;
+    QString savedHeader;
+    QString savedFooter;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPainter> painter;
+    QMarginsF minimumMargins;  // inches
+    bool ticking = false;
+    bool ended = false;
 };
 
 }  // namespace report

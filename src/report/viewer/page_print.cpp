@@ -1,0 +1,108 @@
+#include "report/viewer/page_print.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace report::page_print {
+
+namespace {
+
+constexpr double kBandPointSize = 9;
+
+QUrl baseUrl(const QString& path)
+{
+    // Resource pages (the guidance) keep their links inside the resources.
+    if (path.startsWith(u':'))
+        return QUrl(QStringLiteral("qrc") + path);
+    return QUrl::fromLocalFile(path);
+}
+
+void drawBands(QPainter& painter, const QRectF& area, const QString& codes)
+{
+    const Bands b = bands(codes);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, b.left);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, b.centre);
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, b.right);
+}
+
+}  // namespace
+
+Bands bands(const QString& codes)
+{
+    const QStringList parts = codes.split(QStringLiteral("&b"));
+    Bands b;
+    b.left = parts.value(0);
+    b.centre = parts.value(1);
+    // Anything after a third "&b" stays on the right.
+    b.right = parts.mid(2).join(QStringLiteral("&b"));
+    return b;
+}
+
+double inches(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && value > 0 ? value : 0.0;
+}
+
+std::optional<QString> readPage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    // Our pages are UTF-8; a page that names another encoding is read in it.
+    QStringDecoder decoder(QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
+    return QString(decoder(bytes));
+}
+
+int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
+          const QMarginsF& minimum, bool firstOfJob)
+{
+    const double dpi = printer.resolution();
+    const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const double left = qMax(inches(setup.margins.left), minimum.left()) * dpi;
+    const double right = qMax(inches(setup.margins.right), minimum.right()) * dpi;
+    const double top = qMax(inches(setup.margins.top), minimum.top()) * dpi;
+    const double bottom = qMax(inches(setup.margins.bottom), minimum.bottom()) * dpi;
+    const QRectF body(left, top, qMax(1.0, paper.width() - left - right), qMax(1.0, paper.height() - top - bottom));
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&printer);
+    doc.setBaseUrl(baseUrl(path));
+    doc.setHtml(html);
+    doc.setPageSize(body.size());
+
+    QFont bandFont = painter.font();
+    bandFont.setPointSizeF(kBandPointSize);
+    const int sheets = qMax(1, doc.pageCount());
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0 || !firstOfJob)
+            printer.newPage();
+        painter.save();
+        const QRectF view(0, sheet * body.height(), body.width(), body.height());
+        painter.translate(body.left(), body.top() - view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        // Header and footer sit in the top and bottom margins, between the side margins.
+        painter.save();
+        painter.setFont(bandFont);
+        drawBands(painter, QRectF(left, 0, body.width(), top), setup.header);
+        drawBands(painter, QRectF(left, paper.height() - bottom, body.width(), bottom), setup.footer);
+        painter.restore();
+    }
+    return sheets;
+}
+
+}  // namespace report::page_print

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "report/engine/page_setup.h"
+
+#include <QMarginsF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+// Lays a page file out on the print job with the page setup stored for it:
+// its margins, and the header and footer in the browser's codes.
+namespace report::page_print {
+
+struct Setup {
+    QString header;
+    QString footer;
+    page_setup::Margins margins;
+};
+
+// A header or footer as the browser reads its codes: the text before "&b"
+// goes left, after the first "&b" to the centre, after a second to the right.
+struct Bands {
+    QString left, centre, right;
+};
+Bands bands(const QString& codes);
+
+// A margin text in inches ("0.75000"); 0 when it is no number.
+double inches(const QString& text);
+
+// The page file's HTML, or nothing when it cannot be read.
+std::optional<QString> readPage(const QString& path);
+
+// Paints the page on the painter, which is open on the printer, starting a
+// new sheet first unless it is the job's first; returns the sheets painted.
+// No margin is narrower than the printer can print (minimum, in inches).
+int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
+          const QMarginsF& minimum, bool firstOfJob);
+
+}  // namespace report::page_print
