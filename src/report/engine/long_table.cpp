@@ -80,32 +80,58 @@ bool tem_texto(const QString& text)
     }
 }
 
-QString cabecalho_continuacao(const QString& rows, qsizetype p)
+namespace {
+
+// The tags a re-opened row is made from, gathered once per cut.
+struct Tags {
+    QList<qsizetype> tables;
+    QStringList tdAttributes;
+    QList<qsizetype> indc;
+    QList<int> indcNumbers;
+};
+
+Tags gather(const QString& rows)
+{
+    Tags t;
+    t.tables = positions(rows, QStringLiteral("<table"));
+    for (qsizetype at : positions(rows, QStringLiteral("<td")))
+        t.tdAttributes.append(tagInside(rows, at, 3));
+    t.indc = positions(rows, QStringLiteral("<indc"));
+    for (qsizetype at : t.indc)
+        t.indcNumbers.append(wholePart(tagInside(rows, at, 5).remove(u' ')));
+    return t;
+}
+
+QString reopen(const Tags& t, qsizetype p)
 {
     bool tableAfter = false;
-    for (qsizetype at : positions(rows, QStringLiteral("<table")))
+    for (qsizetype at : t.tables)
         if (at > p) {
             tableAfter = true;
             break;
         }
     if (!tableAfter)
         return {};
-    const QList<qsizetype> indc = positions(rows, QStringLiteral("<indc"));
     qsizetype k = -1;
-    for (qsizetype i = 0; i < indc.size(); ++i)
-        if (indc.at(i) > p) {
+    for (qsizetype i = 0; i < t.indc.size(); ++i)
+        if (t.indc.at(i) > p) {
             k = i;
             break;
         }
-    if (k < 0 || indc.at(k) - p > 50)
+    if (k < 0 || t.indc.at(k) - p > 50)
         return {};
-    const QList<qsizetype> tds = positions(rows, QStringLiteral("<td"));
-    const QString attributes = k < tds.size() ? tagInside(rows, tds.at(k), 3) : QString();
-    const int before = wholePart(tagInside(rows, indc.at(k), 5).remove(u' '));
+    const QString attributes = k < t.tdAttributes.size() ? t.tdAttributes.at(k) : QString();
     QString header = QStringLiteral("<tr><td ") + attributes + QStringLiteral(">&nbsp;</td></tr><tr>");
-    for (int i = 0; i < before; ++i)
+    for (int i = 0; i < t.indcNumbers.at(k); ++i)
         header += QStringLiteral("<td>&nbsp;</td>");
     return header + QStringLiteral("<td>");
+}
+
+}  // namespace
+
+QString cabecalho_continuacao(const QString& rows, qsizetype p)
+{
+    return reopen(gather(rows), p);
 }
 
 Cut cut(const QString& before, const QString& after, const QString& rows, const QString& head, int perPage)
@@ -114,9 +140,10 @@ Cut cut(const QString& before, const QString& after, const QString& rows, const 
     const QList<qsizetype> ends = rowEnds(rows);
     const qsizetype n = ends.size();
     const qsizetype step = perPage < 1 ? 1 : perPage;
+    const Tags tags = gather(rows);
     const auto pageStart = [&](qsizetype i) { return i == 0 ? qsizetype(0) : ends.at(i - 1) + kRowEnd.size(); };
     const auto opening = [&](qsizetype i) {
-        return i == 0 ? QStringLiteral(" ") : head + cabecalho_continuacao(rows, ends.at(i - 1));
+        return i == 0 ? QStringLiteral(" ") : head + reopen(tags, ends.at(i - 1));
     };
     qsizetype i = 0;
     for (; i + step <= n; i += step)
