@@ -118,6 +118,11 @@ void PageCanvas::print(double x, double y, const QString& text)
     item.text = text;
     if (QPainter* p = ensurePainter()) {
         QFont base(fontName_);
+        // Where the named face is missing, one with its metrics keeps the
+        // texts as long as they were meant to be.
+        if (fontName_.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+            base.setFamilies({fontName_, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                              QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
         base.setPointSizeF(fontSize_);
         base.setBold(bold_);
         base.setItalic(italic_);
