@@ -145,6 +145,8 @@ void frmSolctimp::resizeEvent(QResizeEvent* event)
 
 void frmSolctimp::Form_Resize()
 {
+    if (!ImgImp)
+        return;
     const QSize outer = frameGeometry().size();
     ImgImp->resize(outer.width(), px(kPreviewHeightTwips));
     const int panel = px(kPanelHeightTwips);

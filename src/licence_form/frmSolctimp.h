@@ -62,13 +62,13 @@ private:
     bool printCopy();
     QString& noteFlag();
 
-    PreviewSurface* ImgImp;
-    QWidget* pnlopcao;
-    QPushButton* bimp1;
-    QPushButton* bimp2;
-    QPushButton* cmdfechr;
-    QScrollBar* barraLateral;
-    QTimer* Timer1;
+    PreviewSurface* ImgImp = nullptr;
+    QWidget* pnlopcao = nullptr;
+    QPushButton* bimp1 = nullptr;
+    QPushButton* bimp2 = nullptr;
+    QPushButton* cmdfechr = nullptr;
+    QScrollBar* barraLateral = nullptr;
+    QTimer* Timer1 = nullptr;
 
     bool drawing_ = false;
     QString ownNoteFlag_;

@@ -54,11 +54,15 @@ protected:
         testing_support::settle();
     }
 
-    // Opens the form as the export does: the note's flag emptied first.
-    frmSolctimp* open()
+    // Opens the form as the export does: the note's flag emptied first. The
+    // cases that tick the timer themselves stop it, so that no tick of its
+    // own comes in between.
+    frmSolctimp* open(bool ticking = false)
     {
         home.AvisoSD.clear();
         screen = new frmSolctimp(store.ctx);
+        if (!ticking)
+            find<QTimer>(screen, "Timer1")->stop();
         screen->setWindowModality(Qt::ApplicationModal);
         testing_support::showActive(screen);
         return screen;
@@ -85,7 +89,7 @@ protected:
 
 TEST_F(LicenceScreen, ThePreviewShowsBothPagesAfterItsFirstTickAndScrolls)
 {
-    open();
+    open(true);
     EXPECT_EQ(screen->windowTitle(), "Impressão do Formulário 'Solicitação de' ");
     EXPECT_TRUE(screen->windowState() & Qt::WindowMaximized);
     auto* timer = find<QTimer>(screen, "Timer1");
