@@ -2,6 +2,8 @@
 
 #include "core/declaration_key.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace core {
@@ -15,6 +17,9 @@ public:
     virtual void Label12_Click(std::optional<CompanyCode> current = std::nullopt) = 0;
     virtual void ativamenu() = 0;
     virtual void desativamenu() = 0;
+    // The licence form's one-time note flag, kept by the home screen across
+    // the openings of the form; none where there is no such screen.
+    virtual QString* licenceNoteFlag() { return nullptr; }
 };
 
 }  // namespace core

@@ -1,1 +1,247 @@
 #include "licence_form/frmSolctimp.h"
+
+#include "core/context.h"
+#include "core/home.h"
+#include "licence_form/licence_drawing.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/print_chooser.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace licence_form {
+
+namespace {
+
+constexpr int kPreviewHeightTwips = 32000;  // page 1 from the top, page 2 from 300 mm
+constexpr int kScrollMaxTwips = kPreviewHeightTwips - 4000;
+constexpr int kPanelHeightTwips = 420;
+
+int px(int twips)
+{
+    return twips / platform::form::kTwipsPerPixel;
+}
+
+// Runs one step of a handler; a failure ends that step only.
+template <class F>
+void step(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+PreviewSurface::PreviewSurface(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ImgImp"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PreviewSurface::resizeEvent(QResizeEvent*)
+{
+    if (picture_.width() >= width() && picture_.height() >= height())
+        return;
+    // A wider window widens the picture; what was drawn stays.
+    QImage grown(qMax(width(), picture_.width()), qMax(height(), picture_.height()), QImage::Format_RGB32);
+    grown.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    grown.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    grown.fill(Qt::white);
+    if (!picture_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, picture_);
+    }
+    picture_ = grown;
+}
+
+void PreviewSurface::draw(const std::function<void(platform::PageCanvas&)>& drawing)
+{
+    if (picture_.isNull())
+        resizeEvent(nullptr);
+    QPainter painter(&picture_);
+    // Drawn over and over without clearing: smoothed edges would darken.
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    platform::PageCanvas canvas(painter);
+    struct Keep {
+        PreviewSurface* s;
+        platform::PageCanvas& c;
+        ~Keep()
+        {
+            s->last_ = c.items();
+            s->update();
+        }
+    } keep{this, canvas};
+    drawing(canvas);
+}
+
+void PreviewSurface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, picture_);
+}
+
+frmSolctimp::frmSolctimp(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmSolctimp"))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Impressão do Formulário 'Solicitação de' "));
+    platform::form::size(this, 10800, 7800);
+
+    ImgImp = new PreviewSurface(this);
+    pnlopcao = new QWidget(this);
+    pnlopcao->setObjectName(QStringLiteral("pnlopcao"));
+    pnlopcao->setAutoFillBackground(true);
+    bimp1 = platform::form::button(pnlopcao, "bimp1", QStringLiteral("&Imprimir 1 cópia"), 990, 45, 1560, 315);
+    bimp2 = platform::form::button(pnlopcao, "bimp2", QStringLiteral("&Imprimir 2 cópia"), 2655, 45, 1560, 315);
+    cmdfechr = platform::form::button(pnlopcao, "cmdfechr", QStringLiteral("&Fechar"), 9495, 45, 970, 315);
+    barraLateral = new QScrollBar(Qt::Vertical, this);
+    barraLateral->setObjectName(QStringLiteral("barraLateral"));
+    barraLateral->setFocusPolicy(Qt::StrongFocus);
+    barraLateral->setMinimum(0);
+    barraLateral->setSingleStep(300);
+    barraLateral->setPageStep(4000);
+    // Only a finished change moves the preview, not the dragging of the thumb.
+    barraLateral->setTracking(false);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    tabOrder({ImgImp, bimp1, cmdfechr, barraLateral, bimp2});
+    onClick(bimp1, &frmSolctimp::bimp1_Click);
+    onClick(bimp2, &frmSolctimp::bimp2_Click);
+    onClick(cmdfechr, &frmSolctimp::cmdfechr_Click);
+    connect(barraLateral, &QScrollBar::valueChanged, this, &frmSolctimp::barraLateral_Change);
+    connect(Timer1, &QTimer::timeout, this, &frmSolctimp::Timer1_Timer);
+
+    Form_Load();
+    Timer1->start();
+}
+
+void frmSolctimp::Form_Load()
+{
+    step([&] { setWindowState(windowState() | Qt::WindowMaximized); });
+    step([&] { ImgImp->resize(ImgImp->width(), px(kPreviewHeightTwips)); });
+    step([&] { barraLateral->setMaximum(kScrollMaxTwips); });
+    step([&] { ImgImp->move(0, 0); });
+    gImprimindo.clear();
+}
+
+void frmSolctimp::resizeEvent(QResizeEvent* event)
+{
+    core::Screen::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmSolctimp::Form_Resize()
+{
+    if (!ImgImp)
+        return;
+    const QSize outer = frameGeometry().size();
+    ImgImp->resize(outer.width(), px(kPreviewHeightTwips));
+    const int panel = px(kPanelHeightTwips);
+    pnlopcao->setGeometry(0, height() - panel, width(), panel);
+    const int barHeight = outer.height() - px(830);
+    barraLateral->move(outer.width() - barraLateral->sizeHint().width() - px(120), 0);
+    // Too small a window keeps the bar's last height.
+    if (barHeight >= 0)
+        barraLateral->resize(barraLateral->sizeHint().width(), barHeight);
+    pnlopcao->raise();
+    barraLateral->raise();
+}
+
+QString& frmSolctimp::noteFlag()
+{
+    if (ctx.home)
+        if (QString* flag = ctx.home->licenceNoteFlag())
+            return *flag;
+    return ownNoteFlag_;
+}
+
+void frmSolctimp::preview()
+{
+    if (drawing_)
+        return;
+    drawing_ = true;
+    step([&] {
+        ImgImp->draw([&](platform::PageCanvas& canvas) { Solicitaçãode(canvas, ctx, gImprimindo, noteFlag()); });
+    });
+    drawing_ = false;
+}
+
+void frmSolctimp::Timer1_Timer()
+{
+    if (gImprimindo.isEmpty())
+        preview();
+}
+
+bool frmSolctimp::printCopy()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(false);
+    printer.setDocName(QStringLiteral("Solicitação de"));
+    if (ctx.printChooser && !ctx.printChooser->choose(printer, this))
+        return false;
+
+    bool printed = ctx.printChooser != nullptr;
+    drawing_ = true;
+    if (printed) {
+        try {
+            platform::PageCanvas canvas(printer);
+            printed = Solicitaçãode(canvas, ctx, gImprimindo, noteFlag());
+        } catch (const platform::PrintError&) {
+            printed = false;
+        } catch (...) {
+            // A failure to read ends the drawing without a word, as the preview's does.
+        }
+    }
+    drawing_ = false;
+    if (!printed)
+        step([&] {
+            inform(QStringLiteral("Não foi possível imprimir o formulário 'Solicitação de'."), platform::Icon::Critical);
+        });
+    return true;
+}
+
+void frmSolctimp::bimp1_Click()
+{
+    gImprimindo = QStringLiteral("sim");
+    printCopy();
+    gImprimindo.clear();
+    preview();
+}
+
+void frmSolctimp::bimp2_Click()
+{
+    gImprimindo = QStringLiteral("sim");
+    // Each copy is a document of its own; a cancelled dialog ends the printing.
+    if (printCopy())
+        printCopy();
+    gImprimindo.clear();
+    preview();
+}
+
+void frmSolctimp::barraLateral_Change(int value)
+{
+    ImgImp->move(0, -px(value));
+}
+
+void frmSolctimp::cmdfechr_Click()
+{
+    gImprimindo.clear();
+    close();
+}
+
+}  // namespace licence_form

@@ -62,6 +62,7 @@ public:
     void Label12_Click(std::optional<core::CompanyCode> current = std::nullopt) override;
     void ativamenu() override;
     void desativamenu() override;
+    QString* licenceNoteFlag() override { return &AvisoSD; }
 
     // The home screen's own connection, or error 91 when it is not open.
     platform::Database& principal();

@@ -150,11 +150,8 @@ void ExportPanel::cmdExportar_Click()
         return;
     home.AvisoSD.clear();
     core::Screen* form = ctx.navigator->create(QStringLiteral("frmSolctimp"));
-    if (!form) {
-        ctx.dialogs->msgBox(QStringLiteral("O formulário 'Solicitação de' ainda não está disponível nesta versão."),
-                            Buttons::Ok, Icon::Information, platform::kProgramTitle);
+    if (!form)
         return;
-    }
     form->setWindowModality(Qt::ApplicationModal);
     form->show();
     form->activate();

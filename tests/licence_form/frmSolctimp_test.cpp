@@ -1,1 +1,237 @@
+#include "licence_form/frmSolctimp.h"
+
+#include "core/home.h"
+#include "licence_fixture.h"
+#include "support/scripted_print_chooser.h"
+#include "support/widgets.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+using licence_form::frmSolctimp;
+using licence_form::PreviewSurface;
+using platform::Answer;
+using platform::Buttons;
+using platform::CanvasItem;
+using platform::Icon;
+using testing_support::click;
+using testing_support::find;
+
+namespace {
+
+const QString kNote = QStringLiteral(
+    "O formulário SD está parcialmente preenchido, cabendo ao usuário o preenchimento de todos os demais campos que "
+    "se apliquem ao empreendimento.");
+const QString kPrintFailed = QStringLiteral("Não foi possível imprimir o formulário 'Solicitação de'.");
+
+// The home screen as the form sees it: the keeper of the note's flag.
+struct NoteHome : core::Home {
+    void Label12_Click(std::optional<core::CompanyCode>) override {}
+    void ativamenu() override {}
+    void desativamenu() override {}
+    QString* licenceNoteFlag() override { return &AvisoSD; }
+    QString AvisoSD;
+};
+
+class LicenceScreen : public ::testing::Test {
+protected:
+    LicenceScreen()
+    {
+        store.ctx.printChooser = &chooser;
+        store.ctx.home = &home;
+        licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
+    }
+    ~LicenceScreen() override
+    {
+        if (screen)
+            screen->close();
+        testing_support::settle();
+    }
+
+    // Opens the form as the export does: the note's flag emptied first. The
+    // cases that tick the timer themselves stop it, so that no tick of its
+    // own comes in between.
+    frmSolctimp* open(bool ticking = false)
+    {
+        home.AvisoSD.clear();
+        screen = new frmSolctimp(store.ctx);
+        if (!ticking)
+            find<QTimer>(screen, "Timer1")->stop();
+        screen->setWindowModality(Qt::ApplicationModal);
+        testing_support::showActive(screen);
+        return screen;
+    }
+    PreviewSurface* preview() { return find<PreviewSurface>(screen, "ImgImp"); }
+    bool drawsBothPages()
+    {
+        bool first = false, second = false;
+        for (const CanvasItem& item : preview()->lastDrawing()) {
+            first = first || (item.text == QStringLiteral("Solicitação de") && item.y == 15);
+            second = second || (item.text == QStringLiteral("IDENTIFICAÇÃO DA PROPRIEDADE") && item.y == 312);
+        }
+        return first && second;
+    }
+    void expectNote() { store.dialogs.expect(kNote, Answer::Ok, Buttons::Ok, Icon::None, "QDX"); }
+    QString pdf(const char* name) const { return dir.filePath(name); }
+
+    testing_support::TestStore store;
+    testing_support::ScriptedPrintChooser chooser;
+    NoteHome home;
+    QTemporaryDir dir;
+    QPointer<frmSolctimp> screen;
+};
+
+TEST_F(LicenceScreen, ThePreviewShowsBothPagesAfterItsFirstTickAndScrolls)
+{
+    open(true);
+    EXPECT_EQ(screen->windowTitle(), "Impressão do Formulário 'Solicitação de' ");
+    EXPECT_TRUE(screen->windowState() & Qt::WindowMaximized);
+    auto* timer = find<QTimer>(screen, "Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_TRUE(preview()->lastDrawing().isEmpty());  // nothing drawn at load
+    EXPECT_EQ(preview()->height(), 32000 / 15);
+
+    expectNote();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawsBothPages(); }, 3000));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(home.AvisoSD, "sim");
+    // Ink on both pages of the picture: the title of page 1, the heading of page 2.
+    const QImage& picture = preview()->picture();
+    const double dotsPerMm = picture.dotsPerMeterY() / 1000.0;
+    auto inkInRow = [&](double mm) {
+        const int row = qRound(mm * dotsPerMm);
+        for (int y = row - 1; y <= row + 1; ++y)
+            for (int x = 0; x < qMin(picture.width(), qRound(200 * dotsPerMm)); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInRow(5 + 36));    // the rule under the header
+    EXPECT_TRUE(inkInRow(300 + 27));  // a row rule of the property block
+    EXPECT_FALSE(inkInRow(285));      // nothing between the two pages
+
+    // Later ticks draw again without the note.
+    screen->Timer1_Timer();
+    EXPECT_TRUE(drawsBothPages());
+
+    auto* bar = find<QScrollBar>(screen, "barraLateral");
+    EXPECT_EQ(bar->maximum(), 28000);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(preview()->y(), -bar->value() / 15);
+    EXPECT_LT(preview()->y(), 0);
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(preview()->y(), -28000 / 15);
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(preview()->y(), 0);
+}
+
+TEST_F(LicenceScreen, OneCopyPrintsBothPagesAndRedrawsThePreview)
+{
+    open();
+    chooser.toPdf(pdf("one.pdf"));
+    expectNote();  // the first drawing that completes is the printed one
+    click(find<QPushButton>(screen, "bimp1"));
+    EXPECT_EQ(licence_test::pdfPages(pdf("one.pdf")), 2);
+    EXPECT_TRUE(drawsBothPages());
+    EXPECT_TRUE(screen->gImprimindo.isEmpty());
+    store.dialogs.verifyDone();
+}
+
+TEST_F(LicenceScreen, TwoCopiesAreTwoDocuments)
+{
+    open();
+    home.AvisoSD = "sim";
+    chooser.toPdf(pdf("first.pdf")).toPdf(pdf("second.pdf"));
+    click(find<QPushButton>(screen, "bimp2"));
+    EXPECT_EQ(chooser.calls, 2);
+    EXPECT_EQ(licence_test::pdfPages(pdf("first.pdf")), 2);
+    EXPECT_EQ(licence_test::pdfPages(pdf("second.pdf")), 2);
+    EXPECT_TRUE(drawsBothPages());
+}
+
+TEST_F(LicenceScreen, ACancelledDialogPrintsNothingAndSaysNothing)
+{
+    open();
+    home.AvisoSD = "sim";
+    chooser.cancel();
+    click(find<QPushButton>(screen, "bimp2"));
+    EXPECT_EQ(chooser.calls, 1);  // a cancel ends the printing
+    EXPECT_TRUE(drawsBothPages());
+    EXPECT_TRUE(screen->gImprimindo.isEmpty());
+}
+
+TEST_F(LicenceScreen, AFailingPrintSaysSoAndTheSecondCopyIsStillTried)
+{
+    open();
+    home.AvisoSD = "sim";
+    chooser.toPdf(dir.filePath("no such folder/first.pdf")).toPdf(pdf("second.pdf"));
+    store.dialogs.expect(kPrintFailed, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    click(find<QPushButton>(screen, "bimp2"));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(licence_test::pdfPages(pdf("second.pdf")), 2);
+    EXPECT_TRUE(drawsBothPages());
+}
+
+TEST_F(LicenceScreen, AMissingRowPrintsNothingAndShowsNothing)
+{
+    store.db().execute("DELETE FROM EMPRSINVNT");
+    open();
+    chooser.toPdf(pdf("none.pdf"));
+    click(find<QPushButton>(screen, "bimp1"));
+    screen->Timer1_Timer();
+    EXPECT_FALSE(QFileInfo::exists(pdf("none.pdf")));
+    EXPECT_TRUE(preview()->lastDrawing().isEmpty());
+    EXPECT_TRUE(home.AvisoSD.isEmpty());
+}
+
+TEST_F(LicenceScreen, TheNoteComesOncePerOpeningEvenWhenTheTimerTicksUnderIt)
+{
+    open();
+    expectNote();
+    // A tick while the note is open draws nothing and shows no second note.
+    store.dialogs.whenShown([&] {
+        const auto before = preview()->lastDrawing().size();
+        screen->Timer1_Timer();
+        EXPECT_EQ(preview()->lastDrawing().size(), before);
+    });
+    screen->Timer1_Timer();
+    store.dialogs.verifyDone();
+    chooser.toPdf(pdf("later.pdf"));
+    click(find<QPushButton>(screen, "bimp1"));
+    screen->Timer1_Timer();
+    screen->close();
+    testing_support::settle();
+
+    // The next opening shows it again.
+    open();
+    expectNote();
+    screen->Timer1_Timer();
+    store.dialogs.verifyDone();
+}
+
+TEST_F(LicenceScreen, TabGoesThroughTheCommandsAndCloseReturns)
+{
+    open();
+    home.AvisoSD = "sim";
+    preview()->setFocus();
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"bimp1", "cmdfechr", "barraLateral", "bimp2"})) << order.join(",").toStdString();
+
+    click(find<QPushButton>(screen, "cmdfechr"));
+    testing_support::settle();
+    EXPECT_TRUE(screen.isNull());
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "licence_form/licence_drawing.h"
+#include "licence_form/licence_layout.h"
+#include "licence_form/licence_store.h"
+#include "licence_fixture.h"
+#include "platform/page_canvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using platform::CanvasItem;
+using platform::PageCanvas;
+
+namespace {
+
+class LicenceDrawing : public ::testing::Test {
+protected:
+    // Draws the form on a recording canvas, as the preview does.
+    QList<CanvasItem> draw(const QString& imprimindo = QString())
+    {
+        PageCanvas canvas;
+        licence_form::Solicitaçãode(canvas, store.ctx, imprimindo, aviso);
+        return canvas.items();
+    }
+    QStringList lines(const QList<CanvasItem>& items)
+    {
+        QStringList out;
+        for (const CanvasItem& item : items)
+            out << item.describe();
+        return out;
+    }
+    // The texts drawn at a position, in millimetres from the sheet's origin.
+    QStringList textsAt(const QList<CanvasItem>& items, double x, double y)
+    {
+        QStringList out;
+        for (const CanvasItem& item : items)
+            if (item.kind == CanvasItem::Kind::Text && qAbs(item.x - x) < 1e-6 && qAbs(item.y - y) < 1e-6)
+                out << item.text;
+        return out;
+    }
+    void compareWithGolden(const QString& name, const QStringList& actual)
+    {
+        const QString path = QStringLiteral(LICENCE_GOLDEN_DIR "/") + name + QStringLiteral(".txt");
+        if (qEnvironmentVariableIsSet("TAVOLIM_WRITE_GOLDEN")) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write((actual.join('\n') + '\n').toUtf8());
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QStringList expected = QString::fromUtf8(file.readAll()).split('\n');
+        if (!expected.isEmpty() && expected.last().isEmpty())
+            expected.removeLast();
+        ASSERT_EQ(actual.size(), expected.size()) << name.toStdString();
+        for (int i = 0; i < actual.size(); ++i)
+            EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString()) << name.toStdString() << " line " << i + 1;
+    }
+
+    testing_support::TestStore store;
+    QString aviso = QStringLiteral("sim");
+};
+
+TEST_F(LicenceDrawing, TheFullestFormMatchesItsGoldenList)
+{
+    licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
+    const auto items = draw();
+    compareWithGolden(QStringLiteral("renewal"), lines(items));
+
+    // Spot checks that do not lean on the golden list.
+    EXPECT_EQ(textsAt(items, 75, 23), QStringList{"Licença de Operação - Renovação (02)"});
+    EXPECT_EQ(textsAt(items, 21.5, 107.2), QStringList{"11 222 333/0001-81"});
+    EXPECT_EQ(textsAt(items, 85.5, 107.2), QStringList{" 244123456110"});
+    EXPECT_EQ(textsAt(items, 149.5, 107.2), QStringList{"258-123456-0"});
+    EXPECT_EQ(textsAt(items, 85.5, 121.2), QStringList{"01305-010"});
+    EXPECT_EQ(textsAt(items, 171.5, 121.2), QStringList{"19 3234-5678"});
+    EXPECT_EQ(textsAt(items, 107.5, 121.2), QStringList{"Campinas"});
+    EXPECT_EQ(textsAt(items, 20, 300 + 12), QStringList{"IDENTIFICAÇÃO DA PROPRIEDADE"});
+}
+
+TEST_F(LicenceDrawing, AFormWithEmptyValuesMatchesItsGoldenList)
+{
+    licence_test::chooseForExport(store.ctx, licence_test::emptyValues(store.db()));
+    const auto items = draw();
+    compareWithGolden(QStringLiteral("empty"), lines(items));
+
+    EXPECT_EQ(textsAt(items, 75, 23), QStringList{""});
+    EXPECT_EQ(textsAt(items, 21.5, 107.2), QStringList{""});   // CNPJ 0
+    EXPECT_EQ(textsAt(items, 85.5, 107.2), QStringList{""});   // state registration 0
+    EXPECT_TRUE(textsAt(items, 149.5, 107.2).isEmpty());       // no purpose asks for the agency number
+    EXPECT_EQ(textsAt(items, 171.5, 121.2), QStringList{" "});  // phone without its numbers
+    EXPECT_EQ(textsAt(items, 170, 126.5), QStringList{"X"});    // no micro-enterprise answer: "Não"
+    EXPECT_TRUE(textsAt(items, 150, 126.5).isEmpty());
+}
+
+// Items per block, as the form's own counts give them: rules, squares and
+// frames; texts, values and marks.
+TEST_F(LicenceDrawing, EveryStretchDrawsItsCountOfItems)
+{
+    licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
+    const auto data = licence_form::readLicenceData(store.db(), store.ctx.gExpNMUNCP, store.ctx.gExpNSEQNC);
+    ASSERT_TRUE(data);
+    struct Stretch {
+        std::set<std::string> blocks;
+        int lines, texts;
+    };
+    const Stretch stretches[] = {
+        {{"receipt and declaration", "values", "property"}, 19, 28 + 6 + 15},
+        {{"owner", "inspection", "agency band", "verification"}, 33, 37},
+        {{"pick-up", "closing note"}, 35, 25},
+    };
+    for (const Stretch& stretch : stretches) {
+        PageCanvas canvas;
+        for (const auto& block : licence_form::layoutBlocks())
+            if (stretch.blocks.count(block.name))
+                licence_form::drawBlock(canvas, block, *data, 15, 5);
+        int lines = 0, texts = 0;
+        for (const CanvasItem& item : canvas.items())
+            (item.kind == CanvasItem::Kind::Text ? texts : lines) += 1;
+        EXPECT_EQ(lines, stretch.lines) << *stretch.blocks.begin();
+        EXPECT_EQ(texts, stretch.texts) << *stretch.blocks.begin();
+    }
+
+    // The whole form: one of the two micro-enterprise marks is drawn.
+    int lines = 0, texts = 0, pictures = 0;
+    for (const CanvasItem& item : draw()) {
+        if (item.kind == CanvasItem::Kind::Text)
+            ++texts;
+        else if (item.kind == CanvasItem::Kind::Picture)
+            ++pictures;
+        else
+            ++lines;
+    }
+    EXPECT_EQ(lines, 150);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(texts, 188 - 1);
+}
+
+TEST_F(LicenceDrawing, MarksAndTheAgencyNumberFollowTheRequest)
+{
+    const auto key = licence_test::renewal(store.db());
+    licence_test::chooseForExport(store.ctx, key);
+    struct Case {
+        const char* objective;
+        int establishment, equipment, enlargement, existing, reform;
+        const char* micro;
+        std::set<double> markedRows;  // tops of the marked purpose squares, from the origin
+        bool agencyNumber;
+    };
+    const Case cases[] = {
+        {"LO", 0, 0, 0, 0, 0, "N", {}, false},
+        {"renovação", 1, 0, 0, 1, 2, "s", {49, 64, 69}, false},
+        {"LP", 0, 0, 1, 0, 0, nullptr, {59}, true},
+        {"LI", 0, 1, 0, 0, 0, "S", {54}, true},
+        {"RENOVAÇÃO", 0, 0, 0, 0, 0, "", {79}, true},
+    };
+    for (const Case& c : cases) {
+        store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = ?, NESTBLNOVO = ?, NEQUPMNOVO = ?, NAMPLC = ?, "
+                           "NEDIFCEXIST = ?, NREFRMMODFC = ?",
+                           {c.objective, c.establishment, c.equipment, c.enlargement, c.existing, c.reform});
+        store.db().execute("UPDATE EMPRS SET SMICROEMPRS = ?", {c.micro ? QVariant(c.micro) : QVariant()});
+        const auto items = draw();
+        std::set<double> marked;
+        for (double top : {49, 54, 59, 64, 69, 74, 79})
+            if (textsAt(items, 21.5, 5 + top) == QStringList{"X"})
+                marked.insert(top);
+        EXPECT_EQ(marked, c.markedRows) << c.objective;
+        EXPECT_EQ(!textsAt(items, 149.5, 107.2).isEmpty(), c.agencyNumber) << c.objective;
+        const bool renewal = QString(c.objective) == "RENOVAÇÃO";
+        EXPECT_EQ(textsAt(items, 26, 84) == QStringList{"Renovação"}, renewal) << c.objective;
+        const bool micro = c.micro && QString(c.micro) == "S";
+        EXPECT_EQ(textsAt(items, 150, 126.5).size(), micro ? 1 : 0) << c.objective;
+        EXPECT_EQ(textsAt(items, 170, 126.5).size(), micro ? 0 : 1) << c.objective;
+    }
+}
+
+TEST_F(LicenceDrawing, OnPaperPageTwoStartsANewSheetAtTheSameOrigin)
+{
+    licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
+    const auto preview = draw();
+    const auto paper = draw(QStringLiteral("sim"));
+    // The recording canvas has no sheets: the break only moves nothing.
+    EXPECT_EQ(textsAt(paper, 20, 5 + 12), QStringList{"IDENTIFICAÇÃO DA PROPRIEDADE"});
+    EXPECT_EQ(textsAt(preview, 20, 300 + 12), QStringList{"IDENTIFICAÇÃO DA PROPRIEDADE"});
+    EXPECT_EQ(paper.size(), preview.size());
+}
+
+TEST_F(LicenceDrawing, AMissingRowDrawsNothingAndShowsNoNote)
+{
+    aviso.clear();
+    const auto key = licence_test::renewal(store.db());
+    licence_test::chooseForExport(store.ctx, key);
+    for (const char* table : {"EMPRSINVNT", "EMPRSQUEST"}) {
+        store.db().execute(QStringLiteral("DELETE FROM %1").arg(table));
+        EXPECT_TRUE(draw().isEmpty()) << table;
+    }
+    // A company code of no company.
+    store.ctx.gExpNSEQNC = 1;
+    EXPECT_TRUE(draw().isEmpty());
+    EXPECT_TRUE(aviso.isEmpty());
+}
+
+TEST_F(LicenceDrawing, TheNoteComesOnceAndIsMarkedBeforeItShows)
+{
+    aviso.clear();
+    licence_test::chooseForExport(store.ctx, licence_test::emptyValues(store.db()));
+    store.dialogs
+        .expect("O formulário SD está parcialmente preenchido, cabendo ao usuário o preenchimento de todos os demais "
+                "campos que se apliquem ao empreendimento.",
+                platform::Answer::Ok, platform::Buttons::Ok, platform::Icon::None, "QDX")
+        .whenShown([&] { EXPECT_EQ(aviso, "sim"); });
+    EXPECT_FALSE(draw().isEmpty());
+    EXPECT_FALSE(draw().isEmpty());
+    store.dialogs.verifyDone();
+}
+
+}  // namespace
