@@ -68,6 +68,16 @@ frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, QSt
     onClick(cmdFechr, &frmImportacao::cmdFechr_Click);
 }
 
+frmImportacaoDir* frmImportacao::chooser() const
+{
+    return chooser_;
+}
+
+frmImportacaoBar* frmImportacao::progress() const
+{
+    return bar_;
+}
+
 void frmImportacao::takeFolder(const QString& folder, const QStringList& files)
 {
     files_ = files;
@@ -135,10 +145,10 @@ void frmImportacao::cmdImprt_Click()
     const QString backup = core::backupPath(db.path(), QDate::currentDate());
     try {
         backupStore(db, backup);
-    } catch (const platform::EngineError& e) {
+    } catch (const platform::EngineError&) {
         platform::restoreDefaultCursor();
         message(QStringLiteral("Não foi possível copiar o arquivo de dados para ") + QDir::toNativeSeparators(backup) +
-                QStringLiteral(". Nenhum dado foi excluído.\r\n\r\n") + e.description());
+                QStringLiteral(". Nenhum dado foi excluído."));
         return;
     }
     try {

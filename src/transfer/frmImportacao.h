@@ -27,8 +27,8 @@ public:
 
     // The folder of the run, ending with a separator; empty until one is taken.
     const QString& gDirImportacao() const { return dir_; }
-    frmImportacaoDir* chooser() const { return chooser_; }
-    frmImportacaoBar* progress() const { return bar_; }
+    frmImportacaoDir* chooser() const;
+    frmImportacaoBar* progress() const;
 
     QLabel* lblTotalExis;
     QLineEdit* txtTotalExis;

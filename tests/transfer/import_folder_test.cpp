@@ -164,9 +164,11 @@ protected:
         ASSERT_TRUE(button(screen, "cmdImprt")->isEnabled());
     }
 
-    void run()
+    // "Importar", confirmed; the boxes the run then shows are expected after the question.
+    void run(const std::function<void()>& boxes)
     {
         store.dialogs.expect("Continuar Importação?", Answer::Yes, Buttons::YesNo, Icon::Question, "Importação");
+        boxes();
         testing_support::click(button(screen, "cmdImprt"));
         testing_support::settle();
     }
@@ -185,6 +187,11 @@ protected:
         EXPECT_TRUE(screen->isEnabled());
         EXPECT_TRUE(!screen->progress() || !screen->progress()->isVisible());
         EXPECT_FALSE(platform::isWaitCursor());
+    }
+
+    void expectConcluded()
+    {
+        store.dialogs.expect("Importação Concluída", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
     }
 
     QString backupOfToday() { return core::backupPath(store.storePath(), QDate::currentDate()); }
@@ -259,17 +266,25 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
 
     emit dir->Dir1->Change(folder.path());
     auto* list = find<platform::FileList>(dir, "File1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dir));
+    testing_support::settle();
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "TAVL_1_4_ACME S A_34512.TXT");
     EXPECT_EQ(list->item(1)->text(), "tavl_1_4_b_1.txt");
 
-    // The tip is the name under the pointer.
-    QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(1)).center());
-    testing_support::settle();
-    EXPECT_EQ(list->toolTip(), "tavl_1_4_b_1.txt");
+    // The tip is the name under the pointer, as the pointer moves over the list.
+    for (int row : {1, 0}) {
+        const QPointF at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        EXPECT_EQ(list->toolTip(), list->item(row)->text());
+    }
 
     // A double click on one file takes the folder with both.
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
     testing_support::settle();
     EXPECT_FALSE(dir->isVisible());
     EXPECT_EQ(text("txtTotalExis"), "2");
@@ -292,8 +307,7 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
 
     // Such a run empties the store, reads nothing and ends.
     testing_support::fullDeclarationWithEverySection(store.db());
-    store.dialogs.expect("Importação Concluída", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    run();
+    run([&] { expectConcluded(); });
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(store.db().scalar("SELECT COUNT(*) FROM EMPRS").toInt(), 0);
     expectUsable();
@@ -333,8 +347,7 @@ TEST_F(FolderImport, ARunBacksUpEmptiesTheTransferTablesKeepsTheRestAndImports)
 
     writeCompany("TAVL_1_4_A_2581.TXT", "258", "77", kValidCnpj);
     openWithFolder();
-    store.dialogs.expect("Importação Concluída", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    run();
+    run([&] { expectConcluded(); });
 
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].file, "TAVL_1_4_A_2581.TXT");
@@ -348,10 +361,11 @@ TEST_F(FolderImport, ARunBacksUpEmptiesTheTransferTablesKeepsTheRestAndImports)
     const auto after = counts(db);
     for (auto it = before.begin(); it != before.end(); ++it) {
         const QString& t = it.key();
-        if (transfer::isSectionTable(t))
+        if (transfer::isSectionTable(t)) {
             EXPECT_EQ(after[t], t == "EMPRS" ? 1 : 0) << t.toStdString();
-        else if (t != "DICNRDESPJ" && t != "DICNRTRATM" && t != "DICNRDISPSFINAL")
+        } else if (t != "DICNRDESPJ" && t != "DICNRTRATM" && t != "DICNRDISPSFINAL") {
             EXPECT_EQ(after[t], it.value()) << t.toStdString();
+        }
     }
     QList<qint64> keptDespj;
     for (qint64 c : despj)
@@ -402,24 +416,25 @@ TEST_F(FolderImport, EachRefusedFileIsNamedAndTheRunGoesOn)
          "O Arquivo TAVL_1_4_F_1.txt possui o CNPJ inválido, não poderá ser importado"},
         {"TAVL_1_4_G_1.txt", companyFile(db, "258", "8", ""), {}},   // no CNPJ: not checked
         {"TAVL_1_4_H_1.txt", companyFile(db, "258", "9", kValidCnpj), {}},  // the import itself fails
-        {"TAVL_1_4_I_1.txt", companyFile(db, "258", "10", "1222333000181"), {}},  // thirteen digits, padded
+        {"TAVL_1_4_I_1.txt", companyFile(db, "258", "10", "1222333000128"), {}},  // thirteen digits, padded
         // A byte Windows-1252 leaves undefined in the company row.
         {"TAVL_1_4_J_1.txt", cp("[EMPRS]\r\n258¬1¬") + "\x81" + cp("¬\r\n"),
          "O Arquivo TAVL_1_4_J_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
          "podem estar corrompidos."},
     };
-    ASSERT_TRUE(core::Validar_CGC("01222333000181"));
+    ASSERT_TRUE(core::Validar_CGC("01222333000128"));
     failing << "TAVL_1_4_H_1.txt";
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         write(c.file, c.bytes);
-        if (!c.message.isEmpty())
-            store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    }
     testing_support::simplifiedDeclaration(db);
     openWithFolder();
     EXPECT_EQ(text("txtTotalExis"), "10");
-    store.dialogs.expect("Importação Concluída", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    run();
+    run([&] {
+        for (const Case& c : cases)
+            if (!c.message.isEmpty())
+                store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        expectConcluded();
+    });
 
     QStringList imported;
     for (const Call& c : calls)
@@ -440,10 +455,11 @@ TEST_F(FolderImport, AFailingBackupDeletesNothing)
     ASSERT_TRUE(QFile::link(empty.path() + "/missing/folder/copy.db", backup));
     openWithFolder();
     const auto before = counts(store.db());
-    store.dialogs.expect("Não foi possível copiar o arquivo de dados para " + QDir::toNativeSeparators(backup) +
-                             ". Nenhum dado foi excluído.",
-                         Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    run();
+    run([&] {
+        store.dialogs.expect("Não foi possível copiar o arquivo de dados para " + QDir::toNativeSeparators(backup) +
+                                 ". Nenhum dado foi excluído.",
+                             Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    });
     EXPECT_EQ(counts(store.db()), before);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(text("txtTotalLidos"), "0");
@@ -461,8 +477,7 @@ TEST_F(FolderImport, AFailingEmptyingLeavesTheStoreWholeAndEndsTheRun)
     writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
     openWithFolder();
     const auto before = counts(db);
-    store.dialogs.expect("bloqueado", Answer::Ok, Buttons::Ok, Icon::None, "QDX");
-    run();
+    run([&] { store.dialogs.expect("bloqueado", Answer::Ok, Buttons::Ok, Icon::None, "QDX"); });
     EXPECT_EQ(counts(db), before);
     EXPECT_TRUE(calls.isEmpty());
     expectUsable();
@@ -509,8 +524,7 @@ TEST_F(FolderImport, DISABLED_ImportsTheRowsOfARealFile)
     frmImportacaoBar::importHook() = &transfer::importFile;
     writeCompany("TAVL_1_4_A_2581.TXT", "258", "77", kValidCnpj);
     openWithFolder();
-    store.dialogs.expect("Importação Concluída");
-    run();
+    run([&] { store.dialogs.expect("Importação Concluída"); });
     EXPECT_EQ(store.db().scalar("SELECT NSEQNC FROM EMPRS WHERE NMUNCP = 258").toInt(), 77);
     EXPECT_EQ(store.db().scalar("SELECT DRAZAOSOCIL FROM EMPRS").toString(), "EMPRESA Ç");
     EXPECT_EQ(text("txtTotalLidos"), "1");
