@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlite3-dev libgtest-dev libbenchmark-dev
+  clang libclang-rt-dev
   fonts-dejavu-core
 )
 

@@ -1,1 +1,223 @@
 #include "transfer/frmImportacao.h"
+
+#include "core/context.h"
+#include "core/home.h"
+#include "core/store.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "transfer/folder_import.h"
+#include "transfer/frmImportacaoBar.h"
+#include "transfer/frmImportacaoDir.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace transfer {
+
+using platform::Icon;
+
+namespace {
+
+const QString kDiskMissing = QStringLiteral("Disquete não está na unidade especificada.");
+
+// Runs on every way out of a run, so that the screens stay usable.
+class RunEnd {
+public:
+    explicit RunEnd(std::function<void()> end) : end_(std::move(end)) {}
+    ~RunEnd() { end_(); }
+    RunEnd(const RunEnd&) = delete;
+    RunEnd& operator=(const RunEnd&) = delete;
+
+private:
+    std::function<void()> end_;
+};
+
+}  // namespace
+
+frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, QStringLiteral("frmImportacao"))
+{
+    setWindowTitle(QStringLiteral("Cadastro das Empresas Selecionadas"));
+    platform::form::size(this, 6990, 2490);
+
+    lblTotalExis = platform::form::label(this, "lblTotalExis",
+                                         QStringLiteral("Total de Arquivos Existentes no Diretório :"), 240, 390,
+                                         4455, 255);
+    lblTotalExis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtTotalExis = platform::form::displayBox(this, "txtTotalExis", 4815, 345, 1215, 345);
+    lblTotalLidos = platform::form::label(this, "lblTotalLidos", QStringLiteral("Total de Arquivos Importados :"),
+                                          240, 930, 4455, 255);
+    lblTotalLidos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtTotalLidos = platform::form::displayBox(this, "txtTotalLidos", 4815, 885, 1215, 345);
+    txtTotalExis->setText(QStringLiteral("0"));
+    txtTotalLidos->setText(QStringLiteral("0"));
+
+    cmdImprt = platform::form::button(this, "cmdImprt", QStringLiteral("Importar"), 585, 1755, 1815, 435);
+    cmdProcr = platform::form::button(this, "cmdProcr", QStringLiteral("&Procurar TXTs"), 2595, 1755, 1815, 435);
+    cmdFechr = platform::form::button(this, "cmdFechr", QStringLiteral("&Fechar"), 4605, 1755, 1815, 435);
+    cmdImprt->setEnabled(false);
+    tabOrder({cmdImprt, cmdProcr, cmdFechr});
+
+    onClick(cmdImprt, &frmImportacao::cmdImprt_Click);
+    onClick(cmdProcr, &frmImportacao::cmdProcr_Click);
+    onClick(cmdFechr, &frmImportacao::cmdFechr_Click);
+}
+
+frmImportacaoDir* frmImportacao::chooser() const
+{
+    return chooser_;
+}
+
+frmImportacaoBar* frmImportacao::progress() const
+{
+    return bar_;
+}
+
+void frmImportacao::takeFolder(const QString& folder, const QStringList& files)
+{
+    files_ = files;
+    txtTotalExis->setText(QString::number(files.size()));
+    txtTotalLidos->setText(QStringLiteral("0"));
+    if (files.isEmpty())
+        return;
+    dir_ = QDir::cleanPath(folder);
+    if (!dir_.endsWith(u'/'))
+        dir_ += u'/';
+    cmdImprt->setEnabled(true);
+}
+
+void frmImportacao::cmdProcr_Click()
+{
+    if (!chooser_)
+        chooser_ = new frmImportacaoDir(ctx, *this);
+    chooser_->show();
+    chooser_->raise();
+    chooser_->activateWindow();
+}
+
+void frmImportacao::cmdFechr_Click()
+{
+    close();
+}
+
+void frmImportacao::Form_Unload()
+{
+    if (chooser_)
+        chooser_->close();
+    if (bar_)
+        bar_->close();
+    // However the screen is closed, the home screen's menu comes back with it.
+    if (ctx.home)
+        ctx.home->ativamenu();
+}
+
+void frmImportacao::message(const QString& text)
+{
+    inform(text, Icon::Critical);
+}
+
+void frmImportacao::cmdImprt_Click()
+{
+    if (dir_.isEmpty()) {
+        message(QStringLiteral("Necessita localizar o diretório."));
+        return;
+    }
+    if (!ask(QStringLiteral("Continuar Importação?"), Icon::Question, std::nullopt, QStringLiteral("Importação")))
+        return;
+
+    const RunEnd end([this] {
+        setEnabled(true);
+        if (bar_)
+            bar_->close();
+        platform::restoreDefaultCursor();
+    });
+    platform::WaitCursor wait;
+    txtTotalLidos->setText(QStringLiteral("0"));
+    platform::Database& db = ctx.db();
+
+    // The store is about to be emptied: a copy of it comes first, and
+    // without one nothing is deleted.
+    const QString backup = core::backupPath(db.path(), QDate::currentDate());
+    try {
+        backupStore(db, backup);
+    } catch (const platform::EngineError&) {
+        platform::restoreDefaultCursor();
+        message(QStringLiteral("Não foi possível copiar o arquivo de dados para ") + QDir::toNativeSeparators(backup) +
+                QStringLiteral(". Nenhum dado foi excluído."));
+        return;
+    }
+    try {
+        Limpa_Tabelas(db);
+    } catch (const platform::EngineError& e) {
+        platform::restoreDefaultCursor();
+        if (!e.description().isEmpty())
+            ctx.dialogs->msgBox(e.description(), platform::Buttons::Ok, Icon::None, {});
+        return;
+    }
+
+    int imported = 0;
+    for (const QString& name : std::as_const(files_))
+        if (!importOne(name, imported))
+            return;
+
+    setEnabled(true);
+    platform::restoreDefaultCursor();
+    inform(QStringLiteral("Importação Concluída"));
+    cmdImprt->setEnabled(false);
+    cmdProcr->setEnabled(false);
+    if (bar_)
+        bar_->close();
+}
+
+bool frmImportacao::importOne(const QString& name, int& imported)
+{
+    const QString path = dir_ + name;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::restoreDefaultCursor();
+        message(kDiskMissing);
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+
+    const PreScan scan = preScanFile(ctx.db(), data);
+    const QString corrupted = QStringLiteral("O Arquivo ") + name +
+                              QStringLiteral(" possui dados que não podem ser importados por este sistema, "
+                                             "possivelmente podem estar corrompidos.");
+    if (scan.outcome == PreScan::Outcome::Empty) {
+        message(QStringLiteral("O Arquivo ") + name + QStringLiteral(" está vazio."));
+        return true;
+    }
+    const std::optional<qint32> nseqnc =
+        scan.outcome == PreScan::Outcome::Found ? sequencePart(scan.row) : std::nullopt;
+    if (!nseqnc) {
+        message(corrupted);
+        return true;
+    }
+    if (!cgcAccepted(scan.row.cgc)) {
+        message(QStringLiteral("O Arquivo ") + name + QStringLiteral(" possui o CNPJ inválido, não poderá ser importado"));
+        return true;
+    }
+
+    setEnabled(false);
+    if (!bar_) {
+        bar_ = new frmImportacaoBar(ctx, this);
+        bar_->pBar1->setRange(0, int(files_.size()));
+        bar_->pBar1->setValue(0);
+    }
+    bar_->show();
+    bar_->repaint();
+    if (bar_->Importar(path, *nseqnc)) {
+        ++imported;
+        txtTotalLidos->setText(QString::number(imported));
+    }
+    return true;
+}
+
+}  // namespace transfer

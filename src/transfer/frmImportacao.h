@@ -1,5 +1,58 @@
 #pragma once
 
-// The import of a folder of transfer files.
+#include "core/screen.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace transfer {
+
+class frmImportacaoDir;
+class frmImportacaoBar;
+
+// The import of a folder of transfer files: the store is replaced by the
+// declarations the folder's files hold.
+class frmImportacao : public core::Screen {
+    Q_OBJECT
+public:
+    explicit frmImportacao(core::Context& ctx);
+
+    // What the chooser took: the folder and the transfer files listed there,
+    // which are the files of the run.
+    void takeFolder(const QString& folder, const QStringList& files);
+
+    // The folder of the run, ending with a separator; empty until one is taken.
+    const QString& gDirImportacao() const { return dir_; }
+    frmImportacaoDir* chooser() const;
+    frmImportacaoBar* progress() const;
+
+    QLabel* lblTotalExis;
+    QLineEdit* txtTotalExis;
+    QLabel* lblTotalLidos;
+    QLineEdit* txtTotalLidos;
+    QPushButton* cmdImprt;
+    QPushButton* cmdProcr;
+    QPushButton* cmdFechr;
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void cmdImprt_Click();
+    void cmdProcr_Click();
+    void cmdFechr_Click();
+    // One file of the run; false when the run must end.
+    bool importOne(const QString& name, int& imported);
+    void message(const QString& text);
+
+    QString dir_;
+    QStringList files_;
+    QPointer<frmImportacaoDir> chooser_;
+    QPointer<frmImportacaoBar> bar_;
+};
+
 }  // namespace transfer

@@ -1,11 +1,14 @@
 #include "transfer/screens.h"
 
 #include "core/navigator.h"
+#include "transfer/frmImportacao.h"
 
 namespace transfer {
 
-void registerScreens(core::Navigator&)
+void registerScreens(core::Navigator& navigator)
 {
+    navigator.registerScreen(QStringLiteral("frmImportacao"),
+                             [](core::Context& ctx) { return new frmImportacao(ctx); });
 }
 
 }  // namespace transfer

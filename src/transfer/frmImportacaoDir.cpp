@@ -1,0 +1,109 @@
+#include "transfer/frmImportacaoDir.h"
+
+#include "core/context.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/file_chooser.h"
+#include "platform/form.h"
+#include "transfer/frmImportacao.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace transfer {
+
+frmImportacaoDir::frmImportacaoDir(core::Context& context, frmImportacao& owner)
+    : core::Screen(context, QStringLiteral("frmImportacaoDir"), &owner), owner_(owner)
+{
+    setWindowFlags(Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Importação dos Dados"));
+    platform::form::size(this, 6390, 3660);
+
+    Drive1 = new platform::DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    platform::form::place(Drive1, 120, 120, 2895, 315);
+    Dir1 = new platform::DirList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    platform::form::place(Dir1, 120, 525, 2895, 2400);
+    File1 = new platform::FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    platform::form::place(File1, 3135, 120, 3135, 2805);
+    File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
+    cmdProcr = platform::form::button(this, "cmdProcr", QStringLiteral("&Abrir"), 2025, 3105, 1095, 375);
+    cmdFechar = platform::form::button(this, "cmdFechar", QStringLiteral("&Fechar"), 3270, 3105, 1095, 375);
+    tabOrder({Drive1, Dir1, File1, cmdProcr, cmdFechar});
+
+    // The program's current folder: the import names none of its own.
+    const QString start = QDir::currentPath();
+    drive_ = QDir::cleanPath(QStorageInfo(start).rootPath());
+    Drive1->setDrive(drive_);
+    Dir1->setPath(start);
+    File1->setPath(start);
+
+    connect(Drive1, &platform::DriveList::Change, this, [this](const QString& d) { handled(ctx, [&] { Drive1_Change(d); }); });
+    connect(Dir1, &platform::DirList::Change, this, [this](const QString& p) { handled(ctx, [&] { Dir1_Change(p); }); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { handled(ctx, [&] { Obterdados(); }); });
+    onClick(cmdProcr, &frmImportacaoDir::Obterdados);
+    onClick(cmdFechar, [this] { close(); });
+
+    File1->setMouseTracking(true);
+    File1->viewport()->setMouseTracking(true);
+    platform::onEvent(File1->viewport(), {QEvent::MouseMove}, [this](QEvent* e) {
+        File1_MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+        return false;
+    });
+    platform::restoreDefaultCursor();
+}
+
+void frmImportacaoDir::Obterdados()
+{
+    platform::WaitCursor wait;
+    QStringList files;
+    for (int i = 0; i < File1->count(); ++i)
+        files << File1->item(i)->text();
+    owner_.takeFolder(File1->path(), files);
+    if (files.isEmpty()) {
+        platform::restoreDefaultCursor();
+        inform(QStringLiteral("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX."));
+        return;
+    }
+    hide();
+    owner_.raise();
+    owner_.activateWindow();
+}
+
+void frmImportacaoDir::Drive1_Change(const QString& drive)
+{
+    if (!QFileInfo(drive).isReadable() || !QDir(drive).exists()) {
+        inform(QStringLiteral("Disquete não está na unidade especificada."), platform::Icon::Critical);
+        platform::restoreDefaultCursor();
+        // The folder list keeps the folder it showed.
+        Drive1->setDrive(drive_);
+        return;
+    }
+    drive_ = drive;
+    Dir1->setPath(drive);
+    File1->setPath(Dir1->path());
+}
+
+void frmImportacaoDir::Dir1_Change(const QString& path)
+{
+    File1->setPath(path);
+}
+
+// The tip names the file under the pointer, whose name may not fit the list.
+void frmImportacaoDir::File1_MouseMove(const QPoint& pos)
+{
+    const QListWidgetItem* item = File1->itemAt(pos);
+    const QString tip = item ? item->text() : QString();
+    File1->setToolTip(tip);
+    File1->viewport()->setToolTip(tip);
+}
+
+}  // namespace transfer

@@ -1,0 +1,533 @@
+#include "core/cgc.h"
+#include "core/store.h"
+#include "platform/cursor.h"
+#include "platform/file_chooser.h"
+#include "shell/shell_fixture.h"
+#include "shell/home_widgets.h"
+#include "support/fixtures.h"
+#include "transfer/folder_import.h"
+#include "transfer/frmImportacao.h"
+#include "transfer/frmImportacaoBar.h"
+#include "transfer/frmImportacaoDir.h"
+#include "transfer/import_file.h"
+#include "transfer/screens.h"
+#include "transfer/transfer_format.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::find;
+using transfer::frmImportacao;
+using transfer::frmImportacaoBar;
+using transfer::frmImportacaoDir;
+
+namespace {
+
+const QString kValidCnpj = QStringLiteral("11222333000181");
+const QStringList kMenu = {"lblOrintGerais", "Label3", "Label16", "Label11", "Label12",
+                           "lblImpressao",   "Label13", "lblImprt", "Label8"};
+
+// The transfer file's company section, with the values named and every
+// other column of EMPRS empty.
+QByteArray companyFile(platform::Database& db, const QString& nmuncp, const QString& nseqnc, const QString& cgc)
+{
+    QString line;
+    for (const platform::Column& c : db.columns("EMPRS")) {
+        QString v;
+        if (c.name == "NMUNCP")
+            v = nmuncp;
+        else if (c.name == "NSEQNC")
+            v = nseqnc;
+        else if (c.name == "DRAZAOSOCIL")
+            v = QStringLiteral("EMPRESA Ç");
+        else if (c.name == "CCGC")
+            v = cgc;
+        transfer::appendValue(line, v);
+    }
+    const QString text = "[EMPRS]\r\n" + line + "\r\n[EMPRSINVNT]\r\n";
+    return *transfer::encodeCp1252(text);
+}
+
+// Text as the file holds it.
+QByteArray cp(const QString& text)
+{
+    return *transfer::encodeCp1252(text);
+}
+
+// Every table's row count, by name.
+QMap<QString, qint64> counts(platform::Database& db)
+{
+    QMap<QString, qint64> result;
+    for (const QString& t : db.tables())
+        result[t] = db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(t)).toLongLong();
+    return result;
+}
+
+QList<qint64> codes(platform::Database& db, const QString& table, const QString& column)
+{
+    QList<qint64> result;
+    for (const platform::Row& r : db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, table)))
+        result << r.value(0).toLongLong();
+    return result;
+}
+
+struct Call {
+    QString file;
+    qint32 nseqnc;
+};
+
+// The import from the home screen's entry, with the one-file import
+// replaced: it records the file, adds a company row and succeeds, or fails
+// for the files named.
+class FolderImport : public ShellTest {
+protected:
+    FolderImport() : ShellTest(testing_support::TestStore::Start::WithStore)
+    {
+        EXPECT_TRUE(folder.isValid());
+        EXPECT_TRUE(empty.isValid());
+        transfer::registerScreens(store.navigator);
+        shell::MDIForm1::load(store.ctx);
+        home = shell::F1_TelaPrincipal::existing();
+        testing_support::showActive(home);
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        frmImportacaoBar::importHook() = [this](core::Context& ctx, const QString& path, qint32 nseqnc) {
+            calls << Call{QFileInfo(path).fileName(), nseqnc};
+            frmImportacaoBar* bar = screen->progress();
+            EXPECT_TRUE(bar && bar->isVisible());
+            EXPECT_FALSE(screen->isEnabled());
+            if (failing.contains(QFileInfo(path).fileName()))
+                return false;
+            ctx.db().execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA) VALUES (?, ?, ?, ?, ?)",
+                             {900 + int(calls.size()), nseqnc, "IMPORTADA", QDate(2026, 3, 2), 0});
+            return true;
+        };
+    }
+
+    ~FolderImport() override
+    {
+        frmImportacaoBar::importHook() = &transfer::importFile;
+        QDir::setCurrent(previousFolder);
+        if (screen)
+            delete screen.data();
+        testing_support::settle();
+    }
+
+    void write(const QString& name, const QByteArray& bytes, const QString& dir = {})
+    {
+        QFile f(QDir(dir.isEmpty() ? folder.path() : dir).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void writeCompany(const QString& name, const QString& nmuncp, const QString& nseqnc, const QString& cgc)
+    {
+        write(name, companyFile(store.db(), nmuncp, nseqnc, cgc));
+    }
+
+    void open()
+    {
+        testing_support::click(find<shell::LinkLabel>(home, "lblImprt"));
+        testing_support::settle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmImportacao*>(w); s && s->isVisible())
+                screen = s;
+        ASSERT_TRUE(screen);
+    }
+    QPushButton* button(QWidget* on, const QString& name) { return find<QPushButton>(on, name); }
+    QString text(const QString& name) { return find<QLineEdit>(screen, name)->text(); }
+
+    // Opens the chooser on the program's folder and takes it with "&Abrir".
+    frmImportacaoDir* chooseFolder()
+    {
+        testing_support::click(button(screen, "cmdProcr"));
+        frmImportacaoDir* dir = screen->chooser();
+        EXPECT_TRUE(dir && dir->isVisible());
+        if (dir)
+            testing_support::click(button(dir, "cmdProcr"));
+        return dir;
+    }
+    // Opens the import and takes the folder of the test's files.
+    void openWithFolder()
+    {
+        open();
+        chooseFolder();
+        ASSERT_TRUE(button(screen, "cmdImprt")->isEnabled());
+    }
+
+    // "Importar", confirmed; the boxes the run then shows are expected after the question.
+    void run(const std::function<void()>& boxes)
+    {
+        store.dialogs.expect("Continuar Importação?", Answer::Yes, Buttons::YesNo, Icon::Question, "Importação");
+        boxes();
+        testing_support::click(button(screen, "cmdImprt"));
+        testing_support::settle();
+    }
+
+    bool menuEnabled()
+    {
+        int enabled = 0;
+        for (const QString& n : kMenu)
+            enabled += find<shell::LinkLabel>(home, n)->isEnabled();
+        return enabled == kMenu.size();
+    }
+
+    // The screens as any end of a run leaves them.
+    void expectUsable()
+    {
+        EXPECT_TRUE(screen->isEnabled());
+        EXPECT_TRUE(!screen->progress() || !screen->progress()->isVisible());
+        EXPECT_FALSE(platform::isWaitCursor());
+    }
+
+    void expectConcluded()
+    {
+        store.dialogs.expect("Importação Concluída", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    }
+
+    QString backupOfToday() { return core::backupPath(store.storePath(), QDate::currentDate()); }
+
+    QTemporaryDir folder;
+    QTemporaryDir empty;
+    QString previousFolder;
+    shell::F1_TelaPrincipal* home = nullptr;
+    QPointer<frmImportacao> screen;
+    QList<Call> calls;
+    QStringList failing;
+};
+
+TEST_F(FolderImport, OpensFromTheHomeEntryWhichStaysDisabledUntilItCloses)
+{
+    open();
+    EXPECT_EQ(screen->windowTitle(), "Cadastro das Empresas Selecionadas");
+    EXPECT_EQ(text("txtTotalExis"), "0");
+    EXPECT_EQ(text("txtTotalLidos"), "0");
+    EXPECT_EQ(find<QLabel>(screen, "lblTotalExis")->text(), "Total de Arquivos Existentes no Diretório :");
+    EXPECT_EQ(find<QLabel>(screen, "lblTotalLidos")->text(), "Total de Arquivos Importados :");
+    QStringList captions;
+    for (const char* b : {"cmdImprt", "cmdProcr", "cmdFechr"})
+        captions << button(screen, b)->text();
+    EXPECT_EQ(captions, QStringList({"Importar", "&Procurar TXTs", "&Fechar"}));
+    // The bar of buttons runs left to right along the bottom, below the counts.
+    EXPECT_LT(button(screen, "cmdImprt")->x(), button(screen, "cmdProcr")->x());
+    EXPECT_LT(button(screen, "cmdProcr")->x(), button(screen, "cmdFechr")->x());
+    EXPECT_GT(button(screen, "cmdImprt")->y(), find<QLineEdit>(screen, "txtTotalLidos")->y());
+    EXPECT_FALSE(button(screen, "cmdImprt")->isEnabled());
+    EXPECT_FALSE(home->isEnabled());
+    EXPECT_FALSE(menuEnabled());
+
+    testing_support::click(button(screen, "cmdFechr"));
+    testing_support::settle();
+    EXPECT_FALSE(screen);
+    EXPECT_TRUE(home->isEnabled());
+    EXPECT_TRUE(menuEnabled());
+
+    // The window's close box gives the menu back too.
+    open();
+    screen->close();
+    testing_support::settle();
+    EXPECT_TRUE(home->isEnabled());
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWholeFolder)
+{
+    write("TAVL_1_4_ACME S A_34512.TXT", "");
+    write("tavl_1_4_b_1.txt", "");
+    write("TAVL_semsequencia.txt", "");
+    write("outro_1_4.txt", "");
+    QDir::setCurrent(empty.path());
+    open();
+    testing_support::click(button(screen, "cmdProcr"));
+    frmImportacaoDir* dir = screen->chooser();
+    ASSERT_TRUE(dir && dir->isVisible());
+    EXPECT_EQ(dir->windowTitle(), "Importação dos Dados");
+    EXPECT_EQ(button(dir, "cmdProcr")->text(), "&Abrir");
+    EXPECT_EQ(button(dir, "cmdFechar")->text(), "&Fechar");
+    EXPECT_TRUE(dir->isModal());
+
+    // A folder without transfer files: said so, and the chooser stays.
+    store.dialogs.expect("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX.", Answer::Ok,
+                         Buttons::Ok, Icon::Information, "QDX");
+    testing_support::click(button(dir, "cmdProcr"));
+    EXPECT_TRUE(dir->isVisible());
+    EXPECT_EQ(text("txtTotalExis"), "0");
+    EXPECT_FALSE(button(screen, "cmdImprt")->isEnabled());
+    EXPECT_FALSE(platform::isWaitCursor());
+
+    emit dir->Dir1->Change(folder.path());
+    auto* list = find<platform::FileList>(dir, "File1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dir));
+    testing_support::settle();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "TAVL_1_4_ACME S A_34512.TXT");
+    EXPECT_EQ(list->item(1)->text(), "tavl_1_4_b_1.txt");
+
+    // The tip is the name under the pointer, as the pointer moves over the list.
+    for (int row : {1, 0}) {
+        const QPointF at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        EXPECT_EQ(list->toolTip(), list->item(row)->text());
+    }
+
+    // A double click on one file takes the folder with both.
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+    testing_support::settle();
+    EXPECT_FALSE(dir->isVisible());
+    EXPECT_EQ(text("txtTotalExis"), "2");
+    EXPECT_TRUE(button(screen, "cmdImprt")->isEnabled());
+    EXPECT_EQ(screen->gDirImportacao(), QDir::cleanPath(folder.path()) + "/");
+
+    // Shown again, it stands on the folder taken; a folder without files then
+    // counts 0 and leaves "Importar" enabled.
+    testing_support::click(button(screen, "cmdProcr"));
+    EXPECT_EQ(screen->chooser(), dir);
+    EXPECT_EQ(list->path(), folder.path());
+    emit dir->Dir1->Change(empty.path());
+    store.dialogs.expect("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX.");
+    testing_support::click(button(dir, "cmdProcr"));
+    EXPECT_EQ(text("txtTotalExis"), "0");
+    EXPECT_TRUE(button(screen, "cmdImprt")->isEnabled());
+    testing_support::click(button(dir, "cmdFechar"));
+    testing_support::settle();
+    EXPECT_FALSE(screen->chooser());
+
+    // Such a run empties the store, reads nothing and ends.
+    testing_support::fullDeclarationWithEverySection(store.db());
+    run([&] { expectConcluded(); });
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(store.db().scalar("SELECT COUNT(*) FROM EMPRS").toInt(), 0);
+    expectUsable();
+}
+
+TEST_F(FolderImport, AnsweringNoLeavesEveryTable)
+{
+    testing_support::fullDeclarationWithEverySection(store.db());
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
+    openWithFolder();
+    const auto before = counts(store.db());
+    store.dialogs.expect("Continuar Importação?", Answer::No, Buttons::YesNo, Icon::Question, "Importação");
+    testing_support::click(button(screen, "cmdImprt"));
+    EXPECT_EQ(counts(store.db()), before);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backupOfToday()));
+    EXPECT_TRUE(button(screen, "cmdImprt")->isEnabled());
+}
+
+TEST_F(FolderImport, ARunBacksUpEmptiesTheTransferTablesKeepsTheRestAndImports)
+{
+    platform::Database& db = store.db();
+    testing_support::fullDeclarationWithEverySection(db);
+    for (int code : {999900, 999901, 999990, 123498, 123499, 123489})
+        db.execute("INSERT OR REPLACE INTO DICNRDESPJ (NDESPJ, DDESPJ) VALUES (?, 'x')", {code});
+    for (const char* table : {"DICNRTRATM", "DICNRDISPSFINAL"}) {
+        const QString key = QString(table) == "DICNRTRATM" ? "NTRATM" : "NDISPSFINAL";
+        for (int code : {831, 901, 9, 89})
+            db.execute(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (?)").arg(table, key), {code});
+    }
+    // Only the transfer tables are emptied, whatever a table is called.
+    db.execute("CREATE TABLE msExtra (A INT)");
+    db.execute("INSERT INTO msExtra VALUES (1)");
+    ASSERT_GT(db.scalar("SELECT COUNT(*) FROM SUGESTOES").toInt(), 0);
+    const auto before = counts(db);
+    const QList<qint64> despj = codes(db, "DICNRDESPJ", "NDESPJ");
+
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "77", kValidCnpj);
+    openWithFolder();
+    run([&] { expectConcluded(); });
+
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].file, "TAVL_1_4_A_2581.TXT");
+    EXPECT_EQ(calls[0].nseqnc, 77);
+    EXPECT_EQ(text("txtTotalLidos"), "1");
+    EXPECT_FALSE(button(screen, "cmdImprt")->isEnabled());
+    EXPECT_FALSE(button(screen, "cmdProcr")->isEnabled());
+    EXPECT_TRUE(button(screen, "cmdFechr")->isEnabled());
+    expectUsable();
+
+    const auto after = counts(db);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QString& t = it.key();
+        if (transfer::isSectionTable(t)) {
+            EXPECT_EQ(after[t], t == "EMPRS" ? 1 : 0) << t.toStdString();
+        } else if (t != "DICNRDESPJ" && t != "DICNRTRATM" && t != "DICNRDISPSFINAL") {
+            EXPECT_EQ(after[t], it.value()) << t.toStdString();
+        }
+    }
+    QList<qint64> keptDespj;
+    for (qint64 c : despj)
+        if (c % 100 < 90 || c % 100 == 99)
+            keptDespj << c;
+    EXPECT_EQ(codes(db, "DICNRDESPJ", "NDESPJ"), keptDespj);
+    EXPECT_TRUE(keptDespj.contains(999900) && keptDespj.contains(999901) && keptDespj.contains(123499));
+    EXPECT_FALSE(keptDespj.contains(999990) || keptDespj.contains(123498));
+    for (const char* table : {"DICNRTRATM", "DICNRDISPSFINAL"}) {
+        const QList<qint64> kept = codes(db, table, QString(table) == "DICNRTRATM" ? "NTRATM" : "NDISPSFINAL");
+        EXPECT_TRUE(kept.contains(831) && kept.contains(89)) << table;
+        for (qint64 c : kept)
+            EXPECT_NE(QString::number(c).front(), u'9') << table << " keeps " << c;
+    }
+
+    // The backup beside the store holds the store as it was.
+    QStringList backups = QDir(QFileInfo(store.storePath()).path()).entryList({"*.bak"});
+    ASSERT_EQ(backups.size(), 1);
+    platform::Database copy(QFileInfo(store.storePath()).dir().filePath(backups[0]));
+    EXPECT_EQ(counts(copy), before);
+}
+
+TEST_F(FolderImport, EachRefusedFileIsNamedAndTheRunGoesOn)
+{
+    platform::Database& db = store.db();
+    const QString cpf = QStringLiteral("52998224725");
+    ASSERT_TRUE(core::Validar_CGC(cpf));
+    ASSERT_FALSE(core::Validar_CGC("000" + cpf));
+    struct Case {
+        QString file;
+        QByteArray bytes;
+        QString message;  // empty: imported
+    } cases[] = {
+        {"TAVL_1_4_A_1.txt", "", "O Arquivo TAVL_1_4_A_1.txt está vazio."},
+        {"TAVL_1_4_B_1.txt", cp("[EMPRSINVNT]\r\n258¬1¬\r\n"),
+         "O Arquivo TAVL_1_4_B_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
+         "podem estar corrompidos."},
+        {"TAVL_1_4_C_1.txt", companyFile(db, "", "5", kValidCnpj),
+         "O Arquivo TAVL_1_4_C_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
+         "podem estar corrompidos."},
+        // The code is looked at before the CNPJ.
+        {"TAVL_1_4_D_1.txt", companyFile(db, "258", "", "123"),
+         "O Arquivo TAVL_1_4_D_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
+         "podem estar corrompidos."},
+        {"TAVL_1_4_E_1.txt", companyFile(db, "258", "6", "11222333000182"),
+         "O Arquivo TAVL_1_4_E_1.txt possui o CNPJ inválido, não poderá ser importado"},
+        {"TAVL_1_4_F_1.txt", companyFile(db, "258", "7", cpf),
+         "O Arquivo TAVL_1_4_F_1.txt possui o CNPJ inválido, não poderá ser importado"},
+        {"TAVL_1_4_G_1.txt", companyFile(db, "258", "8", ""), {}},   // no CNPJ: not checked
+        {"TAVL_1_4_H_1.txt", companyFile(db, "258", "9", kValidCnpj), {}},  // the import itself fails
+        {"TAVL_1_4_I_1.txt", companyFile(db, "258", "10", "1222333000128"), {}},  // thirteen digits, padded
+        // A byte Windows-1252 leaves undefined in the company row.
+        {"TAVL_1_4_J_1.txt", cp("[EMPRS]\r\n258¬1¬") + "\x81" + cp("¬\r\n"),
+         "O Arquivo TAVL_1_4_J_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
+         "podem estar corrompidos."},
+    };
+    ASSERT_TRUE(core::Validar_CGC("01222333000128"));
+    failing << "TAVL_1_4_H_1.txt";
+    for (const Case& c : cases)
+        write(c.file, c.bytes);
+    testing_support::simplifiedDeclaration(db);
+    openWithFolder();
+    EXPECT_EQ(text("txtTotalExis"), "10");
+    run([&] {
+        for (const Case& c : cases)
+            if (!c.message.isEmpty())
+                store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        expectConcluded();
+    });
+
+    QStringList imported;
+    for (const Call& c : calls)
+        imported << c.file;
+    EXPECT_EQ(imported, QStringList({"TAVL_1_4_G_1.txt", "TAVL_1_4_H_1.txt", "TAVL_1_4_I_1.txt"}));
+    // Counted are the files committed, one with no CNPJ among them.
+    EXPECT_EQ(text("txtTotalLidos"), "2");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EMPRS").toInt(), 2);
+    expectUsable();
+}
+
+TEST_F(FolderImport, AFailingBackupDeletesNothing)
+{
+    testing_support::fullDeclarationWithEverySection(store.db());
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
+    // The backup's name leads nowhere that can be written.
+    const QString backup = backupOfToday();
+    ASSERT_TRUE(QFile::link(empty.path() + "/missing/folder/copy.db", backup));
+    openWithFolder();
+    const auto before = counts(store.db());
+    run([&] {
+        store.dialogs.expect("Não foi possível copiar o arquivo de dados para " + QDir::toNativeSeparators(backup) +
+                                 ". Nenhum dado foi excluído.",
+                             Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    });
+    EXPECT_EQ(counts(store.db()), before);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(text("txtTotalLidos"), "0");
+    EXPECT_TRUE(button(screen, "cmdImprt")->isEnabled());
+    expectUsable();
+}
+
+TEST_F(FolderImport, AFailingEmptyingLeavesTheStoreWholeAndEndsTheRun)
+{
+    platform::Database& db = store.db();
+    testing_support::fullDeclarationWithEverySection(db);
+    db.execute("INSERT INTO DICNRTRATM (NTRATM) VALUES (901)");
+    // The last table emptied refuses.
+    db.execute("CREATE TRIGGER keep BEFORE DELETE ON SUGESTOES BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
+    openWithFolder();
+    const auto before = counts(db);
+    run([&] { store.dialogs.expect("bloqueado", Answer::Ok, Buttons::Ok, Icon::None, "QDX"); });
+    EXPECT_EQ(counts(db), before);
+    EXPECT_TRUE(calls.isEmpty());
+    expectUsable();
+}
+
+// The pre-scan reads the company row alone, whatever comes before it.
+TEST(FolderPreScan, ReadsTheCompanyRowUpToItsCnpj)
+{
+    testing_support::TestStore store;
+    platform::Database& db = store.db();
+    using Outcome = transfer::PreScan::Outcome;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Outcome outcome;
+        QString nmuncp, nseqnc, cgc;
+    } cases[] = {
+        {"empty", "", Outcome::Empty, "Null", "Null", "Null"},
+        {"blank lines", "\r\n\r\n", Outcome::Empty, "Null", "Null", "Null"},
+        {"a header alone", "[EMPRS]\r\n", Outcome::NoCompanyRow, "Null", "Null", "Null"},
+        {"no section", cp("258¬1¬X¬\r\n"), Outcome::NoCompanyRow, "Null", "Null", "Null"},
+        {"other sections first", cp("[ENTRG]\r\n1¬2¬\r\n[EMPRS]\r\n") + companyFile(db, "5", "6", "191").mid(9),
+         Outcome::Found, "5", "6", "00000000000191"},
+        {"the row ends early", cp("[EMPRS]\r\n258¬12¬ACME¬"), Outcome::Found, "258", "12", "Null"},
+        {"an LF alone stays in the line", cp("[EMPRS]\n258¬1¬\r\n"), Outcome::NoCompanyRow, "Null", "Null", "Null"},
+        {"letters in the CNPJ", "[EMPRS]\r\n" + companyFile(db, "1", "2", "ABC").mid(9), Outcome::Found, "1", "2",
+         "ABC"},
+    };
+    for (const Case& c : cases) {
+        const transfer::PreScan scan = transfer::preScanFile(db, c.bytes);
+        EXPECT_EQ(scan.outcome, c.outcome) << c.name;
+        EXPECT_EQ(scan.row.nmuncp, c.nmuncp) << c.name;
+        EXPECT_EQ(scan.row.nseqnc, c.nseqnc) << c.name;
+        EXPECT_EQ(scan.row.cgc, c.cgc) << c.name;
+    }
+    EXPECT_FALSE(transfer::cgcAccepted("ABC"));
+    EXPECT_FALSE(transfer::sequencePart({"258", "1x", "Null"}));
+    EXPECT_EQ(transfer::sequencePart({"258", "12", "Null"}), 12);
+}
+
+// With the one-file import in place: a file's rows reach the store.
+TEST_F(FolderImport, DISABLED_ImportsTheRowsOfARealFile)
+{
+    frmImportacaoBar::importHook() = &transfer::importFile;
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "77", kValidCnpj);
+    openWithFolder();
+    run([&] { store.dialogs.expect("Importação Concluída"); });
+    EXPECT_EQ(store.db().scalar("SELECT NSEQNC FROM EMPRS WHERE NMUNCP = 258").toInt(), 77);
+    EXPECT_EQ(store.db().scalar("SELECT DRAZAOSOCIL FROM EMPRS").toString(), "EMPRESA Ç");
+    EXPECT_EQ(text("txtTotalLidos"), "1");
+}
+
+}  // namespace
