@@ -1,1 +1,255 @@
 #include "transfer/export.h"
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "transfer/transfer_format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+namespace transfer {
+
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const QString kNotReady = QStringLiteral("Disquete não está na unidade especificada.");
+const QString kFull = QStringLiteral("Espaço na unidade especificada como destino é insuficiente.");
+const QString kProtected = QStringLiteral("Disquete protegido contra gravação.");
+
+// Why an export ends before its file is complete.
+struct Stop {
+    QString text;
+    bool diskFull = false;
+};
+
+Stop otherFailure(const QString& detail)
+{
+    return {QStringLiteral("A exportação não foi concluída e nenhum arquivo foi gravado (%1).").arg(detail)};
+}
+
+// A failed file operation in the user's folder, in the words the program has
+// always used for its disk failures.
+Stop folderFailure(const QFileDevice& file, int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return {kFull, true};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {kProtected};
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+        return {kNotReady};
+    default:
+        return otherFailure(file.errorString());
+    }
+}
+
+QString quoted(const QString& name)
+{
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+QString problemText(WriteProblem problem)
+{
+    switch (problem) {
+    case WriteProblem::Separator:
+        return QStringLiteral("contém o caractere \"¬\"");
+    case WriteProblem::LoneCR:
+        return QStringLiteral("contém uma quebra de linha incompleta");
+    case WriteProblem::NotEncodable:
+        return QStringLiteral("contém um caractere que o arquivo de transferência não aceita");
+    case WriteProblem::None:
+        break;
+    }
+    return {};
+}
+
+Stop refusedValue(const QString& table, const QString& column, int row, const QString& why)
+{
+    return {QStringLiteral("O valor da coluna %1 da tabela %2 (registro %3) %4. Nenhum arquivo foi gravado.")
+                .arg(column, table)
+                .arg(row)
+                .arg(why)};
+}
+
+// The table's rows of the company code as the section's row lines, each
+// ending with a CR, in the order they were stored.
+QByteArray sectionRows(platform::Database& db, const QString& table, const QList<platform::Column>& columns,
+                       const QVariantList& code)
+{
+    QStringList names;
+    bool hasCode = false;
+    for (const platform::Column& c : columns) {
+        names << quoted(c.name);
+        hasCode = hasCode || c.name == QLatin1String("NMUNCP");
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table));
+    QVariantList params;
+    if (hasCode) {
+        sql += QStringLiteral(" WHERE NMUNCP = ? AND NSEQNC = ?");
+        params = code;
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    QByteArray out;
+    QString line;
+    int rowNumber = 0;
+    for (const platform::Row& r : db.query(sql, params)) {
+        ++rowNumber;
+        line.clear();
+        for (int i = 0; i < columns.size(); ++i) {
+            const WrittenValue v = valueText(r.value(i), columns[i].kind);
+            if (v.problem != WriteProblem::None)
+                throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
+            appendValue(line, v.text);
+            if (line.size() > kMaxLineLength)
+                throw refusedValue(table, columns[i].name, rowNumber,
+                                   QStringLiteral("faria a linha do registro passar de %1 caracteres")
+                                       .arg(kMaxLineLength));
+        }
+        // Every value was checked; the line encodes.
+        out += *encodeCp1252(line);
+        out += '\r';
+    }
+    return out;
+}
+
+void writeWorkFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+        throw otherFailure(f.errorString());
+}
+
+QByteArray readWorkFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw otherFailure(f.errorString());
+    return f.readAll();
+}
+
+}  // namespace
+
+QString transferFileName(const QString& version, const QString& companyName, const QString& nmuncp,
+                         const QString& nseqnc)
+{
+    QString name = companyName;
+    for (QChar& c : name)
+        if (QStringView(u"/\\:*?\"<>|").contains(c) || c == QChar(0))
+            c = u' ';
+    QString v = version;
+    v.replace(u'.', u'_');
+    return QStringLiteral("TAVL_") + v + u'_' + name + u'_' + nmuncp + nseqnc + QStringLiteral(".TXT");
+}
+
+bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::function<void(int)>& progress)
+{
+    int bar = 0;
+    auto advance = [&](int value) {
+        bar = value;
+        if (progress)
+            progress(bar);
+    };
+    const QString nmuncp = ctx.gExpNMUNCP.toString().trimmed();
+    const QString nseqnc = ctx.gExpNSEQNC.toString().trimmed();
+    const QVariantList code{ctx.gExpNMUNCP.toLongLong(), ctx.gExpNSEQNC.toLongLong()};
+    const bool simplified = ctx.gExpSitca.toLongLong() != 0;
+
+    try {
+        platform::Database& db = ctx.db();
+        // The section files stay out of the user's folder.
+        QTemporaryDir work;
+        if (!work.isValid())
+            throw otherFailure(work.errorString());
+        QSet<QString> written;
+        for (const QString& table : db.tables()) {
+            if (!isSectionTable(table))
+                continue;
+            QByteArray rows;
+            if (!(simplified && table == QLatin1String("AGUA")))
+                rows = sectionRows(db, table, db.columns(table), code);
+            writeWorkFile(work.filePath(table + QStringLiteral(".TXT")), rows);
+            written << table;
+            advance(bar + 1);
+        }
+
+        QSaveFile out(QDir(folder).filePath(
+            transferFileName(ctx.gVersao.toString(), ctx.gExpRazaoSocial.toString(), nmuncp, nseqnc)));
+        if (!QFileInfo(folder).isDir())
+            throw Stop{kNotReady};
+        errno = 0;
+        if (!out.open(QIODevice::WriteOnly)) {
+            const int err = errno;
+            throw folderFailure(out, err);
+        }
+        for (const QString& table : sectionTables()) {
+            if (!written.contains(table))
+                continue;
+            QByteArray section = headerLine(table).toLatin1() + "\r\n";
+            const QByteArray rows = readWorkFile(work.filePath(table + QStringLiteral(".TXT")));
+            LineReader lines(rows);
+            QByteArrayView line;
+            while (lines.next(line)) {
+                section += line;
+                section += "\r\n";
+            }
+            errno = 0;
+            if (out.write(section) != section.size()) {
+                const int err = errno;
+                throw folderFailure(out, err);
+            }
+        }
+
+        // The status changes together with the file: both or neither.
+        db.begin();
+        ctx.gTransacao = core::kInicioTransacao;
+        db.execute(QStringLiteral("UPDATE EMPRS SET CSITCA = 2 WHERE NMUNCP = ? AND NSEQNC = ?"), code);
+        errno = 0;
+        if (!out.commit()) {
+            const int err = errno;
+            const Stop stop = folderFailure(out, err);
+            db.rollback();
+            ctx.gTransacao.clear();
+            throw stop;
+        }
+        db.commit();
+        ctx.gTransacao.clear();
+    } catch (const Stop& stop) {
+        if (stop.diskFull)
+            advance(0);
+        ctx.dialogs->msgBox(stop.text, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+        return false;
+    } catch (...) {
+        // An engine failure: the error routine tells the user and rolls the status back.
+        ctx.gRetomar = false;
+        core::TrataErro(ctx, core::currentFailure());
+        ctx.gTransacao.clear();
+        return false;
+    }
+    if (bar < kExportSteps)
+        advance(bar + 1);
+    ctx.dialogs->msgBox(QStringLiteral("Exportação Concluída."), Buttons::Ok, Icon::None, platform::kProgramTitle);
+    return true;
+}
+
+}  // namespace transfer
