@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QTime>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -91,6 +92,15 @@ Stop refusedValue(const QString& table, const QString& column, int row, const QS
                 .arg(why)};
 }
 
+// The store gives a time of day back as a QTime, which the value text
+// reads in its stored form.
+QVariant storedForm(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    return v;
+}
+
 // The table's rows of the company code as the section's row lines, each
 // ending with a CR, in the order they were stored.
 QByteArray sectionRows(platform::Database& db, const QString& table, const QList<platform::Column>& columns,
@@ -117,7 +127,7 @@ QByteArray sectionRows(platform::Database& db, const QString& table, const QList
         ++rowNumber;
         line.clear();
         for (int i = 0; i < columns.size(); ++i) {
-            const WrittenValue v = valueText(r.value(i), columns[i].kind);
+            const WrittenValue v = valueText(storedForm(r.value(i)), columns[i].kind);
             if (v.problem != WriteProblem::None)
                 throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
             appendValue(line, v.text);

@@ -64,8 +64,9 @@ TEST_F(ImportTest, ReadsEveryValueAsTheFileWritesIt)
     EXPECT_DOUBLE_EQ(inv["VCUSTO"].toDouble(), 1234.5);
     EXPECT_DOUBLE_EQ(inv["QAREALAVRA"].toDouble(), -0.25);
     EXPECT_EQ(inv["QFUNCNADMNS"].toInt(), -3);
-    EXPECT_EQ(inv["HINICIPRODT"].toString(), "08:00:00");
-    EXPECT_EQ(inv["HTERMNPRODT"].toString(), "17:30:00");
+    EXPECT_EQ(inv["HINICIPRODT"].toTime(), QTime(8, 0));
+    EXPECT_EQ(inv["HTERMNPRODT"].toTime(), QTime(17, 30));
+    EXPECT_EQ(value("SELECT HINICIPRODT || '' FROM EMPRSINVNT").toString(), "08:00:00");  // as stored
     EXPECT_EQ(inv["DPRODCSAZNL"].toString(), QString::fromUtf8("SAFRA\r\nDE\r\nVERÃO"));
     EXPECT_EQ(inv["DRESPN"].toString(), QString::fromUtf8("D'ÁVILA"));
     EXPECT_TRUE(inv["DCONTT"].isNull());
