@@ -39,7 +39,7 @@ struct BenchDialogs : platform::Dialogs {
     platform::Answer msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
                             std::optional<platform::Answer>) override
     {
-        if (text != QLatin1String("Exportação Concluída.")) {
+        if (text != QStringLiteral("Exportação Concluída.")) {
             std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
             std::exit(1);
         }

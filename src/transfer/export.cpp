@@ -4,17 +4,20 @@
 #include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/regional.h"
 #include "transfer/transfer_format.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QDate>
 #include <QSet>
 #include <QTime>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <optional>
 
 namespace transfer {
 
@@ -92,13 +95,41 @@ Stop refusedValue(const QString& table, const QString& column, int row, const QS
                 .arg(why)};
 }
 
-// The store gives a time of day back as a QTime, which the value text
-// reads in its stored form.
-QVariant storedForm(const QVariant& v)
+bool isDateKind(platform::ColumnKind kind)
 {
-    if (v.typeId() == QMetaType::QTime)
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    return v;
+    using K = platform::ColumnKind;
+    return kind == K::Date || kind == K::Time || kind == K::DateTime;
+}
+
+bool digitsAt(const QString& s, qsizetype from, qsizetype count)
+{
+    for (qsizetype i = from; i < from + count; ++i)
+        if (!s.at(i).isDigit())
+            return false;
+    return true;
+}
+
+// A date or a time as the store keeps it (ISO text) in the file's form,
+// without the date parser: every row has a date. Nothing for any other
+// text, which goes the long way.
+std::optional<QString> quickDateText(const QString& s, platform::ColumnKind kind)
+{
+    if (kind == platform::ColumnKind::Time) {
+        if (s.size() == 8 && digitsAt(s, 0, 2) && s.at(2) == u':' && digitsAt(s, 3, 2) && s.at(5) == u':' &&
+            digitsAt(s, 6, 2) && QTime::isValid(s.left(2).toInt(), s.mid(3, 2).toInt(), s.mid(6, 2).toInt()))
+            return s;
+        return std::nullopt;
+    }
+    if (s.size() != 10 || !digitsAt(s, 0, 4) || s.at(4) != u'-' || !digitsAt(s, 5, 2) || s.at(7) != u'-' ||
+        !digitsAt(s, 8, 2) || !QDate::isValid(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt()))
+        return std::nullopt;
+    QString text(10, Qt::Uninitialized);
+    QChar* p = text.data();
+    const QChar* d = s.constData();
+    const int order[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+    for (int i = 0; i < 10; ++i)
+        p[i] = order[i] < 0 ? QChar(u'/') : d[order[i]];
+    return text;
 }
 
 // The table's rows of the company code as the section's row lines, each
@@ -109,7 +140,8 @@ QByteArray sectionRows(platform::Database& db, const QString& table, const QList
     QStringList names;
     bool hasCode = false;
     for (const platform::Column& c : columns) {
-        names << quoted(c.name);
+        // Dates come as the stored text, not parsed into values.
+        names << (isDateKind(c.kind) ? QStringLiteral("CAST(%1 AS TEXT)").arg(quoted(c.name)) : quoted(c.name));
         hasCode = hasCode || c.name == QLatin1String("NMUNCP");
     }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table));
@@ -127,10 +159,19 @@ QByteArray sectionRows(platform::Database& db, const QString& table, const QList
         ++rowNumber;
         line.clear();
         for (int i = 0; i < columns.size(); ++i) {
-            const WrittenValue v = valueText(storedForm(r.value(i)), columns[i].kind);
-            if (v.problem != WriteProblem::None)
-                throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
-            appendValue(line, v.text);
+            const QVariant& stored = r.value(i);
+            const platform::ColumnKind kind = columns[i].kind;
+            std::optional<QString> quick;
+            if (isDateKind(kind) && !stored.isNull())
+                quick = quickDateText(stored.toString(), kind);
+            if (quick) {
+                appendValue(line, *quick);
+            } else {
+                const WrittenValue v = valueText(stored, kind);
+                if (v.problem != WriteProblem::None)
+                    throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
+                appendValue(line, v.text);
+            }
             if (line.size() > kMaxLineLength)
                 throw refusedValue(table, columns[i].name, rowNumber,
                                    QStringLiteral("faria a linha do registro passar de %1 caracteres")
@@ -174,6 +215,8 @@ QString transferFileName(const QString& version, const QString& companyName, con
 
 bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::function<void(int)>& progress)
 {
+    // Every number of the file with the same separators, read once.
+    const platform::Regional::KeptSettings regional;
     int bar = 0;
     auto advance = [&](int value) {
         bar = value;

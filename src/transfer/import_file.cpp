@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/regional.h"
 #include "transfer/transfer_format.h"
 
 #include <QFile>
@@ -126,6 +127,8 @@ void readRows(platform::Database& db, const QByteArray& data, const QString& fil
 
 bool importFile(core::Context& ctx, const QString& path, qint32 nseqnc)
 {
+    // Every number of the file with the same separators, read once.
+    const platform::Regional::KeptSettings regional;
     const QString fileName = QFileInfo(path).fileName();
     auto refuse = [&](const QString& text) {
         ctx.dialogs->msgBox(text, platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);
