@@ -132,6 +132,68 @@ std::optional<QString> quickDateText(const QString& s, platform::ColumnKind kind
     return text;
 }
 
+// The common values written straight as bytes, as valueText writes them:
+// whole numbers and yes/no held as integers, dates as stored, and texts of
+// characters that are the same in Windows-1252 and with nothing the format
+// must refuse. False for any other value, which goes the long way.
+bool appendQuick(QByteArray& line, const QVariant& v, platform::ColumnKind kind)
+{
+    using K = platform::ColumnKind;
+    switch (kind) {
+    case K::YesNo:
+        if (v.typeId() != QMetaType::LongLong)
+            return false;
+        line += v.toLongLong() != 0 ? "True" : "False";
+        break;
+    case K::Byte:
+    case K::Integer:
+    case K::Long:
+    case K::BigInt:
+        if (v.typeId() != QMetaType::LongLong)
+            return false;
+        line += QByteArray::number(v.toLongLong());
+        break;
+    case K::Date:
+    case K::Time:
+    case K::DateTime: {
+        if (v.typeId() != QMetaType::QString)
+            return false;
+        const std::optional<QString> text = quickDateText(v.toString(), kind);
+        if (!text)
+            return false;
+        line += text->toLatin1();
+        break;
+    }
+    case K::Text:
+    case K::Memo: {
+        if (v.typeId() != QMetaType::QString)
+            return false;
+        const QString s = v.toString();
+        qsizetype begin = 0;
+        qsizetype end = s.size();
+        while (begin < end && s.at(begin) == u' ')
+            ++begin;
+        while (end > begin && s.at(end - 1) == u' ')
+            --end;
+        const qsizetype mark = line.size();
+        for (qsizetype i = begin; i < end; ++i) {
+            const char16_t c = s.at(i).unicode();
+            const bool same = (c >= 0x20 && c < 0x80) || c == u'\n' || c == u'\t' || (c >= 0xA0 && c <= 0xFF && c != 0xAC);
+            if (!same) {
+                line.truncate(mark);
+                return false;
+            }
+            line += char(c);
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    line += '\xAC';
+    return true;
+}
+
 // The table's rows of the company code as the section's row lines, each
 // ending with a CR, in the order they were stored.
 QByteArray sectionRows(platform::Database& db, const QString& table, const QList<platform::Column>& columns,
@@ -153,32 +215,28 @@ QByteArray sectionRows(platform::Database& db, const QString& table, const QList
     sql += QStringLiteral(" ORDER BY rowid");
 
     QByteArray out;
-    QString line;
+    QByteArray line;
     int rowNumber = 0;
     for (const platform::Row& r : db.query(sql, params)) {
         ++rowNumber;
         line.clear();
         for (int i = 0; i < columns.size(); ++i) {
             const QVariant& stored = r.value(i);
-            const platform::ColumnKind kind = columns[i].kind;
-            std::optional<QString> quick;
-            if (isDateKind(kind) && !stored.isNull())
-                quick = quickDateText(stored.toString(), kind);
-            if (quick) {
-                appendValue(line, *quick);
-            } else {
-                const WrittenValue v = valueText(stored, kind);
+            if (stored.isNull()) {
+                line += "Null\xAC";
+            } else if (!appendQuick(line, stored, columns[i].kind)) {
+                const WrittenValue v = valueText(stored, columns[i].kind);
                 if (v.problem != WriteProblem::None)
                     throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
-                appendValue(line, v.text);
+                line += *encodeCp1252(v.text);  // checked above
+                line += '\xAC';
             }
             if (line.size() > kMaxLineLength)
                 throw refusedValue(table, columns[i].name, rowNumber,
                                    QStringLiteral("faria a linha do registro passar de %1 caracteres")
                                        .arg(kMaxLineLength));
         }
-        // Every value was checked; the line encodes.
-        out += *encodeCp1252(line);
+        out += line;
         out += '\r';
     }
     return out;
