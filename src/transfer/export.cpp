@@ -7,14 +7,14 @@
 #include "platform/regional.h"
 #include "transfer/transfer_format.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QDate>
 #include <QSet>
-#include <QTime>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <cerrno>
 #include <optional>
@@ -104,7 +104,7 @@ bool isDateKind(platform::ColumnKind kind)
 bool digitsAt(const QString& s, qsizetype from, qsizetype count)
 {
     for (qsizetype i = from; i < from + count; ++i)
-        if (!s.at(i).isDigit())
+        if (s.at(i) < u'0' || s.at(i) > u'9')
             return false;
     return true;
 }
