@@ -1,6 +1,7 @@
 #include "platform/regional.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSettings>
 #include <QTime>
 
@@ -8,13 +9,27 @@ namespace platform::Regional {
 
 namespace {
 
+// The values kept while a KeptSettings lives; null otherwise.
+QHash<QByteArray, QString>* kept = nullptr;
+
 QString read(const char* key, const char* fallback)
 {
-    return QSettings().value(QStringLiteral("Regional/") + QLatin1String(key), QString::fromUtf8(fallback)).toString();
+    if (kept) {
+        const auto it = kept->constFind(key);
+        if (it != kept->constEnd())
+            return *it;
+    }
+    const QString value =
+        QSettings().value(QStringLiteral("Regional/") + QLatin1String(key), QString::fromUtf8(fallback)).toString();
+    if (kept)
+        kept->insert(key, value);
+    return value;
 }
 
 bool write(const char* key, const QString& value)
 {
+    if (kept)
+        kept->remove(key);
     QSettings s;
     const QString name = QStringLiteral("Regional/") + QLatin1String(key);
     // A value already stored is not written again: every write syncs the file
@@ -27,6 +42,22 @@ bool write(const char* key, const QString& value)
 }
 
 }  // namespace
+
+KeptSettings::KeptSettings()
+{
+    if (!kept) {
+        kept = new QHash<QByteArray, QString>;
+        owner_ = true;
+    }
+}
+
+KeptSettings::~KeptSettings()
+{
+    if (owner_) {
+        delete kept;
+        kept = nullptr;
+    }
+}
 
 QString shortDate() { return read("sShortDate", "dd/MM/yyyy"); }
 QString timeFormat() { return read("sTimeFormat", "HH:mm:ss"); }

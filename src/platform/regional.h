@@ -26,6 +26,19 @@ bool setPmSymbol(const QString& symbol);
 bool setDecimalSeparator(const QString& separator);
 bool setThousandSeparator(const QString& separator);
 
+// While one lives, each setting is read from the file once and kept: for a
+// run that turns many numbers into text. Writing a setting still takes effect.
+class KeptSettings {
+public:
+    KeptSettings();
+    ~KeptSettings();
+    KeptSettings(const KeptSettings&) = delete;
+    KeptSettings& operator=(const KeptSettings&) = delete;
+
+private:
+    bool owner_ = false;
+};
+
 QString formatDate(const QDate& date);
 QString formatTime(const QTime& time);
 

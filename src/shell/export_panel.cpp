@@ -11,6 +11,7 @@
 #include "shell/home_store.h"
 #include "platform/form.h"
 #include "shell/home_widgets.h"
+#include "transfer/export.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,7 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     pBar1 = new QProgressBar(this);
     pBar1->setObjectName(QStringLiteral("pBar1"));
     platform::form::place(pBar1, 1545, 3105, 3600, 360);
+    pBar1->setRange(0, transfer::kExportSteps);
     pBar1->hide();
     lblAvisoExportacao = new QLabel(QStringLiteral("Aguarde enquanto os dados são exportados..."), this);
     lblAvisoExportacao->setObjectName(QStringLiteral("lblAvisoExportacao"));
@@ -62,6 +64,9 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
 
     // The program's current folder to begin with; the user's choice for the rest of the run.
     start_ = QDir::currentPath();
+    Exportar_Tabelas = [this](const QString& target, QProgressBar* bar) {
+        transfer::Exportar_Tabelas(home.ctx, target, [bar](int value) { bar->setValue(value); });
+    };
     connect(cmdExportar, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { cmdExportar_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command3_Click(); }); });
     hide();

@@ -30,7 +30,7 @@ public:
     QString folder() const;
 
     // Writes the declaration chosen for export into the folder, advancing the
-    // bar and reporting its own success or failure; unset in this version.
+    // bar and reporting its own success or failure.
     std::function<void(const QString& folder, QProgressBar* bar)> Exportar_Tabelas;
 
     QLabel* Label10;

@@ -1,10 +1,182 @@
 #include "transfer/import_file.h"
 
+#include "core/context.h"
+#include "core/errors.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/regional.h"
+#include "transfer/transfer_format.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
 namespace transfer {
 
-bool importFile(core::Context&, const QString&, qint32)
+namespace {
+
+// A file this program cannot map safely onto the store.
+struct Refused {
+    int line;
+    QString why;
+};
+
+QString quoted(const QString& name)
 {
-    return false;
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+QString problemText(ReadProblem problem)
+{
+    switch (problem) {
+    case ReadProblem::NotANumber:
+        return QStringLiteral("não é um número");
+    case ReadProblem::OutOfRange:
+        return QStringLiteral("é um número fora do limite");
+    case ReadProblem::NotADate:
+        return QStringLiteral("não é uma data");
+    case ReadProblem::NotATime:
+        return QStringLiteral("não é uma hora");
+    case ReadProblem::NotYesNo:
+        return QStringLiteral("não é um valor lógico");
+    case ReadProblem::UnknownKind:
+    case ReadProblem::None:
+        break;
+    }
+    return QStringLiteral("não pode ser gravado");
+}
+
+// The section being read: its table's columns from the store and the insert
+// that names them.
+struct Section {
+    QString table;
+    QList<platform::Column> columns;
+    QString insert;
+};
+
+Section sectionFor(platform::Database& db, const QString& table, int line)
+{
+    Section s{table, {}, {}};
+    if (isSectionTable(table))
+        s.columns = db.columns(table);
+    if (s.columns.isEmpty())
+        throw Refused{line, QStringLiteral("a seção [%1] não é uma tabela do sistema").arg(table)};
+    QStringList names, marks;
+    for (const platform::Column& c : s.columns) {
+        names << quoted(c.name);
+        marks << QStringLiteral("?");
+    }
+    s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return s;
+}
+
+void readRows(platform::Database& db, const QByteArray& data, const QString& fileName, qint32 nseqnc)
+{
+    LineReader reader(data);
+    QByteArrayView raw;
+    std::optional<Section> section;
+    bool companyRead = false;
+    QVariantList values;
+    while (reader.next(raw)) {
+        const int n = reader.lineNumber();
+        if (raw.size() > kMaxLineLength)
+            throw Refused{n, QStringLiteral("a linha tem mais de %1 caracteres").arg(kMaxLineLength)};
+        const std::optional<QString> line = decodeCp1252(raw);
+        if (!line)
+            throw Refused{n, QStringLiteral("a linha tem um caractere inválido")};
+        if (isSectionHeader(*line)) {
+            section = sectionFor(db, sectionName(*line), n);
+            continue;
+        }
+        if (!section)
+            throw Refused{n, QStringLiteral("há um registro antes da primeira seção")};
+        if (section->table == QLatin1String("EMPRS"))
+            companyRead = true;
+        if (!companyRead)
+            throw Refused{n, QStringLiteral("há um registro antes do registro da empresa")};
+
+        FieldSplitter split(*line);
+        values.clear();
+        for (const platform::Column& c : section->columns) {
+            const QString text = split.next();
+            if (c.name == QLatin1String("NSEQNC")) {
+                values << nseqnc;
+                continue;
+            }
+            const ReadValue v = Valor_SQL(restoreLineBreaks(text), c.kind);
+            if (v.problem != ReadProblem::None)
+                throw Refused{n, QStringLiteral("o valor da coluna %1 da tabela %2 %3")
+                                     .arg(c.name, section->table, problemText(v.problem))};
+            values << v.value;
+        }
+        try {
+            db.execute(section->insert, values);
+        } catch (const platform::EngineError& e) {
+            throw platform::EngineError(
+                e.number(), e.description() + QStringLiteral(" (Arquivo %1, linha %2)").arg(fileName).arg(n),
+                e.failure());
+        }
+    }
+}
+
+}  // namespace
+
+bool importFile(core::Context& ctx, const QString& path, qint32 nseqnc)
+{
+    // Every number of the file with the same separators, read once.
+    const platform::Regional::KeptSettings regional;
+    const QString fileName = QFileInfo(path).fileName();
+    auto refuse = [&](const QString& text) {
+        ctx.dialogs->msgBox(text, platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
+    file.close();
+
+    platform::Database* db = nullptr;
+    try {
+        db = &ctx.db();
+        // The whole file or none of it.
+        db->begin();
+        ctx.gTransacao = core::kInicioTransacao;
+        readRows(*db, data, fileName, nseqnc);
+        db->commit();
+        ctx.gTransacao.clear();
+        return true;
+    } catch (const Refused& r) {
+        try {
+            db->rollback();
+        } catch (const platform::EngineError&) {
+        }
+        ctx.gTransacao.clear();
+        return refuse(QStringLiteral("O Arquivo %1 possui dados que não podem ser importados por este sistema "
+                                     "(linha %2: %3).")
+                          .arg(fileName)
+                          .arg(r.line)
+                          .arg(r.why));
+    } catch (...) {
+        ctx.gRetomar = false;
+        core::TrataErro(ctx, core::currentFailure());
+        // The routine rolls back a marked transaction; make sure of it also when
+        // the failure came before the mark.
+        if (db && db->inTransaction()) {
+            try {
+                db->rollback();
+            } catch (const platform::EngineError&) {
+            }
+        }
+        ctx.gTransacao.clear();
+        return false;
+    }
 }
 
 }  // namespace transfer

@@ -219,6 +219,7 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     EXPECT_EQ(chain, QStringList({"Drive1", "Dir1", "File1", "cmdExportar", "Command3"}));
 
     store.db().execute("INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, NSITCA) VALUES (153, 9, '2026-03-02', 3)");
+    home->Picture6->Exportar_Tabelas = nullptr;  // the export itself is tested with the transfer file
     store.dialogs.expect("A geração do disquete ainda não está disponível nesta versão.", Answer::Ok);
     clickButton("cmdExportar");
     EXPECT_EQ(store.ctx.gExpRazaoSocial.toString(), "DELTA");

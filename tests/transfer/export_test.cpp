@@ -1,1 +1,247 @@
-#include <gtest/gtest.h>
+#include "transfer_fixture.h"
+
+#include <QDirIterator>
+
+using namespace transfer_testing;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+// Values whose text in the file is worth pinning down: empty and blank
+// texts, blanks around a text, two-line texts (one whose second line begins
+// with a blank), a line feed alone, a typed no-break space, an apostrophe,
+// the text "Null", negative numbers and decimals.
+void addAwkwardValues(platform::Database& db, const DeclarationKey& k)
+{
+    const QVariantList code{k.code.nmuncp, k.code.nseqnc};
+    db.execute("UPDATE EMPRS SET DLOGRD = ?, DLOGRDCOMPM = ?, DBAIRR = ?, DATIVD = ?, DDATUM = ?, QALTTD = ? "
+               "WHERE NMUNCP = ? AND NSEQNC = ?",
+               QVariantList{QString::fromUtf8("RUA\u00A0DAS ACÁCIAS"), "", "   ",
+                            QString::fromUtf8("  FABRICAÇÃO D'ÁGUA\r\nE GELO  "), "Null", -3} +
+                   code);
+    db.execute("UPDATE EMPRSINVNT SET DPRODCSAZNL = ?, QAREALAVRA = ?, VCUSTO = ?, QAREAEQUPMNOVO = ? "
+               "WHERE NMUNCP = ? AND NSEQNC = ?",
+               QVariantList{QString::fromUtf8("SAFRA\r\n DE VERÃO"), -12.75, 1234567.89, 0.07} + code);
+    db.execute("DELETE FROM SUGESTOES WHERE NMUNCP = ? AND NSEQNC = ?", code);
+    db.execute("INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, ?)",
+               code + QVariantList{"ACME S/A", QString::fromUtf8("Primeira linha\nainda a primeira\r\nsegunda"), 0});
+}
+
+struct RoundTrip {
+    const char* name;
+    bool full;
+};
+
+class ExportGolden : public TransferTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+// The file of a declaration, the file of its import, and that file again.
+TEST_P(ExportGolden, FileEqualsItsGoldenAndComesBackThroughTheImport)
+{
+    const RoundTrip p = GetParam();
+    const DeclarationData data{345, 12, QDate(2024, 3, 15), QStringLiteral("ACME S/A")};
+    const DeclarationKey k = p.full ? testing_support::fullDeclarationWithEverySection(db(), data)
+                                    : testing_support::simplifiedDeclaration(db(), data);
+    addAwkwardValues(db(), k);
+    choose(k, "ACME S/A");
+    const QByteArray first = readBytes(exportChosen(out.path()));
+    expectGolden(first, QString::fromLatin1(p.name) + ".TXT");
+
+    // Imported into a fresh store and exported from there; what does not
+    // survive the file differs, and that second file comes back unchanged.
+    auto throughImport = [](const QByteArray& file) {
+        testing_support::TestStore other;
+        other.ctx.gVersao = QStringLiteral("1.4");
+        QTemporaryDir in;
+        writeBytes(in.filePath("in.TXT"), file);
+        EXPECT_TRUE(transfer::importFile(other.ctx, in.filePath("in.TXT"), 12));
+        other.ctx.gExpNMUNCP = "345";
+        other.ctx.gExpNSEQNC = "12";
+        other.ctx.gExpRazaoSocial = "ACME S/A";
+        other.ctx.gExpSitca = other.db().scalar("SELECT NSITCA FROM EMPRSQUEST").toLongLong();
+        other.dialogs.expect("Exportação Concluída.");
+        EXPECT_TRUE(transfer::Exportar_Tabelas(other.ctx, in.path()));
+        return readBytes(in.filePath("TAVL_1_4_ACME S A_34512.TXT"));
+    };
+    const QByteArray second = throughImport(first);
+    EXPECT_NE(second, first);
+    expectGolden(second, QString::fromLatin1(p.name) + "_again.TXT");
+    EXPECT_EQ(throughImport(second), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Declarations, ExportGolden,
+                         ::testing::Values(RoundTrip{"simplified", false}, RoundTrip{"full", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferTest, MarksExportedAfterTheFileWhichKeepsTheEarlierStatus)
+{
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    ASSERT_EQ(csitca(k).toInt(), 1);
+    choose(k, "INDÚSTRIA EXEMPLO LTDA");
+    const QByteArray file = readBytes(exportChosen(out.path()));
+    EXPECT_EQ(csitca(k).toInt(), 2);
+    // The company row: CSITCA is its 24th value.
+    const QList<QByteArray> lines = file.split('\n');
+    ASSERT_EQ(lines.at(0), "[EMPRS]\r");
+    EXPECT_EQ(lines.at(1).split('\xAC').at(23), "1");
+    // One step per table and one at the end, on a bar of 33.
+    QList<int> steps;
+    for (int i = 1; i <= 31; ++i)
+        steps << i;
+    EXPECT_EQ(progress, steps);
+    // Every row of the code, of any date; nothing of another code.
+    db().execute("UPDATE EMPRSUNIDD SET AINFRM = '2020-01-01' WHERE NUNIDD = 2");
+    testing_support::simplifiedDeclaration(db(), {258, 99, QDate(2024, 3, 15), "OUTRA"});
+    const QByteArray again = readBytes(exportChosen(out.path()));
+    EXPECT_EQ(again.count("\r\n258\xAC" "1234560\xAC" "1\xAC"), file.count("\r\n258\xAC" "1234560\xAC" "1\xAC"));
+    EXPECT_EQ(again.count("\r\n258\xAC" "99\xAC"), 0);
+    EXPECT_TRUE(again.contains("[EMPRS]\r\n258\xAC" "1234560\xAC"));
+    EXPECT_EQ(again.split('\n').at(1).split('\xAC').at(23), "2");
+}
+
+TEST_F(TransferTest, SimplifiedDeclarationWritesWaterEffluentsWithoutRowsAndFullOneWithThem)
+{
+    const DeclarationKey s = testing_support::simplifiedDeclaration(db());
+    ASSERT_GT(db().scalar("SELECT COUNT(*) FROM AGUA WHERE NSEQNC = ?", {s.code.nseqnc}).toInt(), 0);
+    choose(s, "S");
+    EXPECT_TRUE(readBytes(exportChosen(out.path())).contains("\r\n[AGUA]\r\n[AGUAOUTRG]\r\n[AGUAPOLNT]\r\n"));
+
+    const DeclarationKey f = testing_support::fullDeclarationWithEverySection(db(), {259, 5, QDate(2024, 1, 2), "F"});
+    choose(f, "F");
+    const QByteArray full = readBytes(exportChosen(out.path()));
+    EXPECT_TRUE(full.contains("\r\n[AGUA]\r\n259\xAC" "5\xAC"));
+    EXPECT_TRUE(full.contains("\r\n[ARCHAMN]\r\n259\xAC"));
+    // All 30 sections, in their order, every line ending CR LF.
+    QStringList headers;
+    for (const QByteArray& line : full.split('\n'))
+        if (line.startsWith('['))
+            headers << QString::fromLatin1(line.chopped(2).mid(1));
+    EXPECT_EQ(headers, transfer::sectionTables());
+    EXPECT_TRUE(full.endsWith("\r\n"));
+    EXPECT_EQ(full.count('\n'), full.count("\r\n"));
+}
+
+TEST(TransferFileName, EveryCharacterAFileNameCannotHoldBecomesABlank)
+{
+    struct Case {
+        const char* version;
+        const char* name;
+        const char* nmuncp;
+        const char* nseqnc;
+        const char* file;
+    } cases[] = {
+        {"1.4", "ACME S/A", "345", "12", "TAVL_1_4_ACME S A_34512.TXT"},
+        {"1.4", "A/B/C", "1", "2", "TAVL_1_4_A B C_12.TXT"},
+        {"2.0.1", "x\\y:z*?\"<>|w", "258", "1234560", "TAVL_2_0_1_x y z      w_2581234560.TXT"},
+        {"1.4", "  CAIXA  e cia ", "7", "0", "TAVL_1_4_  CAIXA  e cia _70.TXT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(transfer::transferFileName(c.version, QString::fromUtf8(c.name), c.nmuncp, c.nseqnc),
+                  QString::fromUtf8(c.file))
+            << c.name;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+TEST_F(TransferTest, FileGoesStraightIntoTheFolderReplacingOnlyItsNamesake)
+{
+    const DeclarationKey k = testing_support::simplifiedDeclaration(db(), {345, 12, QDate(2024, 3, 15), "A\\B/C"});
+    writeBytes(out.filePath("TAVL_1_4_OUTRA_3451.TXT"), "another company's file");
+    writeBytes(out.filePath("EMPRS.TXT"), "the user's own file");
+    choose(k, "A\\B/C");
+    const QString path = exportChosen(out.path());
+    EXPECT_EQ(filesIn(out.path()), QStringList({"EMPRS.TXT", "TAVL_1_4_A B C_34512.TXT", "TAVL_1_4_OUTRA_3451.TXT"}));
+    db().execute("UPDATE ENTRG SET DNOME = 'MARIA' WHERE NSEQNC = 12");
+    exportChosen(out.path());
+    EXPECT_TRUE(readBytes(path).contains("\xAC" "MARIA\xAC"));
+    EXPECT_EQ(filesIn(out.path()).size(), 3);
+    EXPECT_EQ(readBytes(out.filePath("TAVL_1_4_OUTRA_3451.TXT")), "another company's file");
+    EXPECT_EQ(readBytes(out.filePath("EMPRS.TXT")), "the user's own file");
+    EXPECT_EQ(csitca(k).toInt(), 2);
+}
+
+// A value the format cannot carry stops the export before anything changes.
+TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
+{
+    struct Case {
+        const char* table;
+        const char* column;
+        QString value;
+        QString message;
+    } cases[] = {
+        {"EMPRS", "DLOGRD", QString::fromUtf8("RUA A¬B"),
+         QString::fromUtf8("O valor da coluna DLOGRD da tabela EMPRS (registro 1) contém o caractere \"¬\". "
+                           "Nenhum arquivo foi gravado.")},
+        {"ENTRG", "DCARGO", "GERENTE\rDE PLANTA",
+         "O valor da coluna DCARGO da tabela ENTRG (registro 1) contém uma quebra de linha incompleta. "
+         "Nenhum arquivo foi gravado."},
+        {"EMPRSINVNT", "DRESPN", QString::fromUtf8("ŐRSÉG ☃"),
+         QString::fromUtf8("O valor da coluna DRESPN da tabela EMPRSINVNT (registro 1) contém um caractere que o "
+                           "arquivo de transferência não aceita. Nenhum arquivo foi gravado.")},
+        {"SUGESTOES", "SUGESTAO", QString(40000, u'x'),
+         QString::fromUtf8("O valor da coluna SUGESTAO da tabela SUGESTOES (registro 1) faria a linha do registro "
+                           "passar de 32767 caracteres. Nenhum arquivo foi gravado.")},
+    };
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    writeBytes(out.filePath("TAVL_1_4_X_2581234560.TXT"), "earlier");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE NSEQNC = ?").arg(c.table, c.column);
+        const QVariant before = db().scalar(QStringLiteral("SELECT %2 FROM %1").arg(c.table, c.column));
+        db().execute(sql, {c.value, k.code.nseqnc});
+        choose(k, "X");
+        store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        EXPECT_FALSE(transfer::Exportar_Tabelas(store.ctx, out.path()));
+        store.dialogs.verifyDone();
+        EXPECT_EQ(csitca(k).toInt(), 1);
+        EXPECT_EQ(filesIn(out.path()), QStringList({"TAVL_1_4_X_2581234560.TXT"}));
+        EXPECT_EQ(readBytes(out.filePath("TAVL_1_4_X_2581234560.TXT")), "earlier");
+        db().execute(sql, {before, k.code.nseqnc});
+    }
+    // A line of exactly 32,767 characters still goes.
+    const int rest = 32767 - int(QString::fromUtf8("258¬1234560¬INDÚSTRIA EXEMPLO LTDA¬¬0¬").size());
+    db().execute("UPDATE SUGESTOES SET SUGESTAO = ?", {QString(rest, u'y')});
+    choose(k, "X");
+    const QByteArray file = readBytes(exportChosen(out.path()));
+    EXPECT_TRUE(file.contains(QByteArray(rest, 'y') + "\xAC" "0\xAC\r\n"));
+    EXPECT_EQ(csitca(k).toInt(), 2);
+}
+
+TEST_F(TransferTest, AFolderThatIsNotThereIsTheDriveNotReadyAndChangesNothing)
+{
+    const DeclarationKey k = testing_support::simplifiedDeclaration(db());
+    choose(k, "S");
+    store.dialogs.expect("Disquete não está na unidade especificada.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    EXPECT_FALSE(transfer::Exportar_Tabelas(store.ctx, out.filePath("A:")));
+    EXPECT_EQ(csitca(k).toInt(), 1);
+    EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_F(TransferTest, AStoreThatFailsReportsThroughTheErrorRoutineAndWritesNoFile)
+{
+    const DeclarationKey k = testing_support::simplifiedDeclaration(db());
+    choose(k, "S");
+    // The status cannot be written: the change is refused by the engine.
+    db().execute("CREATE TRIGGER no_status BEFORE UPDATE OF CSITCA ON EMPRS BEGIN SELECT RAISE(ABORT, 'no'); END");
+    RecordingDialogs boxes;
+    store.ctx.dialogs = &boxes;
+    EXPECT_FALSE(transfer::Exportar_Tabelas(store.ctx, out.path()));
+    store.ctx.dialogs = &store.dialogs;
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].startsWith("Ocorreu um erro não previsto de DAO.")) << boxes.boxes[0].toStdString();
+    EXPECT_EQ(csitca(k).toInt(), 1);
+    EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    EXPECT_FALSE(db().inTransaction());
+}
+
+}  // namespace

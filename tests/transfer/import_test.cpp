@@ -1,1 +1,188 @@
-#include <gtest/gtest.h>
+#include "transfer_fixture.h"
+
+#include <QMap>
+
+using namespace transfer_testing;
+
+namespace {
+
+class ImportTest : public TransferTest {
+protected:
+    // A row line of a table: the values named, every other column empty.
+    QByteArray row(const QString& table, const QMap<QString, QByteArray>& values)
+    {
+        QByteArray line;
+        for (const platform::Column& c : db().columns(table))
+            line += values.value(c.name) + '\xAC';
+        return line;
+    }
+
+    QByteArray company(const char* nseqnc = "99")
+    {
+        return "[EMPRS]\r\n" +
+               row("EMPRS", {{"NMUNCP", "345"}, {"NSEQNC", nseqnc}, {"DRAZAOSOCIL", cp1252("AÇO & CIA")},
+                             {"ACADST", "05/12/2005"}, {"CSITCA", "1"}}) +
+               "\r\n";
+    }
+
+    bool importBytes(const QByteArray& bytes, qint32 nseqnc = 12)
+    {
+        const QString path = out.filePath("TAVL_1_4_ACO_34512.TXT");
+        writeBytes(path, bytes);
+        return transfer::importFile(store.ctx, path, nseqnc);
+    }
+
+    QVariant value(const QString& sql) { return db().scalar(sql); }
+
+    static QByteArray replaced(QByteArray bytes, const char* from, const char* to) { return bytes.replace(from, to); }
+};
+
+TEST_F(ImportTest, ReadsEveryValueAsTheFileWritesIt)
+{
+    const QByteArray file =
+        company() + "[EMPRSINVNT]\r\n" +
+        row("EMPRSINVNT", {{"NMUNCP", "345"}, {"NSEQNC", "1"}, {"QAREATERRN", "1234,5"}, {"VCUSTO", "1.234,5"},
+                           {"QAREALAVRA", "-0,25"}, {"QFUNCNADMNS", "-3"}, {"HINICIPRODT", "08:00:00"},
+                           {"HTERMNPRODT", "17:30:00"}, {"DPRODCSAZNL", cp1252("SAFRA\xC2\xA0 DE\xC2\xA0VERÃO")},
+                           {"DRESPN", cp1252("D'ÁVILA")}, {"DCONTT", "Null"}, {"DEMAILCONTT", ""},
+                           {"AINFRM", "25/12/2005 10:30:00"}, {"SINVNTAR", "True"}, {"SINVNTAGUA", "False"}}) +
+        "\r\n[ARCHAMN]\r\n[EMPRSUNIDD]\r\n" +
+        // Extra values are ignored.
+        row("EMPRSUNIDD", {{"NMUNCP", "345"}, {"AINFRM", "05/12/2005"}, {"NUNIDD", "1"}, {"DUNIDD", "A\nB"}}) +
+        "X\xACY\xAC\r\n"
+        // Fewer values than columns: the rest are null.
+        "[ENTRG]\r\n345\xAC" "7\xAC" "05/12/2005\xAC" "MARIA\xAC\r\n"
+        // Without its last separator the last value loses its last character.
+        "[SUGESTOES]\r\n345\xAC" "0\xAC" "X\xAC" "S\xAC" "17\r\n";
+    ASSERT_TRUE(importBytes(file));
+
+    EXPECT_EQ(value("SELECT NSEQNC || '/' || DRAZAOSOCIL || '/' || ACADST FROM EMPRS").toString(),
+              QString::fromUtf8("12/AÇO & CIA/2005-12-05"));
+    const platform::Row inv = db().current("SELECT * FROM EMPRSINVNT");
+    EXPECT_EQ(inv["NSEQNC"].toInt(), 12);
+    EXPECT_DOUBLE_EQ(inv["QAREATERRN"].toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(inv["VCUSTO"].toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(inv["QAREALAVRA"].toDouble(), -0.25);
+    EXPECT_EQ(inv["QFUNCNADMNS"].toInt(), -3);
+    EXPECT_EQ(inv["HINICIPRODT"].toTime(), QTime(8, 0));
+    EXPECT_EQ(inv["HTERMNPRODT"].toTime(), QTime(17, 30));
+    EXPECT_EQ(value("SELECT HINICIPRODT || '' FROM EMPRSINVNT").toString(), "08:00:00");  // as stored
+    EXPECT_EQ(inv["DPRODCSAZNL"].toString(), QString::fromUtf8("SAFRA\r\nDE\r\nVERÃO"));
+    EXPECT_EQ(inv["DRESPN"].toString(), QString::fromUtf8("D'ÁVILA"));
+    EXPECT_TRUE(inv["DCONTT"].isNull());
+    EXPECT_TRUE(inv["DEMAILCONTT"].isNull());
+    EXPECT_TRUE(inv["QAREACONST"].isNull());
+    EXPECT_EQ(inv["AINFRM"].toString(), "2005-12-25");
+    EXPECT_EQ(inv["SINVNTAR"].toInt(), -1);
+    EXPECT_EQ(inv["SINVNTAGUA"].toInt(), 0);
+
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ARCHAMN").toInt(), 0);
+    EXPECT_EQ(value("SELECT DUNIDD || '|' || NSEQNC || '|' || (IUNIDD IS NULL) FROM EMPRSUNIDD").toString(), "A\nB|12|1");
+    EXPECT_EQ(value("SELECT DNOME || '|' || (NDDD IS NULL) || (IANEXO IS NULL) FROM ENTRG").toString(), "MARIA|11");
+    EXPECT_EQ(value("SELECT COD FROM SUGESTOES").toInt(), 1);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// Files this program cannot map safely: each refused with its line, the store as it was.
+TEST_F(ImportTest, RefusesAMalformedFileNamingItsLineAndKeepsTheStore)
+{
+    testing_support::fullDeclarationWithEverySection(db());
+    const QByteArray co = company();  // two lines
+    const QByteArray unit = row("EMPRSUNIDD", {{"NMUNCP", "345"}, {"AINFRM", "05/12/2005"}, {"NUNIDD", "1"}});
+    const QByteArray longText(40000, 'x');
+    const QString why = QStringLiteral("O Arquivo TAVL_1_4_ACO_34512.TXT possui dados que não podem ser importados "
+                                       "por este sistema (linha %1: %2).");
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int line;
+        QString message;  // empty: the error routine's, checked by its opening and the line
+    } cases[] = {
+        {"unknown section", co + "[EMPRSX]\r\n" + unit + "\r\n", 3,
+         why.arg(3).arg("a seção [EMPRSX] não é uma tabela do sistema")},
+        {"section in other case", co + "[emprsunidd]\r\n", 3,
+         why.arg(3).arg("a seção [emprsunidd] não é uma tabela do sistema")},
+        {"table of the store that is no section", co + "[DICNRPOLNT]\r\n", 3,
+         why.arg(3).arg("a seção [DICNRPOLNT] não é uma tabela do sistema")},
+        {"row before any section", unit + "\r\n" + co, 1, why.arg(1).arg("há um registro antes da primeira seção")},
+        {"row before the company row", "[EMPRSUNIDD]\r\n" + unit + "\r\n" + co, 2,
+         why.arg(2).arg("há um registro antes do registro da empresa")},
+        {"company section without its row", "[EMPRS]\r\n[EMPRSUNIDD]\r\n" + unit + "\r\n", 3,
+         why.arg(3).arg("há um registro antes do registro da empresa")},
+        {"letters in a number", co + "[EMPRSUNIDD]\r\n" + replaced(unit, "\xAC" "1\xAC", "\xAC" "UM\xAC") + "\r\n", 4,
+         why.arg(4).arg("o valor da coluna NUNIDD da tabela EMPRSUNIDD não é um número")},
+        {"number out of its column's range", co + "[ENTRG]\r\n345\xAC" "1\xAC" "05/12/2005\xAC\xAC\xAC\xAC" "300\xAC\r\n",
+         4, why.arg(4).arg("o valor da coluna NDDD da tabela ENTRG é um número fora do limite")},
+        {"letters in a date", co + "[ENTRG]\r\n345\xAC" "1\xAC" "XX/12/2005\xAC\r\n", 4,
+         why.arg(4).arg("o valor da coluna AINFRM da tabela ENTRG não é uma data")},
+        {"truncated in a date", co + "[ENTRG]\r\n345\xAC" "1\xAC" "05/1", 4,
+         why.arg(4).arg("o valor da coluna AINFRM da tabela ENTRG não é uma data")},
+        {"a time that is none", co + "[EMPRSINVNT]\r\n" +
+                                    row("EMPRSINVNT", {{"NMUNCP", "345"}, {"AINFRM", "05/12/2005"},
+                                                       {"HINICIPRODT", "8h"}}) + "\r\n",
+         4, why.arg(4).arg("o valor da coluna HINICIPRODT da tabela EMPRSINVNT não é uma hora")},
+        {"yes/no that is neither", co + "[ENTRG]\r\n345\xAC" "1\xAC" "05/12/2005\xAC\xAC\xAC\xAC\xAC\xAC" "Talvez\xAC\r\n",
+         4, why.arg(4).arg("o valor da coluna IANEXO da tabela ENTRG não é um valor lógico")},
+        {"undefined byte", co + "[EMPRSUNIDD]\r\n" + replaced(unit, "\xAC\xAC", "\xAC\x81\xAC") + "\r\n", 4,
+         why.arg(4).arg("a linha tem um caractere inválido")},
+        {"40,000-character line", co + "[SUGESTOES]\r\n345\xAC" "0\xAC" "X\xAC" + longText + "\xAC" "0\xAC\r\n", 4,
+         why.arg(4).arg("a linha tem mais de 32767 caracteres")},
+        {"long line without its end", co + "[EMPRSUNIDD]\r\n" + longText, 4,
+         why.arg(4).arg("a linha tem mais de 32767 caracteres")},
+        {"truncated row missing a required value", co + "[EMPRSUNIDD]\r\n345\xAC" "1\xAC" "05/12/2005\xAC", 4, {}},
+        {"duplicate key on the second row", co + row("EMPRS", {{"NMUNCP", "345"}, {"ACADST", "01/01/2001"}}) + "\r\n",
+         3, {}},
+    };
+    const QStringList before = storeRows(db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogs boxes;
+        store.ctx.dialogs = &boxes;
+        EXPECT_FALSE(importBytes(c.file));
+        store.ctx.dialogs = &store.dialogs;
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        const QString shown = boxes.boxes[0];
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(shown, c.message);
+            EXPECT_EQ(boxes.icons[0], platform::Icon::Critical);
+            EXPECT_EQ(boxes.titles[0], "QDX");
+        } else {
+            EXPECT_TRUE(shown.contains(QStringLiteral("(Arquivo TAVL_1_4_ACO_34512.TXT, linha %1)").arg(c.line)))
+                << shown.toStdString();
+        }
+        EXPECT_EQ(storeRows(db()), before);
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    }
+}
+
+TEST_F(ImportTest, ADuplicateKeyGoesThroughTheErrorRoutine)
+{
+    RecordingDialogs boxes;
+    store.ctx.dialogs = &boxes;
+    EXPECT_FALSE(importBytes(company() + row("EMPRS", {{"NMUNCP", "345"}, {"ACADST", "01/01/2001"}}) + "\r\n"));
+    store.ctx.dialogs = &store.dialogs;
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].startsWith("Tentativa de inserir um registro já existente.\r\n\r\n"))
+        << boxes.boxes[0].toStdString();
+    EXPECT_EQ(boxes.icons[0], platform::Icon::Exclamation);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EMPRS").toInt(), 0);
+    // The store takes the next file.
+    EXPECT_TRUE(importBytes(company()));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EMPRS").toInt(), 1);
+}
+
+TEST_F(ImportTest, AFileThatCannotBeReadSaysSo)
+{
+    RecordingDialogs boxes;
+    store.ctx.dialogs = &boxes;
+    EXPECT_FALSE(transfer::importFile(store.ctx, out.filePath("TAVL_1_4_NADA_11.TXT"), 1));
+    store.ctx.dialogs = &store.dialogs;
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].startsWith("O Arquivo TAVL_1_4_NADA_11.TXT não pôde ser lido (")) << boxes.boxes[0].toStdString();
+    // An empty file holds nothing to import.
+    EXPECT_TRUE(importBytes(QByteArray()));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EMPRS").toInt(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "platform/file_chooser.h"
+#include "platform/grid.h"
+#include "shell/export_panel.h"
+#include "shell/shell_fixture.h"
+#include "support/fixtures.h"
+#include "transfer/transfer_format.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using testing_support::find;
+
+namespace {
+
+class HomeExport : public ShellTest {
+protected:
+    HomeExport() : ShellTest(testing_support::TestStore::Start::WithStore)
+    {
+        shell::MDIForm1::load(store.ctx);
+        home = shell::F1_TelaPrincipal::existing();
+        testing_support::showActive(home);
+    }
+
+    void clickButton(const QString& name) { testing_support::click(find<QPushButton>(home, name)); }
+
+    // The export list, the declaration's row, "Exportar" and a folder, as the user goes.
+    void chooseFolder(const QString& folder)
+    {
+        testing_support::click(find<QWidget>(home, "Label12"));
+        clickButton("Command2");
+        platform::DirList* dir = home->Picture6->Dir1;
+        dir->setPath(folder);
+        emit dir->Change(folder);
+    }
+
+    shell::F1_TelaPrincipal* home = nullptr;
+    QTemporaryDir out;
+};
+
+TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)
+{
+    const auto k = testing_support::fullDeclarationWithEverySection(store.db());
+    chooseFolder(out.path());
+    auto* bar = find<QProgressBar>(home, "pBar1");
+    EXPECT_EQ(bar->maximum(), 33);
+    EXPECT_EQ(bar->value(), 0);
+    store.dialogs.expect("Exportação Concluída.", Answer::Ok, Buttons::Ok, Icon::None, "QDX").whenShown([&] {
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->value(), 31);
+    });
+    store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No, Buttons::YesNo,
+                         Icon::Question, "QDX");
+    clickButton("cmdExportar");
+    store.dialogs.verifyDone();
+
+    const QString name = "TAVL_1_4_INDÚSTRIA EXEMPLO LTDA_2581234560.TXT";
+    ASSERT_TRUE(QFileInfo::exists(out.filePath(name)));
+    EXPECT_EQ(store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {k.code.nseqnc}).toInt(), 2);
+    EXPECT_FALSE(home->Picture6->isVisible());
+    EXPECT_TRUE(find<QWidget>(home, "Label12")->isEnabled());
+    // The panel lists the new file the next time it opens.
+    chooseFolder(out.path());
+    auto* files = home->Picture6->File1;
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), name);
+    // The list shows the declaration exported.
+    EXPECT_EQ(find<platform::Grid>(home, "fgrQDX")->TextMatrix(1, 3), "EXPORTADO");
+}
+
+TEST_F(HomeExport, AFailedExportSaysSoAndStillOffersTheForm)
+{
+    const auto k = testing_support::simplifiedDeclaration(store.db());
+    store.db().execute("UPDATE ENTRG SET DNOME = ?", {QString::fromUtf8("JOSÉ ¬ SILVA")});
+    chooseFolder(out.path());
+    store.dialogs.expect("O valor da coluna DNOME da tabela ENTRG (registro 1) contém o caractere \"¬\". "
+                         "Nenhum arquivo foi gravado.",
+                         Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);
+    clickButton("cmdExportar");
+    store.dialogs.verifyDone();
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+    EXPECT_EQ(store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {k.code.nseqnc}).toInt(), 1);
+    EXPECT_TRUE(find<QWidget>(home, "Label12")->isEnabled());
+}
+
+}  // namespace
