@@ -110,7 +110,13 @@ QString integerText(const QVariant& v)
 
 QString dateText(const QVariant& v, platform::ColumnKind kind)
 {
-    const QString s = v.toString().trimmed();
+    // The store may hand dates and times over as Qt values rather than text.
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QString s = v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                   : v.toString().trimmed();
     if (kind == platform::ColumnKind::Time) {
         const QTime t = QTime::fromString(s.right(8), QStringLiteral("HH:mm:ss"));
         return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : s;

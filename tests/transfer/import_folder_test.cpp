@@ -52,6 +52,8 @@ QByteArray companyFile(platform::Database& db, const QString& nmuncp, const QStr
             v = QStringLiteral("EMPRESA Ç");
         else if (c.name == "CCGC")
             v = cgc;
+        else if (c.name == "ACADST")
+            v = QStringLiteral("05/12/2005");
         transfer::appendValue(line, v);
     }
     const QString text = "[EMPRS]\r\n" + line + "\r\n[EMPRSINVNT]\r\n";
@@ -519,7 +521,7 @@ TEST(FolderPreScan, ReadsTheCompanyRowUpToItsCnpj)
 }
 
 // With the one-file import in place: a file's rows reach the store.
-TEST_F(FolderImport, DISABLED_ImportsTheRowsOfARealFile)
+TEST_F(FolderImport, ImportsTheRowsOfARealFile)
 {
     frmImportacaoBar::importHook() = &transfer::importFile;
     writeCompany("TAVL_1_4_A_2581.TXT", "258", "77", kValidCnpj);

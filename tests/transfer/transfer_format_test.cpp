@@ -1,5 +1,8 @@
 #include "transfer/transfer_format.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 using platform::ColumnKind;
@@ -62,6 +65,8 @@ TEST(TransferWriting, ValueTextByKind)
         {0.07, ColumnKind::Double, "0,07"},
         {QString("2005-12-25"), ColumnKind::Date, "25/12/2005"},
         {QString("08:00:00"), ColumnKind::Time, "08:00:00"},
+        {QTime(7, 0), ColumnKind::Time, "07:00:00"},
+        {QDate(2005, 12, 5), ColumnKind::Date, "05/12/2005"},
     };
     for (const Case& c : cases) {
         const WrittenValue v = valueText(c.stored, c.kind);
