@@ -96,7 +96,8 @@ frmSolctimp::frmSolctimp(core::Context& ctx) : core::Screen(ctx, QStringLiteral(
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Impressão do Formulário 'Solicitação de' "));
-    platform::form::size(this, 10800, 7800);
+    // The design size; the window opens maximised and may be resized.
+    resize(10800 / platform::form::kTwipsPerPixel, 7800 / platform::form::kTwipsPerPixel);
 
     ImgImp = new PreviewSurface(this);
     pnlopcao = new QWidget(this);
