@@ -1,5 +1,6 @@
 #include "transfer/transfer_format.h"
 
+#include "core/text_cleanup.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
 
@@ -86,17 +87,6 @@ const CodePage& codePage()
 {
     static const CodePage page;
     return page;
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 QString integerText(const QVariant& v)
@@ -200,7 +190,7 @@ WrittenValue valueText(const QVariant& stored, platform::ColumnKind kind)
         text = stored.toString();
         break;
     }
-    text = trimBlanks(text);
+    text = core::trimBlanks(text);
     text.replace(QStringLiteral("\r\n"), QString(kLineBreak));
     WrittenValue result{text};
     if (text.contains(kSeparator))

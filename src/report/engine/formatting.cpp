@@ -49,17 +49,6 @@ QString valueText(const QVariant& value)
     }
 }
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return start == 0 && end == text.size() ? text : text.mid(start, end - start);
-}
-
 Html centro(const Html& texto)
 {
     return Html::markup(QStringLiteral("<center>")) + texto + Html::markup(QStringLiteral("</center>"));

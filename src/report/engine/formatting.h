@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_cleanup.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -42,7 +44,7 @@ private:
 QString valueText(const QVariant& value);
 
 // Strips blanks (spaces only) from both ends, as the report's pages are trimmed.
-QString trimBlanks(const QString& text);
+using core::trimBlanks;
 
 // "<center>" text "</center>".
 Html centro(const Html& texto);

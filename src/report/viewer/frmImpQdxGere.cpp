@@ -1,6 +1,7 @@
 #include "report/viewer/frmImpQdxGere.h"
 
 #include "core/context.h"
+#include "core/text_cleanup.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/print_chooser.h"
@@ -34,16 +35,7 @@ const QString kTryAgain = QStringLiteral("Deseja tentar imprimir novamente?");
 constexpr int kFooterWrites = 3;
 
 // Blanks only: the no-break spaces of a footer are part of it.
-QString trimBlanks(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
+using core::trimBlanks;
 
 int val(const QLabel* label)
 {
@@ -138,15 +130,8 @@ frmImpQdxGere::~frmImpQdxGere()
 
 void frmImpQdxGere::Carrega_conf_pag()
 {
-    const page_setup::Margins user = page_setup::readMargins();
-    txtbesquerda->setText(user.left);
-    txtbdireita->setText(user.right);
-    txtbtopo->setText(user.top);
-    txtbbaixo->setText(user.bottom);
-    txtbesquerda2->setText(page_setup::kReportMargins.left);
-    txtbdireita2->setText(page_setup::kReportMargins.right);
-    txtbtopo2->setText(page_setup::kReportMargins.top);
-    txtbbaixo2->setText(page_setup::kReportMargins.bottom);
+    page_print::loadMarginBoxes({txtbesquerda, txtbdireita, txtbtopo, txtbbaixo},
+                                {txtbesquerda2, txtbdireita2, txtbtopo2, txtbbaixo2});
 }
 
 QString frmImpQdxGere::pageText(const QString& footer)

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringDecoder>
@@ -31,6 +32,18 @@ void drawBands(QPainter& painter, const QRectF& area, const QString& codes)
 }
 
 }  // namespace
+
+void loadMarginBoxes(const std::array<QLineEdit*, 4>& user, const std::array<QLineEdit*, 4>& report)
+{
+    const page_setup::Margins stored = page_setup::readMargins();
+    const std::array<QString, 4> users{stored.left, stored.right, stored.top, stored.bottom};
+    const page_setup::Margins& own = page_setup::kReportMargins;
+    const std::array<QString, 4> reports{own.left, own.right, own.top, own.bottom};
+    for (int i = 0; i < 4; ++i) {
+        user[i]->setText(users[i]);
+        report[i]->setText(reports[i]);
+    }
+}
 
 Bands bands(const QString& codes)
 {

@@ -5,8 +5,10 @@
 #include <QMarginsF>
 #include <QString>
 
+#include <array>
 #include <optional>
 
+class QLineEdit;
 class QPainter;
 class QPrinter;
 
@@ -26,6 +28,10 @@ struct Bands {
     QString left, centre, right;
 };
 Bands bands(const QString& codes);
+
+// Carrega_conf_pag: the user's stored margins into the first boxes (left,
+// right, top, bottom), the report's own into the second.
+void loadMarginBoxes(const std::array<QLineEdit*, 4>& user, const std::array<QLineEdit*, 4>& report);
 
 // A margin text in inches ("0.75000"); 0 when it is no number.
 double inches(const QString& text);

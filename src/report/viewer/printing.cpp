@@ -4,6 +4,7 @@
 
 #include "report/engine/page_setup.h"
 #include "report/viewer/frmImpQdxGere.h"
+#include "report/viewer/page_print.h"
 #include "report/viewer/viewer_rules.h"
 
 #include <QApplication>
@@ -113,15 +114,8 @@ void frmImpQdx::Command4_Click()
 
 void frmImpQdx::Carrega_conf_pag()
 {
-    const page_setup::Margins user = page_setup::readMargins();
-    txtbesquerda->setText(user.left);
-    txtbdireita->setText(user.right);
-    txtbtopo->setText(user.top);
-    txtbbaixo->setText(user.bottom);
-    txtbesquerda2->setText(page_setup::kReportMargins.left);
-    txtbdireita2->setText(page_setup::kReportMargins.right);
-    txtbtopo2->setText(page_setup::kReportMargins.top);
-    txtbbaixo2->setText(page_setup::kReportMargins.bottom);
+    page_print::loadMarginBoxes({txtbesquerda, txtbdireita, txtbtopo, txtbbaixo},
+                                {txtbesquerda2, txtbdireita2, txtbtopo2, txtbbaixo2});
 }
 
 void frmImpQdx::timer_vtmp_Timer()
