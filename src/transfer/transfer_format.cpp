@@ -1,6 +1,5 @@
 #include "transfer/transfer_format.h"
 
-#include "core/text_cleanup.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
 
@@ -87,6 +86,19 @@ const CodePage& codePage()
 {
     static const CodePage page;
     return page;
+}
+
+// Blanks only, as the file has always been trimmed; kept here so the reader
+// builds on its own for the fuzz target.
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 QString integerText(const QVariant& v)
@@ -190,7 +202,7 @@ WrittenValue valueText(const QVariant& stored, platform::ColumnKind kind)
         text = stored.toString();
         break;
     }
-    text = core::trimBlanks(text);
+    text = trimBlanks(text);
     text.replace(QStringLiteral("\r\n"), QString(kLineBreak));
     WrittenValue result{text};
     if (text.contains(kSeparator))
