@@ -8,6 +8,9 @@
 
 namespace core {
 
+// The home screen's version label; the report prints what follows "VERSÃO ".
+inline const QString kVersionCaption = QStringLiteral("VERSÃO 1.4");
+
 // What other screens ask of the home screen.
 class Home {
 public:

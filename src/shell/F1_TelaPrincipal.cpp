@@ -192,7 +192,7 @@ void F1_TelaPrincipal::buildMenu()
     platform::form::place(Picture5, 1185, 840, 1895, 1215);
 
     Picture1 = menuPanel(this, "Picture1", 1200, 2055, 1895, 2430);
-    Label20 = new QLabel(QStringLiteral("VERSÃO 1.4"), Picture1);
+    Label20 = new QLabel(core::kVersionCaption, Picture1);
     Label20->setObjectName(QStringLiteral("Label20"));
     QFont vf = Label20->font();
     vf.setPointSizeF(8.25);

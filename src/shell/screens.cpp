@@ -18,6 +18,7 @@
 #include "sections/waste/screens.h"
 #include "sections/water_balance/screens.h"
 #include "licence_form/screens.h"
+#include "report/viewer/screens.h"
 #include "transfer/screens.h"
 
 namespace shell {
@@ -46,7 +47,7 @@ void registerScreens(core::Navigator& navigator)
     monitoring::registerScreens(navigator);
     transfer::registerScreens(navigator);
     licence_form::registerScreens(navigator);
-    // The report viewer joins once it has the declaration's pages to show.
+    report::registerScreens(navigator);
 }
 
 }  // namespace shell

@@ -167,11 +167,20 @@ void frmImpQdx::Form_Load()
     ord.Clear();
     ord.AddItem(QStringLiteral("capa"));
 
-    // A build that fails midway has told the user; the pages written so far
-    // are still shown, so that the viewer can be used and closed.
+    // A build that fails midway has told the user through the error routine;
+    // the viewer then closes, which deletes its pages and shows the home
+    // screen again.
     bool empresa = true;
+    bool completo = !build;
     if (build)
-        core::handled(ctx, [&] { empresa = build(*this, output); });
+        core::handled(ctx, [&] {
+            empresa = build(*this, output);
+            completo = true;
+        });
+    if (!completo) {
+        close();
+        return;
+    }
     if (!empresa) {
         inform(QStringLiteral("Error Fatal!"), platform::Icon::None);
         close();

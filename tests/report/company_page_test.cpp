@@ -1,0 +1,5 @@
+#include "pages_fixture.h"
+
+namespace {
+using pages_testing::PagesTest;
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "report/engine/page_list.h"
+#include "report/pages/report_build.h"
+#include "support/fixtures.h"
+#include "support/test_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pages_testing {
+
+// Golden pages lie in golden/pages/ beside this file.
+inline const QString kPagesDir = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A store, a page folder and a build for one declaration, with today and
+// the version fixed. Sections after the company page need b().data and
+// b().rs, which start(key) sets as the company page would.
+class PagesTest : public ::testing::Test {
+protected:
+    PagesTest()
+    {
+        out.folder = dir.path();
+        out.ord = &ord;
+        out.show = [this](const QString& path) { shown.append(path); };
+        report::fecha_ab();
+    }
+
+    // A build for the declaration, its date and company name set.
+    report::ReportBuild& start(const core::DeclarationKey& key,
+                               const QString& rs = QStringLiteral("Indústria exemplo ltda"))
+    {
+        build_ = std::make_unique<report::ReportBuild>(store.ctx, store.db(), out, store.dialogs);
+        build_->nmuncp = key.code.nmuncp;
+        build_->nseqnc = key.code.nseqnc;
+        build_->data = key.ainfrm;
+        build_->rs = rs;
+        build_->hoje = QDate(2026, 12, 16);
+        build_->versao = QStringLiteral("1.4");
+        return *build_;
+    }
+    report::ReportBuild& b() { return *build_; }
+
+    QString pagePath(int n) const { return out.pagePath(n); }
+    QString page(int n) const { return QString::fromUtf8(readBytes(pagePath(n))); }
+    int files() const { return int(QDir(dir.path()).entryList(QDir::Files).size()); }
+
+    // Page file n against golden/pages/<golden>; TAV_UPDATE_GOLDEN=1 rewrites it.
+    void expectGolden(int n, const QString& golden) const
+    {
+        const QString goldenPath = kPagesDir + QStringLiteral("/golden/pages/") + golden;
+        const QByteArray actual = readBytes(pagePath(n));
+        ASSERT_FALSE(actual.isEmpty()) << "no page file " << n;
+        if (qEnvironmentVariableIsSet("TAV_UPDATE_GOLDEN")) {
+            QDir().mkpath(QFileInfo(goldenPath).absolutePath());
+            QFile f(goldenPath);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(actual);
+            return;
+        }
+        EXPECT_EQ(actual.toStdString(), readBytes(goldenPath).toStdString()) << golden.toStdString();
+    }
+
+    testing_support::TestStore store;
+    QTemporaryDir dir;
+    report::PageList ord;
+    QStringList shown;
+    report::PageOutput out;
+
+private:
+    std::unique_ptr<report::ReportBuild> build_;
+};
+
+}  // namespace pages_testing
