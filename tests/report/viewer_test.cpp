@@ -1,6 +1,7 @@
 #include "viewer_fixture.h"
 
 #include "core/Balloon.h"
+#include "core/errors.h"
 #include "platform/browser.h"
 #include "support/widgets.h"
 
@@ -100,6 +101,30 @@ TEST_F(ViewerTest, AMissingCompanyEndsTheViewer)
     testing_support::settle();
     EXPECT_FALSE(viewer);
     EXPECT_TRUE(home.isVisible());
+}
+
+TEST_F(ViewerTest, AFailingBuildIsReportedOnceAndEndsTheViewerWithoutItsPages)
+{
+    home.hide();
+    viewer = new report::frmImpQdx(store.ctx);
+    QString written;
+    viewer->build = [&written](report::frmImpQdx&, report::PageOutput& out) {
+        written = out.pagePath(out.num_pagina);
+        QFile f(written);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+        f.close();
+        throw core::ProgramError(53, QStringLiteral("Arquivo não encontrado"));
+        return true;
+    };
+    store.dialogs.expect("Anote este Numero : <53> : Arquivo não encontrado", platform::Answer::Ok);
+    testing_support::showActive(viewer);
+    viewer->activate();
+    testing_support::settle();
+    EXPECT_FALSE(viewer);
+    EXPECT_TRUE(home.isVisible());
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(written));
 }
 
 TEST_F(ViewerTest, PreviousAndNextStopAtTheEnds)
