@@ -6,6 +6,8 @@
 #include "report/pages/declaration_pages.h"
 #include "report/pages/unit_pages.h"
 
+#include <utility>
+
 namespace report {
 
 ReportBuild::ReportBuild(core::Context& c, platform::Database& d, PageOutput& o, platform::Dialogs& dl)
@@ -58,14 +60,18 @@ bool constroi_relatorio(ReportBuild& b)
         return false;
     secao_empresa(b);
     secao_capa(b);
-    secao_chamines(b);
-    secao_unidades(b);
-    secao_balanco(b);
-    secao_captacoes(b);
-    secao_poluentes_chamine(b);
-    secao_monitoramento(b);
-    secao_monit_emissoes(b);
-    secao_entrega(b);
+    // Each later section starts at the next page file, also one that writes
+    // nothing: the print ranges end where the next section starts.
+    auto& inicio = secoes().pagina_secao[0];
+    const std::pair<int, void (*)(ReportBuild&)> secoesSeguintes[] = {
+        {1, secao_chamines},          {2, secao_unidades},      {3, secao_balanco},
+        {4, secao_captacoes},         {5, secao_poluentes_chamine}, {6, secao_monitoramento},
+        {7, secao_monit_emissoes},    {8, secao_entrega},
+    };
+    for (const auto& [s, secao] : secoesSeguintes) {
+        inicio[s + 1] = qint16(b.out.num_pagina);
+        secao(b);
+    }
     return true;
 }
 
