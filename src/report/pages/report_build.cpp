@@ -64,7 +64,7 @@ bool constroi_relatorio(ReportBuild& b)
     // nothing: the print ranges end where the next section starts.
     auto& inicio = secoes().pagina_secao[0];
     const std::pair<int, void (*)(ReportBuild&)> secoesSeguintes[] = {
-        {1, secao_chamines},          {2, secao_unidades},      {3, secao_balanco},
+        {1, secao_chamines},          {2, secao_unidades},       {3, secao_balanco},
         {4, secao_captacoes},         {5, secao_poluentes_chamine}, {6, secao_monitoramento},
         {7, secao_monit_emissoes},    {8, secao_entrega},
     };
