@@ -18,8 +18,9 @@ TEST(BalanceRows, CodesAndGroups)
     for (int row = 0; row < kRows; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(codeOfRow(row), codes[row]);
-        if (codes[row] != 0)
+        if (codes[row] != 0) {
             EXPECT_EQ(rowOfCode(codes[row]), row);
+        }
         EXPECT_EQ(isTotal(row), codes[row] == 0);
         EXPECT_EQ(totalOf(row), totals[row]);
     }
