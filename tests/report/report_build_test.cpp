@@ -1,5 +1,113 @@
 #include "pages_fixture.h"
 
+#include "report/pages/declaration_pages.h"
+
 namespace {
+
 using pages_testing::PagesTest;
+using report::secoes;
+
+// A marker only the first page of each declaration section holds.
+struct SectionMark {
+    int s;
+    const char* marker;
+};
+
+class ReportBuildTest : public PagesTest {
+protected:
+    // The whole report, the page list started as the viewer starts it and
+    // the unit list recorded.
+    bool buildAll(const core::DeclarationKey& key)
+    {
+        start(key, QString());
+        b().data = QDate();
+        ord.AddItem(QStringLiteral("capa"));
+        b().unidades = [this](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
+            listed << units;
+            for (qint64 u : units)
+                buildUnit(qint32(u));
+        };
+        return report::constroi_relatorio(b());
+    }
+
+    QList<qint64> listed;
+};
+
+TEST_F(ReportBuildTest, AKeyWithoutCompanyWritesNothing)
+{
+    testing_support::simplifiedDeclaration(store.db());
+    EXPECT_FALSE(buildAll({{259, 1}, QDate(2024, 3, 15)}));
+    EXPECT_EQ(files(), 0);
+    EXPECT_EQ(ord.entries(), QStringList{QStringLiteral("capa")});
+}
+
+TEST_F(ReportBuildTest, TheFullReportListsItsPagesInReadingOrder)
+{
+    const auto key = testing_support::fullDeclarationWithEverySection(store.db());
+    ASSERT_TRUE(buildAll(key));
+    store.dialogs.verifyDone();
+
+    // The company section gives the later pages their date and name.
+    EXPECT_EQ(b().data, key.ainfrm);
+    EXPECT_EQ(b().rs, QStringLiteral("Indústria exemplo ltda"));
+
+    // The cover (file 1) first, the company page (file 0), then file n at n.
+    ASSERT_GE(ord.ListCount(), 10);
+    EXPECT_EQ(ord.List(0), pagePath(1));
+    EXPECT_EQ(ord.List(1), pagePath(0));
+    for (int i = 2; i < ord.ListCount(); ++i)
+        EXPECT_EQ(ord.List(i), pagePath(i)) << i;
+    EXPECT_EQ(files(), ord.ListCount());
+    EXPECT_EQ(ord.ListIndex(), ord.ListCount() - 1);
+
+    const auto& tem = secoes().tem_secao[0];
+    const auto& pagina = secoes().pagina_secao[0];
+    EXPECT_EQ(pagina[0], 0);
+    EXPECT_EQ(pagina[1], 1);
+    EXPECT_EQ(pagina[2], 2);
+    const SectionMark marks[] = {
+        {0, "Razao Social"},   {1, "Loop chamine"},    {2, "Loop unid"},   {3, "total captado"},
+        {4, "Loop cl"},        {6, "pesposta2"},       {7, "Loop"},        {8, "preço"},
+    };
+    for (const auto& [s, marker] : marks) {
+        SCOPED_TRACE(s);
+        EXPECT_TRUE(tem[s]);
+        EXPECT_TRUE(page(pagina[s + 1] == 1 ? 0 : pagina[s + 1])
+                        .contains(QStringLiteral("<!--imp nome=\"%1\"-->").arg(QString::fromUtf8(marker))));
+    }
+    EXPECT_TRUE(tem[5]);
+    for (int s = 1; s < 9; ++s)
+        EXPECT_LE(pagina[s], pagina[s + 1]) << s;
+    EXPECT_EQ(pagina[9], ord.ListCount() - 1);
+
+    // Both units, in stored order; their pages lie between the unit list and
+    // the water balance.
+    EXPECT_EQ(listed, (QList<qint64>{1, 2}));
+    for (qint64 u : listed) {
+        EXPECT_GT(secoes().pagina_secao[u][0], pagina[3]);
+        EXPECT_LE(secoes().pagina_secao[u][8], pagina[4]);
+    }
+}
+
+TEST_F(ReportBuildTest, ASectionWithoutPagesStartsWhereTheNextOneDoes)
+{
+    // An earlier report's positions are cleared before the next one.
+    secoes().pagina_secao[0][3] = 77;
+    secoes().pagina_secao[0][4] = 77;
+    report::fecha_ab();
+    const auto key = testing_support::simplifiedDeclaration(store.db());
+    ASSERT_TRUE(buildAll(key));
+    const auto& tem = secoes().tem_secao[0];
+    const auto& pagina = secoes().pagina_secao[0];
+    EXPECT_FALSE(tem[1]);
+    EXPECT_FALSE(tem[2]);
+    EXPECT_TRUE(listed.isEmpty());
+    EXPECT_EQ(pagina[2], 2);
+    EXPECT_EQ(pagina[3], 2);
+    for (int s = 1; s < 9; ++s)
+        if (!tem[s]) {
+            EXPECT_EQ(pagina[s + 1], s < 8 ? pagina[s + 2] : ord.ListCount()) << s;
+        }
+}
+
 }  // namespace
