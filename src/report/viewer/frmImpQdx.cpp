@@ -56,7 +56,8 @@ frmImpQdx::Build& frmImpQdx::defaultBuild()
 frmImpQdx::frmImpQdx(core::Context& context) : core::Screen(context, QStringLiteral("frmImpQdx"))
 {
     setWindowTitle(QStringLiteral("Impressão do Plavendo - QDX"));
-    form::size(this, 12000, 8600);
+    // The design size; the window opens maximised and may be resized.
+    resize(12000 / form::kTwipsPerPixel, 8600 / form::kTwipsPerPixel);
     setWindowState(Qt::WindowMaximized);
     build = defaultBuild();
     runManager = [](frmImpQdxGere& manager) { manager.exec(); };
