@@ -200,12 +200,11 @@ std::optional<char> quickDecimal()
 // integers, fractions held as such, dates as stored and texts of characters
 // the code page shares with Latin-1. False, with out as it was, for any
 // other value, which goes the long way.
-bool appendQuick(QByteArray& out, const platform::StepRow& row, int i, platform::ColumnKind kind,
-                 std::optional<char> decimal)
+bool appendQuick(QByteArray& out, const platform::StepRow& row, int i, platform::StepRow::Type type,
+                 platform::ColumnKind kind, std::optional<char> decimal)
 {
     using K = platform::ColumnKind;
     using T = platform::StepRow::Type;
-    const T type = row.type(i);
     switch (kind) {
     case K::YesNo:
         if (type != T::Integer)
@@ -284,9 +283,10 @@ QByteArray sectionRows(platform::Database& db, const QString& table, const QList
         const qsizetype mark = out.size();
         for (int i = 0; i < columns.size(); ++i) {
             const platform::ColumnKind kind = columns[i].kind;
-            if (r.type(i) == platform::StepRow::Type::Null) {
+            const platform::StepRow::Type type = r.type(i);
+            if (type == platform::StepRow::Type::Null) {
                 out += "Null\xAC";
-            } else if (!appendQuick(out, r, i, kind, decimal)) {
+            } else if (!appendQuick(out, r, i, type, kind, decimal)) {
                 const WrittenValue v = valueText(r.value(i), kind);
                 if (v.problem != WriteProblem::None)
                     throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
