@@ -433,6 +433,63 @@ Rows Database::query(const QString& sql, const QVariantList& params)
     return rows;
 }
 
+void Database::forEachRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(const StepRow&)>& each)
+{
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset{stmt};
+    bind(stmt, sql, params);
+    const StepRow row(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        each(row);
+    if (rc != SQLITE_DONE)
+        fail(rc, sql);
+}
+
+int StepRow::size() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+StepRow::Type StepRow::type(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return Type::Null;
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Float;
+    case SQLITE_BLOB:
+        return Type::Blob;
+    default:
+        return Type::Text;
+    }
+}
+
+qint64 StepRow::integer(int i) const
+{
+    return sqlite3_column_int64(stmt_, i);
+}
+
+double StepRow::real(int i) const
+{
+    return sqlite3_column_double(stmt_, i);
+}
+
+QByteArrayView StepRow::utf8(int i) const
+{
+    // The text first, then its length: the engine's own order for a value it converts.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, i));
+}
+
+QVariant StepRow::value(int i) const
+{
+    return readColumn(stmt_, i);
+}
+
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params)
 {
     Rows rows = query(sql, params);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -89,6 +91,28 @@ private:
 
 using Rows = QList<Row>;
 
+// The row a statement stands on, read in place while forEachRow hands it
+// over: for a writer of many rows, without a value list per row. Valid only
+// during that call.
+class StepRow {
+public:
+    enum class Type { Null, Integer, Float, Text, Blob };
+
+    explicit StepRow(sqlite3_stmt* stmt) : stmt_(stmt) {}
+
+    int size() const;
+    Type type(int i) const;
+    qint64 integer(int i) const;
+    double real(int i) const;
+    // A text as the engine holds it, UTF-8.
+    QByteArrayView utf8(int i) const;
+    // The value as query() gives it.
+    QVariant value(int i) const;
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
 // One connection to the store file. Every value reaches SQL as a bound
 // parameter; statements are prepared once and kept.
 class Database {
@@ -107,6 +131,9 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     Rows query(const QString& sql, const QVariantList& params = {});
+    // Each row of the result in turn, as the engine steps to it. each must not
+    // run this same statement again; what it throws ends the walk.
+    void forEachRow(const QString& sql, const QVariantList& params, const std::function<void(const StepRow&)>& each);
     // The first row, or none.
     std::optional<Row> first(const QString& sql, const QVariantList& params = {});
     // The first row; "no current record" when there is none.

@@ -2,54 +2,91 @@
 
 #include "platform/regional.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
-// Significant digits (trailing zeros dropped) and decimal exponent of value,
-// rounded to the given number of digits.
-void decompose(double value, int digits, QString& mantissa, int& exponent)
+// The text of value with the given number of significant digits into out
+// (room for 32 characters); its length. Without a QString, for a writer of
+// many numbers.
+int format(double value, int digits, char* out)
 {
+    auto put = [out](const char* text) {
+        const int n = int(std::strlen(text));
+        std::memcpy(out, text, n);
+        return n;
+    };
+    if (std::isnan(value))
+        return put("NaN");
+    if (std::isinf(value))
+        return put(value < 0 ? "-Inf" : "Inf");
+    if (value == 0)
+        return put("0");
+    // Significant digits (trailing zeros dropped) and decimal exponent,
+    // rounded to the number of digits.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-    const QString s = QString::fromLatin1(buf);
-    const qsizetype e = s.indexOf(u'e');
-    mantissa = s.left(e).remove(u'.');
-    while (mantissa.size() > 1 && mantissa.endsWith(u'0'))
-        mantissa.chop(1);
-    exponent = s.mid(e + 1).toInt();
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
+    char m[32];
+    int mn = 0;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            m[mn++] = *p;
+    int e = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, e);
+    while (mn > 1 && m[mn - 1] == '0')
+        --mn;
+
+    int n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    if (e >= 0 && e < digits) {
+        for (int i = 0; i <= e; ++i)
+            out[n++] = i < mn ? m[i] : '0';
+        if (mn > e + 1) {
+            out[n++] = '.';
+            for (int i = e + 1; i < mn; ++i)
+                out[n++] = m[i];
+        }
+        return n;
+    }
+    if (e < 0 && (-e - 1) + mn <= digits) {
+        out[n++] = '0';
+        out[n++] = '.';
+        for (int i = 0; i < -e - 1; ++i)
+            out[n++] = '0';
+        for (int i = 0; i < mn; ++i)
+            out[n++] = m[i];
+        return n;
+    }
+    out[n++] = m[0];
+    if (mn > 1) {
+        out[n++] = '.';
+        for (int i = 1; i < mn; ++i)
+            out[n++] = m[i];
+    }
+    out[n++] = 'E';
+    out[n++] = e < 0 ? '-' : '+';
+    const int a = std::abs(e);
+    if (a < 10)
+        out[n++] = '0';
+    n = int(std::to_chars(out + n, out + 32, a).ptr - out);
+    return n;
 }
 
 QString format(double value, int digits)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    if (value == 0)
-        return QStringLiteral("0");
-    QString m;
-    int e = 0;
-    decompose(value, digits, m, e);
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    if (e >= 0 && e < digits) {
-        QString whole = m.left(e + 1);
-        whole += QString(e + 1 - whole.size(), u'0');
-        const QString fraction = m.mid(e + 1);
-        return sign + whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
-    }
-    if (e < 0 && (-e - 1) + m.size() <= digits)
-        return sign + QStringLiteral("0.") + QString(-e - 1, u'0') + m;
-    QString text = sign + m.left(1);
-    if (m.size() > 1)
-        text += u'.' + m.mid(1);
-    return text + QStringLiteral("E%1%2").arg(QChar(e < 0 ? u'-' : u'+')).arg(std::abs(e), 2, 10, QChar(u'0'));
+    char text[32];
+    return QString::fromLatin1(text, format(value, digits, text));
 }
 
 }  // namespace
@@ -62,6 +99,18 @@ QString doubleText(double value)
 QString singleText(float value)
 {
     return format(double(value), 7);
+}
+
+void appendDoubleText(QByteArray& out, double value)
+{
+    char text[32];
+    out.append(text, format(value, 15, text));
+}
+
+void appendSingleText(QByteArray& out, float value)
+{
+    char text[32];
+    out.append(text, format(double(value), 7, text));
 }
 
 QString regionalText(const QString& pointText)

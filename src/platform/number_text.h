@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,9 @@ namespace platform {
 // digits than that.
 QString doubleText(double value);
 QString singleText(float value);
+// The same texts appended to out (they are ASCII): for writers of many numbers.
+void appendDoubleText(QByteArray& out, double value);
+void appendSingleText(QByteArray& out, float value);
 
 // The same text with the program's regional decimal separator.
 QString regionalText(const QString& pointText);

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/number_text.h"
 #include "platform/regional.h"
 #include "transfer/transfer_format.h"
 
@@ -12,11 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
-#include <QTemporaryDir>
+#include <QHash>
 #include <QTime>
 
 #include <cerrno>
+#include <charconv>
 #include <optional>
 
 namespace transfer {
@@ -101,103 +102,164 @@ bool isDateKind(platform::ColumnKind kind)
     return kind == K::Date || kind == K::Time || kind == K::DateTime;
 }
 
-bool digitsAt(const QString& s, qsizetype from, qsizetype count)
+bool digitsAt(QByteArrayView s, qsizetype from, qsizetype count)
 {
     for (qsizetype i = from; i < from + count; ++i)
-        if (s.at(i) < u'0' || s.at(i) > u'9')
+        if (s[i] < '0' || s[i] > '9')
             return false;
     return true;
 }
 
-// A date or a time as the store keeps it (ISO text) in the file's form,
-// without the date parser: every row has a date. Nothing for any other
-// text, which goes the long way.
-std::optional<QString> quickDateText(const QString& s, platform::ColumnKind kind)
+int number(QByteArrayView s, qsizetype from, qsizetype count)
 {
-    if (kind == platform::ColumnKind::Time) {
-        if (s.size() == 8 && digitsAt(s, 0, 2) && s.at(2) == u':' && digitsAt(s, 3, 2) && s.at(5) == u':' &&
-            digitsAt(s, 6, 2) && QTime::isValid(s.left(2).toInt(), s.mid(3, 2).toInt(), s.mid(6, 2).toInt()))
-            return s;
-        return std::nullopt;
-    }
-    if (s.size() != 10 || !digitsAt(s, 0, 4) || s.at(4) != u'-' || !digitsAt(s, 5, 2) || s.at(7) != u'-' ||
-        !digitsAt(s, 8, 2) || !QDate::isValid(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt()))
-        return std::nullopt;
-    QString text(10, Qt::Uninitialized);
-    QChar* p = text.data();
-    const QChar* d = s.constData();
-    const int order[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
-    for (int i = 0; i < 10; ++i)
-        p[i] = order[i] < 0 ? QChar(u'/') : d[order[i]];
-    return text;
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i)
+        n = n * 10 + (s[i] - '0');
+    return n;
 }
 
-// The common values written straight as bytes, as valueText writes them:
-// whole numbers and yes/no held as integers, dates as stored, and texts of
-// characters that are the same in Windows-1252 and with nothing the format
-// must refuse. False for any other value, which goes the long way.
-bool appendQuick(QByteArray& line, const QVariant& v, platform::ColumnKind kind)
+// A date or a time as the store keeps it (ISO text) in the file's form,
+// without the date parser: every row has a date. False for any other text,
+// which goes the long way.
+bool appendQuickDate(QByteArray& out, QByteArrayView s, platform::ColumnKind kind)
+{
+    if (kind == platform::ColumnKind::Time) {
+        if (s.size() != 8 || !digitsAt(s, 0, 2) || s[2] != ':' || !digitsAt(s, 3, 2) || s[5] != ':' ||
+            !digitsAt(s, 6, 2) || !QTime::isValid(number(s, 0, 2), number(s, 3, 2), number(s, 6, 2)))
+            return false;
+        out.append(s);
+        return true;
+    }
+    if (s.size() != 10 || !digitsAt(s, 0, 4) || s[4] != '-' || !digitsAt(s, 5, 2) || s[7] != '-' ||
+        !digitsAt(s, 8, 2) || !QDate::isValid(number(s, 0, 4), number(s, 5, 2), number(s, 8, 2)))
+        return false;
+    const char text[10] = {s[8], s[9], '/', s[5], s[6], '/', s[0], s[1], s[2], s[3]};
+    out.append(text, 10);
+    return true;
+}
+
+// A stored text as valueText writes it: blanks at both ends removed, each
+// CR LF as 0xA0, every character one Windows-1252 byte. Read straight from
+// the engine's UTF-8 for the characters the code page shares with Latin-1;
+// false, with out as it was, for anything else (another character, a lone
+// CR, a "¬", a broken sequence), which goes the long way.
+bool appendQuickText(QByteArray& out, QByteArrayView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s[begin] == ' ')
+        ++begin;
+    while (end > begin && s[end - 1] == ' ')
+        --end;
+    const qsizetype mark = out.size();
+    const auto* b = reinterpret_cast<const uchar*>(s.data());
+    qsizetype run = begin;  // start of the bytes not yet appended, copied as they are
+    qsizetype i = begin;
+    auto flush = [&] {
+        out.append(s.data() + run, i - run);
+    };
+    while (i < end) {
+        const uchar c = b[i];
+        if (c >= 0x80 || c == '\r' || c == 0) {
+            flush();
+            if (c == '\r' && i + 1 < end && b[i + 1] == '\n') {
+                out += '\xA0';
+            } else if (c == 0xC2 && i + 1 < end && b[i + 1] >= 0xA0 && b[i + 1] <= 0xBF && b[i + 1] != 0xAC) {
+                out += char(b[i + 1]);
+            } else if (c == 0xC3 && i + 1 < end && b[i + 1] >= 0x80 && b[i + 1] <= 0xBF) {
+                out += char(b[i + 1] + 0x40);
+            } else {
+                out.truncate(mark);
+                return false;
+            }
+            i += 2;
+            run = i;
+            continue;
+        }
+        ++i;
+    }
+    flush();
+    return true;
+}
+
+// How a number's decimal point is written: the regional separator when it is
+// one byte a value may hold; nothing sends every fraction the long way.
+std::optional<char> quickDecimal()
+{
+    const QString separator = platform::Regional::decimalSeparator();
+    if (separator.isEmpty())
+        return '.';
+    const char16_t c = separator.at(0).unicode();
+    if (separator.size() != 1 || c == 0 || c == u'\r' || c == 0xAC || (c >= 0x80 && c < 0xA0) || c > 0xFF)
+        return std::nullopt;
+    return char(c);
+}
+
+// The common values written straight from the engine's row, as valueText
+// writes them, with their separator: whole numbers and yes/no held as
+// integers, fractions held as such, dates as stored and texts of characters
+// the code page shares with Latin-1. False, with out as it was, for any
+// other value, which goes the long way.
+bool appendQuick(QByteArray& out, const platform::StepRow& row, int i, platform::StepRow::Type type,
+                 platform::ColumnKind kind, std::optional<char> decimal)
 {
     using K = platform::ColumnKind;
+    using T = platform::StepRow::Type;
     switch (kind) {
     case K::YesNo:
-        if (v.typeId() != QMetaType::LongLong)
+        if (type != T::Integer)
             return false;
-        line += v.toLongLong() != 0 ? "True" : "False";
+        out += row.integer(i) != 0 ? "True" : "False";
         break;
     case K::Byte:
     case K::Integer:
     case K::Long:
-    case K::BigInt:
-        if (v.typeId() != QMetaType::LongLong)
+    case K::BigInt: {
+        if (type != T::Integer)
             return false;
-        line += QByteArray::number(v.toLongLong());
+        char text[24];
+        out.append(text, std::to_chars(text, text + sizeof text, row.integer(i)).ptr - text);
         break;
+    }
+    case K::Single:
+    case K::Currency:
+    case K::Double: {
+        if (!decimal || !(type == T::Float || (type == T::Integer && kind != K::Single)))
+            return false;
+        const qsizetype mark = out.size();
+        const double value = type == T::Float ? row.real(i) : double(row.integer(i));
+        if (kind == K::Single)
+            platform::appendSingleText(out, float(value));
+        else
+            platform::appendDoubleText(out, value);
+        if (*decimal != '.')
+            for (qsizetype at = mark; at < out.size(); ++at)
+                if (out.at(at) == '.')
+                    out[at] = *decimal;
+        break;
+    }
     case K::Date:
     case K::Time:
-    case K::DateTime: {
-        if (v.typeId() != QMetaType::QString)
+    case K::DateTime:
+        if (type != T::Text || !appendQuickDate(out, row.utf8(i), kind))
             return false;
-        const std::optional<QString> text = quickDateText(v.toString(), kind);
-        if (!text)
-            return false;
-        line += text->toLatin1();
         break;
-    }
     case K::Text:
-    case K::Memo: {
-        if (v.typeId() != QMetaType::QString)
+    case K::Memo:
+        if (type != T::Text || !appendQuickText(out, row.utf8(i)))
             return false;
-        const QString s = v.toString();
-        qsizetype begin = 0;
-        qsizetype end = s.size();
-        while (begin < end && s.at(begin) == u' ')
-            ++begin;
-        while (end > begin && s.at(end - 1) == u' ')
-            --end;
-        const qsizetype mark = line.size();
-        for (qsizetype i = begin; i < end; ++i) {
-            const char16_t c = s.at(i).unicode();
-            const bool same = (c >= 0x20 && c < 0x80) || c == u'\n' || c == u'\t' || (c >= 0xA0 && c <= 0xFF && c != 0xAC);
-            if (!same) {
-                line.truncate(mark);
-                return false;
-            }
-            line += char(c);
-        }
         break;
-    }
     default:
         return false;
     }
-    line += '\xAC';
+    out += '\xAC';
     return true;
 }
 
 // The table's rows of the company code as the section's row lines, each
-// ending with a CR, in the order they were stored.
+// ending with CR LF, in the order they were stored.
 QByteArray sectionRows(platform::Database& db, const QString& table, const QList<platform::Column>& columns,
-                       const QVariantList& code)
+                       const QVariantList& code, std::optional<char> decimal)
 {
     QStringList names;
     bool hasCode = false;
@@ -215,46 +277,35 @@ QByteArray sectionRows(platform::Database& db, const QString& table, const QList
     sql += QStringLiteral(" ORDER BY rowid");
 
     QByteArray out;
-    QByteArray line;
     int rowNumber = 0;
-    for (const platform::Row& r : db.query(sql, params)) {
+    db.forEachRow(sql, params, [&](const platform::StepRow& r) {
         ++rowNumber;
-        line.clear();
+        const qsizetype mark = out.size();
         for (int i = 0; i < columns.size(); ++i) {
-            const QVariant& stored = r.value(i);
-            if (stored.isNull()) {
-                line += "Null\xAC";
-            } else if (!appendQuick(line, stored, columns[i].kind)) {
-                const WrittenValue v = valueText(stored, columns[i].kind);
+            const platform::ColumnKind kind = columns[i].kind;
+            const platform::StepRow::Type type = r.type(i);
+            if (type == platform::StepRow::Type::Null) {
+                out += "Null\xAC";
+            } else if (!appendQuick(out, r, i, type, kind, decimal)) {
+                const WrittenValue v = valueText(r.value(i), kind);
                 if (v.problem != WriteProblem::None)
                     throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
-                line += *encodeCp1252(v.text);  // checked above
-                line += '\xAC';
+                out += *encodeCp1252(v.text);  // checked above
+                out += '\xAC';
             }
-            if (line.size() > kMaxLineLength)
+            if (out.size() - mark > kMaxLineLength)
                 throw refusedValue(table, columns[i].name, rowNumber,
                                    QStringLiteral("faria a linha do registro passar de %1 caracteres")
                                        .arg(kMaxLineLength));
         }
-        out += line;
-        out += '\r';
-    }
+        // A row line after the first loses a line feed it begins with, as
+        // the section's lines were always copied: read up to each CR, an LF
+        // right after it skipped.
+        if (rowNumber > 1 && out.size() > mark && out.at(mark) == '\n')
+            out.remove(mark, 1);
+        out += "\r\n";
+    });
     return out;
-}
-
-void writeWorkFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
-        throw otherFailure(f.errorString());
-}
-
-QByteArray readWorkFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw otherFailure(f.errorString());
-    return f.readAll();
 }
 
 }  // namespace
@@ -288,19 +339,17 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
 
     try {
         platform::Database& db = ctx.db();
-        // The section files stay out of the user's folder.
-        QTemporaryDir work;
-        if (!work.isValid())
-            throw otherFailure(work.errorString());
-        QSet<QString> written;
+        const std::optional<char> decimal = quickDecimal();
+        // Each section's rows, kept until the file is opened: a refused value
+        // stops the export before anything reaches the user's folder.
+        QHash<QString, QByteArray> written;
         for (const QString& table : db.tables()) {
             if (!isSectionTable(table))
                 continue;
             QByteArray rows;
             if (!(simplified && table == QLatin1String("AGUA")))
-                rows = sectionRows(db, table, db.columns(table), code);
-            writeWorkFile(work.filePath(table + QStringLiteral(".TXT")), rows);
-            written << table;
+                rows = sectionRows(db, table, db.columns(table), code, decimal);
+            written.insert(table, rows);
             advance(bar + 1);
         }
 
@@ -314,18 +363,12 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
             throw folderFailure(out, err);
         }
         for (const QString& table : sectionTables()) {
-            if (!written.contains(table))
+            const auto section = written.constFind(table);
+            if (section == written.constEnd())
                 continue;
-            QByteArray section = headerLine(table).toLatin1() + "\r\n";
-            const QByteArray rows = readWorkFile(work.filePath(table + QStringLiteral(".TXT")));
-            LineReader lines(rows);
-            QByteArrayView line;
-            while (lines.next(line)) {
-                section += line;
-                section += "\r\n";
-            }
+            const QByteArray header = headerLine(table).toLatin1() + "\r\n";
             errno = 0;
-            if (out.write(section) != section.size()) {
+            if (out.write(header) != header.size() || out.write(*section) != section->size()) {
                 const int err = errno;
                 throw folderFailure(out, err);
             }

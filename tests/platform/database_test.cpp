@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using platform::ColumnKind;
 using platform::Database;
@@ -90,6 +91,46 @@ TEST_F(DatabaseTest, ValuesGoInAsParametersAndComeBackWithTheirKinds)
               QDate(2024, 2, 29));
     EXPECT_TRUE(db->tables().contains("MASTR"));
     EXPECT_THROW(r["NOPE"], EngineError);
+}
+
+// The rows handed over in place hold what query() gives, value by value.
+TEST_F(DatabaseTest, ForEachRowHandsEveryRowInPlace)
+{
+    using Type = platform::StepRow::Type;
+    db->execute("INSERT INTO KINDS (NBIG, QDBL, DTEXTO, ADATA) VALUES (?, ?, ?, ?)",
+                {qlonglong(12345678000195), 0.07, QString::fromUtf8("AÇÃO"), QDate(2024, 2, 29)});
+    db->execute("INSERT INTO KINDS (NBIG) VALUES (?)", {-1});
+    const QString sql = "SELECT NBIG, QDBL, DTEXTO, ADATA, KMEMO FROM KINDS WHERE NBIG <> ? ORDER BY rowid";
+    const auto rows = db->query(sql, {0});
+    int n = 0;
+    db->forEachRow(sql, {0}, [&](const platform::StepRow& r) {
+        ASSERT_EQ(r.size(), 5);
+        for (int i = 0; i < r.size(); ++i)
+            EXPECT_EQ(r.value(i), rows.at(n).value(i)) << n << ":" << i;
+        if (n == 0) {
+            EXPECT_EQ(r.type(0), Type::Integer);
+            EXPECT_EQ(r.integer(0), 12345678000195);
+            EXPECT_EQ(r.type(1), Type::Float);
+            EXPECT_EQ(r.real(1), 0.07);
+            EXPECT_EQ(r.type(2), Type::Text);
+            EXPECT_EQ(r.utf8(2).toByteArray(), QByteArray("A\xC3\x87\xC3\x83O"));
+            EXPECT_EQ(r.type(4), Type::Null);
+        }
+        ++n;
+    });
+    EXPECT_EQ(n, 2);
+    // What the callback throws ends the walk, and the statement is ready again.
+    n = 0;
+    EXPECT_THROW(db->forEachRow(sql, {0}, [&](const platform::StepRow&) {
+        ++n;
+        throw std::runtime_error("stop");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(n, 1);
+    n = 0;
+    db->forEachRow(sql, {-1}, [&](const platform::StepRow& r) { n += int(r.integer(0) == 12345678000195); });
+    EXPECT_EQ(n, 1);
+    EXPECT_THROW(db->forEachRow("SELECT * FROM NOPE", {}, [](const platform::StepRow&) {}), EngineError);
 }
 
 TEST_F(DatabaseTest, EachKindOfFailureIsToldApart)

@@ -25,9 +25,18 @@ TEST(NumberText, DoublesKeepFifteenSignificantDigits)
         {1e15, "1E+15"},
         {1.0 / 30, "3.33333333333333E-02"},
         {-1234567890123456789.0, "-1.23456789012346E+18"},
+        {1e300, "1E+300"},
+        {-4.9406564584124654e-324, "-4.94065645841247E-324"},
+        {qInf(), "Inf"},
+        {qQNaN(), "NaN"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(doubleText(c.value).toStdString(), c.text);
+        // Appended to what is there, for a writer of many numbers.
+        QByteArray bytes = "x";
+        appendDoubleText(bytes, c.value);
+        EXPECT_EQ(bytes, QByteArray("x") + c.text);
+    }
 }
 
 TEST(NumberText, SinglesKeepSeven)
@@ -36,6 +45,9 @@ TEST(NumberText, SinglesKeepSeven)
     EXPECT_EQ(singleText(1.0f / 3), "0.3333333");
     EXPECT_EQ(singleText(1234567.0f), "1234567");
     EXPECT_EQ(singleText(12345678.0f), "1.234568E+07");
+    QByteArray bytes;
+    appendSingleText(bytes, 1.0f / 3);
+    EXPECT_EQ(bytes, "0.3333333");
 }
 
 TEST(NumberText, WholeNumbersTakeHalvesToTheEvenNeighbour)

@@ -1,5 +1,7 @@
 #include "transfer_fixture.h"
 
+#include "platform/regional.h"
+
 #include <QDirIterator>
 
 using namespace transfer_testing;
@@ -187,6 +189,12 @@ TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
         {"EMPRSINVNT", "DRESPN", QString::fromUtf8("ŐRSÉG ☃"),
          QString::fromUtf8("O valor da coluna DRESPN da tabela EMPRSINVNT (registro 1) contém um caractere que o "
                            "arquivo de transferência não aceita. Nenhum arquivo foi gravado.")},
+        {"EMPRSINVNT", "DCONTT", QString::fromUtf8("A\u0085B"),
+         QString::fromUtf8("O valor da coluna DCONTT da tabela EMPRSINVNT (registro 1) contém um caractere que o "
+                           "arquivo de transferência não aceita. Nenhum arquivo foi gravado.")},
+        {"ENTRG", "DCARGO", "GERENTE\r\n\rDE PLANTA",
+         "O valor da coluna DCARGO da tabela ENTRG (registro 1) contém uma quebra de linha incompleta. "
+         "Nenhum arquivo foi gravado."},
         {"SUGESTOES", "SUGESTAO", QString(40000, u'x'),
          QString::fromUtf8("O valor da coluna SUGESTAO da tabela SUGESTOES (registro 1) faria a linha do registro "
                            "passar de 32767 caracteres. Nenhum arquivo foi gravado.")},
@@ -214,6 +222,59 @@ TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
     const QByteArray file = readBytes(exportChosen(out.path()));
     EXPECT_TRUE(file.contains(QByteArray(rest, 'y') + "\xAC" "0\xAC\r\n"));
     EXPECT_EQ(csitca(k).toInt(), 2);
+}
+
+// Each kind of stored value as its text in the row, the common ones and the
+// rarer ones beside them.
+TEST_F(TransferTest, WritesEachStoredValueAsItsText)
+{
+    struct Case {
+        const char* column;
+        QVariant stored;
+        QByteArray written;
+        const char* decimal = ",";
+    } cases[] = {
+        {"DRESPN", QString::fromUtf8("  Preço: 5 €\tok  "), "Pre\xE7o: 5 \x80\tok"},
+        {"DRESPN", QString::fromUtf8("ÿ ý\u00A0"), "\xFF \xFD\xA0"},
+        {"DRESPN", "\r\nfim\r\n\r\n", "\xA0" "fim\xA0\xA0"},
+        {"DRESPN", "  ", ""},
+        {"QAREALAVRA", 0.1, "0,1"},
+        {"QAREALAVRA", -1e20, "-1E+20"},
+        {"QAREALAVRA", 5, "5"},
+        {"QAREALAVRA", 1.5e-17, "1,5E-17"},
+        {"QAREALAVRA", 123456789012345.6, "123456789012346"},
+        {"QAREALAVRA", 0.25, "0.25", "."},
+        {"QAREALAVRA", 0.25, "0.25", ""},
+        {"QAREALAVRA", 0.25, "0<>25", "<>"},
+        {"QAREALAVRA", 0.25, "0\xA0" "25", "\u00A0"},
+        {"HINICIPRODT", "07:30:00", "07:30:00"},
+        {"HINICIPRODT", "7:30", "7:30"},
+        {"HINICIPRODT", "24:00:00", "24:00:00"},
+        {"AINFRM", "2024-02-29", "29/02/2024"},
+        {"AINFRM", "2023-02-29", "2023-02-29"},
+        {"AINFRM", "2024-03-15 10:20:30", "15/03/2024 10:20:30"},
+        {"SINVNTAR", -1, "True"},
+        {"SINVNTAR", 2, "True"},
+        {"SINVNTAR", 0, "False"},
+        {"NPRODTMES", -7, "-7"},
+        {"NTELFNRESPN", qlonglong(-2147483648), "-2147483648"},
+    };
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    QStringList columns;
+    for (const platform::Column& c : db().columns("EMPRSINVNT"))
+        columns << c.name;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.stored.toString().toStdString() + " " + c.decimal);
+        platform::Regional::setDecimalSeparator(QString::fromUtf8(c.decimal));
+        db().execute(QStringLiteral("UPDATE EMPRSINVNT SET %1 = ? WHERE NSEQNC = ?").arg(c.column),
+                     {c.stored, k.code.nseqnc});
+        choose(k, "X");
+        const QByteArray file = readBytes(exportChosen(out.path()));
+        platform::Regional::setDecimalSeparator(",");
+        const qsizetype at = file.indexOf("[EMPRSINVNT]\r\n") + 14;
+        const QByteArray row = file.mid(at, file.indexOf("\r\n", at) - at);
+        EXPECT_EQ(row.split('\xAC').value(columns.indexOf(c.column)), c.written);
+    }
 }
 
 TEST_F(TransferTest, AFolderThatIsNotThereIsTheDriveNotReadyAndChangesNothing)
