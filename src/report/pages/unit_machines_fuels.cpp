@@ -1,0 +1,9 @@
+#include "report/pages/report_build.h"
+#include "report/pages/unit_pages.h"
+
+namespace report {
+
+void secao_maquinas(UnitBuild&) {}
+void secao_combustiveis(UnitBuild&) {}
+
+}  // namespace report

@@ -1,0 +1,8 @@
+#include "report/pages/report_build.h"
+#include "report/pages/unit_pages.h"
+
+namespace report {
+
+void secao_fontes_agua(UnitBuild&) {}
+
+}  // namespace report
