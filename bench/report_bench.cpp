@@ -1,0 +1,138 @@
+// The declaration's report of a generated declaration of some hundreds of
+// pages: every unit of a full declaration copied many times over, each
+// with a few dozen raw materials. Prints the pages and the seconds of the
+// fastest of a few builds; the goal is under 5 s.
+
+#include "core/context.h"
+#include "core/store.h"
+#include "platform/dialogs.h"
+#include "report/engine/page_list.h"
+#include "report/pages/report_build.h"
+#include "support/fixtures.h"
+#include "transfer/transfer_format.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kRuns = 3;
+constexpr int kCopies = 40;
+
+// Missing-code boxes are answered; nothing else may come.
+struct BenchDialogs : platform::Dialogs {
+    int boxes = 0;
+    platform::Answer msgBox(const QString&, platform::Buttons, platform::Icon, const QString&,
+                            std::optional<platform::Answer>) override
+    {
+        ++boxes;
+        return platform::Answer::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+QStringList columns(platform::Database& db, const QString& table)
+{
+    QStringList names;
+    for (const auto& r : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        names.append(r.value(0).toString());
+    return names;
+}
+
+// Units 1001.. copy every row of the fixture's units, each unit with a few
+// dozen more raw materials, so each section runs over more than one page.
+core::DeclarationKey fill(platform::Database& db)
+{
+    db.begin();
+    const auto k = testing_support::fullDeclarationWithEverySection(db);
+    const QVariantList key{k.code.nmuncp, k.code.nseqnc, k.ainfrm};
+    QStringList tables = transfer::sectionTables();
+    if (!tables.contains(QStringLiteral("EMPRSUNIDD")))
+        tables.prepend(QStringLiteral("EMPRSUNIDD"));
+    const auto units = db.query(
+        QStringLiteral("SELECT NUNIDD FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? ORDER BY rowid"),
+        key);
+    int next = 1001;
+    for (int c = 0; c < kCopies; ++c) {
+        for (const auto& u : units) {
+            const int to = next++;
+            for (const QString& t : tables) {
+                const QStringList cols = columns(db, t);
+                if (!cols.contains(QStringLiteral("NUNIDD")))
+                    continue;
+                QStringList picked = cols;
+                picked.replaceInStrings(QRegularExpression(QStringLiteral("^NUNIDD$")), QStringLiteral("?"));
+                db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 "
+                                          "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? ORDER BY rowid")
+                               .arg(t, cols.join(QLatin1Char(',')), picked.join(QLatin1Char(','))),
+                           QVariantList{to} + key + QVariantList{u.value(0)});
+            }
+            db.execute(QStringLiteral(
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                           "INSERT INTO MATRIPRIMAPRODT (NMUNCP, NSEQNC, AINFRM, NUNIDD, CMATRIPRIMA, "
+                           "IMATRIPRIMAPRODT, DMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA) "
+                           "SELECT ?, ?, ?, ?, 50000000 + i, 'M', 'MATÉRIA-PRIMA ' || i, i * 0.25, 2103 FROM n"),
+                       key + QVariantList{to});
+        }
+    }
+    db.commit();
+    return k;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    qputenv("TAVOLIM_HOME", dir.path().toUtf8());
+    const QString source = dir.filePath(QStringLiteral("source.db"));
+    core::createStore(source);
+    BenchDialogs dialogs;
+    core::Context ctx;
+    ctx.dialogs = &dialogs;
+    ctx.gVersao = QStringLiteral("1.4");
+    ctx.gDb = core::openStore(source);
+    const auto key = fill(ctx.db());
+
+    double fastest = 1e300;
+    int pages = 0;
+    for (int r = 0; r < kRuns; ++r) {
+        QTemporaryDir folder;
+        report::PageList ord;
+        report::PageOutput out;
+        out.folder = folder.path();
+        out.ord = &ord;
+        out.show = [](const QString&) {};
+        report::fecha_ab();
+        report::ReportBuild b(ctx, ctx.db(), out, dialogs);
+        b.nmuncp = key.code.nmuncp;
+        b.nseqnc = key.code.nseqnc;
+        b.hoje = QDate::currentDate();
+        b.versao = QStringLiteral("1.4");
+        b.unidades = [](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
+            for (qint64 u : units)
+                buildUnit(qint32(u));
+        };
+        QElapsedTimer timer;
+        timer.start();
+        if (!report::constroi_relatorio(b)) {
+            std::fprintf(stderr, "the report failed\n");
+            return 1;
+        }
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
+        pages = int(QDir(folder.path()).entryList(QDir::Files).size());
+    }
+    std::printf("units=%d pages=%d boxes=%d\n", int(ctx.db().scalar(
+        QStringLiteral("SELECT COUNT(*) FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ?"),
+        {key.code.nmuncp, key.code.nseqnc}).toInt()), pages, dialogs.boxes / kRuns);
+    std::printf("report seconds=%.3f pages=%d\n", fastest, pages);
+    return pages >= 500 ? 0 : 2;
+}
