@@ -45,6 +45,8 @@ qsizetype typed(QString html)
     return html.size();
 }
 double height(const QString& html) { return double(typed(html)) / 65; }
+// Something to read besides blanks and breaks.
+bool visible(QString html) { return !html.remove(QStringLiteral("<br>")).trimmed().isEmpty(); }
 
 // n lines of 59 characters once broken at 65: six words of nine letters each.
 QString lines(int n, QChar letter = u'a')
@@ -209,12 +211,12 @@ TEST_F(StepsTest, TheComplementCutEndsForEveryInput)
                         continue;
                     // A cut leaves text on its page, within the lines left,
                     // and the next break would not have fitted.
-                    EXPECT_FALSE(row.cells.value(2).trimmed().isEmpty());
+                    EXPECT_TRUE(visible(row.cells.value(2)));
                     EXPECT_LE(height(row.cells.value(2)), kLines - r);
                     const QString rest = marked(in.text).mid(pieces.join(QStringLiteral("<br>")).size() + 4);
-                    EXPECT_FALSE(rest.trimmed().isEmpty());
+                    EXPECT_TRUE(visible(rest));
                     const qsizetype next = rest.indexOf(QStringLiteral("<br>"));
-                    if (next >= 0 && !rest.mid(next + 4).trimmed().isEmpty()) {
+                    if (next >= 0 && visible(rest.mid(next + 4))) {
                         EXPECT_GT(height(row.cells.value(2) + QStringLiteral("<br>") + rest.left(next)), kLines - r);
                     }
                 }

@@ -37,19 +37,40 @@ double altura(const QString& html)
     return double(n) / kLarguraComplemento;
 }
 
+bool marcaEm(const QString& html, qsizetype i) { return QStringView(html).mid(i, kMarca.size()) == kMarca; }
+
 // The last break before which the complement's lines fit in the room left,
-// or -1. A cut must leave text on both sides: with only blanks before the
-// break the page gets nothing, with only blanks after it the step's row is
-// repeated for nothing.
+// or -1. A cut must leave text on both sides: with only blanks or breaks
+// before it the page gets nothing, with only those after it the step's row
+// is repeated for nothing. Linear, as complements may be long.
 qsizetype corte(const QString& html, double espaco)
 {
+    qsizetype primeiro = -1;
+    qsizetype ultimo = -1;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (marcaEm(html, i))
+            i += kMarca.size() - 1;
+        else if (!html.at(i).isSpace()) {
+            if (primeiro < 0)
+                primeiro = i;
+            ultimo = i;
+        }
+    }
     qsizetype escolhido = -1;
-    for (qsizetype p = html.indexOf(kMarca); p >= 0; p = html.indexOf(kMarca, p + kMarca.size())) {
-        const QString antes = html.left(p);
-        if (altura(antes) > espaco)
-            break;
-        if (!antes.trimmed().isEmpty() && !html.mid(p + kMarca.size()).trimmed().isEmpty())
-            escolhido = p;
+    qsizetype digitados = 0;
+    for (qsizetype i = 0; i < html.size(); ++i, ++digitados) {
+        if (marcaEm(html, i)) {
+            if (double(digitados) / kLarguraComplemento > espaco)
+                break;
+            if (primeiro >= 0 && primeiro < i && ultimo > i)
+                escolhido = i;
+            i += kMarca.size() - 1;
+            digitados += kMarca.size() - 1;
+        } else if (html.at(i) == u'&') {
+            const qsizetype fim = html.indexOf(u';', i);
+            if (fim > i)
+                i = fim;
+        }
     }
     return escolhido;
 }
