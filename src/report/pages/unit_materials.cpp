@@ -92,8 +92,6 @@ class Tabela {
 public:
     Tabela(UnitBuild& u, const Secao& s) : u_(u), s_(s) { registra(); }
 
-    int linha() const { return linha_; }
-
     // Before a material: a new page once the counter has passed the limit.
     void quebra()
     {
