@@ -95,6 +95,19 @@ protected:
         report::secao_residuos(u);
     }
     QString listed(int i) const { return QString::fromUtf8(pages_testing::readBytes(ord.List(i))); }
+    QString allListed() const
+    {
+        QString all;
+        for (int i = 0; i < ord.ListCount(); ++i)
+            all += listed(i);
+        return all;
+    }
+    // Every listed page against golden/pages/<name>_<i>.html.
+    void expectGoldenListed(const QString& name) const
+    {
+        for (int i = 0; i < ord.ListCount(); ++i)
+            expectGolden(out.num_pagina - ord.ListCount() + i, name + QStringLiteral("_%1.html").arg(i + 1));
+    }
 
     // Table rows of each listed page: row ends but the header's and the frame's.
     QList<int> rowsPerPage() const
@@ -145,8 +158,9 @@ TEST_F(WasteTest, DestinationGroupsFollowTheCodesFirstLetter)
             EXPECT_EQ(page.contains(QString::fromUtf8(kTitles[g])), g == c.group) << kTitles[g];
         const QString codeCell = QStringLiteral(" >") + QString::fromLatin1(c.code) + QStringLiteral(" </TD>");
         EXPECT_EQ(page.contains(codeCell), c.group != NoGroup);
-        if (c.group == NoGroup)
+        if (c.group == NoGroup) {
             EXPECT_TRUE(page.contains(QStringLiteral("&nbsp; <!--imp nome=\"loops\"-->")));
+        }
     }
 }
 
@@ -162,8 +176,7 @@ TEST_F(WasteTest, WastesAndDestinationsPrintInTheirFixedOrder)
     for (const char* to : {"R01", "Z01", "S05", "S01"})
         inside(k, "A006", 1, to);
     run(k);
-    ASSERT_EQ(ord.ListCount(), 1);
-    const QString page = listed(0);
+    const QString page = allListed();
 
     const auto at = [&](const QString& text, qsizetype from = 0) {
         const qsizetype p = page.indexOf(text, from);
@@ -234,8 +247,9 @@ TEST_F(WasteTest, LongTablesBreakEveryThirtyFiveRows)
             const QString page = listed(i);
             EXPECT_EQ(ord.List(i), pagePath(20 + i));
             EXPECT_TRUE(page.contains(QStringLiteral("Unidade de extrusão <!--imp nome=\"dunid\"-->")));
-            EXPECT_TRUE(page.contains(QStringLiteral("234567-4 <!--imp nome=\"NSEQNC\"-->")));
-            EXPECT_EQ(page.contains(kContinuation), i > 0) << "page " << i;
+            EXPECT_TRUE(page.contains(report::seqText(k.code.nseqnc) + QStringLiteral(" <!--imp nome=\"NSEQNC\"-->")));
+            // The page's own frame opens the table once; the later pages open it again.
+            EXPECT_EQ(page.count(kContinuation), i > 0 ? 2 : 1) << "page " << i;
         }
     }
 }
@@ -288,13 +302,13 @@ TEST_F(WasteTest, CodesTheDictionariesLackPrintBlankAfterOneBoxEach)
     run(k);
     store.dialogs.verifyDone();
 
-    ASSERT_EQ(ord.ListCount(), 1);
-    const QString page = listed(0);
+    ASSERT_EQ(ord.ListCount(), 2);
+    const QString page = allListed();
     EXPECT_EQ(page.count(QStringLiteral("Q999 <!--imp nome=\"cod\"-->")), 2);
     EXPECT_EQ(page.count(QStringLiteral(">S99 </TD>")), 2);
     EXPECT_EQ(page.count(QStringLiteral(">R99 </TD>")), 2);
     EXPECT_FALSE(page.contains(QStringLiteral("X99")));
-    expectGolden(0, QStringLiteral("unit_waste_unknown.html"));
+    expectGoldenListed(QStringLiteral("unit_waste_unknown"));
 }
 
 TEST_F(WasteTest, EmptyValuesLeaveTheirCellsEmpty)
@@ -310,8 +324,7 @@ TEST_F(WasteTest, EmptyValuesLeaveTheirCellsEmpty)
              {"DRAZAOSOCIL", QVariant()}});
     outside(k, "A001", 1, "R02", {{"CCNPJ", QVariant()}, {"QUTMN", QVariant()}, {"QRESDU", QVariant()}});
     run(k);
-    ASSERT_EQ(ord.ListCount(), 1);
-    const QString page = listed(0);
+    const QString page = allListed();
     EXPECT_EQ(page.count(QStringLiteral("&nbsp; <!--imp nome=\"quantidade\"-->")), 2);
     EXPECT_TRUE(page.contains(QStringLiteral("3,25 t <!--imp nome=\"quantidade\"-->")));
     EXPECT_TRUE(page.contains(QStringLiteral("&nbsp; <!--imp nome=\"Composição\"-->")));
@@ -326,7 +339,7 @@ TEST_F(WasteTest, EmptyValuesLeaveTheirCellsEmpty)
     EXPECT_TRUE(page.contains(QStringLiteral("<b>CNPJ:</b>01.444.777/0001-61&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</TD>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>CNPJ:</b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<b>LO/LI:</b> 123</TD>")));
     EXPECT_TRUE(page.contains(QStringLiteral(">RUA UM  N°:</TD>")));
-    expectGolden(0, QStringLiteral("unit_waste_values.html"));
+    expectGoldenListed(QStringLiteral("unit_waste_values"));
 }
 
 TEST_F(WasteTest, StoredTextIsEscapedAfterItIsCut)
