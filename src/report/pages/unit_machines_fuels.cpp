@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace report {
 
@@ -181,13 +182,12 @@ void secao_maquinas(UnitBuild& u)
         const QString unidPotencia = textoUnidade(b, r["CUNIDDMEDDA"], kFaltaPotencia);
         const QString unidCapacidade = textoUnidade(b, r["CUNIDDMEDDA1"], kFaltaCapacidade);
 
-        const auto etapa =
-            b.db.first(kEtapa, {b.nmuncp, b.nseqnc, u.nunidd, r["NPROCSIDENT"]});
-        if (!etapa)
+        const auto etapa = b.db.first(kEtapa, {b.nmuncp, b.nseqnc, u.nunidd, r["NPROCSIDENT"]});
+        QString textoEtapa = QStringLiteral(" ");
+        if (etapa)
+            textoEtapa = valueText(etapa->value(0)) + QStringLiteral(" - ") + valueText(etapa->value(1));
+        else
             b.falta(kFaltaEtapa, r["NPROCSIDENT"]);
-        const QString textoEtapa = etapa ? valueText(etapa->value(0)) + QStringLiteral(" - ")
-                + valueText(etapa->value(1))
-                                         : QStringLiteral(" ");
 
         const QVariant potencia = r["QPOTNC"];
         const QVariant capacidade = r["QCAPCD"];
