@@ -44,6 +44,9 @@ void carrega_imp_r(ReportBuild& b, qint32 nunidd, const QVariant& dunidd)
         secoesUnidade[s](u);
     }
     inicio[8] = qint16(b.out.num_pagina);
+    // A section may leave a long table armed; the pages after the unit's
+    // must not be collected into it.
+    b.eng.fim_tabela_longa();
 }
 
 Html DicPosicao(const QVariant& codigo)
