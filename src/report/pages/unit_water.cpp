@@ -15,8 +15,10 @@ namespace {
 const QString kCorpo = QStringLiteral("\\fontes de poluição da agua.html");
 const QString kCabecalho = QStringLiteral("\\cab.html");
 
-// The table a cut step's later pages open with, so that they look like the
-// first, whose opening is the template's own.
+// Each effluent is a box of its own in the template, opened by this same
+// text; a page that starts inside a box opens it again with it. The box's
+// outer row is left unclosed there, so that no page starts between a box's
+// last row and its end.
 const QString kAbertura = QStringLiteral(
     R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td width="676">&nbsp;<div align="center"><center><table cellPadding="0" width="698" border="0" cellspacing="0" height="14">)");
 
@@ -257,10 +259,12 @@ void efluente(UnitBuild& u, const platform::Row& e)
         : QStringLiteral(" - ") + valueText(e["DDISPSFINAL"]) + u' ' + valueText(complemento);
     b.eng.imp_campo(QStringLiteral("Descrição2"), semUnidade(disposicao));
 
+    static const Html tabelaParametros = fragmento(QStringLiteral("tmp_fontpolagua1"));
+    static const Html tabelaTratamentos = fragmento(QStringLiteral("tmp_fontpolagua2"));
     if (parametros(u, e["NPROCS"], e["NPROCSIDENT"]) != 0)
-        b.eng.imp_campo(QStringLiteral("tabela1"), fragmento(QStringLiteral("tmp_fontpolagua1")));
+        b.eng.imp_campo(QStringLiteral("tabela1"), tabelaParametros);
     if (tratamentos(u, e["NPROCS"], e["NPROCSIDENT"]) >= 1)
-        b.eng.imp_campo(QStringLiteral("tabela2"), fragmento(QStringLiteral("tmp_fontpolagua2")));
+        b.eng.imp_campo(QStringLiteral("tabela2"), tabelaTratamentos);
     b.eng.monta_pagina(kCabecalho, kCorpo, QString());
 }
 
