@@ -442,4 +442,17 @@ TEST_F(UnitWaterTest, GoldenPagesOfACutStepAndEscapedText)
     expectGolden(1, QStringLiteral("unit_water_continuacao.html"));
 }
 
+TEST_F(UnitWaterTest, TheUnitLeavesNoLongTableOnForThePagesAfterIt)
+{
+    step(1, 1, QStringLiteral("Extrusão"));
+    effluent(1, 1, 100202);
+    report::carrega_imp_r(b(), 1, QStringLiteral("LINHA"));
+    EXPECT_TRUE(secoes().tem_secao[1][7]);
+    EXPECT_FALSE(b().eng.tabela_longa_ativa());
+    const int written = out.num_pagina;
+    b().cabecalho();
+    b().grava(QStringLiteral("\\unidade produtiva.html"));
+    EXPECT_EQ(out.num_pagina, written + 1);
+}
+
 }  // namespace

@@ -44,6 +44,9 @@ void carrega_imp_r(ReportBuild& b, qint32 nunidd, const QVariant& dunidd)
         secoesUnidade[s](u);
     }
     inicio[8] = qint16(b.out.num_pagina);
+    // The sections after the units write plain pages: no long table may
+    // stay on past a unit, whichever of its sections left it on.
+    b.eng.fim_tabela_longa();
 }
 
 Html DicPosicao(const QVariant& codigo)
