@@ -1,8 +1,303 @@
+#include "core/errors.h"
+#include "platform/database.h"
+#include "platform/number_text.h"
 #include "report/pages/report_build.h"
 #include "report/pages/unit_pages.h"
 
+#include <QFile>
+
+#include <cmath>
+
 namespace report {
 
-void secao_fontes_agua(UnitBuild&) {}
+namespace {
+
+const QString kCorpo = QStringLiteral("\\fontes de poluição da agua.html");
+const QString kCabecalho = QStringLiteral("\\cab.html");
+
+// Each effluent is a box of its own in the template, opened by this same
+// text; a page that starts inside a box opens it again with it. The box's
+// outer row is left unclosed there, so that no page starts between a box's
+// last row and its end.
+const QString kAbertura = QStringLiteral(
+    R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td width="676">&nbsp;<div align="center"><center><table cellPadding="0" width="698" border="0" cellspacing="0" height="14">)");
+
+// The first step's pages take fewer rows: the unit's head stands above them.
+constexpr int kLinhasPrimeiraEtapa = 35;
+constexpr int kLinhasEtapasSeguintes = 40;
+
+const QString kEtapas = QStringLiteral(R"(
+SELECT NPROCSIDENT, DPROCS FROM EMPRSPROCS
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?
+ORDER BY rowid)");
+
+// Own effluents (999000 to 999900) carry their own description. A code or a
+// disposal the dictionaries lack still lists the effluent: DESPJ_DIC or
+// DISPS_DIC null tells it.
+const QString kEfluentes = QStringLiteral(R"(
+SELECT A.NPROCS, A.NPROCSIDENT,
+       CASE WHEN A.NPROCS < 999000 OR A.NPROCS > 999900 THEN D.DDESPJ ELSE A.DDESPJ END AS DESCR,
+       A.QVAZAO, A.QVAZAOLANCM, A.QVAZAORECRC, A.NDISPSFINAL, F.DDISPSFINAL, A.DDISPSFINALCOMPM,
+       D.NDESPJ AS DESPJ_DIC, F.NDISPSFINAL AS DISPS_DIC
+FROM AGUA A
+LEFT JOIN DICNRDESPJ D ON D.NDESPJ = A.NPROCS
+LEFT JOIN DICNRDISPSFINAL F ON F.NDISPSFINAL = A.NDISPSFINAL
+WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.NUNIDD = ? AND A.NPROCSIDENT = ?
+GROUP BY A.NPROCS, A.NPROCSIDENT, DESCR, A.QVAZAO, A.QVAZAOLANCM, A.QVAZAORECRC, A.NDISPSFINAL,
+         F.DDISPSFINAL, A.DDISPSFINALCOMPM
+ORDER BY MIN(A.rowid))");
+
+// Monitored means a discharge monitoring point of this effluent for this
+// pollutant; a chimney's point never matches.
+const QString kPoluentes = QStringLiteral(R"(
+SELECT A.NPOLNT, A.DPOLNT, A.IFORMAOBTNC, A.QCONCNBRUTA, A.CUNIDDMEDDA, A.QCONCNFINAL, A.CUNIDDMEDDA1,
+       A.QCARGABRUTA, A.QCARGAFINAL, A.PEFICNTRATM,
+       E.NPOLNT AS MONITORADO, DP.DPERDC, PO.NPOLNT AS POLNT_DIC, PO.DPOLNTRESMD
+FROM AGUAPOLNT A
+LEFT JOIN EMPRSMONTRPOLNT E ON E.NMUNCP = A.NMUNCP AND E.NSEQNC = A.NSEQNC AND E.NUNIDD = A.NUNIDD
+     AND E.IMONTR = ? AND E.NMONTR = A.NPROCS AND E.NMONTRIDENT = A.NPROCSIDENT AND E.NPOLNT = A.NPOLNT
+LEFT JOIN DICNRPERDC DP ON DP.NPERDC = E.NPERDC
+LEFT JOIN DICNRPOLNT PO ON PO.NPOLNT = A.NPOLNT
+WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.NUNIDD = ? AND A.NPROCS = ? AND A.NPROCSIDENT = ?
+ORDER BY A.rowid)");
+
+// Own treatments (above 900) carry their own description.
+const QString kTratamentos = QStringLiteral(R"(
+SELECT T.NTRATM, T.NSEQNCTRATM, T.SREPTCTRATM,
+       CASE WHEN T.NTRATM > 900 THEN T.DTRATM ELSE D.DTRATM END AS DESCR
+FROM AGUATRATM T
+LEFT JOIN DICNRTRATM D ON D.NTRATM = T.NTRATM
+WHERE T.NMUNCP = ? AND T.NSEQNC = ? AND T.NUNIDD = ? AND T.NPROCS = ? AND T.NPROCSIDENT = ?
+GROUP BY T.NTRATM, T.NSEQNCTRATM, T.SREPTCTRATM, DESCR
+ORDER BY T.NSEQNCTRATM, MIN(T.rowid))");
+
+const QString kEfluenteFalta = QStringLiteral("Código do Efluente Não Cadastrado no Dicionário de Efluentes");
+const QString kDisposicaoFalta =
+    QStringLiteral("Código da Disposição Final Não Cadastrado no Dicionário de Disposição Final");
+
+const QString kParametros = QStringLiteral("Loop parametros");
+const QString kTratamentosTabela = QStringLiteral("Loop tratamentos");
+
+const Html kVazia = Html::markup(QStringLiteral("&nbsp;"));
+
+// A fragment of the page kept as it was given, CR LF included.
+Html fragmento(const QString& nome)
+{
+    const QString path = templatePath(QStringLiteral("fragments/") + nome + QStringLiteral(".html"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw core::ProgramError(53, QStringLiteral("Arquivo não encontrado: ") + path);
+    return Html::markup(QString::fromUtf8(file.readAll()));
+}
+
+Html pequeno(const Html& texto)
+{
+    return fonte(texto, 2, QString());
+}
+
+Html semUnidade(const QVariant& valor)
+{
+    return pequeno(com_unidade(valor, QString()));
+}
+
+// A flow as a currency amount, four decimals, halves to even; a missing
+// flow counts as none.
+qint64 moeda(const QVariant& valor)
+{
+    if (valor.isNull())
+        return 0;
+    const double escalado = QString::number(valor.toDouble() * 10000.0, 'g', 15).toDouble();
+    return qint64(platform::roundHalfEven(escalado));
+}
+
+// Discharged less continuous plus recirculated.
+QVariant vazaoDescontinua(const platform::Row& r)
+{
+    const qint64 soma = moeda(r["QVAZAOLANCM"]) - moeda(r["QVAZAO"]) + moeda(r["QVAZAORECRC"]);
+    return double(soma) / 10000.0;
+}
+
+// At least two whole digits and two decimals: 5 gives "05,00".
+QString duasCasas(double valor)
+{
+    const double centesimos = std::round(QString::number(std::abs(valor) * 100.0, 'g', 15).toDouble());
+    const qint64 c = qint64(centesimos);
+    const QString texto = QString::number(c / 100).rightJustified(2, u'0') + u'.'
+        + QString::number(c % 100).rightJustified(2, u'0');
+    return platform::regionalText((valor < 0 && c != 0 ? QStringLiteral("-") : QString()) + texto);
+}
+
+QVariant eficiencia(const QVariant& valor)
+{
+    if (valor.isNull() || valueText(valor).isEmpty())
+        return {};
+    bool numero = false;
+    const double v = valor.toDouble(&numero);
+    return numero ? QVariant(duasCasas(v)) : valor;
+}
+
+Html rotulo(const QString& texto, const QString& valor)
+{
+    return pequeno(negrito(texto) + Html(valor));
+}
+
+QString obtencao(const QVariant& forma)
+{
+    const QString f = forma.toString();
+    if (f == QLatin1String("T"))
+        return QStringLiteral("Dado Teórico");
+    if (f == QLatin1String("S"))
+        return QStringLiteral("Amostragem Simples");
+    return QStringLiteral("Amostragem Composta");
+}
+
+// Four rows a pollutant: what it is, the raw and the final figures, a spacer.
+int parametros(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
+{
+    mdu_imprime& eng = u.b.eng;
+    const platform::Rows poluentes =
+        u.b.db.query(kPoluentes, {QStringLiteral("AG"), u.b.nmuncp, u.b.nseqnc, u.nunidd, efluente, etapa});
+    eng.imp_tabela(kParametros, 5);
+    int r = 0;
+    const auto atributo = [&](const char* texto, int coluna) {
+        eng.imp_atributo(kParametros, QString::fromUtf8(texto), coluna, r);
+    };
+    for (const platform::Row& p : poluentes) {
+        // An own pollutant, outside the dictionary, is described by its own row.
+        const QVariant descricao = p["POLNT_DIC"].isNull() ? p["DPOLNT"] : p["DPOLNTRESMD"];
+        eng.imp_celula(kParametros, p["NPOLNT"], 1, r);
+        eng.imp_celula(kParametros, descricao, 2, r);
+        eng.imp_celula(kParametros, obtencao(p["IFORMAOBTNC"]), 3, r);
+        const bool monitorado = !p["MONITORADO"].isNull();
+        eng.imp_celula(kParametros, pequeno(Html(monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"))), 4, r);
+        eng.imp_celula(kParametros, semUnidade(p["DPERDC"]), 5, r);
+        for (int c = 1; c <= 4; ++c)
+            atributo(R"( valign="top" )", c);
+        atributo(R"( valign="top" colspan=2)", 5);
+        ++r;
+
+        eng.imp_celula(kParametros, kVazia, 1, r);
+        eng.imp_celula(kParametros,
+                       rotulo(QStringLiteral("Conc.Bruta: "),
+                              com_unidade(p["QCONCNBRUTA"], procura_unid(u.b, p["CUNIDDMEDDA"]))),
+                       2, r);
+        eng.imp_celula(kParametros,
+                       rotulo(QStringLiteral("Carga Bruta: "), com_unidade(p["QCARGABRUTA"], QStringLiteral(" kg/d"))),
+                       3, r);
+        for (int c = 1; c <= 3; ++c)
+            atributo(R"(   valign="top" )", c);
+        ++r;
+
+        eng.imp_celula(kParametros, kVazia, 1, r);
+        eng.imp_celula(kParametros,
+                       rotulo(QStringLiteral("Conc. Final: "),
+                              com_unidade(p["QCONCNFINAL"], procura_unid(u.b, p["CUNIDDMEDDA1"]))),
+                       2, r);
+        eng.imp_celula(kParametros,
+                       rotulo(QStringLiteral("Carga Final: "), com_unidade(p["QCARGAFINAL"], QStringLiteral(" kg/d"))),
+                       3, r);
+        eng.imp_celula(kParametros,
+                       rotulo(QStringLiteral("Efic.: "), com_unidade(eficiencia(p["PEFICNTRATM"]), QStringLiteral(" %"))),
+                       4, r);
+        atributo(R"(   valign="top" width=48 )", 1);
+        atributo(R"(   valign="top" width=236 )", 2);
+        atributo(R"(   valign="top" width=169 )", 3);
+        atributo(R"(   valign="top" width=112 colspan=2)", 4);
+        ++r;
+
+        eng.imp_celula(kParametros, kVazia, 1, r);
+        ++r;
+    }
+    return r;
+}
+
+// One row a treatment, in the chain's order.
+int tratamentos(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
+{
+    mdu_imprime& eng = u.b.eng;
+    const platform::Rows linhas =
+        u.b.db.query(kTratamentos, {u.b.nmuncp, u.b.nseqnc, u.nunidd, efluente, etapa});
+    eng.imp_tabela(kTratamentosTabela, 4);
+    int r = 0;
+    for (const platform::Row& t : linhas) {
+        eng.imp_celula(kTratamentosTabela, pequeno(centro(valueText(t["NTRATM"]))), 1, r);
+        eng.imp_celula(kTratamentosTabela, pequeno(centro(valueText(t["NSEQNCTRATM"]))), 2, r);
+        const QVariant repete = t["SREPTCTRATM"];
+        eng.imp_celula(kTratamentosTabela,
+                       repete.isNull() ? pequeno(kVazia + Html(QStringLiteral(" "))) : semUnidade(repete), 3, r);
+        eng.imp_celula(kTratamentosTabela, semUnidade(t["DESCR"]), 4, r);
+        eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"(width=85 valign="top" )"), 1, r);
+        eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"(width=14 valign="top" )"), 2, r);
+        eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"(width=14 valign="top" )"), 3, r);
+        eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"( valign="top" )"), 4, r);
+        ++r;
+    }
+    return r;
+}
+
+// The effluent's block, collected into the step's long table.
+void efluente(UnitBuild& u, const platform::Row& e)
+{
+    ReportBuild& b = u.b;
+    const qint64 codigo = e["NPROCS"].toLongLong();
+    const bool proprio = codigo >= 999000 && codigo <= 999900;
+    if (!proprio && e["DESPJ_DIC"].isNull())
+        b.falta(kEfluenteFalta, e["NPROCS"]);
+    if (e["DISPS_DIC"].isNull() && !e["NDISPSFINAL"].isNull())
+        b.falta(kDisposicaoFalta, e["NDISPSFINAL"]);
+
+    b.eng.imp_campo(QStringLiteral("codigo"), semUnidade(e["NPROCS"]));
+    b.eng.imp_campo(QStringLiteral("id"), semUnidade(e["NPROCSIDENT"]));
+    b.eng.imp_campo(QStringLiteral("descrição"), e["DESCR"]);
+    b.eng.imp_campo(QStringLiteral("continuo"), semUnidade(e["QVAZAO"]));
+    b.eng.imp_campo(QStringLiteral("Descontínuo"), semUnidade(vazaoDescontinua(e)));
+    b.eng.imp_campo(QStringLiteral("Lançamento"), semUnidade(e["QVAZAOLANCM"]));
+    b.eng.imp_campo(QStringLiteral("disp final"), semUnidade(e["NDISPSFINAL"]));
+    const QVariant complemento = e["DDISPSFINALCOMPM"];
+    const QString disposicao = !complemento.isNull() && complemento.toString().isEmpty()
+        ? QStringLiteral(" ")
+        : QStringLiteral(" - ") + valueText(e["DDISPSFINAL"]) + u' ' + valueText(complemento);
+    b.eng.imp_campo(QStringLiteral("Descrição2"), semUnidade(disposicao));
+
+    static const Html tabelaParametros = fragmento(QStringLiteral("tmp_fontpolagua1"));
+    static const Html tabelaTratamentos = fragmento(QStringLiteral("tmp_fontpolagua2"));
+    if (parametros(u, e["NPROCS"], e["NPROCSIDENT"]) != 0)
+        b.eng.imp_campo(QStringLiteral("tabela1"), tabelaParametros);
+    if (tratamentos(u, e["NPROCS"], e["NPROCSIDENT"]) >= 1)
+        b.eng.imp_campo(QStringLiteral("tabela2"), tabelaTratamentos);
+    b.eng.monta_pagina(kCabecalho, kCorpo, QString());
+}
+
+}  // namespace
+
+// Every process step with effluents gets its pages: one block per effluent,
+// the step's blocks cut into pages as one long table.
+void secao_fontes_agua(UnitBuild& u)
+{
+    ReportBuild& b = u.b;
+    b.loading();
+    b.eng.inicia_tabela_longa(QStringLiteral("inicio"), QStringLiteral("fim"), kAbertura, kLinhasPrimeiraEtapa);
+    const platform::Rows etapas = b.db.query(kEtapas, u.chave());
+    for (const platform::Row& etapa : etapas) {
+        const platform::Rows efluentes =
+            b.db.query(kEfluentes, {b.nmuncp, b.nseqnc, u.nunidd, etapa["NPROCSIDENT"]});
+        for (const platform::Row& e : efluentes)
+            efluente(u, e);
+        b.eng.fim_tabela_longa();
+        if (!efluentes.isEmpty()) {
+            u.cabecalho();
+            b.eng.imp_campo(QStringLiteral("nu"), etapa["NPROCSIDENT"]);
+            b.eng.imp_campo(QStringLiteral("processo"), etapa["DPROCS"]);
+            u.temDados(6);
+            b.eng.monta_pagina(kCabecalho, kCorpo, QString());
+            // A table that filled its last page exactly leaves no page of its own.
+            if (!b.out.arquivo_pagina.isEmpty())
+                b.lista();
+            b.yieldNow();
+        }
+        b.eng.inicia_tabela_longa(QStringLiteral("inicio"), QStringLiteral("fim"), kAbertura,
+                                  kLinhasEtapasSeguintes);
+    }
+}
 
 }  // namespace report
