@@ -6,11 +6,26 @@
 #include "shell_fixture.h"
 #include "support/fixtures.h"
 
+#include "report/viewer/frmImpQdxGere.h"
+#include "support/scripted_print_chooser.h"
+#include "support/widgets.h"
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using testing_support::find;
 
@@ -37,9 +52,29 @@ protected:
         return nullptr;
     }
 
+    report::frmImpQdx* open()
+    {
+        testing_support::click(find<shell::LinkLabel>(home, "lblImpressao"));
+        find<platform::Grid>(home, "fgrQDX")->setRow(1);
+        testing_support::click(find<QPushButton>(home, "Command2"));
+        testing_support::settle();
+        return viewer();
+    }
+
+    static QString text(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
     testing_support::DeclarationKey key;
     shell::F1_TelaPrincipal* home = nullptr;
 };
+
+// What heads each unit section's pages, in the viewer's order (9 to 16).
+const char* const kUnitTitles[] = {"MATÉRIAS PRIMAS", "PRODUTOS", "ETAPAS DO PROCESSO", "MÁQUINAS E EQUIPAMENTOS",
+                                   "COMBUSTÍVEIS", "FONTES DE POLUIÇÃO DO AR", "FONTES DE POLUIÇÃO DA ÁGUA",
+                                   "RESÍDUOS SÓLIDOS"};
 
 TEST_F(ReportPrint, TheListsOkOpensTheViewerOnTheDeclarationsReport)
 {
@@ -68,6 +103,94 @@ TEST_F(ReportPrint, TheListsOkOpensTheViewerOnTheDeclarationsReport)
     EXPECT_FALSE(viewer());
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(ReportPrint, TheUnitChoiceButtonsAndDigitsReachEachUnitsOwnPages)
+{
+    report::frmImpQdx* v = open();
+    ASSERT_TRUE(v);
+    const auto& t = report::secoes();
+    const QStringList names = {QString(), "LINHA DE EXTRUSÃO", "CASA DE CALDEIRAS"};
+    QSet<int> sectionsSeen;
+    for (int unit : {1, 2}) {
+        SCOPED_TRACE(unit);
+        v->cmbunidade->setCurrentIndex(v->cmbunidade->findText(QStringLiteral(" %1").arg(unit)));
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const int j = 9 + k;
+            ASSERT_EQ(v->bver[j]->isEnabled(), bool(t.tem_secao[unit][k + 1]));
+            if (!t.tem_secao[unit][k + 1])
+                continue;
+            sectionsSeen.insert(k);
+            const int first = t.pagina_secao[unit][k];
+            ASSERT_LT(first, int(t.pagina_secao[unit][k + 1])) << "a section with rows and no page";
+            v->mostra(0);
+            testing_support::click(v->bver[j]);
+            ASSERT_EQ(v->ord.ListIndex(), first);
+            const QString page = text(v->ord.List(first));
+            EXPECT_TRUE(page.contains(QString::fromUtf8(kUnitTitles[k]))) << kUnitTitles[k];
+            EXPECT_TRUE(page.contains(names[unit]));
+            // The digit of the section, typed while the panel is open.
+            v->mostra(0);
+            v->Command4->setFocus();
+            QTest::keyClick(testing_support::focused(), Qt::Key(Qt::Key_1 + k));
+            EXPECT_EQ(v->ord.ListIndex(), first);
+        }
+    }
+    EXPECT_EQ(sectionsSeen.size(), 8) << "the fixture should give every unit section pages";
+    testing_support::click(v->cmdfechr);
+    testing_support::settle();
+}
+
+// The whole report through the print manager into a PDF; TAV_REPORT_PDF
+// keeps a copy to look at.
+TEST_F(ReportPrint, TheWholeReportPrintsEveryPageOnce)
+{
+    report::frmImpQdx* v = open();
+    ASSERT_TRUE(v);
+    QTemporaryDir out;
+    const QString pdf = out.filePath("relatorio.pdf");
+    testing_support::ScriptedPrintChooser chooser;
+    chooser.toPdf(pdf);
+    auto* const previous = store.ctx.printChooser;
+    store.ctx.printChooser = &chooser;
+    QStringList queued;
+    int sheets = 0;
+    v->runManager = [&](report::frmImpQdxGere& m) {
+        for (int i = 0; i < m.fila->count(); ++i)
+            queued << m.fila->item(i)->text();
+        m.sheetPrinted = [&](const report::frmImpQdxGere::PrintedSheet&) { ++sheets; };
+        bool finished = false;
+        QObject::connect(&m, &QDialog::finished, [&] { finished = true; });
+        for (int tick = 0; tick < 10 * queued.size() + 10 && !finished; ++tick)
+            m.tempo_imp_Timer();
+        EXPECT_TRUE(finished);
+    };
+    v->cmbunidade->setCurrentIndex(v->cmbunidade->findText("Todas Unidades"));
+    if (!v->chtodos->isChecked())
+        testing_support::click(v->chtodos);
+    if (!v->ccapin->isChecked())
+        testing_support::click(v->ccapin);
+    testing_support::click(v->Command3);
+
+    // Printing takes the declaration's sections first, then each unit's.
+    std::vector<std::string> all, printed;
+    for (int i = 0; i < v->ord.ListCount(); ++i)
+        all.push_back(QFileInfo(v->ord.List(i)).fileName().toStdString());
+    for (const QString& q : queued)
+        printed.push_back(QFileInfo(q).fileName().toStdString());
+    std::sort(all.begin(), all.end());
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(printed, all);
+    EXPECT_GE(sheets, int(all.size()));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    if (const QString keep = qEnvironmentVariable("TAV_REPORT_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(pdf, keep);
+    }
+    store.ctx.printChooser = previous;
+    testing_support::click(v->cmdfechr);
+    testing_support::settle();
 }
 
 }  // namespace
