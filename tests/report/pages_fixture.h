@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,23 @@ inline QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The cells of the table rows the engine wrote, row by row.
+inline QList<QStringList> tableRows(const QString& page)
+{
+    QList<QStringList> rows;
+    for (qsizetype at = page.indexOf(QStringLiteral("<TR>")); at >= 0;
+         at = page.indexOf(QStringLiteral("<TR>"), at + 4)) {
+        const QString row = page.mid(at, page.indexOf(QStringLiteral("</TR>"), at) - at);
+        QStringList cells;
+        for (qsizetype c = row.indexOf(QStringLiteral("<TD ")); c >= 0; c = row.indexOf(QStringLiteral("<TD "), c + 4)) {
+            const qsizetype open = row.indexOf(QStringLiteral(" >"), c) + 2;
+            cells << row.mid(open, row.indexOf(QStringLiteral("</TD>"), open) - open);
+        }
+        rows << cells;
+    }
+    return rows;
 }
 
 // A store, a page folder and a build for one declaration, with today and

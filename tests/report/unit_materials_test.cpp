@@ -5,28 +5,12 @@
 namespace {
 
 using pages_testing::PagesTest;
+using pages_testing::tableRows;
 using report::secoes;
 using testing_support::DeclarationKey;
 
 const QString kLoopM = QStringLiteral("<!--imp nome=\"Loop matéria prima\"-->");
 const QString kLoopP = QStringLiteral("<!--imp nome=\"Loop podutos\"-->");
-
-// Cells of the table rows the engine wrote, row by row.
-QList<QStringList> tableRows(const QString& page)
-{
-    QList<QStringList> rows;
-    for (qsizetype at = page.indexOf(QStringLiteral("<TR>")); at >= 0;
-         at = page.indexOf(QStringLiteral("<TR>"), at + 4)) {
-        const QString row = page.mid(at, page.indexOf(QStringLiteral("</TR>"), at) - at);
-        QStringList cells;
-        for (qsizetype c = row.indexOf(QStringLiteral("<TD ")); c >= 0; c = row.indexOf(QStringLiteral("<TD "), c + 4)) {
-            const qsizetype open = row.indexOf(QStringLiteral(" >"), c) + 2;
-            cells << row.mid(open, row.indexOf(QStringLiteral("</TD>"), open) - open);
-        }
-        rows << cells;
-    }
-    return rows;
-}
 
 class MaterialsTest : public PagesTest {
 protected:
