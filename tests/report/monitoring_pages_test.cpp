@@ -11,15 +11,11 @@
 namespace {
 
 using pages_testing::PagesTest;
+using pages_testing::marker;
 using testing_support::DeclarationData;
 using testing_support::DeclarationKey;
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString marker(const QString& name)
-{
-    return QStringLiteral("<!--imp nome=\"") + name + QStringLiteral("\"-->");
-}
 
 // One table row as the page writes it.
 QString tableRow(const QStringList& cells, const QStringList& attributes)

@@ -27,6 +27,38 @@ inline QByteArray readBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+inline QString resourceText(const QString& path)
+{
+    return QString::fromUtf8(readBytes(path));
+}
+
+inline QString marker(const QString& name)
+{
+    return QStringLiteral("<!--imp nome=\"") + name + QStringLiteral("\"-->");
+}
+
+// What a page shows at the occurrence-th marker of that name: the text
+// between the template's tag in front of the marker and the marker ("" for
+// a marker left unfilled).
+inline QString valueAt(const QString& templatePath, const QString& pageText, const QString& name,
+                       int occurrence = 0)
+{
+    const QString tmpl = resourceText(templatePath);
+    const qsizetype inTemplate = tmpl.indexOf(marker(name));
+    qsizetype onPage = -1;
+    for (int i = 0; i <= occurrence; ++i)
+        onPage = pageText.indexOf(marker(name), onPage + 1);
+    if (inTemplate < 0 || onPage < 0)
+        return QStringLiteral("<no marker ") + name + u'>';
+    const qsizetype tagStart = tmpl.lastIndexOf(u'<', inTemplate - 1);
+    const QString tag = tmpl.mid(tagStart, inTemplate - tagStart);
+    const qsizetype valueStart = pageText.lastIndexOf(tag, onPage) + tag.size();
+    QString value = pageText.mid(valueStart, onPage - valueStart);
+    if (value.endsWith(u' '))
+        value.chop(1);
+    return value;
+}
+
 // The cells of the table rows the engine wrote, row by row.
 inline QList<QStringList> tableRows(const QString& page)
 {

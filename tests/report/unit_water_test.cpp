@@ -11,6 +11,8 @@
 namespace {
 
 using pages_testing::PagesTest;
+using pages_testing::marker;
+using pages_testing::resourceText;
 using report::secoes;
 using testing_support::DeclarationKey;
 
@@ -19,16 +21,6 @@ using Values = std::vector<std::pair<const char*, QVariant>>;
 const QString kTemplate = QStringLiteral(":/templates/report/fontes de poluição da agua.html");
 const QString kOpening = QStringLiteral(
     R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td width="676">&nbsp;<div align="center"><center><table cellPadding="0" width="698" border="0" cellspacing="0" height="14">)");
-
-QString resourceText(const QString& path)
-{
-    return QString::fromUtf8(pages_testing::readBytes(path));
-}
-
-QString marker(const QString& name)
-{
-    return QStringLiteral("<!--imp nome=\"") + name + QStringLiteral("\"-->");
-}
 
 int rowEnds(const QString& text)
 {
@@ -123,20 +115,7 @@ protected:
     // between the template's tag in front of it and the marker.
     static QString at(const QString& pageText, const QString& name, int occurrence = 0)
     {
-        const QString tmpl = resourceText(kTemplate);
-        const qsizetype inTemplate = tmpl.indexOf(marker(name));
-        qsizetype onPage = -1;
-        for (int i = 0; i <= occurrence; ++i)
-            onPage = pageText.indexOf(marker(name), onPage + 1);
-        if (inTemplate < 0 || onPage < 0)
-            return QStringLiteral("<no marker ") + name + u'>';
-        const qsizetype tagStart = tmpl.lastIndexOf(u'<', inTemplate - 1);
-        const QString tag = tmpl.mid(tagStart, inTemplate - tagStart);
-        const qsizetype valueStart = pageText.lastIndexOf(tag, onPage) + tag.size();
-        QString value = pageText.mid(valueStart, onPage - valueStart);
-        if (value.endsWith(u' '))
-            value.chop(1);
-        return value;
+        return pages_testing::valueAt(kTemplate, pageText, name, occurrence);
     }
 
     // The cells of a filled table's rows, each row as its cells.

@@ -10,21 +10,13 @@
 namespace {
 
 using pages_testing::PagesTest;
+using pages_testing::marker;
+using pages_testing::resourceText;
 using report::secoes;
 using testing_support::DeclarationKey;
 
 const QString kBalanceTemplate = QStringLiteral(":/templates/report/balanço hidrico.html");
 const QString kGrantsTemplate = QStringLiteral(":/templates/report/Captação lançamento.html");
-
-QString resourceText(const QString& path)
-{
-    return QString::fromUtf8(pages_testing::readBytes(path));
-}
-
-QString marker(const QString& name)
-{
-    return QStringLiteral("<!--imp nome=\"") + name + QStringLiteral("\"-->");
-}
 
 QSet<QString> templateMarkers(const QString& path)
 {
@@ -116,18 +108,7 @@ protected:
     // front of it ("" for a marker left unfilled).
     QString at(const QString& pageText, const QString& name) const
     {
-        const QString tmpl = resourceText(kBalanceTemplate);
-        const qsizetype inTemplate = tmpl.indexOf(marker(name));
-        const qsizetype onPage = pageText.indexOf(marker(name));
-        if (inTemplate < 0 || onPage < 0)
-            return QStringLiteral("<no marker ") + name + u'>';
-        const qsizetype tagStart = tmpl.lastIndexOf(u'<', inTemplate - 1);
-        const QString tag = tmpl.mid(tagStart, inTemplate - tagStart);
-        const qsizetype valueStart = pageText.lastIndexOf(tag, onPage) + tag.size();
-        QString value = pageText.mid(valueStart, onPage - valueStart);
-        if (value.endsWith(u' '))
-            value.chop(1);
-        return value;
+        return pages_testing::valueAt(kBalanceTemplate, pageText, name);
     }
 
     // The rows of a grants page, each as its cells.
