@@ -2,6 +2,8 @@
 // over stores of 1,000 and 10,000 declarations, each beside the bare SQL
 // reads of the same rows. The last line is "check ratio=R": the check over
 // its bare reads at the largest size. The goal is within 5x, and linear.
+// Before them, the store's open at the start: as the program closed it,
+// and after a change made elsewhere (its whole check).
 
 #include "core/context.h"
 #include "core/store.h"
@@ -12,13 +14,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -134,8 +139,18 @@ Result measure(int count)
     core::Context ctx;
     ctx.dialogs = &dialogs;
     ctx.gDb = core::openStore(path);
+    fill(ctx.db(), count);
+    ctx.gDb.reset();
+    const double openClosed = best([] {}, [&] { core::openStore(path).reset(); });
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    const double openChanged = best(
+        [&] {
+            // As any write elsewhere: the time of change moves on.
+            std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+        },
+        [&] { core::openStore(path).reset(); });
+    ctx.gDb = core::openStore(path);
     platform::Database& db = ctx.db();
-    fill(db, count);
     BareReader bare(path);
     long long sink = 0;
 
@@ -156,6 +171,8 @@ Result measure(int count)
             sink += bare.read(sql);
     });
 
+    std::printf("declarations=%d open:  as closed by the program=%7.1f ms  changed elsewhere=%7.1f ms\n", count,
+                openClosed, openChanged);
     std::printf("declarations=%d list:  ours=%9.1f ms  bare=%8.1f ms  ratio=%5.2f\n", count, listOurs, listBare,
                 listOurs / listBare);
     std::printf("declarations=%d check: ours=%9.1f ms  bare=%8.1f ms  ratio=%5.2f  (%.1f us each, %d pending)\n",

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures a real start: the whole program process, from launch until its
 # frame is shown, against a minimal Qt window program started the same way.
-# Each run gets a fresh program folder holding an already created store.
+# Each run gets a fresh program folder holding an already created store, as
+# the previous run left it (times kept: the store the program closed itself
+# skips its page-by-page check, as on any later start of a user's program).
 #
 # TAVOLIM_EXIT_AFTER_START=1 makes the program quit from a zero timer once
 # its frame is shown; it exists for this script only.
@@ -26,7 +28,7 @@ trap 'rm -rf "$work"' EXIT
 TAVOLIM_HOME=$work/template "$program" 2>/dev/null
 [ -f "$work/template/QDX.db" ] || { echo "no store was created" >&2; exit 1; }
 export TAVOLIM_HOME=$work/home
-printf 'rm -rf "%s" && cp -r "%s" "%s"\n' "$work/home" "$work/template" "$work/home" >"$work/fresh.sh"
+printf 'rm -rf "%s" && cp -a "%s" "%s"\n' "$work/home" "$work/template" "$work/home" >"$work/fresh.sh"
 fresh_home="bash $work/fresh.sh"
 
 mean_ms() {  # command -> mean wall time in milliseconds

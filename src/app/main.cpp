@@ -13,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const platform::FontListPreload fonts;
     platform::initSettings();
     platform::initAppearance();
 

@@ -83,6 +83,51 @@ bool wholeStore(platform::Database& db)
     return ok;
 }
 
+// The store as the program last closed it: its size and time of change,
+// kept beside it. A store that still matches was whole then, and changed
+// since only through the program's own transactions, so the start skips its
+// page-by-page check; a store changed elsewhere (another program, a copy,
+// an end without closing) is checked again.
+QString closeMarkPath(const QString& path)
+{
+    return path + QStringLiteral(".fechado");
+}
+
+QByteArray closeMarkOf(const QString& path)
+{
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec)
+        return {};
+    const auto changed = std::filesystem::last_write_time(file, ec);
+    if (ec)
+        return {};
+    return QByteArray::number(qulonglong(size)) + ' ' +
+           QByteArray::number(qlonglong(changed.time_since_epoch().count()));
+}
+
+bool closedWhole(const QString& path)
+{
+    QFile mark(closeMarkPath(path));
+    if (!mark.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray now = closeMarkOf(path);
+    return !now.isEmpty() && mark.read(64) == now;
+}
+
+void markClosed(const QString& path, bool sawDamage)
+{
+    const QByteArray now = closeMarkOf(path);
+    QFile mark(closeMarkPath(path));
+    if (sawDamage || now.isEmpty()) {
+        mark.remove();
+        return;
+    }
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        mark.write(now);
+}
+
 // SQLite's answers for a file that is no database or a broken one.
 bool isDamage(const platform::EngineError& e)
 {
@@ -192,7 +237,7 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
         db = std::make_unique<platform::Database>(path);
         version = versionOf(*db);
         // A broken page would otherwise show only later, as lists that read nothing.
-        if (!wholeStore(*db))
+        if (!closedWhole(path) && !wholeStore(*db))
             throw StoreRefused(damaged(path));
     } catch (const platform::EngineError& e) {
         if (!isDamage(e))
@@ -202,8 +247,11 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
     if (version > kStoreVersion)
         throw StoreRefused(QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
                            QStringLiteral(" foi criado por uma versão mais nova do programa."));
-    if (version == kStoreVersion)
+    const auto markOnClose = [path](bool sawDamage) { markClosed(path, sawDamage); };
+    if (version == kStoreVersion) {
+        db->setOnClose(markOnClose);
         return db;
+    }
 
     // A store from before versions holds at least some of the program's tables.
     if (version == 0) {
@@ -213,6 +261,7 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
     if (!QFile::copy(path, backupPath(path, QDate::currentDate())))
         throw platform::EngineError(3051, QStringLiteral("Não foi possível copiar o arquivo ") + path);
     upgradeStore(*db);
+    db->setOnClose(markOnClose);
     return db;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/regional.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -57,7 +58,11 @@ void frmQDX::buildControls()
     form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
     fgrQDX = form::grid(Frame1, "fgrQDX", 120, 360, 9675, 3420);
     fgrQDX->setCols(4);
-    fgrQDX->setStyleSheet(QStringLiteral("QHeaderView::section { color: #0000FF; background: #C0C0C0; }"));
+    // Through the palette: a style sheet on the grid costs the start a style of its own.
+    QPalette heading = fgrQDX->horizontalHeader()->palette();
+    heading.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0xFF));
+    heading.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    fgrQDX->horizontalHeader()->setPalette(heading);
     list_ = new core::ListKit(*this, fgrQDX, &ctx.gLinhaSelecionada);
 
     const QColor highlight = palette().color(QPalette::Highlight);

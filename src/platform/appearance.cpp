@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 namespace platform {
 
@@ -11,6 +12,15 @@ void initAppearance()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+}
+
+FontListPreload::FontListPreload() : reader_([] { QFontDatabase::families(); })
+{
+}
+
+FontListPreload::~FontListPreload()
+{
+    reader_.join();
 }
 
 }  // namespace platform

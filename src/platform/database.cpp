@@ -295,12 +295,20 @@ Database::~Database()
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db_);
+        if (onClose_) {
+            try {
+                onClose_(sawDamage_);
+            } catch (...) {
+            }
+        }
     }
 }
 
 void Database::fail(int rc, const QString& sql)
 {
     const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
+    if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
+        sawDamage_ = true;
     const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
     throw EngineError(code, message, failureOf(code, sql));
 }

@@ -153,6 +153,10 @@ public:
 
     const QString& path() const { return path_; }
 
+    // Runs once the connection has closed, told whether the engine found
+    // the file damaged while it was open.
+    void setOnClose(std::function<void(bool sawDamage)> onClose) { onClose_ = std::move(onClose); }
+
     // A user's pattern, where * and ? are the wildcards, as a LIKE pattern
     // for "LIKE ? ESCAPE '\'": % and _ typed by the user stay literal.
     static QString likePattern(const QString& userPattern);
@@ -165,6 +169,8 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
     QHash<QString, sqlite3_stmt*> statements_;
+    bool sawDamage_ = false;
+    std::function<void(bool)> onClose_;
 };
 
 }  // namespace platform

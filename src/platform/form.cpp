@@ -4,6 +4,7 @@
 #include "platform/masked_edit.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,11 +204,68 @@ void fitToText(QWidget* w)
     }
 }
 
+namespace {
+
+bool isCaption(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+void fitPart(QWidget* part);
+
+// Fits a hidden part of a screen when it first shows: a caption is measured,
+// and its font loaded, only once it can be seen.
+class FitOnShow : public QObject {
+public:
+    explicit FitOnShow(QWidget* part) : QObject(part) { part->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* part = static_cast<QWidget*>(watched);
+        part->removeEventFilter(this);
+        setParent(nullptr);  // no longer waiting: a fit of the part from here on may wait again
+        fitPart(part);
+        delete this;
+        return false;
+    }
+};
+
+void fitPart(QWidget* part)
+{
+    if (isCaption(part))
+        fitToText(part);
+    fitCaptions(part);
+}
+
+}  // namespace
+
+QWidget* hiddenPart(QWidget* w, const QWidget* screen)
+{
+    QWidget* part = nullptr;
+    for (QWidget* p = w; p && p != screen && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden())
+            part = p;
+    return part;
+}
+
 void fitCaptions(QWidget* screen)
 {
-    for (QWidget* w : screen->findChildren<QWidget*>())
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
-            fitToText(w);
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!isCaption(w) || w->isWindow())
+            continue;
+        if (QWidget* part = hiddenPart(w, screen)) {
+            bool waiting = false;
+            for (QObject* o : part->children())
+                waiting = waiting || dynamic_cast<FitOnShow*>(o);
+            if (!waiting)
+                new FitOnShow(part);
+            continue;
+        }
+        fitToText(w);
+    }
 }
 
 void greyBackground(QWidget* w)

@@ -57,8 +57,12 @@ MaskedEdit* maskedBox(QWidget* parent, const char* name, const QString& mask, in
 // in its container, keeping its centre, or its left or right edge as its
 // text is aligned; what room is missing then is taken from the font.
 void fitToText(QWidget* w);
-// fitToText on every caption of a screen, hidden ones included.
+// fitToText on every caption of a screen. A caption inside a part that is
+// hidden (see hiddenPart) is fitted when that part shows.
 void fitCaptions(QWidget* screen);
+// The outermost widget from w up to the screen that is hidden itself, or
+// none when nothing between them is.
+QWidget* hiddenPart(QWidget* w, const QWidget* screen);
 // A word-wrapped note keeps its box: a smaller font makes its lines fit.
 void fitLines(QLabel* note);
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 using testing_support::TestStore;
@@ -109,6 +111,46 @@ TEST(Store, AFileThatIsNotAStoreIsRefusedAndKept)
                                      " está danificado ou não é um arquivo de dados do programa.");
         EXPECT_EQ(digest(path), before);
         EXPECT_FALSE(QFile::exists(path + ".new"));
+    }
+}
+
+// The page-by-page check runs at every start but one on a store just as
+// the program closed it: a page broken underneath shows as soon as the
+// file's time or size says it changed.
+TEST(Store, AStoreChangedSinceTheProgramClosedItIsCheckedAgain)
+{
+    struct Case {
+        const char* what;
+        bool sameTime;
+        bool closedByTheProgram;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"as the program closed it", true, true, true},
+        {"changed after the program closed it", false, true, false},
+        {"never closed by the program", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStore store(TestStore::Start::EmptyFolder);
+        const QString path = platform::storePath();
+        core::createStore(path);
+        if (c.closedByTheProgram)
+            core::openStore(path).reset();
+        const std::filesystem::path file(path.toStdString());
+        const auto closed = std::filesystem::last_write_time(file);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(f.size() - 4096);
+            f.write(QByteArray(4096, '\xA5'));
+        }
+        std::filesystem::last_write_time(file, c.sameTime ? closed : closed + std::chrono::seconds(1));
+        if (c.opens)
+            EXPECT_NO_THROW(core::openStore(path));
+        else
+            EXPECT_EQ(refusal(path), "O arquivo de dados " + path +
+                                         " está danificado ou não é um arquivo de dados do programa.");
     }
 }
 

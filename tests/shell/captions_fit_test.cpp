@@ -6,6 +6,7 @@
 #include "sections/monitoring/edit_task.h"
 #include "sections/waste/edit_task.h"
 #include "sections/water_balance/edit_task.h"
+#include "platform/form.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
 #include "shell/declaration_list_panel.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
@@ -167,17 +169,40 @@ void checkGrid(platform::Grid* grid, QStringList& cut)
     }
 }
 
-// Every caption of the window, hidden ones included: they show in some state.
+bool isCaption(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+// Every caption of the window, hidden ones included: they show in some
+// state. Each hidden part is shown for the check, as the program shows it
+// (its captions are fitted then), and hidden again after.
 QStringList cutCaptions(QWidget* screen)
 {
     QStringList cut;
     screen->ensurePolished();
+    EXPECT_TRUE(screen->isVisible()) << "hidden parts are fitted as they show: " << qPrintable(where(screen));
+    QSet<const QWidget*> hidden;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (w->isHidden())
+            hidden.insert(w);
+    QList<QWidget*> revealed;
+    for (bool more = true; more;) {
+        more = false;
+        for (QWidget* w : screen->findChildren<QWidget*>())
+            if (isCaption(w) && !w->isWindow())
+                if (QWidget* part = platform::form::hiddenPart(w, screen)) {
+                    part->show();
+                    revealed << part;
+                    more = true;
+                }
+    }
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         w->ensurePolished();
         if (outOfSight(w))
             continue;
         // A hidden control reaching past its container is not meant to show there.
-        if (w->isHidden() && visibleWidth(w) < w->width())
+        if (hidden.contains(w) && visibleWidth(w) < w->width())
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             checkLabel(l, cut);
@@ -188,6 +213,8 @@ QStringList cutCaptions(QWidget* screen)
         if (auto* grid = qobject_cast<platform::Grid*>(w))
             checkGrid(grid, cut);
     }
+    for (auto it = revealed.crbegin(); it != revealed.crend(); ++it)
+        (*it)->hide();
     return cut;
 }
 
