@@ -5,6 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target check_bench >/dev/null
+TAV_JOBS=${TAV_JOBS:-2} bash scripts/build.sh check_bench >/dev/null
 ./build/bench/check_bench "$@"

@@ -14,7 +14,7 @@
 # minimal window's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
+bash scripts/build.sh tavolim minimal_window >/dev/null
 
 runs=${1:-20}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
