@@ -188,7 +188,9 @@ void frmQDXCadast::wireFields()
         {txtqareaarlivre, rules::Limit::LivreArea},     {txtqareaequpm, rules::Limit::EquipamentoArea},
         {txtqarealavra, rules::Limit::LavraArea},       {txtvcusto, rules::Limit::Custo},
     };
-    for (const auto& [box, limit] : decimals) {
+    for (const auto& decimal : decimals) {
+        QLineEdit* const box = decimal.first;
+        const rules::Limit limit = decimal.second;
         keys(box, [box](qint16& k) { decimalKey(box, k); });
         f.rule(box, {{}, limitCheck(box, limit), changeCheck});
         connect(box, &QLineEdit::textChanged, this, [this, box] {

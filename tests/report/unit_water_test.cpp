@@ -38,12 +38,13 @@ int headRows()
 // The base values with the given ones in place of theirs or added.
 Values merged(Values base, const Values& more)
 {
-    for (const auto& [column, value] : more) {
-        auto it = std::find_if(base.begin(), base.end(), [&](const auto& b) { return qstrcmp(b.first, column) == 0; });
+    for (const auto& entry : more) {
+        auto it = std::find_if(base.begin(), base.end(),
+                               [&](const auto& b) { return qstrcmp(b.first, entry.first) == 0; });
         if (it != base.end())
-            it->second = value;
+            it->second = entry.second;
         else
-            base.emplace_back(column, value);
+            base.push_back(entry);
     }
     return base;
 }
