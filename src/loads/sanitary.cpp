@@ -176,6 +176,18 @@ void Alterar_Despejo2(core::Context& ctx, const core::DeclarationKey& d, qint32 
     });
 }
 
+void Alterar_Despejo2SemTratamento(platform::Database& db, const core::DeclarationKey& d, qint32 nunidd)
+{
+    const std::optional<sanitary_store::Place> place = sanitary_store::place(db, d);
+    if (!place || place->nunidd.isNull() || place->nunidd.toInt() != nunidd)
+        return;
+    sanitary_store::moveFromUnit(db, d, nunidd, kUnidadeEstacionamento);
+    pointFollows(db, d);
+    const double flow = dischargedFlow(*place);
+    for (const platform::Row& row : loads_store::sanitaryPollutantsOn(db, d, kUnidadeEstacionamento))
+        recalcularPoluenteSanitario(db, d, row, flow);
+}
+
 }  // namespace unidades
 
 namespace etapas {

@@ -65,6 +65,10 @@ void Alterar_Despejo(core::Context& ctx, const core::DeclarationKey& declaracao)
 // parking unit 999, their step kept, and the loads are recomputed. Nothing
 // happens when the sanitary effluent hangs elsewhere.
 void Alterar_Despejo2(core::Context& ctx, const core::DeclarationKey& declaracao, qint32 nunidd);
+// The same without a handler or a transaction of its own, for the deletion
+// that runs it inside its own: a failure is thrown, so the parking and the
+// deletion commit together or not at all.
+void Alterar_Despejo2SemTratamento(platform::Database& db, const core::DeclarationKey& declaracao, qint32 nunidd);
 }  // namespace unidades
 
 // The process-step list of unit nunidd (none when null).

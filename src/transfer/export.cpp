@@ -374,6 +374,14 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
             }
         }
 
+        // What the writes left in the file's buffer reaches the disk here, and
+        // a full disk shows only now: the commit would not report it.
+        errno = 0;
+        if (!out.flush() || out.error() != QFileDevice::NoError) {
+            const int err = errno;
+            throw folderFailure(out, err);
+        }
+
         // The status changes together with the file: both or neither.
         db.begin();
         ctx.gTransacao = core::kInicioTransacao;
@@ -402,6 +410,9 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
     }
     if (bar < kExportSteps)
         advance(bar + 1);
+    // A finished export shows a full bar.
+    if (bar < kExportSteps)
+        advance(kExportSteps);
     ctx.dialogs->msgBox(QStringLiteral("Exportação Concluída."), Buttons::Ok, Icon::None, platform::kProgramTitle);
     return true;
 }

@@ -52,7 +52,7 @@ TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)
     EXPECT_EQ(bar->value(), 0);
     store.dialogs.expect("Exportação Concluída.", Answer::Ok, Buttons::Ok, Icon::None, "QDX").whenShown([&] {
         EXPECT_TRUE(bar->isVisible());
-        EXPECT_EQ(bar->value(), 31);
+        EXPECT_EQ(bar->value(), 33);
     });
     store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No, Buttons::YesNo,
                          Icon::Question, "QDX");

@@ -4,6 +4,10 @@
 
 #include <QDirIterator>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace transfer_testing;
 using platform::Answer;
 using platform::Buttons;
@@ -87,10 +91,11 @@ TEST_F(TransferTest, MarksExportedAfterTheFileWhichKeepsTheEarlierStatus)
     const QList<QByteArray> lines = file.split('\n');
     ASSERT_EQ(lines.at(0), "[EMPRS]\r");
     EXPECT_EQ(lines.at(1).split('\xAC').at(23), "1");
-    // One step per table and one at the end, on a bar of 33.
+    // One step per table and one at the end, on a bar of 33, which a finished export fills.
     QList<int> steps;
     for (int i = 1; i <= 31; ++i)
         steps << i;
+    steps << 33;
     EXPECT_EQ(progress, steps);
     // Every row of the code, of any date; nothing of another code.
     db().execute("UPDATE EMPRSUNIDD SET AINFRM = '2020-01-01' WHERE NUNIDD = 2");
@@ -303,6 +308,54 @@ TEST_F(TransferTest, AStoreThatFailsReportsThroughTheErrorRoutineAndWritesNoFile
     EXPECT_EQ(csitca(k).toInt(), 1);
     EXPECT_TRUE(filesIn(out.path()).isEmpty());
     EXPECT_FALSE(db().inTransaction());
+}
+
+// A limit on the size of the files this process writes: past it, a write
+// fails as on a full disk (the signal it would raise is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(TransferTest, AFullDiskWritesNoFileKeepsTheStatusAndSaysSo)
+{
+    // The whole file fits the write buffer: only its flush meets the full disk.
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    choose(k, "INDÚSTRIA EXEMPLO LTDA");
+    for (const rlim_t room : {rlim_t(0), rlim_t(2048)}) {
+        SCOPED_TRACE(room);
+        store.dialogs.expect("Espaço na unidade especificada como destino é insuficiente.", Answer::Ok, Buttons::Ok,
+                             Icon::Critical, "QDX");
+        progress.clear();
+        bool exported = true;
+        {
+            const FileSizeLimit limit(room);
+            exported = transfer::Exportar_Tabelas(store.ctx, out.path(), [this](int v) { progress << v; });
+        }
+        store.dialogs.verifyDone();
+        EXPECT_FALSE(exported);
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last(), 0);
+        EXPECT_EQ(csitca(k).toInt(), 1);
+        EXPECT_TRUE(filesIn(out.path()).isEmpty()) << filesIn(out.path()).join(", ").toStdString();
+        EXPECT_FALSE(db().inTransaction());
+    }
 }
 
 }  // namespace

@@ -186,9 +186,15 @@ void frmUniddProdtConsl::cmdExcluir_Click()
                                 : QString();
     if (!ask(warning + QStringLiteral("Confirma a Exclusão?"), Icon::Question, Answer::No))
         return;
-    // The sanitary effluent leaves the unit first; the deletion never touches it.
-    loads::unidades::Alterar_Despejo2(ctx, key, unit.nunidd);
-    core::Salvar(ctx, [&] { store::remove(ctx.db(), key, unit.nunidd); }, core::Success::Excluido);
+    // The sanitary effluent leaves the unit first, so the deletion never
+    // touches it; both in one transaction, so a failure leaves both as they were.
+    core::Salvar(
+        ctx,
+        [&] {
+            loads::unidades::Alterar_Despejo2SemTratamento(ctx.db(), key, unit.nunidd);
+            store::remove(ctx.db(), key, unit.nunidd);
+        },
+        core::Success::Excluido);
     // Also after a failed deletion, which leaves the list as it was.
     const int row = fgrUniddProdt->Row();
     fillList();

@@ -109,6 +109,45 @@ TEST_F(Deleting, AFailingStatementLeavesEveryRow)
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 }
 
+// A failure in the parking or in the deletion after it: the unit holding the
+// sanitary effluent and the effluent stay as they were, and no success shows.
+struct ParkingFailure {
+    const char* name;
+    const char* trigger;
+};
+
+class ParkedDeletionFails : public UnitsTest, public ::testing::WithParamInterface<ParkingFailure> {};
+
+TEST_P(ParkedDeletionFails, LeavesTheUnitAndItsEffluentAsTheyWere)
+{
+    std::map<QString, int> before;
+    for (const QString& table : units::store::removedTables())
+        before[table] = rows(table, key);
+    const QStringList places = sanitaryPlaces(key);
+    ASSERT_EQ(places, placedOn("2/1"));
+    store.db().executeScript(GetParam().trigger);
+    auto* list = openList();
+    clickRow(list->fgrUniddProdt, 2);
+    store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes)
+        .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
+    testing_support::click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    for (const QString& table : units::store::removedTables())
+        EXPECT_EQ(rows(table, key), before[table]) << table.toStdString();
+    EXPECT_EQ(sanitaryPlaces(key), places);
+    EXPECT_EQ(list->fgrUniddProdt->Rows(), 3);
+    EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EitherStep, ParkedDeletionFails,
+    ::testing::Values(
+        ParkingFailure{"Deletion", "CREATE TEMP TRIGGER bloqueio BEFORE DELETE ON EMPRSUNIDD "
+                                   "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;"},
+        ParkingFailure{"Parking", "CREATE TEMP TRIGGER bloqueio BEFORE UPDATE ON AGUA "
+                                  "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;"}),
+    [](const ::testing::TestParamInfo<ParkingFailure>& p) { return std::string(p.param.name); });
+
 TEST_F(Deleting, AskingFirstAndTheWarningOnlyForMaterialsMachinesOrSteps)
 {
     // Unit 3 has only a waste: no warning, and the waste goes with it.
