@@ -134,6 +134,7 @@ void frmQDX::Form_Load()
 void frmQDX::fillList()
 {
     rows_ = store::declarations(ctx.db());
+    filled_ = ctx.db().changeStamp();
     fgrQDX->setRows(rows_.size() + 1);
     for (int i = 0; i < rows_.size(); ++i) {
         const store::Declaration& d = rows_[i];
@@ -155,6 +156,8 @@ const store::Declaration* frmQDX::declarationAt(int row) const
 
 void frmQDX::Form_Activate()
 {
+    if (ctx.db().changeStamp() != filled_)
+        fillList();
     const int dataRows = int(rows_.size());
     if (dataRows > 0) {
         const int row = list_->restore(dataRows);

@@ -73,6 +73,9 @@ private:
 
     core::ListKit* list_ = nullptr;
     QList<store::Declaration> rows_;
+    // The store as the list last read it: an import or an export since
+    // then is shown when the list is shown again.
+    platform::Database::ChangeStamp filled_;
     bool bConfirmaExclusao = false;
 };
 

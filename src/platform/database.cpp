@@ -577,6 +577,13 @@ void Database::rollback()
         execute(QStringLiteral("ROLLBACK"));
 }
 
+Database::ChangeStamp Database::changeStamp()
+{
+    if (!db_)
+        return {};
+    return {sqlite3_total_changes64(db_), scalar(QStringLiteral("PRAGMA data_version")).toLongLong()};
+}
+
 bool Database::inTransaction() const
 {
     return db_ && !sqlite3_get_autocommit(db_);

@@ -151,6 +151,16 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    // Changes whenever the store does: a row written through this connection
+    // or a commit made by another. Screens that show the store compare it
+    // with what they last read.
+    struct ChangeStamp {
+        qint64 own = -1;
+        qint64 others = -1;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp changeStamp();
+
     const QString& path() const { return path_; }
 
     // Runs once the connection has closed, told whether the engine found

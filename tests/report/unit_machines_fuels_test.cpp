@@ -254,6 +254,20 @@ TEST_F(UnitMachinesFuelsTest, FuelsBreakBeforeFuelAndStorageRowsOnly)
     expectGolden(1, QStringLiteral("unit_fuels_break.html"));
 }
 
+TEST_F(UnitMachinesFuelsTest, AFuelPrintsOnlyItsOwnDeclarationsStorages)
+{
+    const Fuel f;
+    fuel(f);
+    storage(f, {});
+    // The company's earlier declaration keeps a storage under the same fuel.
+    store.db().execute("INSERT INTO COMBSESTCG (NMUNCP, NSEQNC, AINFRM, NUNIDD, NCOMBS, NCOMBSIDENT, CESTCG, "
+                       "CESTCGIDENT, IPOSCAESTCG, QCAPCDNOMNL, CUNIDDMEDDA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {k.code.nmuncp, k.code.nseqnc, QDate(2023, 3, 15), kUnit, f.code, f.ident, 1, 2, "A", 99.0,
+                        1201});
+    fuels();
+    EXPECT_EQ(rowsPerPage(), QList<int>({3}));
+}
+
 TEST_F(UnitMachinesFuelsTest, FuelsPrintMissingCodesNullsAndEscapesWithoutLosingRows)
 {
     // The dictionary's name under a blank own text; no sulphur, no storage.

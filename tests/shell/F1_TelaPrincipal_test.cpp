@@ -1,5 +1,8 @@
 #include "shell/F1_TelaPrincipal.h"
 
+#include "declaration/frmQDX.h"
+#include "support/fixtures.h"
+
 #include "platform/browser.h"
 #include "platform/grid.h"
 #include "shell/declaration_list_panel.h"
@@ -118,6 +121,24 @@ TEST_F(Home, PreenchimentoOpensTheListInTheFrameAgainAfterItWasClosed)
     // With the list open it is brought forward, not opened twice.
     clickLabel("Label3");
     EXPECT_EQ(children().size(), 1);
+}
+
+TEST_F(Home, TheListShownAgainShowsWhatTheStoreHoldsNow)
+{
+    store.navigator.registerScreen("frmQDX", [](core::Context& ctx) { return new declaration::frmQDX(ctx); });
+    delete shell::MDIForm1::instance();
+    testing_support::settle();
+    clickLabel("Label3");
+    auto* list = qobject_cast<declaration::frmQDX*>(shell::MDIForm1::instance()->currentScreen());
+    ASSERT_TRUE(list);
+    const int before = list->fgrQDX->Rows();
+    // Written as an import or an export writes, beside the open list.
+    const auto k = testing_support::simplifiedDeclaration(store.db());
+    clickLabel("Label3");
+    ASSERT_EQ(list->fgrQDX->Rows(), before + 1);
+    store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NMUNCP = ? AND NSEQNC = ?", {k.code.nmuncp, k.code.nseqnc});
+    clickLabel("Label3");
+    EXPECT_EQ(list->fgrQDX->TextMatrix(before, 3), "EXPORTADO");
 }
 
 TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
