@@ -52,7 +52,11 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
     for (int c = 1; c < model_->columnCount(); ++c)
         hideColumn(c);
     header()->hide();
-    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    // The highlighted folder is the chosen one, however it was reached: a
+    // click, the arrows or a typed name.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
         const QString p = model_->filePath(index);
         if (p != path_) {
             path_ = p;
@@ -63,6 +67,7 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
 
 void DirList::setPath(const QString& path)
 {
+    // Set before the highlight moves, so that a set path is no change.
     path_ = QDir::cleanPath(path);
     const QModelIndex index = model_->index(path_);
     setCurrentIndex(index);

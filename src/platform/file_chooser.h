@@ -22,7 +22,8 @@ signals:
     void Change(const QString& root);
 };
 
-// A folder tree; path() is the chosen folder.
+// A folder tree; path() is the chosen folder, the one highlighted. Change
+// tells a folder the user highlighted; setPath() tells nothing.
 class DirList : public QTreeView {
     Q_OBJECT
 public:

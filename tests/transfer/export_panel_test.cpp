@@ -9,7 +9,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 using platform::Answer;
 using platform::Buttons;
@@ -42,6 +45,43 @@ protected:
     shell::F1_TelaPrincipal* home = nullptr;
     QTemporaryDir out;
 };
+
+TEST_F(HomeExport, AFolderReachedByKeysIsTheOneListedAndWrittenInto)
+{
+    testing_support::fullDeclarationWithEverySection(store.db());
+    ASSERT_TRUE(QDir(out.path()).mkpath("alfa") && QDir(out.path()).mkpath("beta"));
+    QFile old(out.filePath("beta/TAVL_1_4_ANTIGA_1.TXT"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    chooseFolder(out.path());
+    platform::DirList* dir = home->Picture6->Dir1;
+    auto* files = find<QListWidget>(home, "File1");
+    // Opened by the arrow, its subfolders read, one reached by the arrow and
+    // the others by typing their names.
+    dir->setFocus();
+    QTest::keyClick(dir, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dir->model()->rowCount(dir->currentIndex()) == 2; }));
+    QTest::keyClick(dir, Qt::Key_Down);
+    const QString first = dir->path();
+    EXPECT_TRUE(first == out.filePath("alfa") || first == out.filePath("beta")) << first.toStdString();
+    EXPECT_EQ(files->count(), first == out.filePath("beta") ? 1 : 0);
+    QTest::keyClicks(dir, "alfa");
+    EXPECT_EQ(dir->path(), out.filePath("alfa"));
+    EXPECT_EQ(files->count(), 0);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(dir, "beta");
+    ASSERT_EQ(dir->path(), out.filePath("beta"));
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "TAVL_1_4_ANTIGA_1.TXT");
+
+    store.dialogs.expect("Exportação Concluída.", Answer::Ok)
+        .expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);
+    clickButton("cmdExportar");
+    store.dialogs.verifyDone();
+    EXPECT_EQ(QDir(out.filePath("beta")).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(out.filePath("alfa")).entryList(QDir::Files).isEmpty());
+}
 
 TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)
 {
