@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +34,45 @@ QString damaged(const QString& path)
 {
     return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
            QStringLiteral(" está danificado ou não é um arquivo de dados do programa.");
+}
+
+QString inUse(const QString& path)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" está sendo usado por outro programa. Feche esse programa e inicie este novamente.");
+}
+
+bool isBusy(const platform::EngineError& e)
+{
+    const int primary = e.number() & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A store the program can read but not write would fail at every save: it is
+// refused at the start, saying why. The probe writes in a transaction it
+// rolls back, so the file stays as it was.
+void checkWritable(platform::Database& db, const QString& path)
+{
+    try {
+        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        db.execute(QStringLiteral("CREATE TABLE tav_teste_gravacao (x)"));
+        db.rollback();
+    } catch (const platform::EngineError& e) {
+        db.rollback();
+        if (isBusy(e))
+            throw StoreRefused(inUse(path));
+        switch (e.number() & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+            throw StoreRefused(QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+                               QStringLiteral(" não pode ser gravado. Verifique se o arquivo e a sua pasta "
+                                              "permitem gravação."));
+        default:
+            throw;
+        }
+    }
 }
 
 int versionOf(platform::Database& db)
@@ -240,6 +281,8 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
         if (!closedWhole(path) && !wholeStore(*db))
             throw StoreRefused(damaged(path));
     } catch (const platform::EngineError& e) {
+        if (isBusy(e))
+            throw StoreRefused(inUse(path));
         if (!isDamage(e))
             throw;
         throw StoreRefused(damaged(path));
@@ -247,6 +290,7 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
     if (version > kStoreVersion)
         throw StoreRefused(QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
                            QStringLiteral(" foi criado por uma versão mais nova do programa."));
+    checkWritable(*db, path);
     const auto markOnClose = [path](bool sawDamage) { markClosed(path, sawDamage); };
     if (version == kStoreVersion) {
         db->setOnClose(markOnClose);

@@ -63,6 +63,23 @@ QString refusal(const QString& path)
     return "opened";
 }
 
+TEST(Store, AStoreAnotherProgramIsWritingIsRefusedAndKept)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    core::openStore(path).reset();
+    const QByteArray before = digest(path);
+    // The other program is in the middle of a save; reading still works.
+    platform::Database other(path);
+    other.execute("BEGIN IMMEDIATE");
+    other.execute("INSERT INTO SUGESTOES VALUES (?, ?, ?, ?, 0)", {1, 2, "OUTRO", "PROGRAMA"});
+    EXPECT_EQ(refusal(path), "O arquivo de dados " + QDir::toNativeSeparators(path) +
+                                 " está sendo usado por outro programa. Feche esse programa e inicie este novamente.");
+    other.rollback();
+    EXPECT_EQ(digest(path), before);
+    EXPECT_NE(core::openStore(path), nullptr);
+}
+
 TEST(Store, AFileThatIsNotAStoreIsRefusedAndKept)
 {
     struct Case {
