@@ -123,6 +123,34 @@ void readRows(platform::Database& db, const QByteArray& data, const QString& fil
     }
 }
 
+// The file trims every text, and some dictionaries keep their codes with
+// blanks (the physical states "S ", "L "). A code the dictionary lacks as
+// read, but holds with its blanks, gets them back, so that the lists and
+// pages that join on it show the row again.
+struct PaddedCode {
+    const char* table;
+    const char* column;
+    const char* dictionary;
+};
+constexpr PaddedCode kPaddedCodes[] = {
+    {"RESDU", "CESTDOFISCO", "DICNRESTDOFISCO"},
+};
+
+void restorePaddedCodes(platform::Database& db, qint32 nseqnc)
+{
+    for (const PaddedCode& p : kPaddedCodes) {
+        const QString t = QString::fromLatin1(p.table);
+        const QString c = QString::fromLatin1(p.column);
+        const QString d = QString::fromLatin1(p.dictionary);
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = (SELECT D.%2 FROM %3 D WHERE TRIM(D.%2, ' ') = %1.%2 "
+                                  "ORDER BY D.%2 LIMIT 1) "
+                                  "WHERE NSEQNC = ? AND NOT EXISTS (SELECT 1 FROM %3 D WHERE D.%2 = %1.%2) "
+                                  "AND EXISTS (SELECT 1 FROM %3 D WHERE TRIM(D.%2, ' ') = %1.%2)")
+                       .arg(t, c, d),
+                   {nseqnc});
+    }
+}
+
 }  // namespace
 
 bool importFile(core::Context& ctx, const QString& path, qint32 nseqnc)
@@ -149,6 +177,7 @@ bool importFile(core::Context& ctx, const QString& path, qint32 nseqnc)
         db->begin();
         ctx.gTransacao = core::kInicioTransacao;
         readRows(*db, data, fileName, nseqnc);
+        restorePaddedCodes(*db, nseqnc);
         db->commit();
         ctx.gTransacao.clear();
         return true;

@@ -1,5 +1,9 @@
 #include "transfer_fixture.h"
 
+#include "report/engine/page_list.h"
+#include "report/pages/report_build.h"
+#include "sections/waste/list_store.h"
+
 #include <QMap>
 
 using namespace transfer_testing;
@@ -183,6 +187,73 @@ TEST_F(ImportTest, AFileThatCannotBeReadSaysSo)
     // An empty file holds nothing to import.
     EXPECT_TRUE(importBytes(QByteArray()));
     EXPECT_EQ(value("SELECT COUNT(*) FROM EMPRS").toInt(), 0);
+}
+
+// What a declaration shows: every printed page, and every waste list with
+// its destination lists (they join the dictionaries on the stored codes).
+QStringList shownBy(testing_support::TestStore& s, const DeclarationKey& k)
+{
+    QTemporaryDir pages;
+    report::PageList ord;
+    report::PageOutput out;
+    out.folder = pages.path();
+    out.ord = &ord;
+    out.show = [](const QString&) {};
+    report::fecha_ab();
+    report::ReportBuild b(s.ctx, s.db(), out, s.dialogs);
+    b.nmuncp = k.code.nmuncp;
+    b.nseqnc = k.code.nseqnc;
+    b.hoje = QDate(2026, 12, 16);
+    b.versao = QStringLiteral("1.4");
+    b.unidades = [](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
+        for (qint64 u : units)
+            buildUnit(qint32(u));
+    };
+    ord.AddItem(QStringLiteral("capa"));
+    EXPECT_TRUE(report::constroi_relatorio(b));
+    QStringList shown;
+    for (int i = 0; i < out.num_pagina; ++i)
+        shown << QString::fromUtf8(readBytes(out.pagePath(i)));
+    using namespace waste::list_store;
+    for (const platform::Row& u : s.db().query("SELECT NUNIDD FROM EMPRSUNIDD WHERE NSEQNC = ? ORDER BY NUNIDD",
+                                               {k.code.nseqnc})) {
+        const Unit unit{k, u["NUNIDD"].toInt()};
+        for (const WasteRow& w : wastes(s.db(), unit)) {
+            shown << w.cells.join(u'|');
+            for (Kind kind : {Kind::Armzn, Kind::ArmznFora, Kind::Disps, Kind::DispsFora})
+                for (const DestinationRow& d : destinations(s.db(), unit, w.key, kind))
+                    shown << d.cells.join(u'|');
+        }
+    }
+    return shown;
+}
+
+// The file trims every text; codes the dictionaries keep with blanks (the
+// physical states "S ", "L ") still join after the import.
+TEST_F(ImportTest, AnImportedDeclarationShowsEveryRowItShowedBefore)
+{
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    // An empty or blank text comes back as no text (the pages print the two
+    // apart), which is the file's and not the fault looked for here.
+    for (const QString& table : transfer::sectionTables())
+        for (const platform::Column& c : db().columns(table))
+            if (c.kind == platform::ColumnKind::Text || c.kind == platform::ColumnKind::Memo)
+                db().execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE TRIM(%2, ' ') = ''").arg(table, c.name));
+    const QStringList before = shownBy(store, k);
+    ASSERT_TRUE(before.join(QString()).contains(QStringLiteral("Líquido")));
+    choose(k, "INDÚSTRIA EXEMPLO LTDA");
+    const QString file = exportChosen(out.path());
+
+    testing_support::TestStore other;
+    ASSERT_TRUE(transfer::importFile(other.ctx, file, k.code.nseqnc));
+    const QStringList after = shownBy(other, k);
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << "item " << i;
+    other.dialogs.verifyDone();
+    EXPECT_EQ(other.db().scalar("SELECT GROUP_CONCAT(CESTDOFISCO, '|') FROM (SELECT CESTDOFISCO FROM RESDU "
+                                "ORDER BY CESTDOFISCO)").toString().toStdString(),
+              "L |S ");
 }
 
 }  // namespace
