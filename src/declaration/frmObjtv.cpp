@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/text_start.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,7 @@ void frmObjtv::buildControls()
     frmativd = form::frame(this, "frmativd", QStringLiteral("Atividade da Empresa"), 135, 90, 11445, 1005);
     lblCNAC = form::label(frmativd, "lblCNAC", QStringLiteral("CNAE"), 135, 255, 555, 240);
     txtCNAEbusca = place(new QLineEdit(kBuscaPrompt, frmativd), "txtCNAEbusca", 720, 225, 8235, 285);
+    platform::showTextStart(txtCNAEbusca);
     cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("Buscar"), 9135, 240, 975, 255);
     cmbCNAEbusca = place(new QComboBox(frmativd), "cmbCNAEbusca", 720, 495, 9420, 315);
     cmbCNAEbusca->hide();

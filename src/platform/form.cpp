@@ -2,6 +2,7 @@
 
 #include "platform/grid.h"
 #include "platform/masked_edit.h"
+#include "platform/text_start.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -61,6 +62,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
 QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int height, int maxLength)
 {
     auto* box = make<QLineEdit>(parent, name, left, top, width, height);
+    showTextStart(box);
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;

@@ -48,3 +48,52 @@ TEST(FitCaptions, HiddenPartsAreFittedAsTheyShow)
 }
 
 }  // namespace
+
+// A filled or left box shows the start of a long text; typing still goes
+// where it went before: at the end after a fill, over the whole text when
+// the box is reached by Tab.
+TEST(TextBoxes, ShowTheStartOfALongTextAndTypingGoesWhereItWent)
+{
+    QWidget screen;
+    auto* box = platform::form::textBox(&screen, "txtLongo", 150, 150, 1500, 315);
+    auto* next = platform::form::textBox(&screen, "txtOutro", 150, 600, 1500, 315);
+    screen.resize(200, 100);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    next->setFocus();
+    const QString longText = QStringLiteral("Compostos orgânicos voláteis e outras emissões");
+    // Where the box starts drawing its text, after it painted.
+    const auto start = [&] {
+        box->grab();
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return box->fontMetrics().horizontalAdvance(box->text().left(box->cursorPosition())) -
+               (caret.center().x() - box->contentsRect().left());
+    };
+
+    box->setText(longText);
+    EXPECT_LE(start(), 1);
+    box->setFocus();
+    QTest::keyClicks(box, "X");
+    EXPECT_EQ(box->text(), longText + "X");
+    EXPECT_GT(start(), 100);  // the caret at the end shows the end while typing
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_LE(start(), 1);
+    QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), longText + "X");
+    QTest::keyClicks(box, "Novo");
+    EXPECT_EQ(box->text(), "Novo");
+
+    // Keys sent to a box out of focus, and the same text set again.
+    next->setFocus();
+    box->setText(longText);
+    QTest::keyClicks(box, "YZ");
+    EXPECT_EQ(box->text(), longText + "YZ");
+    box->setText(box->text());
+    EXPECT_LE(start(), 1);
+    QTest::keyClicks(box, "!");
+    EXPECT_EQ(box->text(), longText + "YZ!");
+}

@@ -169,6 +169,25 @@ void checkGrid(platform::Grid* grid, QStringList& cut)
     }
 }
 
+// A box the program filled with more than it can show starts at its first
+// character, as a box the user typed in and left. The box scrolls as it
+// paints; how far shows in where it puts its cursor.
+void checkBox(QLineEdit* box, QStringList& cut)
+{
+    if (!box->isVisible() || box->hasFocus() || box->text().isEmpty() || box->echoMode() != QLineEdit::Normal)
+        return;
+    const QFontMetrics fm(box->font());
+    const int room = box->contentsRect().width();
+    if (fm.horizontalAdvance(box->text()) <= room)
+        return;
+    box->grab();
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int scrolled = fm.horizontalAdvance(box->text().left(box->cursorPosition())) -
+                         (cursor.center().x() - box->contentsRect().left());
+    if (scrolled > fm.averageCharWidth())
+        cut << QStringLiteral("%1: \"%2\" shown from %3 px on (caret %4)").arg(where(box), box->text()).arg(scrolled).arg(box->cursorPosition());
+}
+
 bool isCaption(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
@@ -212,6 +231,8 @@ QStringList cutCaptions(QWidget* screen)
             checkFrame(g, cut);
         if (auto* grid = qobject_cast<platform::Grid*>(w))
             checkGrid(grid, cut);
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            checkBox(box, cut);
     }
     for (auto it = revealed.crbegin(); it != revealed.crend(); ++it)
         (*it)->hide();
@@ -277,8 +298,10 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
 {
     testing_support::DeclarationData other;
     other.nseqnc = 7654320;
+    // Longer than any header box.
+    other.name = QStringLiteral("INDÚSTRIA E COMÉRCIO DE PRODUTOS QUÍMICOS E PLÁSTICOS EXEMPLO DO BRASIL LTDA");
     key = testing_support::fullDeclarationWithEverySection(store.db(), other);
-    testing_support::openDeclaration(store.ctx, key);
+    testing_support::openDeclaration(store.ctx, key, other.name);
     store.ctx.gSimplificado = QString();
     shell::MDIForm1::load(store.ctx);
     store.ctx.gNUnidd = QStringLiteral("1");
@@ -401,8 +424,10 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
 {
     testing_support::DeclarationData other;
     other.nseqnc = 7654320;
+    // Longer than any header box.
+    other.name = QStringLiteral("INDÚSTRIA E COMÉRCIO DE PRODUTOS QUÍMICOS E PLÁSTICOS EXEMPLO DO BRASIL LTDA");
     key = testing_support::fullDeclarationWithEverySection(store.db(), other);
-    testing_support::openDeclaration(store.ctx, key);
+    testing_support::openDeclaration(store.ctx, key, other.name);
     store.ctx.gSimplificado = QString();
     shell::MDIForm1::load(store.ctx);
     const struct {
