@@ -14,10 +14,12 @@ namespace form = platform::form;
 
 SectionHeader SectionHeader::build(QWidget* screen, int screenWidth, bool withUnit)
 {
-    constexpr int kTop = 225, kHeight = 285, kGap = 105, kMargin = 135;
+    // The frame ends above the captions of the frames the screens place
+    // right under it (at 450 twips), so that its border does not cross them.
+    constexpr int kTop = 60, kHeight = 285, kGap = 105, kMargin = 135;
     const int inner = screenWidth - 240;
     SectionHeader h;
-    h.fraCbclh = form::frame(screen, "fraCbclh", QString(), 120, 60, inner, 615);
+    h.fraCbclh = form::frame(screen, "fraCbclh", QString(), 120, 45, inner, 390);
     h.txtQDX = form::displayBox(h.fraCbclh, "txtQDX", 120, kTop, 1455, kHeight);
     int right = inner - kMargin;
     if (withUnit) {

@@ -9,10 +9,26 @@ namespace platform {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-}
+
+// A heading is drawn in the part of its column the grid shows, so that the
+// heading of a column running past the grid's edge is still read there.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        const QRect shown = rect.intersected(viewport()->rect());
+        QHeaderView::paintSection(painter, shown.isEmpty() ? rect : shown, logicalIndex);
+    }
+};
+}  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent)
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    horizontalHeader()->setSectionsClickable(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -154,6 +154,23 @@ void checkGrid(platform::Grid* grid, QStringList& cut)
         // A grid headed by labels of its own hides its heading row.
         if (grid->FixedRows() == 1 && !grid->horizontalHeader()->isHidden() && !head.isEmpty() && cutIn(grid->horizontalHeader()->font(), head, width - headMargin))
             cut << QStringLiteral("%1 heading %2: \"%3\" in %4 px").arg(where(grid)).arg(c).arg(head).arg(width);
+        // A heading with room to show in the part of its column the grid
+        // shows from the start is drawn there: that part differs from the
+        // same heading left blank.
+        QHeaderView* header = grid->horizontalHeader();
+        const QRect shown = QRect(header->sectionViewportPosition(c), 0, width, header->height())
+                                .intersected(header->viewport()->rect());
+        const int headWidth = QFontMetrics(header->font()).horizontalAdvance(head) + headMargin;
+        if (grid->FixedRows() == 1 && !header->isHidden() && !head.isEmpty() && shown.width() >= headWidth) {
+            const QImage withHeading = header->viewport()->grab().toImage();
+            grid->horizontalHeaderItem(c)->setText(QString());
+            const QImage blank = header->viewport()->grab().toImage();
+            grid->horizontalHeaderItem(c)->setText(head);
+            const qreal ratio = withHeading.devicePixelRatio();
+            const QRect px(shown.topLeft() * ratio, shown.size() * ratio);
+            if (withHeading.copy(px) == blank.copy(px))
+                cut << QStringLiteral("%1 heading %2: \"%3\" drawn out of view").arg(where(grid)).arg(c).arg(head);
+        }
         // The first row that does not fit is reported.
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
             const QTableWidgetItem* item = grid->item(r - grid->FixedRows(), c);
@@ -188,6 +205,53 @@ void checkBox(QLineEdit* box, QStringList& cut)
         cut << QStringLiteral("%1: \"%2\" shown from %3 px on (caret %4)").arg(where(box), box->text()).arg(scrolled).arg(box->cursorPosition());
 }
 
+QRect frameCaption(QGroupBox* g)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+}
+
+QRect frameBorder(QGroupBox* g)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+}
+
+// A frame's caption crossed by another frame's border line.
+void checkFrameCaptions(QWidget* screen, QStringList& cut)
+{
+    QList<QGroupBox*> frames;
+    for (QGroupBox* g : screen->findChildren<QGroupBox*>())
+        if (g->isVisible() && !g->isFlat())
+            frames << g;
+    for (QGroupBox* g : frames) {
+        if (shown(g->title()).isEmpty())
+            continue;
+        const QRect caption = frameCaption(g).translated(g->mapTo(screen, QPoint()));
+        const QRect text = QFontMetrics(g->font()).boundingRect(caption, Qt::AlignLeft | Qt::AlignVCenter, shown(g->title()));
+        for (QGroupBox* other : frames) {
+            // A frame within a frame draws its border inside the other's.
+            if (other == g || g->isAncestorOf(other) || other->isAncestorOf(g))
+                continue;
+            const QRect b = frameBorder(other).translated(other->mapTo(screen, QPoint()));
+            const QRect lines[] = {QRect(b.left(), b.top(), b.width(), 1), QRect(b.left(), b.bottom(), b.width(), 1),
+                                   QRect(b.left(), b.top(), 1, b.height()), QRect(b.right(), b.top(), 1, b.height())};
+            for (const QRect& line : lines)
+                if (line.intersects(text)) {
+                    cut << QStringLiteral("%1: caption \"%2\" crossed by the border of %3")
+                               .arg(where(g), shown(g->title()), where(other));
+                    break;
+                }
+        }
+    }
+}
+
 bool isCaption(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
@@ -201,6 +265,8 @@ QStringList cutCaptions(QWidget* screen)
     QStringList cut;
     screen->ensurePolished();
     EXPECT_TRUE(screen->isVisible()) << "hidden parts are fitted as they show: " << qPrintable(where(screen));
+    // Frames as the screen shows them; a hidden panel shows over them.
+    checkFrameCaptions(screen, cut);
     QSet<const QWidget*> hidden;
     for (QWidget* w : screen->findChildren<QWidget*>())
         if (w->isHidden())
@@ -446,6 +512,7 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmUniddProdt", "", ""},                 {"frmChamn", "", ""},
         {"FrmOutrgConsl", "", ""},                 {"frmBalancHidrc", "", ""},
         {"frmMontrConsl", "", ""},                 {"frmMontrEmissConsl", "", ""},
+        {"frmChamnPolntConsl", "", ""},
     };
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit);
