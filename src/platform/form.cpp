@@ -134,9 +134,11 @@ int neededWidth(QWidget* w)
 }
 
 // The span, in the container, that the control may grow into: up to its
-// container's border and to the nearest control beside it on either side.
+// container's border and to the nearest control beside it on either side,
+// a blank's width short of it so that two captions never read as one.
 QPair<int, int> freeSpan(const QWidget* w)
 {
+    const int blank = qMax(2, w->fontMetrics().horizontalAdvance(u' ') + 1);
     const QWidget* parent = w->parentWidget();
     const QRect r = w->geometry();
     int border = 0;
@@ -153,10 +155,11 @@ QPair<int, int> freeSpan(const QWidget* w)
         const QRect g = s->geometry();
         if (g.bottom() < r.top() || g.top() > r.bottom() || g.intersects(r))
             continue;
+        // A caption drawn closer than that gives up a blank's width at most.
         if (g.right() < r.left())
-            lo = qMax(lo, g.right() + 2);
+            lo = qMax(lo, qMin(r.left() + blank, g.right() + blank));
         else if (g.left() > r.right())
-            hi = qMin(hi, g.left() - 2);
+            hi = qMin(hi, qMax(r.right() - blank, g.left() - blank));
     }
     return {lo, hi};
 }

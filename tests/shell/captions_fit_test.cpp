@@ -252,6 +252,52 @@ void checkFrameCaptions(QWidget* screen, QStringList& cut)
     }
 }
 
+// Where a one-line label draws its text, in its container.
+QRect drawnText(QLabel* l)
+{
+    const QRect room = l->contentsRect().translated(l->pos());
+    const int width = QFontMetrics(l->font()).horizontalAdvance(l->text());
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int left = room.left() + qMax(0, l->margin());
+    if (align & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    else if (align & Qt::AlignRight)
+        left = room.right() + 1 - qMax(0, l->margin()) - width;
+    const int height = QFontMetrics(l->font()).height();
+    int top = room.top() + (room.height() - height) / 2;
+    if (align & Qt::AlignTop)
+        top = room.top();
+    else if (align & Qt::AlignBottom)
+        top = room.bottom() + 1 - height;
+    return QRect(left, top, width, height);
+}
+
+// Two captions side by side are read apart: a blank's width at least
+// between their texts.
+void checkNeighbours(QWidget* screen, QStringList& cut)
+{
+    QList<QLabel*> labels;
+    for (QLabel* l : screen->findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().trimmed().isEmpty() && !l->text().contains(u'\n') &&
+            l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()))
+            labels << l;
+    for (QLabel* a : labels)
+        for (QLabel* b : labels) {
+            if (a == b || a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect ta = drawnText(a), tb = drawnText(b);
+            // On one line: most of their heights shared; lines above and below are not neighbours.
+            const int shared = qMin(ta.bottom(), tb.bottom()) - qMax(ta.top(), tb.top()) + 1;
+            if (shared < qMin(ta.height(), tb.height()) / 2 || ta.left() > tb.left())
+                continue;
+            const int gap = tb.left() - ta.right() - 1;
+            if (gap < QFontMetrics(a->font()).horizontalAdvance(u' '))
+                cut << QStringLiteral("%1 \"%2\" and %3 \"%4\": %5 px apart")
+                           .arg(where(a), a->text(), where(b), b->text())
+                           .arg(gap);
+        }
+}
+
 bool isCaption(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
@@ -265,8 +311,9 @@ QStringList cutCaptions(QWidget* screen)
     QStringList cut;
     screen->ensurePolished();
     EXPECT_TRUE(screen->isVisible()) << "hidden parts are fitted as they show: " << qPrintable(where(screen));
-    // Frames as the screen shows them; a hidden panel shows over them.
+    // Frames and captions as the screen shows them; a hidden panel shows over them.
     checkFrameCaptions(screen, cut);
+    checkNeighbours(screen, cut);
     QSet<const QWidget*> hidden;
     for (QWidget* w : screen->findChildren<QWidget*>())
         if (w->isHidden())
