@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace effluents {
 
@@ -334,10 +335,11 @@ void frminvaguap::connectRules()
     });
     fields().onLeave(cboiformaobtnc, [this] { Verificar_Alteracao(); });
 
-    // A final unit, however it comes, computes the loads.
+    // A final unit, however it comes, computes the loads; the unit picker
+    // computes them itself, once for the pick.
     connect(txtcuniddmedda1, &QLineEdit::textChanged, this, [this] {
         core::handled(ctx, [&] {
-            if (!txtcuniddmedda1->text().isEmpty())
+            if (!pickingUnit_ && !txtcuniddmedda1->text().isEmpty())
                 calclcarg1();
             Verificar_Alteracao();
         });
@@ -538,6 +540,7 @@ void frminvaguap::lstUnid_DblClick()
     if (!item)
         return;
     const qint32 code = item->data(core::kItemData).toInt();
+    bool finalUnitChanged = false;
     if (const auto sigla = store::unitSymbol(ctx.db(), code)) {
         if (target_ == kBruta) {
             TXTSIGLA->setText(*sigla);
@@ -546,12 +549,19 @@ void frminvaguap::lstUnid_DblClick()
                 TXTQCONCNFINAL->setFocus();
         } else if (target_ == kFinal) {
             TXTSIGLA1->setText(*sigla);
-            txtcuniddmedda1->setText(QString::number(code));
+            const QString unit = QString::number(code);
+            finalUnitChanged = txtcuniddmedda1->text() != unit;
+            {
+                const QScopedValueRollback picking(pickingUnit_, true);
+                txtcuniddmedda1->setText(unit);
+            }
             if (cmdOk->isEnabled())
                 optMontr->setFocus();
         }
     }
-    if (!txtqconcnbruta->text().isEmpty() && !TXTQCONCNFINAL->text().isEmpty())
+    // One preview, so one message, for the pick: a changed final unit
+    // computes the loads even without a raw concentration.
+    if (finalUnitChanged || (!txtqconcnbruta->text().isEmpty() && !TXTQCONCNFINAL->text().isEmpty()))
         calclcarg1();
 }
 

@@ -139,6 +139,7 @@ private:
     QString snapshot_;
     QString current_;
     QWidget* leavingFinalFor_ = nullptr;
+    bool pickingUnit_ = false;  // the picker is setting the final unit
 
     QLabel* headingBruta_ = nullptr;
     QLabel* headingFinal_ = nullptr;

@@ -612,6 +612,69 @@ TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsThe
     EXPECT_EQ(edit->unitTarget(), "Bruta");
 }
 
+// ---- Picking the final unit ----
+
+// The pick that sets the final unit computes the loads once: a message of
+// the preview shows once, and the focus ends where the message sends it.
+struct FinalPick {
+    const char* name;
+    const char* raw;  // typed in the raw box
+    bool rawUnit;     // the raw unit picked as well
+    bool byDoubleClick;
+    QString message;
+    bool rawPickerAfter;  // the message asks for the raw unit
+};
+
+void PrintTo(const FinalPick& c, std::ostream* os) { *os << c.name; }
+
+class FinalUnitPick : public PollutantEditorTest, public ::testing::WithParamInterface<FinalPick> {};
+
+TEST_P(FinalUnitPick, ShowsThePreviewsMessageOnce)
+{
+    const FinalPick& c = GetParam();
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    pickPollutant(edit, "DQO");
+    chooseObtention(edit, 1);
+    if (c.rawUnit) {
+        concentration(edit, edit->txtqconcnbruta, c.raw, "Miligrama por l");
+    } else {
+        type(edit->txtqconcnbruta, c.raw);
+        QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+        ASSERT_EQ(edit->unitTarget(), "Bruta");
+    }
+    click(edit->TXTQCONCNFINAL);
+    QTest::keyClicks(edit->TXTQCONCNFINAL, "40");
+    QTest::keyClick(edit->TXTQCONCNFINAL, Qt::Key_Tab);
+    ASSERT_EQ(edit->unitTarget(), "Final");
+    edit->txtUnid->clear();
+    store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok);
+    if (c.byDoubleClick) {
+        type(edit->txtUnid, "Miligrama por l");
+        const QPoint row = edit->lstUnid->visualItemRect(edit->lstUnid->currentItem()).center();
+        QTest::mouseClick(edit->lstUnid->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(edit->lstUnid->viewport(), Qt::LeftButton, {}, row);
+    } else {
+        pickUnit(edit, "Miligrama por l");
+    }
+    EXPECT_EQ(edit->txtcuniddmedda1->text(), "9101");
+    // A click on the raw unit afterwards shows nothing more.
+    click(edit->TXTSIGLA);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(edit->unitTarget(), c.rawPickerAfter ? "Bruta" : "Final");
+    EXPECT_EQ(focused(), c.rawPickerAfter ? static_cast<QWidget*>(edit->txtUnid) : edit->optMontr);
+    EXPECT_EQ(edit->TXTQCARGAFINAL->text(), c.rawPickerAfter ? "" : "0,5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FinalUnitPick,
+    ::testing::Values(
+        FinalPick{"RawWithoutUnitByEnter", "350", false, false, "Unidade não Cadastrada", true},
+        FinalPick{"RawWithoutUnitByDoubleClick", "350", false, true, "Unidade não Cadastrada", true},
+        FinalPick{"RawZero", "0", true, false, "Verifique se as unidades de medida utilizadas estão coerentes",
+                  false}),
+    [](const ::testing::TestParamInfo<FinalPick>& p) { return std::string(p.param.name); });
+
 // ---- What an alteration is handed ----
 
 TEST_F(PollutantEditorTest, AnAlterationShowsTheStoredPollutant)
