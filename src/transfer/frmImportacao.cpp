@@ -210,6 +210,8 @@ bool frmImportacao::importOne(const QString& name, int& imported)
         bar_ = new frmImportacaoBar(ctx, this);
         bar_->pBar1->setRange(0, int(files_.size()));
         bar_->pBar1->setValue(0);
+        // Over this screen: a window of its own would open in a corner.
+        bar_->move(frameGeometry().center() - bar_->rect().center());
     }
     bar_->show();
     bar_->repaint();

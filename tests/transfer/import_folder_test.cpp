@@ -107,6 +107,8 @@ protected:
             calls << Call{QFileInfo(path).fileName(), nseqnc};
             frmImportacaoBar* bar = screen->progress();
             EXPECT_TRUE(bar && bar->isVisible());
+            // Over the import screen, not in a corner of the desktop.
+            EXPECT_TRUE(bar && screen->frameGeometry().contains(bar->frameGeometry().center()));
             EXPECT_FALSE(screen->isEnabled());
             if (failing.contains(QFileInfo(path).fileName()))
                 return false;
