@@ -60,6 +60,7 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
         const QString p = model_->filePath(index);
         if (p != path_) {
             path_ = p;
+            emit Shown(path_);
             emit Change(path_);
         }
     });
@@ -69,10 +70,31 @@ void DirList::setPath(const QString& path)
 {
     // Set before the highlight moves, so that a set path is no change.
     path_ = QDir::cleanPath(path);
+    emit Shown(path_);
     const QModelIndex index = model_->index(path_);
     setCurrentIndex(index);
     expand(index);
     scrollTo(index);
+}
+
+PathLabel::PathLabel(DirList* dir, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    connect(dir, &DirList::Shown, this, &PathLabel::showPath);
+    showPath(dir->path());
+}
+
+void PathLabel::showPath(const QString& path)
+{
+    path_ = QDir::toNativeSeparators(path);
+    setToolTip(path_);
+    setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, contentsRect().width()));
+}
+
+void PathLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    showPath(path_);
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)

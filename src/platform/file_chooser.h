@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTreeView>
 
@@ -33,9 +34,26 @@ public:
 
 signals:
     void Change(const QString& path);
+    // The chosen folder, however it was set: for what shows it.
+    void Shown(const QString& path);
 
 private:
     QFileSystemModel* model_;
+    QString path_;
+};
+
+// The chosen folder of a folder tree, in full: the middle of a path too
+// long for the label gives way, and its tip holds the whole path.
+class PathLabel : public QLabel {
+    Q_OBJECT
+public:
+    PathLabel(DirList* dir, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showPath(const QString& path);
     QString path_;
 };
 

@@ -83,15 +83,20 @@ void ExportPanel::buildChoosers()
     while (before->focusPolicy() == Qt::NoFocus && before != window())
         before = before->previousInFocusChain();
 
+    // The tree wide enough to read a folder's name, and the chosen folder's
+    // path under both lists.
     Drive1 = new platform::DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    platform::form::place(Drive1, 240, 720, 2400, 315);
+    platform::form::place(Drive1, 240, 720, 3450, 315);
     Dir1 = new platform::DirList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    platform::form::place(Dir1, 240, 1125, 2400, 1440);
+    platform::form::place(Dir1, 240, 1125, 3450, 1200);
     File1 = new platform::FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
-    platform::form::place(File1, 2655, 735, 3960, 1845);
+    platform::form::place(File1, 3795, 720, 2880, 1605);
+    lblPasta = new platform::PathLabel(Dir1, this);
+    lblPasta->setObjectName(QStringLiteral("lblPasta"));
+    platform::form::place(lblPasta, 240, 2355, 6435, 255);
     File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
     QWidget::setTabOrder(before, Drive1);
     QWidget::setTabOrder(Drive1, Dir1);
@@ -102,6 +107,7 @@ void ExportPanel::buildChoosers()
     Drive1->setDrive(drive_);
     Dir1->setPath(start_);
     File1->setPath(start_);
+
     connect(Drive1, &platform::DriveList::Change, this, &ExportPanel::Drive1_Change);
     connect(Dir1, &platform::DirList::Change, this, &ExportPanel::Dir1_Change);
 }

@@ -12,6 +12,7 @@ namespace platform {
 class DriveList;
 class DirList;
 class FileList;
+class PathLabel;
 }  // namespace platform
 
 namespace shell {
@@ -38,6 +39,7 @@ public:
     platform::DriveList* Drive1 = nullptr;
     platform::DirList* Dir1 = nullptr;
     platform::FileList* File1 = nullptr;
+    platform::PathLabel* lblPasta = nullptr;
     QPushButton* cmdExportar;
     QPushButton* Command3;
     QProgressBar* pBar1;

@@ -27,13 +27,18 @@ frmImportacaoDir::frmImportacaoDir(core::Context& context, frmImportacao& owner)
 
     Drive1 = new platform::DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    platform::form::place(Drive1, 120, 120, 2895, 315);
+    // The tree wide enough to read a folder's name, and the chosen folder's
+    // path under both lists.
+    platform::form::place(Drive1, 120, 120, 3300, 315);
     Dir1 = new platform::DirList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    platform::form::place(Dir1, 120, 525, 2895, 2400);
+    platform::form::place(Dir1, 120, 525, 3300, 2160);
     File1 = new platform::FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
-    platform::form::place(File1, 3135, 120, 3135, 2805);
+    platform::form::place(File1, 3540, 120, 2730, 2565);
+    lblPasta = new platform::PathLabel(Dir1, this);
+    lblPasta->setObjectName(QStringLiteral("lblPasta"));
+    platform::form::place(lblPasta, 120, 2745, 6150, 255);
     File1->setPattern(QStringLiteral("TAVL_*_*.txt"));
     cmdProcr = platform::form::button(this, "cmdProcr", QStringLiteral("&Abrir"), 2025, 3105, 1095, 375);
     cmdFechar = platform::form::button(this, "cmdFechar", QStringLiteral("&Fechar"), 3270, 3105, 1095, 375);

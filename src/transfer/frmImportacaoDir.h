@@ -8,6 +8,7 @@ namespace platform {
 class DriveList;
 class DirList;
 class FileList;
+class PathLabel;
 }  // namespace platform
 
 namespace transfer {
@@ -27,6 +28,7 @@ public:
     platform::DriveList* Drive1;
     platform::DirList* Dir1;
     platform::FileList* File1;
+    platform::PathLabel* lblPasta;
     QPushButton* cmdProcr;
     QPushButton* cmdFechar;
 

@@ -73,6 +73,11 @@ TEST_F(HomeExport, AFolderReachedByKeysIsTheOneListedAndWrittenInto)
     ASSERT_EQ(dir->path(), out.filePath("beta"));
     ASSERT_EQ(files->count(), 1);
     EXPECT_EQ(files->item(0)->text(), "TAVL_1_4_ANTIGA_1.TXT");
+    // The panel names the chosen folder in full.
+    auto* where = find<QLabel>(home, "lblPasta");
+    EXPECT_TRUE(where->isVisible());
+    EXPECT_EQ(where->toolTip(), out.filePath("beta"));
+    EXPECT_EQ(where->text(), out.filePath("beta"));
 
     store.dialogs.expect("Exportação Concluída.", Answer::Ok)
         .expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);

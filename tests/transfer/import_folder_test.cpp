@@ -258,6 +258,8 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
     EXPECT_EQ(button(dir, "cmdProcr")->text(), "&Abrir");
     EXPECT_EQ(button(dir, "cmdFechar")->text(), "&Fechar");
     EXPECT_TRUE(dir->isModal());
+    // It names the folder it stands on in full.
+    EXPECT_EQ(find<QLabel>(dir, "lblPasta")->toolTip(), QDir::cleanPath(empty.path()));
 
     // A folder without transfer files: said so, and the chooser stays.
     store.dialogs.expect("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX.", Answer::Ok,
