@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileSystemModel>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStorageInfo>
 
 namespace platform {
@@ -52,6 +54,17 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
     for (int c = 1; c < model_->columnCount(); ++c)
         hideColumn(c);
     header()->hide();
+    // The folders are read and sorted in the background: until the user
+    // moves in the tree, the chosen folder is brought into view again as
+    // they come in.
+    const auto follow = [this] {
+        if (following_ && currentIndex().isValid())
+            scrollTo(currentIndex());
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, follow);
+    viewport()->installEventFilter(this);
     // The highlighted folder is the chosen one, however it was reached: a
     // click, the arrows or a typed name.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
@@ -66,12 +79,29 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
     });
 }
 
+bool DirList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        following_ = false;
+    return QTreeView::eventFilter(watched, event);
+}
+
+void DirList::keyPressEvent(QKeyEvent* event)
+{
+    following_ = false;
+    QTreeView::keyPressEvent(event);
+}
+
 void DirList::setPath(const QString& path)
 {
     // Set before the highlight moves, so that a set path is no change.
     path_ = QDir::cleanPath(path);
+    following_ = true;
     emit Shown(path_);
     const QModelIndex index = model_->index(path_);
+    // The folders above it open so that it shows highlighted.
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        expand(up);
     setCurrentIndex(index);
     expand(index);
     scrollTo(index);

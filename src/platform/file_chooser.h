@@ -37,9 +37,14 @@ signals:
     // The chosen folder, however it was set: for what shows it.
     void Shown(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QFileSystemModel* model_;
     QString path_;
+    bool following_ = false;
 };
 
 // The chosen folder of a folder tree, in full: the middle of a path too

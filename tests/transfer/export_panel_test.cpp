@@ -56,6 +56,11 @@ TEST_F(HomeExport, AFolderReachedByKeysIsTheOneListedAndWrittenInto)
     chooseFolder(out.path());
     platform::DirList* dir = home->Picture6->Dir1;
     auto* files = find<QListWidget>(home, "File1");
+    // The chosen folder shows highlighted in the tree, its folders above open.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QRect at = dir->visualRect(dir->currentIndex());
+        return at.isValid() && dir->viewport()->rect().contains(at.center());
+    }));
     // Opened by the arrow, its subfolders read, one reached by the arrow and
     // the others by typing their names.
     dir->setFocus();
