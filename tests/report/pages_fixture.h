@@ -76,6 +76,26 @@ inline QList<QStringList> tableRows(const QString& page)
     return rows;
 }
 
+// The whole report of a declaration of the store written into output's
+// folder, every unit built, as the viewer builds it; false without a
+// company row.
+inline bool buildWholeReport(testing_support::TestStore& store, const core::DeclarationKey& key,
+                             report::PageOutput& output)
+{
+    report::fecha_ab();
+    report::ReportBuild build(store.ctx, store.db(), output, store.dialogs);
+    build.nmuncp = key.code.nmuncp;
+    build.nseqnc = key.code.nseqnc;
+    build.hoje = QDate(2026, 12, 16);
+    build.versao = QStringLiteral("1.4");
+    build.unidades = [](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
+        for (qint64 u : units)
+            buildUnit(qint32(u));
+    };
+    output.ord->AddItem(QStringLiteral("capa"));
+    return report::constroi_relatorio(build);
+}
+
 // A store, a page folder and a build for one declaration, with today and
 // the version fixed. Sections after the company page need b().data and
 // b().rs, which start(key) sets as the company page would.

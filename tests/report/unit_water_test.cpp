@@ -1,4 +1,5 @@
 #include "pages_fixture.h"
+#include "print_layout.h"
 
 #include "report/pages/unit_pages.h"
 
@@ -20,7 +21,7 @@ using Values = std::vector<std::pair<const char*, QVariant>>;
 
 const QString kTemplate = QStringLiteral(":/templates/report/fontes de poluição da agua.html");
 const QString kOpening = QStringLiteral(
-    R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td width="676">&nbsp;<div align="center"><center><table cellPadding="0" width="698" border="0" cellspacing="0" height="14">)");
+    R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td colspan="6" width="100%">&nbsp;<div align="center"><center><table cellPadding="2" width="100%" border="0" cellspacing="0" height="14">)");
 
 int rowEnds(const QString& text)
 {
@@ -420,6 +421,26 @@ TEST_F(UnitWaterTest, GoldenPagesOfACutStepAndEscapedText)
     EXPECT_TRUE(first.contains("&lt;script&gt;&amp;amp;"));
     expectGolden(0, QStringLiteral("unit_water_escapes.html"));
     expectGolden(1, QStringLiteral("unit_water_continuacao.html"));
+}
+
+// The second page starts inside a block's parameter table and opens the box
+// again: that box and the next block's print as wide as the page's frame.
+TEST_F(UnitWaterTest, BoxesOfACutStepPrintAsWideAsTheFrame)
+{
+    step(1, 1, QStringLiteral("Tanque"));
+    for (int e = 0; e < 4; ++e) {
+        effluent(1, 1, code(e));
+        pollutant(1, 1, code(e), 106);
+    }
+    treatment(1, 1, code(3), 20, 1);
+    run();
+    ASSERT_EQ(out.num_pagina, 2);
+    const QString second = page(1);
+    const qsizetype continued = second.indexOf(marker(QStringLiteral("Loop parametros")));
+    ASSERT_GE(continued, 0);
+    ASSERT_LT(continued, second.indexOf(QStringLiteral("<b>Efluente</b>")));
+    for (int n = 0; n < 2; ++n)
+        EXPECT_EQ(print_layout::faults(page(n), pagePath(n)).toStdString(), "") << "page " << n;
 }
 
 TEST_F(UnitWaterTest, TheUnitLeavesNoLongTableOnForThePagesAfterIt)

@@ -1,7 +1,6 @@
 #include "transfer_fixture.h"
 
-#include "report/engine/page_list.h"
-#include "report/pages/report_build.h"
+#include "report/pages_fixture.h"
 #include "sections/waste/list_store.h"
 
 #include <QMap>
@@ -199,18 +198,7 @@ QStringList shownBy(testing_support::TestStore& s, const DeclarationKey& k)
     out.folder = pages.path();
     out.ord = &ord;
     out.show = [](const QString&) {};
-    report::fecha_ab();
-    report::ReportBuild b(s.ctx, s.db(), out, s.dialogs);
-    b.nmuncp = k.code.nmuncp;
-    b.nseqnc = k.code.nseqnc;
-    b.hoje = QDate(2026, 12, 16);
-    b.versao = QStringLiteral("1.4");
-    b.unidades = [](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
-        for (qint64 u : units)
-            buildUnit(qint32(u));
-    };
-    ord.AddItem(QStringLiteral("capa"));
-    EXPECT_TRUE(report::constroi_relatorio(b));
+    EXPECT_TRUE(pages_testing::buildWholeReport(s, k, out));
     QStringList shown;
     for (int i = 0; i < out.num_pagina; ++i)
         shown << QString::fromUtf8(readBytes(out.pagePath(i)));

@@ -47,11 +47,15 @@ LEFT JOIN MUNCP M ON M.NMUNCP = F.NMUNCPRESDU
 WHERE F.NMUNCP = ? AND F.NSEQNC = ? AND F.AINFRM = ? AND F.NUNIDD = ? AND F.CRESDU = ? AND F.NRESDUIDENT = ?
 ORDER BY F.CDESTNRESDU)");
 
-// Opens the long table again on every page after the first.
+// Opens the long table again on every page after the first. Such a page's
+// rows already stand inside the waste table the body opens, and this head
+// lands among them: unlike the body's own box, its cell spans their six
+// columns, or it would squeeze all that follows into the first one.
 const QString kContinuacao = QStringLiteral(
     R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" )"
-    R"(bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td width="676">&nbsp;)"
-    R"(<div align="center"><center><table cellPadding="0" width="698" border="0" cellspacing="0" height="14">)");
+    R"(bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td colspan="6" width="100%">)"
+    R"(&nbsp;<div align="center"><center><table cellPadding="2" width="100%" border="0" cellspacing="0" )"
+    R"(height="14">)");
 
 const QString kResiduoFalta = QStringLiteral("Código de Resíduo Não Cadastrado no Dicionário de Resíduos");
 const QString kEstadoFalta = QStringLiteral("Estado Físico Não Cadastrado no Dicionário de Estado Físico");

@@ -18,9 +18,11 @@ const QString kCabecalho = QStringLiteral("\\cab.html");
 // Each effluent is a box of its own in the template, opened by this same
 // text; a page that starts inside a box opens it again with it. The box's
 // outer row is left unclosed there, so that no page starts between a box's
-// last row and its end.
+// last row and its end. A page that starts inside a parameter table closes
+// the effluent's table early and puts the treatment row, six columns wide,
+// in the box itself: the box's cell spans six columns too.
 const QString kAbertura = QStringLiteral(
-    R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td width="676">&nbsp;<div align="center"><center><table cellPadding="0" width="698" border="0" cellspacing="0" height="14">)");
+    R"(<table border="1" cellspacing="0" cellpadding="0" bgcolor="#FFFFFF" bordercolor="#000000" bordercolorlight="#000000" bordercolordark="#000000" width="699"><tr><td colspan="6" width="100%">&nbsp;<div align="center"><center><table cellPadding="2" width="100%" border="0" cellspacing="0" height="14">)");
 
 // The first step's pages take fewer rows: the unit's head stands above them.
 constexpr int kLinhasPrimeiraEtapa = 35;

@@ -31,6 +31,16 @@ void drawBands(QPainter& painter, const QRectF& area, const QString& codes)
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, b.right);
 }
 
+// The page setup's margins in the printer's pixels.
+QMarginsF marginPixels(const QPrinter& printer, const Setup& setup, const QMarginsF& minimum)
+{
+    const double dpi = printer.resolution();
+    return QMarginsF(qMax(inches(setup.margins.left), minimum.left()) * dpi,
+                     qMax(inches(setup.margins.top), minimum.top()) * dpi,
+                     qMax(inches(setup.margins.right), minimum.right()) * dpi,
+                     qMax(inches(setup.margins.bottom), minimum.bottom()) * dpi);
+}
+
 }  // namespace
 
 void loadMarginBoxes(const std::array<QLineEdit*, 4>& user, const std::array<QLineEdit*, 4>& report)
@@ -76,22 +86,34 @@ std::optional<QString> readPage(const QString& path)
     return QString(decoder(bytes));
 }
 
-int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
-          const QMarginsF& minimum, bool firstOfJob)
+QRectF body(const QPrinter& printer, const Setup& setup, const QMarginsF& minimum)
 {
-    const double dpi = printer.resolution();
     const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    const double left = qMax(inches(setup.margins.left), minimum.left()) * dpi;
-    const double right = qMax(inches(setup.margins.right), minimum.right()) * dpi;
-    const double top = qMax(inches(setup.margins.top), minimum.top()) * dpi;
-    const double bottom = qMax(inches(setup.margins.bottom), minimum.bottom()) * dpi;
-    const QRectF body(left, top, qMax(1.0, paper.width() - left - right), qMax(1.0, paper.height() - top - bottom));
+    const QMarginsF m = marginPixels(printer, setup, minimum);
+    return QRectF(m.left(), m.top(), qMax(1.0, paper.width() - m.left() - m.right()),
+                  qMax(1.0, paper.height() - m.top() - m.bottom()));
+}
 
-    QTextDocument doc;
+void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QString& html, const QSizeF& sheet)
+{
     doc.documentLayout()->setPaintDevice(&printer);
     doc.setBaseUrl(baseUrl(path));
     doc.setHtml(html);
-    doc.setPageSize(body.size());
+    doc.setPageSize(sheet);
+}
+
+int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
+          const QMarginsF& minimum, bool firstOfJob)
+{
+    const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const QMarginsF margins = marginPixels(printer, setup, minimum);
+    const double left = margins.left();
+    const double top = margins.top();
+    const double bottom = margins.bottom();
+    const QRectF body = page_print::body(printer, setup, minimum);
+
+    QTextDocument doc;
+    layOut(doc, printer, path, html, body.size());
 
     QFont bandFont = painter.font();
     bandFont.setPointSizeF(kBandPointSize);

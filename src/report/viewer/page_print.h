@@ -11,6 +11,9 @@
 class QLineEdit;
 class QPainter;
 class QPrinter;
+class QRectF;
+class QSizeF;
+class QTextDocument;
 
 // Lays a page file out on the print job with the page setup stored for it:
 // its margins, and the header and footer in the browser's codes.
@@ -38,6 +41,13 @@ double inches(const QString& text);
 
 // The page file's HTML, or nothing when it cannot be read.
 std::optional<QString> readPage(const QString& path);
+
+// Where a sheet's page text goes on the printer, in its pixels. No margin is
+// narrower than the printer can print (minimum, in inches).
+QRectF body(const QPrinter& printer, const Setup& setup, const QMarginsF& minimum);
+
+// Lays the page out as it prints on the printer, in sheets of that size.
+void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QString& html, const QSizeF& sheet);
 
 // Paints the page on the painter, which is open on the printer, starting a
 // new sheet first unless it is the job's first; returns the sheets painted.

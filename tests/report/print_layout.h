@@ -1,0 +1,149 @@
+#pragma once
+
+#include "report/engine/page_setup.h"
+#include "report/viewer/page_print.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <optional>
+
+// A report page laid out as the print run lays it out on an A4 sheet with
+// the report's own margins, and what on it overlaps. Widths are in the
+// pages' own pixels, 96 to the inch.
+namespace print_layout {
+
+// Closer than this, two cells' texts read as one word.
+constexpr double kGap = 2.0;
+constexpr double kSlack = 0.5;
+
+class Check {
+public:
+    explicit Check(const QString& html, const QString& path = QString()) : printer_(QPrinter::HighResolution)
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+        printer_.setFullPage(true);
+        printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+        const report::page_print::Setup setup{QString(), QString(), report::page_setup::kReportMargins};
+        const QRectF body = report::page_print::body(printer_, setup, QMarginsF());
+        report::page_print::layOut(doc_, printer_, path, html, body.size());
+        px_ = printer_.logicalDpiY() / 96.0;
+        walk(doc_.rootFrame());
+    }
+
+    // One line for each thing that overlaps; none when nothing does.
+    QString faults() const { return faults_.join(u'\n'); }
+
+private:
+    struct Cell {
+        QRectF content;
+        QRectF text;  // what its own lines cover; null when blank
+        QString words;
+        bool holdsTable = false;
+    };
+
+    Cell cellOf(const QTextTableCell& cell)
+    {
+        auto* layout = doc_.documentLayout();
+        Cell c{layout->blockBoundingRect(cell.firstCursorPosition().block()), QRectF(), QString()};
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* inner = it.currentFrame()) {
+                c.holdsTable = true;
+                if (auto* table = qobject_cast<QTextTable*>(inner))
+                    check(table);
+                else
+                    walk(inner);
+                continue;
+            }
+            const QTextBlock block = it.currentBlock();
+            const QPointF at = layout->blockBoundingRect(block).topLeft();
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QRectF r = lines->lineAt(i).naturalTextRect().translated(at);
+                if (r.width() > 0)
+                    c.text = c.text.isNull() ? r : c.text.united(r);
+            }
+            c.words += block.text().simplified();
+        }
+        return c;
+    }
+
+    static QString name(const QTextTable* table)
+    {
+        return QStringLiteral("the %1x%2 table at %3")
+            .arg(table->rows())
+            .arg(table->columns())
+            .arg(table->firstPosition());
+    }
+
+    void walk(QTextFrame* frame)
+    {
+        for (QTextFrame* child : frame->childFrames()) {
+            if (auto* table = qobject_cast<QTextTable*>(child))
+                check(table);
+            else
+                walk(child);
+        }
+    }
+
+    void check(QTextTable* table)
+    {
+        const QRectF r = doc_.documentLayout()->frameBoundingRect(table);
+        if (r.right() > doc_.pageSize().width() + kSlack * px_)
+            faults_ << name(table) + QStringLiteral(" runs past the page");
+
+        const bool box = !table->childFrames().isEmpty();
+        const QTextLength declared = table->format().width();
+        // A box is as wide as it is told, whatever its cells hold.
+        if (box && declared.type() == QTextLength::FixedLength && qAbs(r.width() / px_ - declared.rawValue()) > kSlack)
+            faults_ << QStringLiteral("%1 is %2 wide, made %3")
+                           .arg(name(table))
+                           .arg(declared.rawValue())
+                           .arg(r.width() / px_, 0, 'f', 1);
+
+        QList<bool> used(table->columns(), false);
+        for (int row = 0; row < table->rows(); ++row) {
+            std::optional<Cell> left;
+            for (int col = 0; col < table->columns(); ++col) {
+                const QTextTableCell cell = table->cellAt(row, col);
+                if (cell.row() != row || cell.column() != col)
+                    continue;
+                const Cell c = cellOf(cell);
+                if (c.holdsTable || !c.text.isNull())
+                    for (int k = col; k < col + cell.columnSpan(); ++k)
+                        used[k] = true;
+                if (c.text.isNull())
+                    continue;
+                if (c.text.right() > c.content.right() + kSlack * px_)
+                    faults_ << QStringLiteral("\"%1\" runs out of its cell").arg(c.words);
+                if (left && left->text.top() < c.text.bottom() && c.text.top() < left->text.bottom()
+                    && c.text.left() - left->text.right() < kGap * px_)
+                    faults_ << QStringLiteral("\"%1\" touches \"%2\"").arg(left->words, c.words);
+                left = c;
+            }
+        }
+        // A box column nothing reaches is a sliver of bare cells at its edge.
+        if (box && used.contains(false))
+            faults_ << QStringLiteral("%1 has a column of bare cells").arg(name(table));
+    }
+
+    QPrinter printer_;
+    QTextDocument doc_;
+    double px_ = 1;
+    QStringList faults_;
+};
+
+inline QString faults(const QString& html, const QString& path = QString())
+{
+    return Check(html, path).faults();
+}
+
+}  // namespace print_layout
