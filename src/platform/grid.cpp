@@ -30,6 +30,14 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     horizontalHeader()->setSectionsClickable(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One tab stop: Tab and Shift+Tab leave the grid, the arrows move its row.
+    setTabKeyNavigation(false);
+    // The current row shows the highlight only while the grid has the focus,
+    // so a keyboard user sees where the keys go.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Midlight).darker(115));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::Text));
+    setPalette(p);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();

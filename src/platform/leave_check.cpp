@@ -1,7 +1,9 @@
 #include "platform/leave_check.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -15,10 +17,115 @@ bool backFromBox(Qt::FocusReason reason)
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+// An Alt+letter is an access key, never a character: one whose control is
+// disabled, or that names none, types nothing into the box the user is in.
+class AltKeysTypeNothing : public QObject {
+public:
+    static void install()
+    {
+        static AltKeysTypeNothing* filter = [] {
+            auto* f = new AltKeysTypeNothing;
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        Q_UNUSED(filter);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || key->text().isEmpty() ||
+            !key->text().at(0).isPrint())
+            return false;
+        return watched->inherits("QLineEdit") || watched->inherits("QAbstractSpinBox") ||
+               watched->inherits("QTextEdit") || watched->inherits("QPlainTextEdit") ||
+               (watched->inherits("QComboBox") && static_cast<QWidget*>(watched)->property("editable").toBool());
+    }
+};
+
+// Option groups as the platform's: Tab enters a group at its checked
+// option, and the arrows move the check with the focus within the group.
+class OptionGroups : public QObject {
+public:
+    static void install()
+    {
+        static OptionGroups* filter = [] {
+            auto* f = new OptionGroups;
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        Q_UNUSED(filter);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::FocusIn && type != QEvent::KeyPress) || !watched->inherits("QRadioButton"))
+            return false;
+        auto* option = static_cast<QAbstractButton*>(watched);
+        if (!option->autoExclusive())
+            return false;
+        const QList<QAbstractButton*> group = groupOf(option);
+        if (group.size() < 2)
+            return false;
+        if (type == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option->isChecked())
+                return false;
+            for (QAbstractButton* b : group)
+                if (b->isChecked()) {
+                    b->setFocus(reason);
+                    return true;
+                }
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        int step = 0;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+            step = 1;
+        else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+            step = -1;
+        if (step == 0)
+            return false;
+        const qsizetype at = group.indexOf(option);
+        QAbstractButton* next = group.at((at + step + group.size()) % group.size());
+        next->setFocus(Qt::OtherFocusReason);
+        if (!next->isChecked())
+            next->click();
+        return true;
+    }
+
+private:
+    // The options of the same container that take the focus, in Tab order
+    // (the unchecked ones of a checked group take it by a click only).
+    static QList<QAbstractButton*> groupOf(QAbstractButton* option)
+    {
+        QList<QAbstractButton*> group;
+        QWidget* w = option;
+        do {
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            if (b && b->inherits("QRadioButton") && b->autoExclusive() && b->parentWidget() == option->parentWidget() &&
+                b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus)
+                group << b;
+            w = w->nextInFocusChain();
+        } while (w && w != option);
+        return group;
+    }
+};
+
 }  // namespace
 
 LeaveChecks::LeaveChecks(QWidget* screen, Guard guard) : QObject(screen), screen_(screen), guard_(std::move(guard))
 {
+    AltKeysTypeNothing::install();
+    OptionGroups::install();
     if (!guard_)
         guard_ = [](const Action& body) { body(); };
     // Focus changes come before the press that caused them reaches its control.
@@ -94,6 +201,12 @@ bool LeaveChecks::focusOut(QWidget* field, const QFocusEvent* event)
     const bool accepted = checked || check(field, target);
     if (accepted) {
         left(field);
+        // A rule sends the focus on only as the user goes forward: going
+        // back, or clicking, takes it where the user sent it.
+        const bool back = event->reason() == Qt::BacktabFocusReason || byClick_;
+        if (back && target && target != field && QApplication::focusWidget() != target && target->isVisible() &&
+            target->isEnabled() && target->focusPolicy() != Qt::NoFocus)
+            target->setFocus(event->reason());
     } else {
         focusField(field);
         if (byClick_ && target && target != field)

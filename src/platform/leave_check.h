@@ -51,7 +51,8 @@ public:
 
     // Whether the field being left now is left by a mouse click: a rule that
     // sends the focus on to another field does not when the user clicked
-    // where the focus must go.
+    // where the focus must go. (Nor does it by Shift+Tab: where a rule sent
+    // the focus on then, the engine takes it where the user sent it.)
     bool leavingByClick() const { return byClick_; }
 
 protected:

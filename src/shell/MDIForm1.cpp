@@ -9,7 +9,10 @@
 #include "shell/F1_TelaPrincipal.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -38,6 +41,82 @@ MDIForm1* MDIForm1::instance()
 {
     return loaded.data();
 }
+
+namespace {
+
+// The letter a caption's "&" marks, lower case; none when it marks none.
+QChar accessLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return {};
+}
+
+}  // namespace
+
+// The shown screen's access keys come before the frame's menu: an Alt+letter
+// that a caption of the screen marks acts on that control (a button is
+// pressed, a label's box takes the focus), and one whose control is disabled
+// does nothing; only a letter the screen does not use opens the menu.
+class MDIForm1::ScreenKeysFirst : public QObject {
+public:
+    explicit ScreenKeysFirst(MDIForm1* frame) : QObject(frame), frame_(frame) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z ||
+            static_cast<QWidget*>(watched)->window() != frame_)
+            return false;
+        core::Screen* screen = frame_->currentScreen();
+        if (!screen)
+            return false;
+        const QChar letter = QChar(u'a' + (key->key() - Qt::Key_A));
+        QWidget* found = nullptr;
+        bool marked = false;
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(screen))
+                continue;
+            QWidget* target = nullptr;
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && accessLetter(b->text()) == letter)
+                target = b;
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && accessLetter(l->text()) == letter)
+                target = l->buddy();
+            if (!target)
+                continue;
+            marked = true;
+            if (w->isEnabled() && target->isEnabled()) {
+                found = target;
+                break;
+            }
+        }
+        if (!marked)
+            return false;
+        // Taken as a key of the screen, not as the menu's shortcut.
+        event->accept();
+        if (type == QEvent::KeyPress && found) {
+            if (found->focusPolicy() & Qt::TabFocus)
+                found->setFocus(Qt::ShortcutFocusReason);
+            if (auto* b = qobject_cast<QAbstractButton*>(found); b && b->isEnabled())
+                b->animateClick();
+        }
+        return true;
+    }
+
+private:
+    MDIForm1* frame_;
+};
 
 std::function<core::ScreenHost*(bool)> MDIForm1::hostProvider(core::Context& ctx)
 {
@@ -76,6 +155,33 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
     // F1 anywhere in the frame, whatever control has the focus, is this entry.
     mnuAjuda->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuAjuda, &QAction::triggered, this, &MDIForm1::mnuAjuda_Click);
+    new ScreenKeysFirst(this);
+    // Leaving the menu gives the focus back to the screen's control that had it.
+    QMenuBar* bar = menuBar();
+    const auto giveFocusBack = [this, bar] {
+        QTimer::singleShot(0, this, [this, bar] {
+            // A click in the frame took the focus where it went.
+            QWidget* now = QApplication::focusWidget();
+            if (now && now->window() == this && now != bar)
+                return;
+            core::Screen* screen = currentScreen();
+            if (!screen)
+                return;
+            QWidget* to = screen->focusWidget();
+            // A screen the menu has just shown had no control in focus yet: its first one.
+            for (QWidget* w = screen->nextInFocusChain(); !to && w && w != screen; w = w->nextInFocusChain())
+                if (screen->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                    to = w;
+            if (to)
+                to->setFocus(Qt::OtherFocusReason);
+        });
+    };
+    connect(zMenuArquivo, &QMenu::aboutToHide, this, giveFocusBack);
+    // (The bar and the menu are compared as pointers only: the frame may be closing.)
+    connect(qApp, &QApplication::focusChanged, this, [this, bar, giveFocusBack](QWidget* old, QWidget* now) {
+        if (!now && old && (old == bar || old == zMenuArquivo) && isVisible())
+            giveFocusBack();
+    });
 }
 
 void MDIForm1::MDIForm_Load()

@@ -43,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class ScreenKeysFirst;
     explicit MDIForm1(core::Context& ctx);
     void MDIForm_Load();
     void MDIForm_Resize();

@@ -339,10 +339,17 @@ TEST_F(Delivery, TheAreaCodeAndTelephoneRefuseToBeLeftWrong)
         QTest::keyClick(c.box, Qt::Key_Tab);
         EXPECT_EQ(testing_support::focused() == c.box, *c.message != 0) << c.typed;
     }
-    // An empty area code sends the focus on to the telephone whichever way it leaves.
+    // An empty area code sends the focus on to the telephone going forward;
+    // Shift+Tab goes back, as anywhere.
     e->txtnDDD->setText("");
     e->txtnDDD->setFocus();
+    QWidget* back = e->txtnDDD->previousInFocusChain();
+    while (back->focusPolicy() == Qt::NoFocus || !back->isVisible() || !back->isEnabled())
+        back = back->previousInFocusChain();
     QTest::keyClick(e->txtnDDD, Qt::Key_Backtab);
+    EXPECT_EQ(testing_support::focused(), back);
+    e->txtnDDD->setFocus();
+    QTest::keyClick(e->txtnDDD, Qt::Key_Tab);
     EXPECT_EQ(testing_support::focused(), e->txtntelfn);
 }
 

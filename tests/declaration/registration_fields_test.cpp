@@ -365,3 +365,22 @@ TEST_F(RegistrationFields, ARefusedFieldStopsTheClickThatLeftIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Shift+Tab walks back through the telephone blocks without being sent
+// forward again by the fields' own rules (Fax -> Tel. -> Fax for ever).
+TEST_F(RegistrationFields, ShiftTabWalksBackThroughTheTelephones)
+{
+    for (QWidget* start : {static_cast<QWidget*>(f->txtdemail), static_cast<QWidget*>(f->txtdemailcontt)}) {
+        start->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(walked.size(), QSet<QString>(walked.begin(), walked.end()).size()) << walked.join(' ').toStdString();
+    }
+}
+
+}  // namespace

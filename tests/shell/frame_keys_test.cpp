@@ -1,0 +1,39 @@
+// The frame's menu and the shown screen's access keys.
+#include "program_fixture.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using FrameKeys = ProgramTest;
+
+// Alt+A on the declaration list presses its "&Alterar", not the frame's
+// "&Arquivo"; disabled, it does nothing and types nothing.
+TEST_F(FrameKeys, TheScreensAccessKeysComeBeforeTheMenu)
+{
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    core::Screen* list = showInFrame("frmQDX");
+    ASSERT_TRUE(list);
+    testing_support::showActive(frame);
+    auto* alterar = testing_support::find<QAbstractButton>(list, "cmdAlterar");
+    auto* menu = frame->findChild<QMenu*>("zMenuArquivo");
+    ASSERT_TRUE(menu);
+
+    alterar->setEnabled(false);
+    QWidget* before = QApplication::focusWidget();
+    QTest::keyClick(frame->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    testing_support::settle();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), before);
+
+    alterar->setEnabled(true);
+    QSignalSpy pressed(alterar, &QAbstractButton::pressed);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 1; }));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+}  // namespace
