@@ -1,6 +1,9 @@
 #include "core/list_search.h"
 
+#include "platform/events.h"
+
 #include <QCollator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -89,6 +92,20 @@ void AutoCompletar(qint16& KeyAscii, QLineEdit* txt, QListWidget* lst)
     const int start = qMin(p, int(txt->text().size()));
     txt->setSelection(start, int(txt->text().size()) - start);
     txt->setFocus();
+}
+
+void onChoose(QListWidget* lst, std::function<void()> choose)
+{
+    QObject::connect(lst, &QListWidget::itemDoubleClicked, lst, [choose] { choose(); });
+    // On the press, whatever the shift state: the release of an Enter that
+    // closed a message box lands here too. A held key chooses once.
+    platform::onKeyDown(lst, [choose](QKeyEvent* key) {
+        if (!platform::isEnter(key))
+            return false;
+        if (!key->isAutoRepeat())
+            choose();
+        return true;
+    });
 }
 
 }  // namespace core

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QLineEdit;
 class QListWidget;
 
@@ -31,5 +33,11 @@ void Localizar_Lista(QLineEdit* txt, QListWidget* lst);
 // the part not yet typed selected. The key is consumed, except Backspace
 // with fewer than two typed characters, which the box handles itself.
 void AutoCompletar(qint16& KeyAscii, QLineEdit* txt, QListWidget* lst);
+
+// Runs choose on a double click on an entry of the list and on Enter while
+// the list has the focus, so that a pick list reached from its search box by
+// Down or Tab chooses by keyboard as by mouse. The handler sees the list as
+// it stands: it checks itself for an empty list or no current entry.
+void onChoose(QListWidget* lst, std::function<void()> choose);
 
 }  // namespace core

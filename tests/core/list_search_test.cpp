@@ -3,6 +3,7 @@
 #include "core/key_press.h"
 #include "support/widgets.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -123,6 +124,40 @@ TEST_F(AutoComplete, EmptiesTheBoxWhenNoItemIsCurrent)
     lst->clear();
     QTest::keyClick(txt, 'A');
     expectShown("", "");
+}
+
+// A pick list chooses by Enter as by a double click, on the entry current
+// then; its other keys still move the entry.
+TEST(OnChoose, EnterAndADoubleClickChooseTheCurrentEntry)
+{
+    QWidget screen;
+    QListWidget* lst = listOf(&screen, {"AREIA", "ARGILA", "BRITA"});
+    QStringList chosen;
+    core::onChoose(lst, [&] { chosen << lst->currentItem()->text(); });
+    showActive(&screen);
+    lst->setFocus();
+    lst->setCurrentRow(0);
+
+    QTest::keyClick(lst, Qt::Key_Down);
+    EXPECT_EQ(lst->currentRow(), 1);
+    EXPECT_TRUE(chosen.isEmpty());
+    QTest::keyClick(lst, Qt::Key_Return);
+    QTest::keyClick(lst, Qt::Key_Down);
+    QTest::keyClick(lst, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(lst, Qt::Key_Up);
+    QTest::keyClick(lst, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(chosen, QStringList({"ARGILA", "BRITA", "ARGILA"}));
+
+    // A held key chooses once.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(lst, &repeated);
+    EXPECT_EQ(chosen.size(), 3);
+
+    const QPoint at = lst->visualItemRect(lst->item(0)).center();
+    QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(lst->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(chosen.size(), 4);
+    EXPECT_EQ(chosen.last(), "AREIA");
 }
 
 }  // namespace

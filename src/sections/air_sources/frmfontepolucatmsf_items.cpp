@@ -328,9 +328,10 @@ void frmfontepolucatmsf::connectMaterials()
             i.lstdMatriPrima2->setFocus();  // leaving the box runs the keyword search
         return true;
     });
+    // Reached by Down, Tab or Enter in keyword mode, a list chooses by Enter
+    // as by a double click.
     for (QListWidget* list : {m.lstdMatriPrima, m.lstdMatriPrima2})
-        connect(list, &QListWidget::itemDoubleClicked, this,
-                [this, list] { core::handled(ctx, [this, list] { chooseMaterial(list); }); });
+        core::onChoose(list, [this, list] { core::handled(ctx, [this, list] { chooseMaterial(list); }); });
 
     core::onKeyPress(m.txtqMatriPrima,
                      [this](qint16& key) { rules::decimalKey(key, items_->txtqMatriPrima->text()); });

@@ -166,10 +166,9 @@ void frmProcs::connectRules()
     });
     core::onKeyPress(txtdProces, [this](qint16& key) { core::handled(ctx, [&] { txtdProces_KeyPress(key); }); });
 
-    connect(lstdProces, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { lstdProces_DblClick(); }); });
-    connect(lstdProces2, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { lstdProces2_DblClick(); }); });
+    // Reached by Down or Tab, a list chooses by Enter as by a double click.
+    core::onChoose(lstdProces, [this] { core::handled(ctx, [&] { lstdProces_DblClick(); }); });
+    core::onChoose(lstdProces2, [this] { core::handled(ctx, [&] { lstdProces2_DblClick(); }); });
     for (int i = 0; i < 2; ++i)
         onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
 }

@@ -206,6 +206,49 @@ TEST_F(AirItems, AMaterialIsFoundByItsBeginningAndIncludedAgainAndAgain)
     store.dialogs.verifyDone();
 }
 
+// A material is chosen by keyboard on every road to its lists, as by a
+// double click: each key goes to the control that has the focus.
+TEST_F(AirItems, AMaterialIsChosenByKeyboard)
+{
+    const struct Road {
+        const char* name;
+        bool keyword;
+        const char* typed;
+        QList<Qt::Key> keys;  // after the search text, before the Enter that chooses
+        const char* enterOn;
+        const char* code;
+        const char* description;
+    } roads[] = {
+        {"Enter in the box", false, "resina de poli", {}, "txtPesquisa", "12000001", "Resina de polietileno"},
+        {"Down, Enter on the list", false, "resina de poli", {Qt::Key_Down}, "lstdMatriPrima", "12000001",
+         "Resina de polietileno"},
+        {"Tab to the list, Enter", false, "resina de poli", {Qt::Key_Tab}, "lstdMatriPrima", "12000001",
+         "Resina de polietileno"},
+        {"keyword search by Enter, Enter on its list", true, "masterbatch", {Qt::Key_Return}, "lstdMatriPrima2",
+         "99990001", "MASTERBATCH AZUL"},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        frmfontepolucatmsf* e = openEdit(task("Incluir_Material"));
+        ASSERT_TRUE(e);
+        if (r.keyword)
+            tick(w<QRadioButton>(e, "OptPesquisa(1)"));
+        ASSERT_EQ(focused(), w(e, "txtPesquisa"));
+        QTest::keyClicks(focused(), r.typed);
+        for (Qt::Key key : r.keys)
+            QTest::keyClick(focused(), key);
+        ASSERT_EQ(focused(), e->findChild<QWidget*>(r.enterOn));
+
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(w(e, "txtcmatriprima")->text(), r.code);
+        EXPECT_EQ(w(e, "txtdMatriPrima")->text(), r.description);
+        EXPECT_EQ(focused(), w(e, "txtqMatriPrima"));
+        expectButtons(e, true);
+        click(e->cmdCancelar->isEnabled() ? e->cmdCancelar : e->cmdfechar);
+        ASSERT_TRUE(backOnList());
+    }
+}
+
 // A refused insert shows the error alone and keeps the entry to be put right.
 TEST_F(AirItems, AFailedInsertKeepsTheEntryAndMarksNothingIncluded)
 {

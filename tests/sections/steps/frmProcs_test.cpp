@@ -1,5 +1,7 @@
 #include "steps_fixture.h"
 
+#include "core/list_search.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +106,50 @@ TEST_F(StepEdit, IncludesTheChosenProcessAndTheListSelectsIt)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->fgrProcs->Row(), 2);
     EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+}
+
+// A process is chosen by keyboard on every road to its list, as by a double
+// click: each key goes to the control that has the focus.
+TEST_F(StepEdit, AProcessIsChosenByKeyboard)
+{
+    const struct Road {
+        const char* name;
+        bool keyword;
+        QList<Qt::Key> keys;  // after the search text, before Enter
+        const char* enterOn;
+        int below;  // the entry chosen, counted from the one the search found
+    } roads[] = {
+        {"Enter in the box", false, {}, "txtdProces", 0},
+        {"Down, Enter on the list", false, {Qt::Key_Down}, "lstdProces", 0},
+        {"Down twice, Enter on the next entry", false, {Qt::Key_Down, Qt::Key_Down}, "lstdProces", 1},
+        {"Tab to the list, Enter", false, {Qt::Key_Tab, Qt::Key_Tab}, "lstdProces", 0},
+        {"keyword search, Tab to its list, Enter", true, {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab}, "lstdProces2",
+         0},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        auto* edit = include();
+        ASSERT_TRUE(edit);
+        if (r.keyword)
+            testing_support::click(edit->OptPesquisa[1]);
+        ASSERT_EQ(focused(), edit->txtdProces);
+        QTest::keyClicks(focused(), r.keyword ? "Embalagem" : "Emb");
+        for (Qt::Key key : r.keys)
+            QTest::keyClick(focused(), key);
+        ASSERT_EQ(focused(), edit->findChild<QWidget*>(r.enterOn));
+        QListWidget* list = r.keyword ? edit->lstdProces2 : edit->lstdProces;
+        const int found = list->row(list->findItems("Embalagem", Qt::MatchExactly).value(0));
+        ASSERT_GE(found, 0);
+        const QListWidgetItem* wanted = list->item(found + r.below);
+        ASSERT_EQ(list->currentItem(), wanted);
+
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(edit->txtdProcs->text(), wanted->text());
+        EXPECT_EQ(edit->txtnprocs->text(), wanted->data(core::kItemData).toString());
+        EXPECT_EQ(focused(), edit->txtdProcsCompl);
+        EXPECT_TRUE(edit->cmdOk->isEnabled());
+        testing_support::click(edit->cmdCancelar);
+    }
 }
 
 TEST_F(StepEdit, SimKeepsTheScreenOpenForTheNextNumber)
