@@ -4,8 +4,12 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace core {
 
@@ -17,9 +21,73 @@ Screen::Screen(Context& context, const QString& formName, QWidget* parent)
     fields_ = new platform::LeaveChecks(this, [this](const platform::LeaveChecks::Action& body) { handled(ctx, body); });
 }
 
+namespace {
+
+// A control that holds a value the user can change: a box, a list to
+// choose from, an option or a check box; not a command or a grid.
+bool isField(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return !box->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return !spin->isReadOnly();
+    if (qobject_cast<const QComboBox*>(w))
+        return true;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->isCheckable();
+    return false;
+}
+
+// A control of the screen that can hold the focus as the screen stands.
+bool takesFocus(const QWidget* screen, const QWidget* w)
+{
+    return w && w != screen && screen->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(screen) &&
+           (w->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
 void Screen::activate()
 {
+    // First the control the preparation chose, as a window of its own would
+    // have it when it shows; the activation may choose another.
+    if (QWidget* asked = prepared_.data()) {
+        prepared_.clear();
+        if (takesFocus(this, asked))
+            asked->setFocus();
+    }
     Form_Activate();
+    focusFirstField();
+}
+
+bool Screen::event(QEvent* event)
+{
+    // Taken into its host's window, the screen loses the focus its
+    // preparation gave: the activation gives it back.
+    if (event->type() == QEvent::ParentAboutToChange)
+        if (QWidget* focus = focusWidget(); focus && isAncestorOf(focus))
+            prepared_ = focus;
+    return QWidget::event(event);
+}
+
+void Screen::focusFirstField()
+{
+    // A window of its own gives a control the focus as it is activated; the
+    // frame's window gives it only to the screen's first control, and none
+    // when that one is disabled, so that the keys typed would be lost.
+    if (isWindow())
+        return;
+    if (takesFocus(this, focusWidget()))
+        return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (takesFocus(this, w) && isField(w)) {
+            w->setFocus();
+            return;
+        }
 }
 
 void Screen::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include "platform/leave_check.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -35,7 +36,10 @@ public:
     const QString& helpTopic() const { return helpTopic_; }
 
     // Form_Activate: called by the frame when the screen is shown and when
-    // another screen of the program hands control back to it.
+    // another screen of the program hands control back to it. A screen in
+    // the frame comes out of it with a control in focus: the one its
+    // preparation or activation chose, else its first field the user can
+    // change.
     void activate();
 
     // What the fields do as the focus comes and goes.
@@ -67,6 +71,7 @@ protected:
     // Form_Unload: the screen is closing, by its own choice or with the frame.
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     // F1 opens the screen's help topic.
     void keyPressEvent(QKeyEvent* event) override;
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
@@ -89,9 +94,14 @@ protected:
     void tabOrder(std::initializer_list<QWidget*> order);
 
 private:
+    void focusFirstField();
+
     QString formName_;
     QString helpTopic_;
     platform::LeaveChecks* fields_;
+    // The control focused while the screen was prepared, before its host
+    // took it in (which clears the focus).
+    QPointer<QWidget> prepared_;
 };
 
 // Opens a topic of the manual, or says that the manual is not there.

@@ -19,14 +19,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace declaration {
 
@@ -56,6 +60,64 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption, int 
     return place(new QCheckBox(caption, parent), name, left, top, 2400, 255);
 }
 
+// The activity search box selects its whole text whenever it takes the focus
+// (by Tab, by a click or by the program), so that what is typed replaces the
+// prompt or the last search. Coming back to it from a box or a list shown
+// over it is no new entry: the caret stays where it was.
+class SearchBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (inside_ && returning(event->reason()))
+            return;
+        inside_ = true;
+        selectAll();
+        // The press that gave the focus would place the caret.
+        clicked_ = event->reason() == Qt::MouseFocusReason;
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (!returning(event->reason()))
+            inside_ = false;
+        clicked_ = false;
+        QLineEdit::focusOutEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const bool entering = std::exchange(clicked_, false);
+        QLineEdit::mousePressEvent(event);
+        if (entering && event->button() == Qt::LeftButton) {
+            selectAll();
+            holding_ = true;
+        }
+    }
+    // Moving while the entering click is held selects nothing else.
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!holding_)
+            QLineEdit::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        holding_ = false;
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+private:
+    static bool returning(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+
+    bool inside_ = false;
+    bool clicked_ = false;
+    bool holding_ = false;
+};
+
 }  // namespace
 
 frmObjtv::frmObjtv(core::Context& context)
@@ -82,7 +144,7 @@ void frmObjtv::buildControls()
 
     frmativd = form::frame(this, "frmativd", QStringLiteral("Atividade da Empresa"), 135, 90, 11445, 1005);
     lblCNAC = form::label(frmativd, "lblCNAC", QStringLiteral("CNAE"), 135, 255, 555, 240);
-    txtCNAEbusca = place(new QLineEdit(kBuscaPrompt, frmativd), "txtCNAEbusca", 720, 225, 8235, 285);
+    txtCNAEbusca = place(new SearchBox(kBuscaPrompt, frmativd), "txtCNAEbusca", 720, 225, 8235, 285);
     platform::showTextStart(txtCNAEbusca);
     cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("Buscar"), 9135, 240, 975, 255);
     cmbCNAEbusca = place(new QComboBox(frmativd), "cmbCNAEbusca", 720, 495, 9420, 315);
@@ -206,7 +268,6 @@ void frmObjtv::connectHandlers()
         answers << o;
     for (QWidget* w : answers)
         fields().onLeave(w, [this] { fAlterou(); });
-    fields().onEnter(txtCNAEbusca, [this] { txtCNAEbusca->selectAll(); });
     // A refused number keeps the focus, and the click that was taking it away does not happen.
     fields().add(txtnmuncp, [this](QWidget*) { return txtnmuncp_Validate(); });
     fields().add(txtnseqnc, [this](QWidget*) { return txtnseqnc_Validate(); });

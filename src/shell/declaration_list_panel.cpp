@@ -6,6 +6,7 @@
 #include "core/screen.h"
 #include "declaration/declaration_store.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/grid.h"
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/export_panel.h"
@@ -17,6 +18,7 @@
 #include "shell/suggestions_panel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -52,6 +54,9 @@ DeclarationListPanel::DeclarationListPanel(F1_TelaPrincipal& h) : QGroupBox(&h),
     Command2 = new QPushButton(QStringLiteral("OK"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     platform::form::place(Command2, 5820, 2040, 1215, 360);
+    // Enter on the focused command clicks it, as Space does.
+    Command4->setAutoDefault(true);
+    Command2->setAutoDefault(true);
 
     connect(Command2, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command2_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command4_Click(); }); });
@@ -93,6 +98,7 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
     }
     for (int r = 0; r < fgrQDX->Rows(); ++r)
         fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
+    takeKeys();
 }
 
 void DeclarationListPanel::openForSuggestions()
@@ -120,6 +126,23 @@ void DeclarationListPanel::openForSuggestions()
         fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
     home.desativamenu();
     home.suggestions->SugestaoGravada = 0;
+    takeKeys();
+}
+
+void DeclarationListPanel::takeKeys()
+{
+    fgrQDX->setFocus(Qt::OtherFocusReason);
+}
+
+void DeclarationListPanel::keyPressEvent(QKeyEvent* event)
+{
+    // On the press: the release of an Enter that closed a message box lands here too.
+    if (platform::isEnter(event) && !event->isAutoRepeat() && Command2->isVisible() && Command2->isEnabled()) {
+        event->accept();
+        Command2->click();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
 }
 
 bool DeclarationListPanel::fill(bool withStatus, std::optional<core::CompanyCode> current)

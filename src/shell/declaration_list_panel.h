@@ -39,10 +39,16 @@ public:
     QPushButton* Command4;
     QPushButton* Command2;
 
+protected:
+    // Enter confirms with "OK" wherever the list's focus is but on a command.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void openList(const QString& prompt, std::optional<core::CompanyCode> current);
     // Fills the grid; false when the store holds no declaration.
     bool fill(bool withStatus, std::optional<core::CompanyCode> current);
+    // The list opened takes the keys at once: its grid has the focus.
+    void takeKeys();
     void Command2_Click();
     void Command4_Click();
     void Exibir_Painel();

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QWindow>
+
+#include <functional>
 
 using declaration::frmObjtv;
 using platform::Answer;
@@ -322,6 +325,49 @@ TEST_F(Picker, SaysSoWhenNothingMatches)
     f->txtCNAEbusca->clear();
     type(f->txtCNAEbusca, "d'a");
     EXPECT_EQ(f->txtCNAEbusca->text(), "d`a");
+}
+
+// Whichever way the search box takes the focus, what is typed replaces
+// its whole text: the prompt on opening, the last search afterwards.
+TEST_F(Picker, TheSearchBoxSelectsItsWholeTextAsItTakesTheFocus)
+{
+    frmObjtv* f = open();
+    QLineEdit* box = f->txtCNAEbusca;
+    QWindow* window = f->windowHandle();
+    const auto typeKeys = [window](const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    };
+    // The screen opens with the focus in the box.
+    ASSERT_EQ(focused(), box);
+    typeKeys("moveis");
+    EXPECT_EQ(box->text(), "moveis");
+
+    const struct {
+        const char* how;
+        std::function<void()> enter;
+    } ways[] = {
+        {"Shift+Tab from Buscar", [&] { QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        // A click where the caret would go at the end, and one at the start.
+        {"click after the text", [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, 8)); }},
+        {"click on the text", [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 8)); }},
+        {"the program", [&] { box->setFocus(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        const QString before = box->text();
+        QTest::keyClick(window, Qt::Key_Tab);
+        ASSERT_EQ(focused(), f->cmdBusca);
+        w.enter();
+        ASSERT_EQ(focused(), box);
+        EXPECT_EQ(box->selectedText(), before);
+        typeKeys("papel");
+        EXPECT_EQ(box->text(), "papel");
+        box->setText(before + "x");
+    }
+    // A second click in the box it is already in places the caret.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(box->hasSelectedText());
 }
 
 TEST_F(Picker, TheActivityDecidesWhichObjectivesAreOffered)

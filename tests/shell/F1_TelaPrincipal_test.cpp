@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,54 @@ TEST_F(Home, PrintListRefusesIncompleteAndKeepsItsOwnPrompt)
     EXPECT_TRUE(home->TipoLista.isEmpty());
     clickLabel("Label12");
     EXPECT_EQ(find<QLabel>(home, "lblSelecioneQDX")->text(), "Selecione o QDX a ser exportado");
+}
+
+// The keys reach the list as the window system delivers them: to the home
+// screen's window, and from there to the control in focus.
+TEST_F(Home, ThePrintListTakesTheKeys)
+{
+    addDeclaration(150, 1, "ALFA", 0);
+    addDeclaration(151, 2, "BETA", 2);
+    QWindow* window = home->windowHandle();
+    clickLabel("lblImpressao");
+    // The grid has the keys at once: the arrows choose the row.
+    EXPECT_EQ(testing_support::focused(), list());
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(list()->Row(), 2);
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(list()->Row(), 1);
+    // Tab goes round the grid and both commands.
+    QStringList tabs;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        tabs << testing_support::focused()->objectName();
+    }
+    EXPECT_EQ(tabs, QStringList({"Command4", "Command2", "fgrQDX"}));
+
+    // Enter on the grid presses "OK" once, on the row chosen.
+    store.dialogs.expect("O QDX não poderá ser impresso por estar INCOMPLETO", Answer::Ok, Buttons::Ok,
+                         Icon::Critical);
+    QTest::keyClick(window, Qt::Key_Return);
+    store.dialogs.verifyDone();
+    QTest::keyClick(window, Qt::Key_Down);
+    store.dialogs.expect("A impressão do QDX ainda não está disponível nesta versão.", Answer::Ok);
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(store.ctx.gImpNMUNCP, 151);
+
+    // Enter on a command presses that command: "Tela inicial" closes the list.
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(testing_support::focused(), find<QPushButton>(home, "Command4"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(panel("Frame1")->isVisible());
+    EXPECT_TRUE(menuEnabled());
+
+    // The export list is the same list: Enter goes on to the export panel.
+    clickLabel("Label12");
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(panel("Picture6")->isVisible());
+    EXPECT_EQ(store.ctx.gExpNMUNCP.toString(), "151");
 }
 
 TEST_F(Home, SuggestionsAreSavedChangedAndDeletedPerDeclaration)
