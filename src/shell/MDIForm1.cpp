@@ -155,7 +155,7 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
     // F1 anywhere in the frame, whatever control has the focus, is this entry.
     mnuAjuda->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuAjuda, &QAction::triggered, this, &MDIForm1::mnuAjuda_Click);
-    new ScreenKeysFirst(this);
+    screenKeys_ = new ScreenKeysFirst(this);
     // Leaving the menu gives the focus back to the screen's control that had it.
     QMenuBar* bar = menuBar();
     const auto giveFocusBack = [this, bar] {
@@ -177,11 +177,16 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
         });
     };
     connect(zMenuArquivo, &QMenu::aboutToHide, this, giveFocusBack);
-    // (The bar and the menu are compared as pointers only: the frame may be closing.)
-    connect(qApp, &QApplication::focusChanged, this, [this, bar, giveFocusBack](QWidget* old, QWidget* now) {
+    menuFocus_ = connect(qApp, &QApplication::focusChanged, this, [this, bar, giveFocusBack](QWidget* old, QWidget* now) {
         if (!now && old && (old == bar || old == zMenuArquivo) && isVisible())
             giveFocusBack();
     });
+}
+
+MDIForm1::~MDIForm1()
+{
+    disconnect(menuFocus_);
+    delete screenKeys_;
 }
 
 void MDIForm1::MDIForm_Load()

@@ -26,6 +26,7 @@ public:
     // The frame's one instance, loaded first when it is not (which opens the
     // store and shows the declaration list).
     static MDIForm1* load(core::Context& ctx);
+    ~MDIForm1() override;
     static MDIForm1* instance();
     // What the navigator asks for its host: the frame, loaded when asked to.
     static std::function<core::ScreenHost*(bool load)> hostProvider(core::Context& ctx);
@@ -61,6 +62,9 @@ private:
     // handlers that drop entries, which may run while the frame is destroyed.
     std::shared_ptr<QHash<const QObject*, core::Screen*>> screens_ =
         std::make_shared<QHash<const QObject*, core::Screen*>>();
+    // Let go before the frame is taken apart: closing it moves the focus.
+    ScreenKeysFirst* screenKeys_ = nullptr;
+    QMetaObject::Connection menuFocus_;
 };
 
 }  // namespace shell
