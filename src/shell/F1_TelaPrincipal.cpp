@@ -62,6 +62,8 @@ LinkLabel* menuLabel(QWidget* panel, const char* name, const QString& caption, d
 {
     auto* l = new LinkLabel(caption, panel);
     l->setObjectName(QLatin1String(name));
+    // The menu's entries are walked by the keys too.
+    l->setFocusPolicy(Qt::TabFocus);
     QFont f = l->font();
     f.setPointSizeF(points);
     f.setBold(bold);

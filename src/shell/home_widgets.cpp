@@ -1,5 +1,6 @@
 #include "shell/home_widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +10,30 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    emit hovered();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat() &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    // The arrows walk the links as Tab does.
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        event->accept();
+        focusNextPrevChild(key == Qt::Key_Down);
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::setUnderline(bool on)

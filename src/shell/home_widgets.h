@@ -6,7 +6,8 @@
 namespace shell {
 
 // A label that acts as a link: it reports the pointer moving over it and a
-// click, and can be underlined.
+// click, and can be underlined. Made a tab stop, reached by the keys it
+// reports itself as the pointer over it would, and Enter or Space clicks it.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -124,6 +124,34 @@ TEST_F(Home, PreenchimentoOpensTheListInTheFrameAgainAfterItWasClosed)
     EXPECT_EQ(children().size(), 1);
 }
 
+// The menu is walked by Tab and the arrows, each entry underlined as it is
+// reached, and Enter or Space opens it.
+TEST_F(Home, TheMenuIsWalkedAndOpenedByKeys)
+{
+    delete shell::MDIForm1::instance();
+    testing_support::settle();
+    testing_support::showActive(home);
+    // In the order they stand on the screen, top to bottom.
+    QList<LinkLabel*> menu;
+    for (const QString& n : kMenu)
+        menu << find<LinkLabel>(home, n);
+    std::sort(menu.begin(), menu.end(), [](QWidget* a, QWidget* b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    menu.first()->setFocus();
+    for (int i = 1; i < menu.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), menu[i]) << menu[i]->objectName().toStdString();
+        EXPECT_TRUE(menu[i]->underlined()) << i;
+    }
+    auto* preenchimento = find<LinkLabel>(home, "Label3");
+    preenchimento->setFocus();
+    QTest::keyClick(preenchimento, Qt::Key_Return);
+    testing_support::settle();
+    ASSERT_TRUE(shell::MDIForm1::instance());
+    EXPECT_EQ(shell::MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
+}
+
 TEST_F(Home, TheListShownAgainShowsWhatTheStoreHoldsNow)
 {
     store.navigator.registerScreen("frmQDX", [](core::Context& ctx) { return new declaration::frmQDX(ctx); });
