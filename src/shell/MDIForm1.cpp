@@ -59,6 +59,28 @@ QChar accessLetter(const QString& caption)
     return {};
 }
 
+// Whether a is drawn above b: of the branches under their closest common
+// container, a's comes later (higher) among the container's children.
+bool drawnAbove(const QWidget* a, const QWidget* b)
+{
+    for (const QWidget* up = b; up; up = up->parentWidget())
+        if (up == a) {
+            return false;  // b lies on a
+        } else if (up->isAncestorOf(a)) {
+            const QWidget* branchA = a;
+            while (branchA->parentWidget() != up)
+                branchA = branchA->parentWidget();
+            const QWidget* branchB = b;
+            if (branchB == up)
+                return true;
+            while (branchB->parentWidget() != up)
+                branchB = branchB->parentWidget();
+            const QObjectList& order = up->children();
+            return order.indexOf(const_cast<QWidget*>(branchA)) > order.indexOf(const_cast<QWidget*>(branchB));
+        }
+    return false;
+}
+
 }  // namespace
 
 // The shown screen's access keys come before the frame's menu: an Alt+letter
@@ -96,10 +118,10 @@ protected:
             if (!target)
                 continue;
             marked = true;
-            if (w->isEnabled() && target->isEnabled()) {
+            // Two controls marking the letter: the one drawn on top, as a
+            // question panel shown over a list.
+            if (w->isEnabled() && target->isEnabled() && (!found || drawnAbove(w, found)))
                 found = target;
-                break;
-            }
         }
         if (!marked)
             return false;

@@ -36,4 +36,20 @@ TEST_F(FrameKeys, TheScreensAccessKeysComeBeforeTheMenu)
     EXPECT_FALSE(menu->isVisible());
 }
 
+// Two controls marking one letter: the one on the panel shown over the
+// others takes it ("&Não" of the question over the list's "&Novo").
+TEST_F(FrameKeys, ALetterTwoControlsMarkGoesToTheOneOnTop)
+{
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    core::Screen* list = showInFrame("frmQDX");
+    ASSERT_TRUE(list);
+    testing_support::showActive(frame);
+    testing_support::find<QWidget>(list, "frmdict")->show();
+    QSignalSpy nao(testing_support::find<QAbstractButton>(list, "bdisctN"), &QAbstractButton::pressed);
+    QSignalSpy novo(testing_support::find<QAbstractButton>(list, "cmdIncluir"), &QAbstractButton::pressed);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nao.count() == 1; }));
+    EXPECT_EQ(novo.count(), 0);
+}
+
 }  // namespace
