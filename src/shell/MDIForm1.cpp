@@ -125,9 +125,11 @@ protected:
         }
         if (!marked)
             return false;
-        // Taken as a key of the screen, not as the menu's shortcut.
+        // Taken as a key of the screen, not as the menu's shortcut. It acts
+        // as the shortcut would, before the key is delivered: the key itself
+        // then types nothing into the box the user is in.
         event->accept();
-        if (type == QEvent::KeyPress && found) {
+        if (type == QEvent::ShortcutOverride && found) {
             if (found->focusPolicy() & Qt::TabFocus)
                 found->setFocus(Qt::ShortcutFocusReason);
             if (auto* b = qobject_cast<QAbstractButton*>(found); b && b->isEnabled())

@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,9 +30,16 @@ TEST_F(FrameKeys, TheScreensAccessKeysComeBeforeTheMenu)
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), before);
 
+    // Enabled, it is pressed, also from a box the user is typing in, where
+    // the letter types nothing.
     alterar->setEnabled(true);
+    auto* box = new QLineEdit(list);
+    box->show();
+    box->setFocus();
+    QTest::keyClicks(box, "Caldeira");
     QSignalSpy pressed(alterar, &QAbstractButton::pressed);
     QTest::keyClick(frame->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(box->text(), "Caldeira");
     EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 1; }));
     EXPECT_FALSE(menu->isVisible());
 }
