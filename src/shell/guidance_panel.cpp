@@ -56,15 +56,9 @@ GuidancePanel::GuidancePanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     webOG->setObjectName(QStringLiteral("webOG"));
     platform::form::place(webOG, 15, 255, 7440, 5100);
 
-    cmdOrintGerais = new QPushButton(QStringLiteral("&Tela Inicial"), this);
-    cmdOrintGerais->setObjectName(QStringLiteral("cmdOrintGerais"));
-    platform::form::place(cmdOrintGerais, 15, 5385, 1815, 285);
-    bimp = new QPushButton(QStringLiteral("&Imprimir"), this);
-    bimp->setObjectName(QStringLiteral("bimp"));
-    platform::form::place(bimp, 2760, 5385, 1815, 285);
-    bvoltar = new QPushButton(QStringLiteral("<<&Voltar"), this);
-    bvoltar->setObjectName(QStringLiteral("bvoltar"));
-    platform::form::place(bvoltar, 5595, 5385, 1815, 285);
+    cmdOrintGerais = platform::form::button(this, "cmdOrintGerais", QStringLiteral("&Tela Inicial"), 15, 5385, 1815, 285);
+    bimp = platform::form::button(this, "bimp", QStringLiteral("&Imprimir"), 2760, 5385, 1815, 285);
+    bvoltar = platform::form::button(this, "bvoltar", QStringLiteral("<<&Voltar"), 5595, 5385, 1815, 285);
     bvoltar->hide();
 
     Timer1 = new QTimer(this);

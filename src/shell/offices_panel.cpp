@@ -70,9 +70,7 @@ OfficesPanel::OfficesPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     platform::form::place(fgr1, 105, 375, 7500, 3405);
     connect(fgr1, &platform::Grid::RowColChange, this, &OfficesPanel::header);
 
-    Command1_3 = new QPushButton(QStringLiteral("Tela inicial"), this);
-    Command1_3->setObjectName(QStringLiteral("Command1(3)"));
-    platform::form::place(Command1_3, 6108, 3840, 1452, 360);
+    Command1_3 = platform::form::button(this, "Command1(3)", QStringLiteral("Tela inicial"), 6108, 3840, 1452, 360);
     connect(Command1_3, &QPushButton::clicked, this, [this] { core::handled(home.ctx, [&] { Command1_Click(); }); });
     hide();
 }

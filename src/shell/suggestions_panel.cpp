@@ -40,15 +40,9 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Text1->installEventFilter(this);
     platform::form::place(Text1, 120, 600, 6960, 2400);
 
-    cmdInsere = new QPushButton(QStringLiteral("OK"), this);
-    cmdInsere->setObjectName(QStringLiteral("cmdInsere"));
-    platform::form::place(cmdInsere, 1320, 3120, 1545, 360);
-    cmdTelaPrincipal = new QPushButton(QStringLiteral("Tela inicial"), this);
-    cmdTelaPrincipal->setObjectName(QStringLiteral("cmdTelaPrincipal"));
-    platform::form::place(cmdTelaPrincipal, 2985, 3120, 1545, 360);
-    cmdExcluir = new QPushButton(QStringLiteral("Excluir/Limpar"), this);
-    cmdExcluir->setObjectName(QStringLiteral("cmdExcluir"));
-    platform::form::place(cmdExcluir, 4650, 3120, 1545, 360);
+    cmdInsere = platform::form::button(this, "cmdInsere", QStringLiteral("OK"), 1320, 3120, 1545, 360);
+    cmdTelaPrincipal = platform::form::button(this, "cmdTelaPrincipal", QStringLiteral("Tela inicial"), 2985, 3120, 1545, 360);
+    cmdExcluir = platform::form::button(this, "cmdExcluir", QStringLiteral("Excluir/Limpar"), 4650, 3120, 1545, 360);
     setTabOrder(Text1, cmdInsere);
     setTabOrder(cmdInsere, cmdTelaPrincipal);
     setTabOrder(cmdTelaPrincipal, cmdExcluir);

@@ -123,6 +123,20 @@ TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)
     EXPECT_EQ(find<platform::Grid>(home, "fgrQDX")->TextMatrix(1, 3), "EXPORTADO");
 }
 
+TEST_F(HomeExport, EnterOnTheFocusedCommandPressesIt)
+{
+    testing_support::fullDeclarationWithEverySection(store.db());
+    chooseFolder(out.path());
+    auto* exportar = find<QPushButton>(home, "cmdExportar");
+    exportar->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exportar->hasFocus(); }));
+    store.dialogs.expect("Exportação Concluída.", Answer::Ok)
+        .expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);
+    QTest::keyClick(exportar, Qt::Key_Return);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(HomeExport, AFailedExportSaysSoAndStillOffersTheForm)
 {
     const auto k = testing_support::simplifiedDeclaration(store.db());
