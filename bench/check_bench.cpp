@@ -5,12 +5,13 @@
 // Before them, the store's open at the start: as the program closed it,
 // and after a change made elsewhere (its whole check).
 
+#include "bench_fill.h"
+
 #include "core/context.h"
 #include "core/store.h"
 #include "declaration/completeness_check.h"
 #include "declaration/declaration_store.h"
 #include "platform/dialogs.h"
-#include "support/fixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,24 +41,6 @@ struct NoDialogs : platform::Dialogs {
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
-
-// Most declarations complete, some without their delivery, some simplified,
-// all written in one transaction.
-void fill(platform::Database& db, int count)
-{
-    db.begin();
-    for (int i = 0; i < count; ++i) {
-        const testing_support::DeclarationData data{258, i + 1, QDate(2024, 3, 15), QStringLiteral("EMPRESA %1").arg(i)};
-        if (i % 10 == 9) {
-            testing_support::simplifiedDeclaration(db, data);
-        } else {
-            testing_support::fullDeclarationWithEverySection(db, data);
-            if (i % 10 == 8)
-                db.execute(QStringLiteral("DELETE FROM ENTRG WHERE NMUNCP = ? AND NSEQNC = ?"), {258, i + 1});
-        }
-    }
-    db.commit();
-}
 
 // The fastest of a few runs, in milliseconds; prepare runs untimed first.
 double best(const std::function<void()>& prepare, const std::function<void()>& run)
@@ -139,7 +122,7 @@ Result measure(int count)
     core::Context ctx;
     ctx.dialogs = &dialogs;
     ctx.gDb = core::openStore(path);
-    fill(ctx.db(), count);
+    bench::fillDeclarations(ctx.db(), count);
     ctx.gDb.reset();
     const double openClosed = best([] {}, [&] { core::openStore(path).reset(); });
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
