@@ -1,79 +1,110 @@
 #include "platform/regional.h"
 
 #include <QDate>
-#include <QHash>
+#include <QMutex>
 #include <QSettings>
 #include <QTime>
+
+#include <optional>
 
 namespace platform::Regional {
 
 namespace {
 
-// The values kept while a KeptSettings lives; null otherwise.
-QHash<QByteArray, QString>* kept = nullptr;
+// The settings, each with its key in the file and its default.
+enum Setting { ShortDate, TimeFormat, AmSymbol, PmSymbol, Decimal, Thousand, kSettings };
+constexpr struct {
+    const char* key;
+    const char* fallback;
+} kSetting[kSettings] = {{"sShortDate", "dd/MM/yyyy"}, {"sTimeFormat", "HH:mm:ss"}, {"s1159", ""},
+                         {"s2359", ""},                {"sDecimal", ","},          {"sThousand", "."}};
 
-QString read(const char* key, const char* fallback)
+// The values read so far. Lists and reports format thousands of values, and
+// a settings object parses its file each time it is made.
+struct Kept {
+    QMutex lock;
+    std::optional<QString> values[kSettings];
+};
+
+Kept& kept()
 {
-    if (kept) {
-        const auto it = kept->constFind(key);
-        if (it != kept->constEnd())
-            return *it;
-    }
-    const QString value =
-        QSettings().value(QStringLiteral("Regional/") + QLatin1String(key), QString::fromUtf8(fallback)).toString();
-    if (kept)
-        kept->insert(key, value);
-    return value;
+    static Kept k;
+    return k;
 }
 
-bool write(const char* key, const QString& value)
+QString name(Setting setting)
 {
-    if (kept)
-        kept->remove(key);
+    return QStringLiteral("Regional/") + QLatin1String(kSetting[setting].key);
+}
+
+QString read(Setting setting)
+{
+    Kept& k = kept();
+    const QMutexLocker locker(&k.lock);
+    std::optional<QString>& value = k.values[setting];
+    if (!value)
+        value = QSettings().value(name(setting), QString::fromUtf8(kSetting[setting].fallback)).toString();
+    return *value;
+}
+
+bool write(Setting setting, const QString& value)
+{
+    Kept& k = kept();
+    const QMutexLocker locker(&k.lock);
+    // Whatever the write leaves in the file is read again next time.
+    k.values[setting].reset();
     QSettings s;
-    const QString name = QStringLiteral("Regional/") + QLatin1String(key);
     // A value already stored is not written again: every write syncs the file
     // to disk, and the start sets the same formats each time.
-    if (s.status() == QSettings::NoError && s.contains(name) && s.value(name).toString() == value)
+    if (s.status() == QSettings::NoError && s.contains(name(setting)) && s.value(name(setting)).toString() == value) {
+        k.values[setting] = value;
         return true;
-    s.setValue(name, value);
+    }
+    s.setValue(name(setting), value);
     s.sync();
-    return s.status() == QSettings::NoError;
+    if (s.status() != QSettings::NoError)
+        return false;
+    k.values[setting] = value;
+    return true;
 }
 
 }  // namespace
 
-KeptSettings::KeptSettings()
+QString shortDate() { return read(ShortDate); }
+QString timeFormat() { return read(TimeFormat); }
+QString amSymbol() { return read(AmSymbol); }
+QString pmSymbol() { return read(PmSymbol); }
+QString decimalSeparator() { return read(Decimal); }
+QString thousandSeparator() { return read(Thousand); }
+
+bool setShortDate(const QString& format) { return write(ShortDate, format); }
+bool setTimeFormat(const QString& format) { return write(TimeFormat, format); }
+bool setAmSymbol(const QString& symbol) { return write(AmSymbol, symbol); }
+bool setPmSymbol(const QString& symbol) { return write(PmSymbol, symbol); }
+bool setDecimalSeparator(const QString& separator) { return write(Decimal, separator); }
+bool setThousandSeparator(const QString& separator) { return write(Thousand, separator); }
+
+QString formatDate(const QDate& date)
 {
-    if (!kept) {
-        kept = new QHash<QByteArray, QString>;
-        owner_ = true;
+    const QString format = shortDate();
+    // The program's own format written by hand: lists show thousands of dates.
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (format == QLatin1String("dd/MM/yyyy") && date.isValid() && year > 0 && year <= 9999) {
+        char16_t text[10];
+        const auto put = [&](int at, int value, int digits) {
+            for (int i = digits - 1; i >= 0; --i, value /= 10)
+                text[at + i] = char16_t(u'0' + value % 10);
+        };
+        put(0, day, 2);
+        text[2] = u'/';
+        put(3, month, 2);
+        text[5] = u'/';
+        put(6, year, 4);
+        return QString(reinterpret_cast<const QChar*>(text), 10);
     }
+    return date.toString(format);
 }
-
-KeptSettings::~KeptSettings()
-{
-    if (owner_) {
-        delete kept;
-        kept = nullptr;
-    }
-}
-
-QString shortDate() { return read("sShortDate", "dd/MM/yyyy"); }
-QString timeFormat() { return read("sTimeFormat", "HH:mm:ss"); }
-QString amSymbol() { return read("s1159", ""); }
-QString pmSymbol() { return read("s2359", ""); }
-QString decimalSeparator() { return read("sDecimal", ","); }
-QString thousandSeparator() { return read("sThousand", "."); }
-
-bool setShortDate(const QString& format) { return write("sShortDate", format); }
-bool setTimeFormat(const QString& format) { return write("sTimeFormat", format); }
-bool setAmSymbol(const QString& symbol) { return write("s1159", symbol); }
-bool setPmSymbol(const QString& symbol) { return write("s2359", symbol); }
-bool setDecimalSeparator(const QString& separator) { return write("sDecimal", separator); }
-bool setThousandSeparator(const QString& separator) { return write("sThousand", separator); }
-
-QString formatDate(const QDate& date) { return date.toString(shortDate()); }
 QString formatTime(const QTime& time) { return time.toString(timeFormat()); }
 
 }  // namespace platform::Regional

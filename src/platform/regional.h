@@ -9,6 +9,8 @@ namespace platform {
 
 // The program's own regional formats, kept in the settings file with
 // Brazilian defaults; the operating system's settings are never touched.
+// Each is read from the file once and kept; only the setters below change
+// them, so every date and number shown costs no file read.
 namespace Regional {
 
 QString shortDate();         // "dd/MM/yyyy"
@@ -25,19 +27,6 @@ bool setAmSymbol(const QString& symbol);
 bool setPmSymbol(const QString& symbol);
 bool setDecimalSeparator(const QString& separator);
 bool setThousandSeparator(const QString& separator);
-
-// While one lives, each setting is read from the file once and kept: for a
-// run that turns many numbers into text. Writing a setting still takes effect.
-class KeptSettings {
-public:
-    KeptSettings();
-    ~KeptSettings();
-    KeptSettings(const KeptSettings&) = delete;
-    KeptSettings& operator=(const KeptSettings&) = delete;
-
-private:
-    bool owner_ = false;
-};
 
 QString formatDate(const QDate& date);
 QString formatTime(const QTime& time);

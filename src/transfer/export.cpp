@@ -324,8 +324,6 @@ QString transferFileName(const QString& version, const QString& companyName, con
 
 bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::function<void(int)>& progress)
 {
-    // Every number of the file with the same separators, read once.
-    const platform::Regional::KeptSettings regional;
     int bar = 0;
     auto advance = [&](int value) {
         bar = value;

@@ -155,8 +155,6 @@ void restorePaddedCodes(platform::Database& db, qint32 nseqnc)
 
 bool importFile(core::Context& ctx, const QString& path, qint32 nseqnc)
 {
-    // Every number of the file with the same separators, read once.
-    const platform::Regional::KeptSettings regional;
     const QString fileName = QFileInfo(path).fileName();
     auto refuse = [&](const QString& text) {
         ctx.dialogs->msgBox(text, platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);

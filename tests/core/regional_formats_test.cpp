@@ -32,6 +32,19 @@ TEST(RegionalFormats, AreTheProgramsOwnAfterTheStart)
     EXPECT_EQ(Regional::formatTime(QTime(14, 5, 9)), "14:05:09");
 }
 
+TEST(RegionalFormats, DatesShowAsTheirFormatWritesThem)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QList<QDate> dates = {QDate(2024, 3, 5), QDate(1, 1, 1),   QDate(999, 12, 31), QDate(9999, 12, 31),
+                                QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()};
+    for (const QString& format : {QString("dd/MM/yyyy"), QString("M/d/yy")}) {
+        Regional::setShortDate(format);
+        for (const QDate& d : dates)
+            EXPECT_EQ(Regional::formatDate(d), d.toString(format)) << format.toStdString() << " " << d.year();
+    }
+    Regional::setShortDate("dd/MM/yyyy");
+}
+
 TEST(RegionalFormats, AFailedWriteIsToldOnceAndEndsTheRoutine)
 {
     TestStore store(TestStore::Start::EmptyFolder);
