@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <cctype>
 #include <cstring>
@@ -44,6 +45,54 @@ constexpr auto kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 QString fromUtf8(const void* text, int bytes)
 {
     return QString::fromUtf8(static_cast<const char*>(text), bytes);
+}
+
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
+// The value of the digits at [from, from + count), or -1 when one is not a digit.
+template <typename Text>
+int digitsAt(const Text& s, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = unit(s[i]);
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// Dates and times as they are written, read by hand: the format parser
+// costs more than the rest of a row's read. Anything else is left to it.
+template <typename Text>
+QDate writtenDate(const Text& text, qsizetype size)
+{
+    if (size == 10 && unit(text[4]) == u'-' && unit(text[7]) == u'-') {
+        const int y = digitsAt(text, 0, 4), m = digitsAt(text, 5, 2), d = digitsAt(text, 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return {};
+}
+
+QDate readDate(const QString& text)
+{
+    if (const QDate date = writtenDate(text, text.size()); date.isValid())
+        return date;
+    return QDate::fromString(text, QLatin1String(kDateFormat));
+}
+
+QTime readTime(const QString& text)
+{
+    if (text.size() == 8 && text[2] == u':' && text[5] == u':') {
+        const int h = digitsAt(text, 0, 2), m = digitsAt(text, 3, 2), s = digitsAt(text, 6, 2);
+        if (h >= 0 && m >= 0 && s >= 0)
+            if (const QTime time(h, m, s); time.isValid())
+                return time;
+    }
+    return QTime::fromString(text, QLatin1String(kTimeFormat));
 }
 
 // Text compares as the old store did: letter case ignored (all of Unicode),
@@ -159,7 +208,15 @@ EngineError::Failure failureOf(int rc, const QString& sql)
     }
 }
 
-QVariant readColumn(sqlite3_stmt* stmt, int i)
+ColumnKind declaredKind(sqlite3_stmt* stmt, int i)
+{
+    const char* declared = sqlite3_column_decltype(stmt, i);
+    return declared ? dateKindOf(declared) : ColumnKind::Other;
+}
+
+// A column's value; kind is its declared date kind, which a query reads once
+// for all its rows.
+QVariant readColumn(sqlite3_stmt* stmt, int i, ColumnKind kind)
 {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_NULL:
@@ -174,24 +231,26 @@ QVariant readColumn(sqlite3_stmt* stmt, int i)
     default:
         break;
     }
-    const QString text = fromUtf8(sqlite3_column_text(stmt, i), sqlite3_column_bytes(stmt, i));
+    const auto* raw = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    const int bytes = sqlite3_column_bytes(stmt, i);
     // Dates are kept as ISO text; a column of a date kind gives them back as values.
-    const char* declared = sqlite3_column_decltype(stmt, i);
-    if (!declared)
-        return text;
-    switch (dateKindOf(declared)) {
+    if (kind == ColumnKind::Date || kind == ColumnKind::DateTime)
+        if (const QDate d = writtenDate(raw, bytes); d.isValid())
+            return kind == ColumnKind::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
+    const QString text = fromUtf8(raw, bytes);
+    switch (kind) {
     case ColumnKind::Date:
-        if (QDate d = QDate::fromString(text, kDateFormat); d.isValid())
+        if (QDate d = readDate(text); d.isValid())
             return d;
         break;
     case ColumnKind::Time:
-        if (QTime t = QTime::fromString(text, kTimeFormat); t.isValid())
+        if (QTime t = readTime(text); t.isValid())
             return t;
         break;
     case ColumnKind::DateTime:
         if (QDateTime dt = QDateTime::fromString(text, kDateTimeFormat); dt.isValid())
             return dt;
-        if (QDate d = QDate::fromString(text, kDateFormat); d.isValid())
+        if (QDate d = readDate(text); d.isValid())
             return QDateTime(d, QTime(0, 0));
         break;
     default:
@@ -422,10 +481,12 @@ Rows Database::query(const QString& sql, const QVariantList& params)
     bind(stmt, sql, params);
     auto header = std::make_shared<Row::Header>();
     const int n = sqlite3_column_count(stmt);
+    QVarLengthArray<ColumnKind, 32> kinds(n);
     for (int i = 0; i < n; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         header->names << name;
         header->index.insert(name.toLower(), i);
+        kinds[i] = declaredKind(stmt, i);
     }
     Rows rows;
     int rc;
@@ -433,7 +494,7 @@ Rows Database::query(const QString& sql, const QVariantList& params)
         QVariantList values;
         values.reserve(n);
         for (int i = 0; i < n; ++i)
-            values << readColumn(stmt, i);
+            values << readColumn(stmt, i, kinds[i]);
         rows.append(Row(header, std::move(values)));
     }
     if (rc != SQLITE_DONE)
@@ -447,7 +508,11 @@ void Database::forEachRow(const QString& sql, const QVariantList& params,
     sqlite3_stmt* stmt = prepare(sql);
     StatementReset reset{stmt};
     bind(stmt, sql, params);
-    const StepRow row(stmt);
+    const int n = sqlite3_column_count(stmt);
+    QVarLengthArray<ColumnKind, 32> kinds(n);
+    for (int i = 0; i < n; ++i)
+        kinds[i] = declaredKind(stmt, i);
+    const StepRow row(stmt, kinds.data());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         each(row);
@@ -495,7 +560,7 @@ QByteArrayView StepRow::utf8(int i) const
 
 QVariant StepRow::value(int i) const
 {
-    return readColumn(stmt_, i);
+    return readColumn(stmt_, i, kinds_ ? kinds_[i] : declaredKind(stmt_, i));
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params)

@@ -98,7 +98,9 @@ class StepRow {
 public:
     enum class Type { Null, Integer, Float, Text, Blob };
 
-    explicit StepRow(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    // kinds, when given, holds each column's declared date kind, read once
+    // for all the statement's rows.
+    explicit StepRow(sqlite3_stmt* stmt, const ColumnKind* kinds = nullptr) : stmt_(stmt), kinds_(kinds) {}
 
     int size() const;
     Type type(int i) const;
@@ -111,6 +113,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_;
+    const ColumnKind* kinds_;
 };
 
 // One connection to the store file. Every value reaches SQL as a bound

@@ -93,6 +93,49 @@ TEST_F(DatabaseTest, ValuesGoInAsParametersAndComeBackWithTheirKinds)
     EXPECT_THROW(r["NOPE"], EngineError);
 }
 
+// Stored dates and times come back as the format parser reads them, or as
+// their text where it reads none: the common texts are read by hand.
+TEST_F(DatabaseTest, DatesAndTimesReadAsTheirFormatReadsThem)
+{
+    const QStringList dates = {"2024-02-29", "2023-02-29", "0001-01-01", "0000-01-01", "9999-12-31", "2024-13-01",
+                               "2024-2-9",   "2024-02-9",  " 2024-02-2", "2024x02-29", "abcd-ef-gh", "2024-02-29 "};
+    const QStringList times = {"13:05:09", "23:59:59", "24:00:00", "1:05:09", "13:5:09", "13:05:60", "ab:cd:ef"};
+    const QStringList moments = {"2024-01-02 03:04:05", "2024-01-02", "2024-02-30", "2024-1-2", "2024-01-02 3:04"};
+    for (const QString& text : dates)
+        db->execute("INSERT INTO KINDS (ADATA, DTEXTO) VALUES (?, ?)", {text, text});
+    for (const QString& text : times)
+        db->execute("INSERT INTO KINDS (HHORA, DTEXTO) VALUES (?, ?)", {text, text});
+    for (const QString& text : moments)
+        db->execute("INSERT INTO KINDS (ADTHR, KMEMO) VALUES (?, ?)", {text, text});
+    const auto check = [&](const platform::Row& r) {
+        const QString text = r["DTEXTO"].toString();
+        if (!r["ADTHR"].isNull()) {
+            const QString written = r["KMEMO"].toString();
+            QDateTime parsed = QDateTime::fromString(written, "yyyy-MM-dd HH:mm:ss");
+            if (!parsed.isValid() && QDate::fromString(written, "yyyy-MM-dd").isValid())
+                parsed = QDateTime(QDate::fromString(written, "yyyy-MM-dd"), QTime(0, 0));
+            EXPECT_EQ(r["ADTHR"], parsed.isValid() ? QVariant(parsed) : QVariant(written)) << written.toStdString();
+        } else if (r["ADATA"].isNull()) {
+            const QTime parsed = QTime::fromString(text, "HH:mm:ss");
+            EXPECT_EQ(r["HHORA"], parsed.isValid() ? QVariant(parsed) : QVariant(text)) << text.toStdString();
+        } else {
+            const QDate parsed = QDate::fromString(text, "yyyy-MM-dd");
+            EXPECT_EQ(r["ADATA"], parsed.isValid() ? QVariant(parsed) : QVariant(text)) << text.toStdString();
+        }
+    };
+    const QString sql = "SELECT ADATA, HHORA, DTEXTO, ADTHR, KMEMO FROM KINDS";
+    const auto rows = db->query(sql);
+    ASSERT_EQ(rows.size(), dates.size() + times.size() + moments.size());
+    for (const platform::Row& r : rows)
+        check(r);
+    int n = 0;
+    db->forEachRow(sql, {}, [&](const platform::StepRow& r) {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(r.value(i), rows.at(n).value(i)) << n << ":" << i;
+        ++n;
+    });
+}
+
 // The rows handed over in place hold what query() gives, value by value.
 TEST_F(DatabaseTest, ForEachRowHandsEveryRowInPlace)
 {
