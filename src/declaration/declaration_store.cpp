@@ -28,10 +28,15 @@ const QStringList& declarationTables()
 
 QList<Declaration> declarations(platform::Database& db)
 {
+    // Read in place, integers and texts as the engine holds them: the list
+    // reads every declaration each time it is shown.
+    using Type = platform::StepRow::Type;
     QList<Declaration> result;
-    for (const platform::Row& r : db.query(kDeclarations))
-        result.append({{r["NMUNCP"].toInt(), r["NSEQNC"].toInt()}, r["DRAZAOSOCIL"].toString(), r["ACADST"].toDate(),
-                       r["CSITCA"]});
+    db.forEachRow(kDeclarations, {}, [&](const platform::StepRow& r) {
+        const auto number = [&](int i) { return r.type(i) == Type::Integer ? int(r.integer(i)) : r.value(i).toInt(); };
+        const QString name = r.type(2) == Type::Text ? QString::fromUtf8(r.utf8(2)) : r.value(2).toString();
+        result.append({{number(0), number(1)}, name, r.value(3).toDate(), r.value(4)});
+    });
     return result;
 }
 

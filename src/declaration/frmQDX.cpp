@@ -135,16 +135,16 @@ void frmQDX::fillList()
 {
     rows_ = store::declarations(ctx.db());
     filled_ = ctx.db().changeStamp();
-    fgrQDX->setRows(rows_.size() + 1);
-    for (int i = 0; i < rows_.size(); ++i) {
-        const store::Declaration& d = rows_[i];
-        const int r = i + 1;
-        fgrQDX->setTextMatrix(r, kCodeCol, rules::codeText(d.code));
-        fgrQDX->setTextMatrix(r, kNameCol, d.razaoSocial);
-        fgrQDX->setTextMatrix(r, kDateCol, platform::Regional::formatDate(d.acadst));
-        fgrQDX->setTextMatrix(r, kStatusCol, rules::statusWord(d.csitca));
-        fgrQDX->setCellAlignment(r, kCodeCol, Qt::AlignCenter);
-        fgrQDX->setCellAlignment(r, kStatusCol, Qt::AlignCenter);
+    {
+        const platform::Grid::Filling filling(*fgrQDX, int(rows_.size()) + 1);
+        for (int i = 0; i < rows_.size(); ++i) {
+            const store::Declaration& d = rows_[i];
+            const int r = i + 1;
+            fgrQDX->setTextMatrix(r, kCodeCol, rules::codeText(d.code), Qt::AlignCenter);
+            fgrQDX->setTextMatrix(r, kNameCol, d.razaoSocial);
+            fgrQDX->setTextMatrix(r, kDateCol, platform::Regional::formatDate(d.acadst));
+            fgrQDX->setTextMatrix(r, kStatusCol, rules::statusWord(d.csitca), Qt::AlignCenter);
+        }
     }
     fgrQDX_RowColChange();
 }

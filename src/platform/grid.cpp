@@ -23,6 +23,46 @@ protected:
         QHeaderView::paintSection(painter, shown.isEmpty() ? rect : shown, logicalIndex);
     }
 };
+// A cell made by the grid keeps the text and alignment it was made with
+// itself, so that a list of thousands of rows needs no list of values per
+// cell. Any later change goes through the item's own storage, which tells
+// the grid of it, and wins from then on.
+class Cell : public QTableWidgetItem {
+public:
+    explicit Cell(const QString& text, const QVariant& alignment = {}) : text_(text), alignment_(alignment) {}
+
+    QVariant data(int role) const override
+    {
+        if (QVariant v = QTableWidgetItem::data(role); v.isValid())
+            return v;
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return text_;
+        if (role == Qt::TextAlignmentRole)
+            return alignment_;
+        return {};
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        QVariant* kept = role == Qt::DisplayRole || role == Qt::EditRole ? &text_
+                         : role == Qt::TextAlignmentRole                 ? &alignment_
+                                                                         : nullptr;
+        if (kept && kept->isValid()) {
+            // The value it already shows changes nothing, as in the item's own storage.
+            if (*kept == value)
+                return;
+            *kept = QVariant();
+        }
+        QTableWidgetItem::setData(role, value);
+    }
+
+    QTableWidgetItem* clone() const override { return new Cell(*this); }
+
+private:
+    QVariant text_;
+    QVariant alignment_;
+};
+
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent)
@@ -134,7 +174,25 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
+    // A new cell gets its text before it joins the grid: the grid hears of it once.
+    if (row >= fixedRows_ && !QTableWidget::item(row - fixedRows_, col)) {
+        setItem(row - fixedRows_, col, new Cell(text));
+        return;
+    }
     cell(row, col)->setText(text);
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text, Qt::Alignment alignment)
+{
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
+        return;
+    if (row >= fixedRows_ && !QTableWidget::item(row - fixedRows_, col)) {
+        setItem(row - fixedRows_, col, new Cell(text, int(alignment)));
+        return;
+    }
+    QTableWidgetItem* item = cell(row, col);
+    item->setText(text);
+    item->setTextAlignment(alignment);
 }
 
 int Grid::Row() const
@@ -166,6 +224,24 @@ int Grid::ColWidth(int col) const
 void Grid::setColWidth(int col, int twips)
 {
     setColumnWidth(col, twips / kTwipsPerPixel);
+}
+
+Grid::Filling::Filling(Grid& grid, int rows) : grid_(grid)
+{
+    grid_.setRows(rows);
+    wasBlocked_ = grid_.model()->blockSignals(true);
+}
+
+Grid::Filling::~Filling()
+{
+    QAbstractItemModel* model = grid_.model();
+    model->blockSignals(wasBlocked_);
+    const int rows = model->rowCount(), cols = model->columnCount();
+    if (cols > 0) {
+        emit model->headerDataChanged(Qt::Horizontal, 0, cols - 1);
+        if (rows > 0)
+            emit model->dataChanged(model->index(0, 0), model->index(rows - 1, cols - 1));
+    }
 }
 
 void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)

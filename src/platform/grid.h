@@ -21,6 +21,8 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The text and its alignment at once, as the two calls would set them.
+    void setTextMatrix(int row, int col, const QString& text, Qt::Alignment alignment);
 
     // Current row, in grid rows; -1 when none.
     int Row() const;
@@ -40,6 +42,21 @@ public:
 
     // Empties every cell, the header included; keeps the size.
     void clearCells();
+
+    // Gives the grid its rows, then, while it lives, lets the cells be set
+    // without the view being told of each one: it is told once at the end.
+    // A list of thousands of rows fills at once. The row count stays as given.
+    class Filling {
+    public:
+        Filling(Grid& grid, int rows);
+        ~Filling();
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+    private:
+        Grid& grid_;
+        bool wasBlocked_;
+    };
 
 signals:
     // The current cell moved (another row or column).

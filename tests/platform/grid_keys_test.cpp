@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -59,6 +60,51 @@ TEST(GridKeys, TabLeavesTheGridTheArrowsMoveItsRowAndTheRowShowsTheFocus)
     EXPECT_TRUE(s.before->hasFocus());
     EXPECT_EQ(s.grid->Row(), 2);
     EXPECT_EQ(s.rowColour(), away);
+}
+
+}  // namespace
+
+namespace {
+
+// Filled in one go, a grid reads, walks and changes as one filled cell by cell.
+TEST(GridFilling, AGridFilledInOneGoReadsWalksAndChangesAsAnyOther)
+{
+    ListScreen s;
+    {
+        const platform::Grid::Filling filling(*s.grid, 6);
+        s.grid->setTextMatrix(0, 1, QStringLiteral("Nome"));
+        for (int r = 1; r < 6; ++r) {
+            s.grid->setTextMatrix(r, 0, QString::number(r * 10), Qt::AlignCenter);
+            s.grid->setTextMatrix(r, 1, QStringLiteral("linha %1").arg(r));
+        }
+    }
+    ASSERT_EQ(s.grid->Rows(), 6);
+    EXPECT_EQ(s.grid->TextMatrix(0, 1), "Nome");
+    EXPECT_EQ(s.grid->TextMatrix(5, 0), "50");
+    EXPECT_EQ(s.grid->TextMatrix(5, 1), "linha 5");
+    EXPECT_EQ(s.grid->item(4, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(s.grid->item(4, 1)->textAlignment(), 0);
+
+    s.grid->setFocus();
+    s.grid->setRow(4);
+    QTest::keyClick(s.grid, Qt::Key_Down);
+    EXPECT_EQ(s.grid->Row(), 5);
+
+    // A change afterwards shows, and is told to the view; the same text again is no change.
+    QSignalSpy told(s.grid->model(), &QAbstractItemModel::dataChanged);
+    s.grid->setTextMatrix(2, 0, QStringLiteral("20"));
+    EXPECT_EQ(told.count(), 0);
+    s.grid->setTextMatrix(2, 0, QStringLiteral("21"));
+    s.grid->setCellAlignment(2, 0, Qt::AlignRight);
+    EXPECT_EQ(told.count(), 2);
+    EXPECT_EQ(s.grid->TextMatrix(2, 0), "21");
+    EXPECT_EQ(s.grid->item(1, 0)->textAlignment(), int(Qt::AlignRight));
+    // Emptied, it holds what any item emptied holds.
+    s.grid->setTextMatrix(2, 0, QString());
+    QTableWidgetItem plain(QStringLiteral("21"));
+    plain.setText(QString());
+    EXPECT_EQ(s.grid->TextMatrix(2, 0), "");
+    EXPECT_EQ(s.grid->item(1, 0)->data(Qt::DisplayRole), plain.data(Qt::DisplayRole));
 }
 
 }  // namespace
