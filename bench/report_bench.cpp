@@ -1,7 +1,9 @@
 // The declaration's report of a generated declaration of some hundreds of
 // pages: every unit of a full declaration copied many times over, each
 // with a few dozen raw materials. Prints the pages and the seconds of the
-// fastest of a few builds; the goal is under 5 s.
+// fastest of a few builds; the goal is under 5 s. Then the same with 500
+// units, each with a fuel of its own, none in the dictionary: the goal is
+// under 3 s.
 
 #include "core/context.h"
 #include "core/store.h"
@@ -24,7 +26,6 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kCopies = 40;
 
 // Missing-code boxes are answered; nothing else may come.
 struct BenchDialogs : platform::Dialogs {
@@ -48,7 +49,7 @@ QStringList columns(platform::Database& db, const QString& table)
 
 // Units 1001.. copy every row of the fixture's units, each unit with a few
 // dozen more raw materials, so each section runs over more than one page.
-core::DeclarationKey fill(platform::Database& db)
+core::DeclarationKey fill(platform::Database& db, int copies, bool ownFuels)
 {
     db.begin();
     const auto k = testing_support::fullDeclarationWithEverySection(db);
@@ -60,7 +61,7 @@ core::DeclarationKey fill(platform::Database& db)
         QStringLiteral("SELECT NUNIDD FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? ORDER BY rowid"),
         key);
     int next = 1001;
-    for (int c = 0; c < kCopies; ++c) {
+    for (int c = 0; c < copies; ++c) {
         for (const auto& u : units) {
             const int to = next++;
             for (const QString& t : tables) {
@@ -82,15 +83,24 @@ core::DeclarationKey fill(platform::Database& db)
                        key + QVariantList{to});
         }
     }
+    if (ownFuels) {
+        // Every copied unit's fuels renumbered, with their storages, to fuels of its own.
+        for (const char* t : {"COMBS", "COMBSESTCG"})
+            db.execute(QStringLiteral("UPDATE %1 SET NCOMBS = 20000 + NUNIDD * 4 + NCOMBS % 4 "
+                                      "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD >= 1001")
+                           .arg(QLatin1String(t)),
+                       key);
+        db.execute(QStringLiteral("UPDATE COMBS SET DCOMBS = 'COMBUSTÍVEL PRÓPRIO ' || NCOMBS "
+                                  "WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD >= 1001"),
+                   key);
+    }
     db.commit();
     return k;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Builds the report a few times; prints its units, pages and fastest seconds.
+bool measure(const char* name, int copies, bool ownFuels)
 {
-    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("TAVOLIM_HOME", dir.path().toUtf8());
     const QString source = dir.filePath(QStringLiteral("source.db"));
@@ -100,7 +110,7 @@ int main(int argc, char** argv)
     ctx.dialogs = &dialogs;
     ctx.gVersao = QStringLiteral("1.4");
     ctx.gDb = core::openStore(source);
-    const auto key = fill(ctx.db());
+    const auto key = fill(ctx.db(), copies, ownFuels);
 
     double fastest = 1e300;
     int pages = 0;
@@ -125,14 +135,26 @@ int main(int argc, char** argv)
         timer.start();
         if (!report::constroi_relatorio(b)) {
             std::fprintf(stderr, "the report failed\n");
-            return 1;
+            return false;
         }
         fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
         pages = int(QDir(folder.path()).entryList(QDir::Files).size());
     }
-    std::printf("units=%d pages=%d boxes=%d\n", int(ctx.db().scalar(
+    std::printf("%s: units=%d pages=%d boxes=%d\n", name, int(ctx.db().scalar(
         QStringLiteral("SELECT COUNT(*) FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ?"),
         {key.code.nmuncp, key.code.nseqnc}).toInt()), pages, dialogs.boxes / kRuns);
-    std::printf("report seconds=%.3f pages=%d\n", fastest, pages);
-    return pages >= 500 ? 0 : 2;
+    std::printf("%s: report seconds=%.3f pages=%d\n", name, fastest, pages);
+    std::fflush(stdout);
+    return pages >= 500;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The fixture has two units, copied over and over.
+    const bool copied = measure("copied units", 40, false);
+    const bool ownFuels = measure("500 units with fuels of their own", 249, true);
+    return copied && ownFuels ? 0 : 2;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures a real start: the whole program process, from launch until its
 # frame is shown, against a minimal Qt window program started the same way.
-# Each run gets a fresh program folder holding an already created store, as
+# Each run gets a fresh program folder holding an already filled store, as
 # the previous run left it (times kept: the store the program closed itself
 # skips its page-by-page check, as on any later start of a user's program).
 #
@@ -9,12 +9,14 @@
 # its frame is shown; it exists for this script only.
 #
 # Usage: bench/startup.sh [runs]   (default 20; QT_QPA_PLATFORM defaults to
-# offscreen). Uses hyperfine when installed, else a loop of `date +%s%N`.
-# The last line is "start ratio=R": the program's mean start over the
-# minimal window's.
+# offscreen). Two stores are timed: one of 10 declarations and one of
+# 10,000, the program and the minimal window started in turn, each from a
+# fresh copy of the folder. The last lines are "start ratio=R" and
+# "start10k ratio=R": the program's median start on each over the minimal
+# window's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh tavolim minimal_window >/dev/null
+bash scripts/build.sh tavolim minimal_window fill_store >/dev/null
 
 runs=${1:-20}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -24,33 +26,42 @@ minimal=$PWD/build/bench/minimal_window
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# One start outside the timing creates the store every run then copies.
-TAVOLIM_HOME=$work/template "$program" 2>/dev/null
-[ -f "$work/template/QDX.db" ] || { echo "no store was created" >&2; exit 1; }
 export TAVOLIM_HOME=$work/home
-printf 'rm -rf "%s" && cp -a "%s" "%s"\n' "$work/home" "$work/template" "$work/home" >"$work/fresh.sh"
-fresh_home="bash $work/fresh.sh"
 
-mean_ms() {  # command -> mean wall time in milliseconds
-    if command -v hyperfine >/dev/null; then
-        hyperfine -N --style basic --warmup 2 --runs "$runs" --prepare "$fresh_home" \
-            --export-csv "$work/out.csv" "$1" >&2
-        awk -F, 'NR == 2 { printf "%.1f", $2 * 1000 }' "$work/out.csv"
-    else
-        local total=0 i start end
-        for ((i = 0; i < runs; i++)); do
-            $fresh_home
-            start=$(date +%s%N)
-            "$1"
-            end=$(date +%s%N)
-            total=$((total + end - start))
-        done
-        awk -v t="$total" -v n="$runs" 'BEGIN { printf "%.1f", t / n / 1e6 }'
-    fi
+median() {  # milliseconds, one a line -> their median
+    sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-program_ms=$(mean_ms "$program")
-minimal_ms=$(mean_ms "$minimal")
-echo "program start: ${program_ms} ms (mean of $runs)"
-echo "minimal window start: ${minimal_ms} ms (mean of $runs)"
-awk -v p="$program_ms" -v m="$minimal_ms" 'BEGIN { printf "start ratio=%.2f\n", p / m }'
+elapsed_ms() {  # command -> its wall time in milliseconds
+    local start end
+    start=$(date +%s%N)
+    "$1"
+    end=$(date +%s%N)
+    awk -v d=$((end - start)) 'BEGIN { printf "%.2f\n", d / 1e6 }'
+}
+
+for declarations in 10 10000; do
+    # The store every run then copies, written once and started once outside
+    # the timing, so that each start finds it as the program closed it.
+    template=$work/template-$declarations
+    mkdir -p "$template"
+    ./build/bench/fill_store "$template/QDX.db" "$declarations"
+    TAVOLIM_HOME=$template "$program" 2>/dev/null
+    : >"$work/program.ms"
+    : >"$work/minimal.ms"
+    for ((i = 0; i < runs + 2; i++)); do
+        for side in program minimal; do
+            rm -rf "$work/home" && cp -a "$template" "$work/home"
+            ms=$(elapsed_ms "${!side}" 2>/dev/null)
+            # The first two of each are warm-ups.
+            [ "$i" -lt 2 ] || echo "$ms" >>"$work/$side.ms"
+        done
+    done
+    program_ms=$(median <"$work/program.ms")
+    minimal_ms=$(median <"$work/minimal.ms")
+    echo "program start, $declarations declarations: ${program_ms} ms (median of $runs)"
+    echo "minimal window start: ${minimal_ms} ms (median of $runs)"
+    name=start
+    [ "$declarations" = 10 ] || name=start10k
+    awk -v n="$name" -v p="$program_ms" -v m="$minimal_ms" 'BEGIN { printf "%s ratio=%.2f\n", n, p / m }'
+done
