@@ -23,6 +23,7 @@ protected:
         QHeaderView::paintSection(painter, shown.isEmpty() ? rect : shown, logicalIndex);
     }
 };
+
 // A cell made by the grid keeps the text and alignment it was made with
 // itself, so that a list of thousands of rows needs no list of values per
 // cell. Any later change goes through the item's own storage, which tells
@@ -172,27 +173,27 @@ QString Grid::TextMatrix(int row, int col) const
 
 void Grid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
-        return;
-    // A new cell gets its text before it joins the grid: the grid hears of it once.
-    if (row >= fixedRows_ && !QTableWidget::item(row - fixedRows_, col)) {
-        setItem(row - fixedRows_, col, new Cell(text));
-        return;
-    }
-    cell(row, col)->setText(text);
+    setCellText(row, col, text, {});
 }
 
 void Grid::setTextMatrix(int row, int col, const QString& text, Qt::Alignment alignment)
 {
+    setCellText(row, col, text, int(alignment));
+}
+
+void Grid::setCellText(int row, int col, const QString& text, const QVariant& alignment)
+{
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
+    // A new cell gets its text before it joins the grid: the grid hears of it once.
     if (row >= fixedRows_ && !QTableWidget::item(row - fixedRows_, col)) {
-        setItem(row - fixedRows_, col, new Cell(text, int(alignment)));
+        setItem(row - fixedRows_, col, new Cell(text, alignment));
         return;
     }
     QTableWidgetItem* item = cell(row, col);
     item->setText(text);
-    item->setTextAlignment(alignment);
+    if (alignment.isValid())
+        item->setTextAlignment(Qt::Alignment(alignment.toInt()));
 }
 
 int Grid::Row() const

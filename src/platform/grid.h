@@ -71,6 +71,8 @@ protected:
 
 private:
     QTableWidgetItem* cell(int row, int col) const;
+    // The text, and the alignment when one is given.
+    void setCellText(int row, int col, const QString& text, const QVariant& alignment);
     // Headings start blank, never with the view's column numbers.
     void blankHeadings();
 
