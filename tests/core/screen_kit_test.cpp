@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 namespace {
@@ -230,6 +231,72 @@ TEST(ListKit, RemembersChoosesAndReselectsRows)
     screen->close();  // the row is kept for the next visit
     EXPECT_EQ(store.ctx.gLinhaGrade.value("gLinhaGradeChamn"), 2);
     testing_support::settle();
+}
+
+TEST(ListKit, FillsFromItsLayoutAndPlacesTheRowAfterARefill)
+{
+    testing_support::TestStore store;
+    auto* screen = new core::Screen(store.ctx, QStringLiteral("frmList"));
+    auto* grid = new platform::Grid(screen);
+    grid->resize(300, 120);
+    grid->setCols(3);
+    auto& list = *new core::ListKit(*screen, grid, QStringLiteral("gLinhaGradeChamn"));
+    testing_support::showActive(screen);
+    QSignalSpy moved(grid, &platform::Grid::RowColChange);
+
+    const core::ListLayout layout{{"Código", "Nome", ""}, {600, 3000, 0}, 1};
+    QList<QStringList> rows;
+    for (int i = 1; i <= 30; ++i)
+        rows << QStringList{QString::number(i), QStringLiteral("Item %1").arg(i), QStringLiteral("oculto")};
+    list.fill(layout, rows);
+    EXPECT_EQ(grid->Rows(), 31);
+    EXPECT_EQ(grid->TextMatrix(0, 1), "Nome");
+    EXPECT_EQ(grid->TextMatrix(30, 1), "Item 30");
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->ColWidth(2), 0);  // a hidden column stays hidden
+    EXPECT_EQ(moved.count(), 0);      // the screen loads what depends on the row itself
+
+    // Back to a row, scrolled to the top; a key that matches nothing moves nothing.
+    store.ctx.gLinhaGrade["gLinhaGradeChamn"] = 20;
+    EXPECT_EQ(list.restoreAtTop(30), 20);
+    EXPECT_EQ(grid->rowAt(0), 19);
+    EXPECT_EQ(list.reselectAtTop(30, [](int i) { return i == 24; }), 25);
+    EXPECT_EQ(grid->rowAt(0), 24);
+    EXPECT_EQ(list.reselectAtTop(30, [](int) { return false; }), 0);
+    EXPECT_EQ(grid->Row(), 25);
+
+    // After a deletion the row stays, within what is left.
+    list.fill(layout, rows.mid(0, 3));
+    EXPECT_EQ(list.keepRow(25, 3), 3);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(list.keepRow(2, 3), 2);
+    list.fill(layout, {});
+    EXPECT_EQ(grid->Rows(), 1);
+    EXPECT_EQ(list.keepRow(2, 0), 0);
+    EXPECT_EQ(list.currentOf(rows), nullptr);  // no row current
+    delete screen;
+}
+
+TEST(ListKit, OptionsAreTickedWithoutTheirHandlers)
+{
+    QWidget box;
+    QList<QRadioButton*> options;
+    int toggles = 0;
+    for (int i = 0; i < 3; ++i) {
+        options << new QRadioButton(&box);
+        QObject::connect(options[i], &QRadioButton::toggled, [&] { ++toggles; });
+    }
+    EXPECT_EQ(core::tickedOption(options, 9), 9);
+    core::tickQuietly(options, 2);
+    EXPECT_TRUE(options[2]->isChecked());
+    EXPECT_EQ(core::tickedOption(options, 9), 2);
+    core::tickQuietly(options, 0);
+    EXPECT_EQ(core::tickedOption(options, 9), 0);
+    EXPECT_FALSE(options[2]->isChecked());
+    EXPECT_EQ(toggles, 0);
+    // The options answer the user again afterwards.
+    options[1]->click();
+    EXPECT_EQ(toggles, 2);
 }
 
 }  // namespace
