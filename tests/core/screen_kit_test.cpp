@@ -2,6 +2,7 @@
 // refusals, clicks, list grids and the fields bound to their columns.
 #include "core/field_binder.h"
 #include "core/list_kit.h"
+#include "core/record_list_screen.h"
 #include "core/screen.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -10,6 +11,7 @@
 #include "support/test_store.h"
 #include "support/widgets.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -297,6 +299,82 @@ TEST(ListKit, OptionsAreTickedWithoutTheirHandlers)
     // The options answer the user again afterwards.
     options[1]->click();
     EXPECT_EQ(toggles, 2);
+}
+
+// A list of records with the standard commands, logging what runs.
+class RecordList : public core::RecordListScreen {
+public:
+    RecordList(core::Context& ctx, Operation order) : core::RecordListScreen(ctx, QStringLiteral("frmRecords"))
+    {
+        resize(800, 520);
+        grid = new platform::Grid(this);
+        grid->setGeometry(0, 0, 300, 200);
+        grid->setCols(2);
+        grid->setRows(1);
+        auto* list = new core::ListKit(*this, grid, QStringLiteral("gLinhaGradeChamn"));
+        buildRecordCommands(QStringLiteral("Registros"), 100);
+        buildOperation(order);
+        wireCommands();
+        const auto any = [this] { return grid->Rows() >= 2; };
+        focusCommandOnClick(*list, any, true);
+        alterOrIncludeOnChoose(*list, any);
+    }
+
+    platform::Grid* grid;
+    QStringList ran;
+
+private:
+    void cmdIncluir_Click() override { ran << "incluir"; }
+    void cmdAlterar_Click() override { ran << "alterar"; }
+    void cmdExcluir_Click() override { ran << "excluir"; }
+    void cmdVoltar_Click() override { ran << "voltar"; }
+    void cmdContinuar_Click() override { ran << "continuar"; }
+};
+
+TEST(RecordListScreen, BuildsItsCommandsInEitherOperationOrder)
+{
+    testing_support::TestStore store;
+    using Operation = core::RecordListScreen::Operation;
+    for (const Operation order : {Operation::BackThenContinue, Operation::ContinueThenBack}) {
+        RecordList screen(store.ctx, order);
+        EXPECT_EQ(screen.Frame3->objectName(), "Frame3");
+        EXPECT_EQ(screen.Frame3->title(), "Registros");
+        EXPECT_EQ(screen.Frame4->title(), "Operação");
+        const QList<QPushButton*> made = screen.Frame4->findChildren<QPushButton*>();
+        ASSERT_EQ(made.size(), 2);
+        const bool backFirst = order == Operation::BackThenContinue;
+        // Left to right, and made in that order, which is the order Tab takes.
+        EXPECT_EQ(made[0], backFirst ? screen.cmdVoltar : screen.cmdContinuar);
+        EXPECT_LT(made[0]->x(), made[1]->x());
+        EXPECT_EQ(made[1]->text(), backFirst ? "&Continuar" : "&Voltar");
+        for (QPushButton* b : {screen.cmdIncluir, screen.cmdAlterar, screen.cmdExcluir, screen.cmdVoltar,
+                               screen.cmdContinuar})
+            b->click();
+        EXPECT_EQ(screen.ran, QStringList({"incluir", "alterar", "excluir", "voltar", "continuar"}));
+    }
+}
+
+TEST(RecordListScreen, AClickFocusesAndAChoiceRunsAlterOrInclude)
+{
+    testing_support::TestStore store;
+    RecordList screen(store.ctx, core::RecordListScreen::Operation::BackThenContinue);
+    testing_support::showActive(&screen);
+
+    // An empty list: clicked where there is no row, then chosen.
+    QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(focused(), screen.cmdIncluir);
+    QTest::mouseDClick(screen.grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(screen.ran, QStringList({"incluir"}));
+
+    screen.grid->setRows(3);
+    screen.grid->setRow(1);
+    const QPoint cell = screen.grid->visualRect(screen.grid->model()->index(0, 0)).center();
+    QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(focused(), screen.cmdAlterar);
+    screen.grid->setFocus();
+    QTest::keyClick(screen.grid, Qt::Key_Return);
+    EXPECT_EQ(screen.ran, QStringList({"incluir", "alterar"}));
+    testing_support::settle();
 }
 
 }  // namespace
