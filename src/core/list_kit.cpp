@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace core {
 
@@ -121,6 +123,46 @@ int ListKit::reselect(int dataRows, const std::function<bool(int)>& matches)
     return 0;
 }
 
+int ListKit::restoreAtTop(int dataRows)
+{
+    const int row = restore(dataRows);
+    if (row > 0)
+        grid_->setTopRow(row);
+    return row;
+}
+
+int ListKit::reselectAtTop(int dataRows, const std::function<bool(int)>& matches)
+{
+    const int row = reselect(dataRows, matches);
+    if (row > 0)
+        grid_->setTopRow(row);
+    return row;
+}
+
+int ListKit::keepRow(int row, int dataRows)
+{
+    if (dataRows <= 0)
+        return 0;
+    row = qBound(1, row, dataRows);
+    grid_->setRow(row);
+    return row;
+}
+
+void ListKit::fill(const ListLayout& layout, const QList<QStringList>& rows)
+{
+    const QSignalBlocker quiet(grid_);
+    grid_->setRows(int(rows.size()) + 1);
+    for (int c = 0; c < layout.headings.size(); ++c) {
+        grid_->setTextMatrix(0, c, layout.headings[c]);
+        grid_->setColWidth(c, layout.widths[c]);
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid_->setTextMatrix(r + 1, c, rows[r][c]);
+    grid_->fitColumnsTo(layout.room);
+    grid_->setRow(rows.isEmpty() ? 0 : 1);
+}
+
 void ListKit::setRowCommands(const QList<QAbstractButton*>& commands)
 {
     rowCommands_.clear();
@@ -138,6 +180,23 @@ void ListKit::updateCommands(bool hasRow)
 int ListKit::currentIndex() const
 {
     return grid_->Row() - grid_->FixedRows();
+}
+
+int tickedOption(const QList<QRadioButton*>& options, int none)
+{
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked())
+            return i;
+    return none;
+}
+
+void tickQuietly(const QList<QRadioButton*>& options, int index)
+{
+    for (QRadioButton* o : options)
+        o->blockSignals(true);
+    options[index]->setChecked(true);
+    for (QRadioButton* o : options)
+        o->blockSignals(false);
 }
 
 }  // namespace core

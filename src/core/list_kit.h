@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QRadioButton;
 
 namespace platform {
 class Grid;
@@ -18,6 +19,15 @@ namespace core {
 
 class Screen;
 struct Context;
+
+// How a list shows its rows: the headings, the widths in twips and the
+// column that gives up width for the others to be read whole (-1: none, the
+// grid scrolls).
+struct ListLayout {
+    QStringList headings;
+    QList<int> widths;
+    int room = -1;
+};
 
 // What every list screen's grid does: a click on a row, a choice (double
 // click anywhere on the grid, also on an empty one, or Enter), column tool
@@ -61,6 +71,17 @@ public:
     // Makes current the first data row i (0-based) for which matches(i)
     // holds; its grid row, or 0 when none matches.
     int reselect(int dataRows, const std::function<bool(int)>& matches);
+    // restore() and reselect() that also scroll the row to the top of the
+    // grid, as a list that has just come back to its row shows it.
+    int restoreAtTop(int dataRows);
+    int reselectAtTop(int dataRows, const std::function<bool(int)>& matches);
+    // After the list is filled again: the row that was current stays so,
+    // or the last one when fewer are left; 0 in an empty list.
+    int keepRow(int row, int dataRows);
+
+    // Fills the grid with its headings and rows, no change reported, the
+    // first row current (none in an empty list).
+    void fill(const ListLayout& layout, const QList<QStringList>& rows);
 
     // Commands that act on the selected row: enabled only while there is one.
     void setRowCommands(const QList<QAbstractButton*>& commands);
@@ -78,5 +99,12 @@ private:
     QStringList tips_;
     QList<QPointer<QAbstractButton>> rowCommands_;
 };
+
+// The options that choose which of a screen's lists its commands act on.
+// The index of the ticked one; none when none is ticked.
+int tickedOption(const QList<QRadioButton*>& options, int none);
+// Ticks the option without running its handlers, so that the screen runs
+// its handling once, whether it was ticked before or not.
+void tickQuietly(const QList<QRadioButton*>& options, int index);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 // refusals, clicks, list grids and the fields bound to their columns.
 #include "core/field_binder.h"
 #include "core/list_kit.h"
+#include "core/record_list_screen.h"
 #include "core/screen.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -10,9 +11,11 @@
 #include "support/test_store.h"
 #include "support/widgets.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 namespace {
@@ -229,6 +232,148 @@ TEST(ListKit, RemembersChoosesAndReselectsRows)
     EXPECT_EQ(list.reselect(3, [&](int i) { return keys[i] == "Z"; }), 0);
     screen->close();  // the row is kept for the next visit
     EXPECT_EQ(store.ctx.gLinhaGrade.value("gLinhaGradeChamn"), 2);
+    testing_support::settle();
+}
+
+TEST(ListKit, FillsFromItsLayoutAndPlacesTheRowAfterARefill)
+{
+    testing_support::TestStore store;
+    auto* screen = new core::Screen(store.ctx, QStringLiteral("frmList"));
+    auto* grid = new platform::Grid(screen);
+    grid->resize(300, 120);
+    grid->setCols(3);
+    auto& list = *new core::ListKit(*screen, grid, QStringLiteral("gLinhaGradeChamn"));
+    testing_support::showActive(screen);
+    QSignalSpy moved(grid, &platform::Grid::RowColChange);
+
+    const core::ListLayout layout{{"Código", "Nome", ""}, {600, 3000, 0}, 1};
+    QList<QStringList> rows;
+    for (int i = 1; i <= 30; ++i)
+        rows << QStringList{QString::number(i), QStringLiteral("Item %1").arg(i), QStringLiteral("oculto")};
+    list.fill(layout, rows);
+    EXPECT_EQ(grid->Rows(), 31);
+    EXPECT_EQ(grid->TextMatrix(0, 1), "Nome");
+    EXPECT_EQ(grid->TextMatrix(30, 1), "Item 30");
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->ColWidth(2), 0);  // a hidden column stays hidden
+    EXPECT_EQ(moved.count(), 0);      // the screen loads what depends on the row itself
+
+    // Back to a row, scrolled to the top; a key that matches nothing moves nothing.
+    store.ctx.gLinhaGrade["gLinhaGradeChamn"] = 20;
+    EXPECT_EQ(list.restoreAtTop(30), 20);
+    EXPECT_EQ(grid->rowAt(0), 19);
+    EXPECT_EQ(list.reselectAtTop(30, [](int i) { return i == 24; }), 25);
+    EXPECT_EQ(grid->rowAt(0), 24);
+    EXPECT_EQ(list.reselectAtTop(30, [](int) { return false; }), 0);
+    EXPECT_EQ(grid->Row(), 25);
+
+    // After a deletion the row stays, within what is left.
+    list.fill(layout, rows.mid(0, 3));
+    EXPECT_EQ(list.keepRow(25, 3), 3);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(list.keepRow(2, 3), 2);
+    list.fill(layout, {});
+    EXPECT_EQ(grid->Rows(), 1);
+    EXPECT_EQ(list.keepRow(2, 0), 0);
+    EXPECT_EQ(list.currentOf(rows), nullptr);  // no row current
+    delete screen;
+}
+
+TEST(ListKit, OptionsAreTickedWithoutTheirHandlers)
+{
+    QWidget box;
+    QList<QRadioButton*> options;
+    int toggles = 0;
+    for (int i = 0; i < 3; ++i) {
+        options << new QRadioButton(&box);
+        QObject::connect(options[i], &QRadioButton::toggled, [&] { ++toggles; });
+    }
+    EXPECT_EQ(core::tickedOption(options, 9), 9);
+    core::tickQuietly(options, 2);
+    EXPECT_TRUE(options[2]->isChecked());
+    EXPECT_EQ(core::tickedOption(options, 9), 2);
+    core::tickQuietly(options, 0);
+    EXPECT_EQ(core::tickedOption(options, 9), 0);
+    EXPECT_FALSE(options[2]->isChecked());
+    EXPECT_EQ(toggles, 0);
+    // The options answer the user again afterwards.
+    options[1]->click();
+    EXPECT_EQ(toggles, 2);
+}
+
+// A list of records with the standard commands, logging what runs.
+class RecordList : public core::RecordListScreen {
+public:
+    RecordList(core::Context& ctx, Operation order) : core::RecordListScreen(ctx, QStringLiteral("frmRecords"))
+    {
+        resize(800, 520);
+        grid = new platform::Grid(this);
+        grid->setGeometry(0, 0, 300, 200);
+        grid->setCols(2);
+        grid->setRows(1);
+        auto* list = new core::ListKit(*this, grid, QStringLiteral("gLinhaGradeChamn"));
+        buildRecordCommands(QStringLiteral("Registros"), 100);
+        buildOperation(order);
+        wireCommands();
+        const auto any = [this] { return grid->Rows() >= 2; };
+        focusCommandOnClick(*list, any, true);
+        alterOrIncludeOnChoose(*list, any);
+    }
+
+    platform::Grid* grid;
+    QStringList ran;
+
+private:
+    void cmdIncluir_Click() override { ran << "incluir"; }
+    void cmdAlterar_Click() override { ran << "alterar"; }
+    void cmdExcluir_Click() override { ran << "excluir"; }
+    void cmdVoltar_Click() override { ran << "voltar"; }
+    void cmdContinuar_Click() override { ran << "continuar"; }
+};
+
+TEST(RecordListScreen, BuildsItsCommandsInEitherOperationOrder)
+{
+    testing_support::TestStore store;
+    using Operation = core::RecordListScreen::Operation;
+    for (const Operation order : {Operation::BackThenContinue, Operation::ContinueThenBack}) {
+        RecordList screen(store.ctx, order);
+        EXPECT_EQ(screen.Frame3->objectName(), "Frame3");
+        EXPECT_EQ(screen.Frame3->title(), "Registros");
+        EXPECT_EQ(screen.Frame4->title(), "Operação");
+        const QList<QPushButton*> made = screen.Frame4->findChildren<QPushButton*>();
+        ASSERT_EQ(made.size(), 2);
+        const bool backFirst = order == Operation::BackThenContinue;
+        // Left to right, and made in that order, which is the order Tab takes.
+        EXPECT_EQ(made[0], backFirst ? screen.cmdVoltar : screen.cmdContinuar);
+        EXPECT_LT(made[0]->x(), made[1]->x());
+        EXPECT_EQ(made[1]->text(), backFirst ? "&Continuar" : "&Voltar");
+        for (QPushButton* b : {screen.cmdIncluir, screen.cmdAlterar, screen.cmdExcluir, screen.cmdVoltar,
+                               screen.cmdContinuar})
+            b->click();
+        EXPECT_EQ(screen.ran, QStringList({"incluir", "alterar", "excluir", "voltar", "continuar"}));
+    }
+}
+
+TEST(RecordListScreen, AClickFocusesAndAChoiceRunsAlterOrInclude)
+{
+    testing_support::TestStore store;
+    RecordList screen(store.ctx, core::RecordListScreen::Operation::BackThenContinue);
+    testing_support::showActive(&screen);
+
+    // An empty list: clicked where there is no row, then chosen.
+    QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(focused(), screen.cmdIncluir);
+    QTest::mouseDClick(screen.grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(screen.ran, QStringList({"incluir"}));
+
+    screen.grid->setRows(3);
+    screen.grid->setRow(1);
+    const QPoint cell = screen.grid->visualRect(screen.grid->model()->index(0, 0)).center();
+    QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(focused(), screen.cmdAlterar);
+    screen.grid->setFocus();
+    QTest::keyClick(screen.grid, Qt::Key_Return);
+    EXPECT_EQ(screen.ran, QStringList({"incluir", "alterar"}));
     testing_support::settle();
 }
 

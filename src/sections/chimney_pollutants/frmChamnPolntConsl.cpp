@@ -39,7 +39,7 @@ QString cell(const QVariant& v)
 }  // namespace
 
 frmChamnPolntConsl::frmChamnPolntConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmChamnPolntConsl"))
+    : core::RecordListScreen(context, QStringLiteral("frmChamnPolntConsl"))
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     setHelpTopic(QStringLiteral("32_fontes_de_poluição_do_ar_poluentes_chamine.htm"));
@@ -73,31 +73,18 @@ void frmChamnPolntConsl::buildControls()
         fgrPolnt->setColWidth(c, pollutantWidths[c]);
     pollutantList_ = new core::ListKit(*this, fgrPolnt, core::grid_keys::gLinhaGradeChamnPolnt);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame3 = form::frame(this, "Frame3", QStringLiteral("Poluentes"), 100, 6600, 3405, 780);
-    form::captionStyle(Frame3, highlight, 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
-
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    buildRecordCommands(QStringLiteral("Poluentes"), 100);
+    buildOperation(Operation::BackThenContinue);
     form::fitCaptions(this);
 
     tabOrder({fgrCham, fgrPolnt, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
 
-    onClick(cmdIncluir, &frmChamnPolntConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmChamnPolntConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmChamnPolntConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmChamnPolntConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmChamnPolntConsl::cmdVoltar_Click);
+    wireCommands();
     connect(fgrCham, &platform::Grid::RowColChange, this,
             [this] { core::handled(ctx, [&] { fgrCham_RowColChange(); }); });
     pollutantList_->onClick([this] { fgrPolnt_Click(); });
     pollutantList_->onClickOffRows([this] { fgrPolnt_Click(); });
-    pollutantList_->onChoose([this] { fgrPolnt_DblClick(); });
+    alterOrIncludeOnChoose(*pollutantList_, [this] { return currentPollutant() != nullptr; });
     pollutantList_->setColumnTips({QString(), QString(), QString(), QString(), QStringLiteral("Unidade de Medida")});
     pollutantList_->setRowCommands({cmdAlterar, cmdExcluir});
     pollutantList_->updateCommands(false);
@@ -133,11 +120,10 @@ void frmChamnPolntConsl::Form_Activate()
     const QString included = ctx.gOperacao == rules::kIncluir ? ctx.gNpolntChamnIncluido : QString();
     bool found = false;
     if (!included.isEmpty() && rows > 0) {
-        found = pollutantList_->reselect(rows, [&](int i) { return QString::number(pollutants_[i].npolnt) == included; }) > 0;
-        if (found) {
+        found = pollutantList_->reselectAtTop(
+                    rows, [&](int i) { return QString::number(pollutants_[i].npolnt) == included; }) > 0;
+        if (found)
             ctx.gNpolntChamnIncluido.clear();
-            fgrPolnt->setTopRow(fgrPolnt->Row());
-        }
     }
     if (!found && rows > 0)
         pollutantList_->restore(rows);
@@ -211,15 +197,6 @@ void frmChamnPolntConsl::fgrPolnt_Click()
         cmdIncluir->setFocus();
 }
 
-void frmChamnPolntConsl::fgrPolnt_DblClick()
-{
-    platform::WaitCursor wait;
-    if (currentPollutant())
-        cmdAlterar_Click();
-    else
-        cmdIncluir_Click();
-}
-
 void frmChamnPolntConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
@@ -275,12 +252,10 @@ void frmChamnPolntConsl::cmdExcluir_Click()
     if (!removed)
         return;
     fillChimneys();
-    fgrCham->setRow(qBound(1, chimneyRow, int(chimneys_.size())));
+    chimneyList_->keepRow(chimneyRow, int(chimneys_.size()));
     fillPollutants();
-    const bool any = !pollutants_.isEmpty();
-    if (any)
-        fgrPolnt->setRow(qBound(1, pollutantRow, int(pollutants_.size())));
-    setButtons(any);
+    pollutantList_->keepRow(pollutantRow, int(pollutants_.size()));
+    setButtons(!pollutants_.isEmpty());
 }
 
 void frmChamnPolntConsl::cmdContinuar_Click()

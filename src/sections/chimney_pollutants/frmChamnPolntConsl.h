@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/screen.h"
+#include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 namespace core {
 class ListKit;
@@ -21,7 +20,7 @@ namespace chimney_pollutants {
 // The pollutants of each chimney of the open declaration: where a pollutant
 // is entered, changed or deleted. Leaving it stores the declaration's
 // monitoring summary.
-class frmChamnPolntConsl : public core::Screen {
+class frmChamnPolntConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmChamnPolntConsl(core::Context& ctx);
@@ -32,13 +31,6 @@ public:
     platform::Grid* fgrCham;
     QGroupBox* fraPoluentes;
     platform::Grid* fgrPolnt;
-    QGroupBox* Frame3;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
-    QGroupBox* Frame4;
-    QPushButton* cmdVoltar;
-    QPushButton* cmdContinuar;
 
 protected:
     void Form_Activate() override;
@@ -55,12 +47,11 @@ private:
     void setButtons(bool hasPollutant);
 
     void fgrPolnt_Click();
-    void fgrPolnt_DblClick();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
 
     core::ListKit* chimneyList_ = nullptr;
     core::ListKit* pollutantList_ = nullptr;

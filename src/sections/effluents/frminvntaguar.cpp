@@ -43,20 +43,14 @@ const QString kTopics[4] = {
     QStringLiteral("21_fontes_de_poluição_da_água_efluentes_processo.htm"),
 };
 
-struct Layout {
-    QStringList headings;
-    QList<int> widths;
-    int room;  // the column that gives up width for the others to be read whole; -1: none, the grid scrolls
-};
-
-const Layout kProcessLayout{{QStringLiteral("Nº"), QStringLiteral("Nome do Processo"), QString()}, {705, 10255, 0}, 1};
-const Layout kEffluentLayout{{QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
+const core::ListLayout kProcessLayout{{QStringLiteral("Nº"), QStringLiteral("Nome do Processo"), QString()}, {705, 10255, 0}, 1};
+const core::ListLayout kEffluentLayout{{QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
                               QStringLiteral("Contínuo(m³/d)"), QStringLiteral("Descont.(m³/d)"),
                               QStringLiteral("Lançam.(m³/d)"), QStringLiteral("Disp.Final"),
                               QStringLiteral("Descrição")},
                              {630, 390, 3210, 1150, 1150, 1150, 795, 2450},
                              -1};
-const Layout kPollutantLayout{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Obtenção"),
+const core::ListLayout kPollutantLayout{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Obtenção"),
                                QStringLiteral("Conc.Bruta"), QStringLiteral("Exp."), QStringLiteral("Unid."),
                                QStringLiteral("Carga Bruta"), QStringLiteral("Exp."), QStringLiteral("Conc.Final"),
                                QStringLiteral("Unid."), QStringLiteral("Exp."), QStringLiteral("Carga Final"),
@@ -64,26 +58,10 @@ const Layout kPollutantLayout{{QStringLiteral("Código"), QStringLiteral("Descri
                                QStringLiteral("Periodicidade")},
                               {570, 1405, 1745, 870, 0, 630, 930, 0, 870, 630, 0, 900, 0, 615, 500, 1200},
                               -1};
-const Layout kTreatmentLayout{{QStringLiteral("Código"), QStringLiteral("Seqüência"), QStringLiteral("Repetição"),
+const core::ListLayout kTreatmentLayout{{QStringLiteral("Código"), QStringLiteral("Seqüência"), QStringLiteral("Repetição"),
                                QStringLiteral("Descrição")},
                               {600, 870, 855, 8575},
                               3};
-
-// Fills a grid with its headings and rows, the current row on the first.
-void fill(platform::Grid* grid, const Layout& l, const QList<QStringList>& rows)
-{
-    const QSignalBlocker quiet(grid);
-    grid->setRows(int(rows.size()) + 1);
-    for (int c = 0; c < l.headings.size(); ++c) {
-        grid->setTextMatrix(0, c, l.headings[c]);
-        grid->setColWidth(c, l.widths[c]);
-    }
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid->setTextMatrix(r + 1, c, rows[r][c]);
-    grid->fitColumnsTo(l.room);
-    grid->setRow(rows.isEmpty() ? 0 : 1);
-}
 
 // The remembered row back, at the top of the grid when it is not the first.
 void restore(core::ListKit* list, int dataRows)
@@ -98,9 +76,7 @@ void restore(core::ListKit* list, int dataRows)
 void reselect(core::ListKit* list, int dataRows, const std::function<bool(int)>& matches)
 {
     const QSignalBlocker quiet(list->grid());
-    const int row = list->reselect(dataRows, matches);
-    if (row > 0)
-        list->grid()->setTopRow(row);
+    list->reselectAtTop(dataRows, matches);
 }
 
 // A code waiting in the context, as a number; none when it is no number.
@@ -269,10 +245,7 @@ list_store::Unit frminvntaguar::unit() const
 
 Option frminvntaguar::option() const
 {
-    for (int i = 0; i < optOperacao.size(); ++i)
-        if (optOperacao[i]->isChecked())
-            return Option(i);
-    return list_rules::Processos;
+    return Option(core::tickedOption(optOperacao, list_rules::Processos));
 }
 
 const list_store::Step* frminvntaguar::currentStep() const
@@ -322,7 +295,7 @@ void frminvntaguar::Carrega_Etapas()
     QList<QStringList> rows;
     for (const list_store::Step& s : steps_)
         rows.append({QString::number(s.nprocsident), s.name, cellText(s.nprocs)});
-    fill(fgrProces, kProcessLayout, rows);
+    processes_->fill(kProcessLayout, rows);
     const auto effluent = waiting(ctx.gNprocsidentIncluido);
     const auto step = waiting(ctx.gEtapaIncluida);
     if (effluent && step)
@@ -348,7 +321,7 @@ void frminvntaguar::Carrega_Despejos()
         rows.append({QString::number(e.nprocs), QString::number(e.nprocsident), e.description, cellText(e.flow),
                      list_rules::discontinuousShown(e.released, e.flow, e.recirculated), cellText(e.released),
                      QString::number(e.ndispsfinal), e.disposal});
-    fill(grdDespj, kEffluentLayout, rows);
+    effluentList_->fill(kEffluentLayout, rows);
 
     // An effluent just included comes back selected, found or not only once.
     const auto effluent = waiting(ctx.gNprocsidentIncluido);
@@ -390,7 +363,7 @@ void frminvntaguar::Carrega_Parametros()
                      cellText(p.finalLoad), list_rules::exponentShown(p.finalLoadSign, p.finalLoadExponent),
                      cellText(p.efficiency), p.monitored ? QStringLiteral("Sim") : QStringLiteral("Não"),
                      p.periodicity});
-    fill(grdPolnt, kPollutantLayout, rows);
+    pollutantList_->fill(kPollutantLayout, rows);
     const list_rules::Ratios ratios = list_rules::dboDqo(pollutants_);
     txtqdbodqobruto->setText(ratios.raw);
     txtdbodqofinal->setText(ratios.final);
@@ -415,7 +388,7 @@ void frminvntaguar::Carrega_Tratamentos()
     QList<QStringList> rows;
     for (const list_store::Treatment& t : treatments_)
         rows.append({QString::number(t.ntratm), QString::number(t.sequence), t.repetition, t.description});
-    fill(grdTratm, kTreatmentLayout, rows);
+    treatmentList_->fill(kTreatmentLayout, rows);
 
     const auto included = waiting(ctx.gNtratmIncluido);
     ctx.gNtratmIncluido.clear();
@@ -446,11 +419,7 @@ void frminvntaguar::Habilita_Botoes()
 // Choosing an option by code runs its handling once, chosen before or not.
 void frminvntaguar::chooseOption(Option chosen, bool focusGrid)
 {
-    for (QRadioButton* o : optOperacao)
-        o->blockSignals(true);
-    optOperacao[chosen]->setChecked(true);
-    for (QRadioButton* o : optOperacao)
-        o->blockSignals(false);
+    core::tickQuietly(optOperacao, chosen);
     optOperacao_Click(chosen, focusGrid);
 }
 

@@ -33,7 +33,7 @@ constexpr int kStepCol = 8;
 }  // namespace
 
 frmMaqnsEqptosConsl::frmMaqnsEqptosConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmMaqnsEqptosConsl"))
+    : core::RecordListScreen(context, QStringLiteral("frmMaqnsEqptosConsl"))
 {
     setWindowTitle(QStringLiteral("Máquinas e Equipamentos"));
     setHelpTopic(QStringLiteral("11_maquinas.htm"));
@@ -56,27 +56,16 @@ void frmMaqnsEqptosConsl::buildControls()
     fgrMaqnaEqupm->setCols(kCols);
     list_ = new core::ListKit(*this, fgrMaqnaEqupm, core::grid_keys::gLinhaGradeMaqnaEqupm);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame3 = form::frame(this, "Frame3", QStringLiteral("Máquinas e Equipamentos"), 120, 6600, 3405, 780);
-    form::captionStyle(Frame3, highlight, 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+    buildRecordCommands(QStringLiteral("Máquinas e Equipamentos"), 120);
     cmdAlterar->setEnabled(false);
     cmdExcluir->setEnabled(false);
+    // Continue comes first, also for Tab.
+    buildOperation(Operation::ContinueThenBack);
 
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 200, 300, 870, 345);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 1320, 300, 870, 345);
-
-    onClick(cmdIncluir, &frmMaqnsEqptosConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmMaqnsEqptosConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmMaqnsEqptosConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmMaqnsEqptosConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmMaqnsEqptosConsl::cmdVoltar_Click);
-    list_->onClick([this] { fgrMaqnaEqupm_Click(); });
-    list_->onChoose([this] { fgrMaqnaEqupm_DblClick(); });
+    wireCommands();
+    const auto anyMachine = [this] { return fgrMaqnaEqupm->Rows() >= 2; };
+    focusCommandOnClick(*list_, anyMachine, false);
+    alterOrIncludeOnChoose(*list_, anyMachine);
     list_->setRowCommands({cmdAlterar, cmdExcluir});
     list_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QStringLiteral("Quantidade"),
                           QStringLiteral("Potência"), QStringLiteral("Unidade de Medida de Potência"),
@@ -152,36 +141,16 @@ void frmMaqnsEqptosConsl::Form_Activate()
         return;
     }
     list_->updateCommands(true);
-    int row = 0;
-    if (!ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
-        // A machine just included is found by its code and identifier.
-        const qint64 code = ctx.gChaveSalva1.trimmed().toLongLong();
-        const qint32 ident = ctx.gChaveSalva2.trimmed().toInt();
-        row = list_->reselect(dataRows, [&](int i) { return rows_[i].cfonte == code && rows_[i].ident == ident; });
-        ctx.gChaveSalva1.clear();
-        ctx.gChaveSalva2.clear();
-    } else {
-        row = list_->restore(dataRows);
+    if (ctx.gChaveSalva1.isEmpty() || ctx.gChaveSalva2.isEmpty()) {
+        list_->restoreAtTop(dataRows);
+        return;
     }
-    if (row > 0)
-        fgrMaqnaEqupm->setTopRow(row);
-}
-
-void frmMaqnsEqptosConsl::fgrMaqnaEqupm_Click()
-{
-    if (fgrMaqnaEqupm->Rows() >= 2)
-        cmdAlterar->setFocus();
-    else
-        cmdIncluir->setFocus();
-}
-
-void frmMaqnsEqptosConsl::fgrMaqnaEqupm_DblClick()
-{
-    platform::WaitCursor wait;
-    if (fgrMaqnaEqupm->Rows() >= 2)
-        cmdAlterar_Click();
-    else
-        cmdIncluir_Click();
+    // A machine just included is found by its code and identifier.
+    const qint64 code = ctx.gChaveSalva1.trimmed().toLongLong();
+    const qint32 ident = ctx.gChaveSalva2.trimmed().toInt();
+    list_->reselectAtTop(dataRows, [&](int i) { return rows_[i].cfonte == code && rows_[i].ident == ident; });
+    ctx.gChaveSalva1.clear();
+    ctx.gChaveSalva2.clear();
 }
 
 void frmMaqnsEqptosConsl::cmdIncluir_Click()
@@ -233,12 +202,9 @@ void frmMaqnsEqptosConsl::cmdExcluir_Click()
     if (!removed)
         return;
     fillGrid();
-    if (rows_.isEmpty()) {
+    if (rows_.isEmpty())
         list_->updateCommands(false);
-        fgrMaqnaEqupm->setRow(0);
-        return;
-    }
-    fgrMaqnaEqupm->setRow(qBound(1, before, int(rows_.size())));
+    list_->keepRow(before, int(rows_.size()));
 }
 
 void frmMaqnsEqptosConsl::cmdContinuar_Click()

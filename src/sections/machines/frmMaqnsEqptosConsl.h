@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/screen.h"
+#include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/machines/machines_store.h"
 
 #include <QList>
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace platform {
 class Grid;
@@ -22,7 +20,7 @@ namespace machines {
 
 // The machines and equipment of the chosen unit: included, altered and
 // deleted from here, between the unit's process steps and its fuels.
-class frmMaqnsEqptosConsl : public core::Screen {
+class frmMaqnsEqptosConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmMaqnsEqptosConsl(core::Context& ctx);
@@ -31,13 +29,6 @@ public:
 
     QGroupBox* Frame1;
     platform::Grid* fgrMaqnaEqupm;
-    QGroupBox* Frame3;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
-    QGroupBox* Frame4;
-    QPushButton* cmdContinuar;
-    QPushButton* cmdVoltar;
 
 protected:
     void Form_Activate() override;
@@ -51,13 +42,11 @@ private:
     core::DeclarationKey key() const;
     qint32 unit() const;
 
-    void fgrMaqnaEqupm_Click();
-    void fgrMaqnaEqupm_DblClick();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
 
     core::ListKit* list_;
     QList<store::Listed> rows_;

@@ -36,7 +36,7 @@ const QString kAviso = QStringLiteral("Foram detectados dados associados para es
 
 }  // namespace
 
-frmProcsConsl::frmProcsConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmProcsConsl"))
+frmProcsConsl::frmProcsConsl(core::Context& context) : core::RecordListScreen(context, QStringLiteral("frmProcsConsl"))
 {
     setWindowTitle(QStringLiteral("Etapas do Processo"));
     setHelpTopic(QStringLiteral("14_fontes_de_poluição_do_ar.htm"));
@@ -58,29 +58,16 @@ void frmProcsConsl::buildControls()
     fgrProcs->setCols(3);
     list_ = new core::ListKit(*this, fgrProcs, core::grid_keys::gLinhaGradeProcs);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame3 = form::frame(this, "Frame3", QStringLiteral("Etapas do Processo"), 120, 6600, 3405, 780);
-    form::captionStyle(Frame3, highlight, 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
-
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    buildRecordCommands(QStringLiteral("Etapas do Processo"), 120);
+    buildOperation(Operation::BackThenContinue);
     form::fitCaptions(this);
 
     tabOrder({fgrProcs, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
 
-    onClick(cmdIncluir, &frmProcsConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmProcsConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmProcsConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmProcsConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmProcsConsl::cmdVoltar_Click);
-    list_->onClick([this] { fgrProcs_Click(); });
-    list_->onClickOffRows([this] { fgrProcs_Click(); });
-    list_->onChoose([this] { fgrProcs_DblClick(); });
+    wireCommands();
+    const auto anyStep = [this] { return fgrProcs->Rows() >= 2; };
+    focusCommandOnClick(*list_, anyStep, true);
+    alterOrIncludeOnChoose(*list_, anyStep);
     list_->setColumnTips(kHeadings);
     list_->setRowCommands({cmdAlterar, cmdExcluir, cmdContinuar});
     list_->updateCommands(false);
@@ -138,30 +125,10 @@ void frmProcsConsl::Form_Activate()
         // The step the edit screen just included, found by its number.
         const QString number = ctx.gNprocsidentIncluido;
         ctx.gNprocsidentIncluido.clear();
-        if (const int row = list_->reselect(
-                dataRows, [&](int i) { return QString::number(rows_[i].nprocsident) == number; }))
-            fgrProcs->setTopRow(row);
+        list_->reselectAtTop(dataRows, [&](int i) { return QString::number(rows_[i].nprocsident) == number; });
         return;
     }
-    if (const int row = list_->restore(dataRows))
-        fgrProcs->setTopRow(row);
-}
-
-void frmProcsConsl::fgrProcs_Click()
-{
-    if (fgrProcs->Rows() >= 2)
-        cmdAlterar->setFocus();
-    else
-        cmdIncluir->setFocus();
-}
-
-void frmProcsConsl::fgrProcs_DblClick()
-{
-    platform::WaitCursor wait;
-    if (fgrProcs->Rows() >= 2)
-        cmdAlterar_Click();
-    else
-        cmdIncluir_Click();
+    list_->restoreAtTop(dataRows);
 }
 
 void frmProcsConsl::cmdIncluir_Click()

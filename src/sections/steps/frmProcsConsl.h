@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/screen.h"
+#include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/steps/steps_store.h"
 
 #include <QList>
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace core {
 class ListKit;
@@ -23,7 +21,7 @@ namespace steps {
 // The process steps of the chosen unit: where a step is included, altered
 // or deleted with everything that hangs on it, and the way on to the
 // machines or back to the products.
-class frmProcsConsl : public core::Screen {
+class frmProcsConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmProcsConsl(core::Context& ctx);
@@ -31,13 +29,6 @@ public:
     core::SectionHeader header;
     QGroupBox* Frame2;
     platform::Grid* fgrProcs;
-    QGroupBox* Frame3;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
-    QGroupBox* Frame4;
-    QPushButton* cmdVoltar;
-    QPushButton* cmdContinuar;
 
 protected:
     void Form_Activate() override;
@@ -50,13 +41,11 @@ private:
     qint32 unit() const;
     const store::Step* current() const;
 
-    void fgrProcs_Click();
-    void fgrProcs_DblClick();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
     // Leaving by a command: the sanitary effluent follows the unit's lowest step.
     void leaveFor(const QString& formName);
 

@@ -35,7 +35,7 @@ constexpr int kTypeCol = 2;
 }  // namespace
 
 frmUniddProdtConsl::frmUniddProdtConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmUniddProdtConsl"))
+    : core::RecordListScreen(context, QStringLiteral("frmUniddProdtConsl"))
 {
     setWindowTitle(QStringLiteral("Unidade Produtiva"));
     setHelpTopic(QStringLiteral("05_unidade_produtiva.htm"));
@@ -59,17 +59,8 @@ void frmUniddProdtConsl::buildControls()
         fgrUniddProdt->setColWidth(c, widths[c]);
     list_ = new core::ListKit(*this, fgrUniddProdt, core::grid_keys::gLinhaGradeUniddProdt);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame3 = form::frame(this, "Frame3", QStringLiteral("Unidade Produtiva"), 100, 6600, 3405, 780);
-    form::captionStyle(Frame3, highlight, 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
-
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    buildRecordCommands(QStringLiteral("Unidade Produtiva"), 100);
+    buildOperation(Operation::BackThenContinue);
     form::fitCaptions(this);
 
     setTabOrder(cmdContinuar, cmdVoltar);
@@ -78,14 +69,10 @@ void frmUniddProdtConsl::buildControls()
     setTabOrder(cmdAlterar, cmdExcluir);
     setTabOrder(cmdExcluir, fgrUniddProdt);
 
-    onClick(cmdIncluir, &frmUniddProdtConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmUniddProdtConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmUniddProdtConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmUniddProdtConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmUniddProdtConsl::cmdVoltar_Click);
-    list_->onClick([this] { fgrUniddProdt_Click(); });
-    list_->onClickOffRows([this] { fgrUniddProdt_Click(); });
-    list_->onChoose([this] { fgrUniddProdt_DblClick(); });
+    wireCommands();
+    const auto anyUnit = [this] { return !rows_.isEmpty(); };
+    focusCommandOnClick(*list_, anyUnit, true);
+    alterOrIncludeOnChoose(*list_, anyUnit);
     list_->setColumnTips({QStringLiteral("Número"), QStringLiteral("Descrição")});
     list_->setRowCommands({cmdAlterar, cmdExcluir, cmdContinuar});
     list_->updateCommands(false);
@@ -140,23 +127,6 @@ const store::Unit& frmUniddProdtConsl::currentUnit() const
     return *row;
 }
 
-void frmUniddProdtConsl::fgrUniddProdt_Click()
-{
-    if (!rows_.isEmpty())
-        cmdAlterar->setFocus();
-    else
-        cmdIncluir->setFocus();
-}
-
-void frmUniddProdtConsl::fgrUniddProdt_DblClick()
-{
-    platform::WaitCursor wait;
-    if (!rows_.isEmpty())
-        cmdAlterar_Click();
-    else
-        cmdIncluir_Click();
-}
-
 void frmUniddProdtConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
@@ -204,7 +174,7 @@ void frmUniddProdtConsl::cmdExcluir_Click()
         cmdIncluir->setFocus();
         return;
     }
-    fgrUniddProdt->setRow(qBound(1, row, int(rows_.size())));
+    list_->keepRow(row, int(rows_.size()));
 }
 
 void frmUniddProdtConsl::attachSanitary()

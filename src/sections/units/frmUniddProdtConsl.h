@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/screen.h"
+#include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/units/units_store.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace core {
 class ListKit;
@@ -20,7 +18,7 @@ namespace units {
 
 // The production units of the open declaration: where a unit is entered,
 // changed or deleted, and chosen for the sections that follow.
-class frmUniddProdtConsl : public core::Screen {
+class frmUniddProdtConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmUniddProdtConsl(core::Context& ctx);
@@ -29,13 +27,6 @@ public:
 
     QGroupBox* Frame1;
     platform::Grid* fgrUniddProdt;
-    QGroupBox* Frame3;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
-    QGroupBox* Frame4;
-    QPushButton* cmdContinuar;
-    QPushButton* cmdVoltar;
 
 protected:
     void Form_Activate() override;
@@ -49,13 +40,11 @@ private:
     // Re-attaches the sanitary effluent to its unit, when the company has one.
     void attachSanitary();
 
-    void fgrUniddProdt_Click();
-    void fgrUniddProdt_DblClick();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
 
     core::ListKit* list_ = nullptr;
     QList<store::Unit> rows_;

@@ -25,19 +25,13 @@ using platform::Icon;
 
 namespace {
 
-struct Layout {
-    QStringList headings;
-    QList<int> widths;
-    int room;  // the column that gives up width for the others to be read whole
-};
-
-const Layout kWasteLayout{{QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
+const core::ListLayout kWasteLayout{{QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
                            QStringLiteral("Estado Físico"), QStringLiteral("Classe"), QStringLiteral("Qtde. (t/ano)"),
                            QString()},
                           {600, 345, 6370, 1150, 550, 1005, 0},
                           2};
 
-Layout insideLayout(const QString& quantity)
+core::ListLayout insideLayout(const QString& quantity)
 {
     return {{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("UTM-N (m)"),
              QStringLiteral("UTM-E (m)"), quantity, QString(), QString()},
@@ -45,9 +39,9 @@ Layout insideLayout(const QString& quantity)
             1};
 }
 
-Layout outsideLayout(const QString& quantity, bool withLicence)
+core::ListLayout outsideLayout(const QString& quantity, bool withLicence)
 {
-    Layout l{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Local"),
+    core::ListLayout l{{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Local"),
               QStringLiteral("UTM-N (m)"), QStringLiteral("UTM-E (m)"), quantity},
              {600, 3650, 3065, 850, 850, 1005},
              1};
@@ -59,7 +53,7 @@ Layout outsideLayout(const QString& quantity, bool withLicence)
 }
 
 // By option index.
-const Layout kLayouts[5] = {kWasteLayout, insideLayout(QStringLiteral("Qtde. (t)")),
+const core::ListLayout kLayouts[5] = {kWasteLayout, insideLayout(QStringLiteral("Qtde. (t)")),
                             outsideLayout(QStringLiteral("Qtde. (t)"), false),
                             insideLayout(QStringLiteral("Qtde. (t/ano)")),
                             outsideLayout(QStringLiteral("Qtde. (t/ano)"), true)};
@@ -68,21 +62,6 @@ const QString* const kGridKeys[5] = {&core::grid_keys::gLinhaGradeResdu, &core::
                                      &core::grid_keys::gLinhaGradeResduArmznFora,
                                      &core::grid_keys::gLinhaGradeResduDisps,
                                      &core::grid_keys::gLinhaGradeResduDispsFora};
-
-void fill(platform::Grid* grid, const Layout& l, const QList<QStringList>& rows)
-{
-    const QSignalBlocker quiet(grid);
-    grid->setRows(int(rows.size()) + 1);
-    for (int c = 0; c < l.headings.size(); ++c) {
-        grid->setTextMatrix(0, c, l.headings[c]);
-        grid->setColWidth(c, l.widths[c]);
-    }
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid->setTextMatrix(r + 1, c, rows[r][c]);
-    grid->fitColumnsTo(l.room);
-    grid->setRow(rows.isEmpty() ? 0 : 1);
-}
 
 QString& pendingOf(core::Context& ctx, Option o)
 {
@@ -104,11 +83,8 @@ void position(core::Context& ctx, core::ListKit* list, Option o, const QStringLi
     const QSignalBlocker quiet(list->grid());
     QString& pending = pendingOf(ctx, o);
     if (ctx.gOperacao == list_rules::includeOperation(o) && !pending.isEmpty()) {
-        const int row = list->reselect(int(codes.size()), [&](int r) { return codes[r] == pending; });
-        if (row > 0) {
-            list->grid()->setTopRow(row);
+        if (list->reselectAtTop(int(codes.size()), [&](int r) { return codes[r] == pending; }) > 0)
             pending.clear();
-        }
         return;
     }
     list->restore(int(codes.size()));
@@ -232,10 +208,7 @@ list_store::Unit frmResduConsl::unit() const
 
 Option frmResduConsl::option() const
 {
-    for (int i = 0; i < optOperacao.size(); ++i)
-        if (optOperacao[i]->isChecked())
-            return Option(i);
-    return list_rules::Resduos;
+    return Option(core::tickedOption(optOperacao, list_rules::Resduos));
 }
 
 const list_store::WasteRow* frmResduConsl::currentWaste() const
@@ -274,7 +247,7 @@ void frmResduConsl::loadWastes()
         rows << w.cells;
         codes << w.key.cresdu;
     }
-    fill(fgrResdu, kLayouts[0], rows);
+    lists_[0]->fill(kLayouts[0], rows);
     // Positioned first, so that the destinations are loaded once, for the
     // waste shown, and their remembered rows are not cut to another's.
     position(ctx, lists_[0], list_rules::Resduos, codes);
@@ -299,18 +272,14 @@ void frmResduConsl::loadDestinations(int k)
         rows << d.cells;
         codes << d.cdestnresdu;
     }
-    fill(grids_[k + 1], kLayouts[k + 1], rows);
+    lists_[k + 1]->fill(kLayouts[k + 1], rows);
     position(ctx, lists_[k + 1], Option(k + 1), codes);
 }
 
 // Choosing an option by code runs its handling once, chosen before or not.
 void frmResduConsl::chooseOption(Option chosen, bool moveFocus)
 {
-    for (QRadioButton* o : optOperacao)
-        o->blockSignals(true);
-    optOperacao[chosen]->setChecked(true);
-    for (QRadioButton* o : optOperacao)
-        o->blockSignals(false);
+    core::tickQuietly(optOperacao, chosen);
     optOperacao_Click(chosen, moveFocus);
 }
 
@@ -445,20 +414,10 @@ void frmResduConsl::cmdExcluir_Click()
         l->remember();
     if (!core::Salvar(ctx, removal, core::Success::Excluido))
         return;
-    if (o == list_rules::Resduos) {
-        wastes_ = list_store::wastes(ctx.db(), u);
-        QList<QStringList> rows;
-        QStringList codes;
-        for (const list_store::WasteRow& r : wastes_) {
-            rows << r.cells;
-            codes << r.key.cresdu;
-        }
-        fill(fgrResdu, kLayouts[0], rows);
-        position(ctx, lists_[0], o, codes);
-        Carrega_Destinos();
-    } else {
+    if (o == list_rules::Resduos)
+        loadWastes();
+    else
         loadDestinations(o - 1);
-    }
     if (dataRows(o) == 0) {
         cmdAlterar->setEnabled(false);
         cmdExcluir->setEnabled(false);
