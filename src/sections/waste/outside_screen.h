@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/change_snapshot.h"
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
 #include "sections/waste/outside_rules.h"
@@ -66,7 +66,7 @@ private:
 
     bool storage_;
     core::SectionHeader header;
-    core::ChangeSnapshot snapshot_;
+    core::FieldBinder binder_;
     WasteKey waste_;
     qint32 unit_ = 0;
 };
