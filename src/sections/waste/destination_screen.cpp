@@ -209,31 +209,25 @@ void DestinationScreen::Form_Load()
 bool DestinationScreen::prepare(const WasteTask& task)
 {
     ctx.gOperacao = task.operation;
-    bool found = false;
-    core::handled(ctx, [&] {
+    return prepared(ctx, [&] {
         Form_Load();
-        found = fill(task);
+        return fill(task);
     });
-    return found;
 }
 
 // The waste's cells and, in an alteration, the destination row by its key;
 // false when either is gone.
 bool DestinationScreen::fill(const WasteTask& task)
 {
-    if (!task.waste)
-        return false;
-    const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    unit_ = ctx.gNUnidd.toInt();
-    waste_ = *task.waste;
-    const auto cells = readWasteCells(ctx.db(), key, unit_, waste_);
+    const auto cells = showHandedWaste(ctx, task, handed_, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco,
+                                                           txticlassresdu, txtqresdu});
     if (!cells)
         return false;
-    showWasteCells(*cells, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu});
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
     txtSigla->setText(cells->siglaUnidd);
     if (!altering())
         return true;
-    const auto row = store::read(ctx.db(), key, unit_, waste_, task.destination);
+    const auto row = store::read(ctx.db(), key, handed_.unit, handed_.key, task.destination);
     if (!row)
         return false;
     const QVariantMap stored{{kDestination, row->cdestnresdu}, {kName, row->ddestnresdu}, {kUtmN, row->qutmn},
@@ -264,7 +258,7 @@ void DestinationScreen::lstRes_DblClick()
     if (!item)
         return;
     const QString code = item->data(core::kItemData).toString();
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_, code)) {
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code)) {
         inform(kind_.duplicate, platform::Icon::Critical);
         txtRes->setFocus();
         return;
@@ -339,7 +333,7 @@ void DestinationScreen::include()
     row.cuniddmedda = txtcuniddmedda1->text().toInt();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!core::Salvar(
-            ctx, [&] { store::include(ctx.db(), key, unit_, waste_, row); }, core::Success::Incluido))
+            ctx, [&] { store::include(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Incluido))
         return;  // the user's entries stay
     ctx.*kind_.pending = row.cdestnresdu;
     Limpar_Campos();
@@ -361,7 +355,7 @@ void DestinationScreen::alter()
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     platform::WaitCursor wait;
     if (!core::Salvar(
-            ctx, [&] { store::alter(ctx.db(), key, unit_, waste_, row); }, core::Success::Alterado))
+            ctx, [&] { store::alter(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Alterado))
         return;  // the user's entries stay
     cmdfechar_Click();
 }

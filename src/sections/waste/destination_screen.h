@@ -4,6 +4,7 @@
 #include "core/section_header.h"
 #include "sections/waste/destination_rules.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/screen_parts.h"
 
 #include <QString>
 
@@ -97,8 +98,7 @@ private:
     QPushButton* cmdCancelar = nullptr;
     QPushButton* cmdfechar = nullptr;
 
-    WasteKey waste_;
-    qint32 unit_ = 0;
+    HandedWaste handed_;
     core::FieldBinder binder_;
 };
 

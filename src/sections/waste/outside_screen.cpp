@@ -343,33 +343,27 @@ bool OutsideScreen::prepare(const WasteTask& task)
     ctx.gOperacao = task.operation;
     if (!task.local.isEmpty())
         ctx.gLocalDestnFora = task.local == kOutrs ? kOutrs : kSP;
-    bool found = false;
-    core::handled(ctx, [&] {
+    return prepared(ctx, [&] {
         Form_Load();
         setLocation();
-        found = fill(task);
+        return fill(task);
     });
-    return found;
 }
 
 // The waste's seven cells and, for an alteration, the stored receiver.
 bool OutsideScreen::fill(const WasteTask& task)
 {
-    if (!task.waste)
-        return false;
-    const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    unit_ = ctx.gNUnidd.toInt();
-    waste_ = *task.waste;
-    const auto cells = readWasteCells(ctx.db(), key, unit_, waste_);
+    const auto cells = showHandedWaste(ctx, task, handed_, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco,
+                                                           txticlassresdu, txtqresdu});
     if (!cells)
         return false;
-    showWasteCells(*cells, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu});
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
     txtcSiglaUnidd->setText(cells->siglaUnidd);
     if (ctx.gOperacao == includeOperation())
         return true;
     if (ctx.gOperacao != alterOperation())
         return false;
-    const auto stored = store::read(ctx.db(), key, unit_, waste_, task.destination);
+    const auto stored = store::read(ctx.db(), key, handed_.unit, handed_.key, task.destination);
     if (!stored)
         return false;
     const store::OutsideRow& r = stored->row;
@@ -425,7 +419,7 @@ void OutsideScreen::lstRes_DblClick()
         return;
     lstCodRes->setCurrentRow(i);
     const QString code = lstCodRes->item(i)->text();
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_, code)) {
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code)) {
         inform(storage_ ? QStringLiteral("Armazenamento já Cadastrado") : QStringLiteral("Disposto já Cadastrado"),
                Icon::Critical);
         txtRes->setFocus();
@@ -508,7 +502,7 @@ void OutsideScreen::include(const rules::Draft& d)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
-    if (!core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit_, waste_, row); }, core::Success::Incluido))
+    if (!core::Salvar(ctx, [&] { store::insert(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Incluido))
         return;  // what was typed stays for another try
     (storage_ ? ctx.gCdestnArmznForaIncluido : ctx.gCdestnDispsForaIncluido) = row.cdestnresdu;
     emptyReceiver();
@@ -524,7 +518,7 @@ void OutsideScreen::alter(const rules::Draft& d)
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
     platform::WaitCursor wait;
-    if (!core::Salvar(ctx, [&] { store::update(ctx.db(), key, unit_, waste_, row, !storage_); },
+    if (!core::Salvar(ctx, [&] { store::update(ctx.db(), key, handed_.unit, handed_.key, row, !storage_); },
                       core::Success::Alterado))
         return;
     cmdfechar_Click();

@@ -3,6 +3,7 @@
 #include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/screen_parts.h"
 #include "sections/waste/outside_rules.h"
 
 class QGroupBox;
@@ -67,8 +68,7 @@ private:
     bool storage_;
     core::SectionHeader header;
     core::FieldBinder binder_;
-    WasteKey waste_;
-    qint32 unit_ = 0;
+    HandedWaste handed_;
 };
 
 }  // namespace waste

@@ -1,11 +1,13 @@
 #include "sections/waste/screen_parts.h"
 
 #include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
 #include "core/navigator.h"
 #include "core/screen.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
-#include "sections/waste/waste_cells.h"
+#include "sections/waste/edit_task.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -47,6 +49,25 @@ QGroupBox* buildCommands(QWidget* screen, const char* frameName, int left, int t
     (*commands[0])->setEnabled(false);
     (*commands[1])->setEnabled(false);
     return frame;
+}
+
+std::optional<WasteCells> showHandedWaste(core::Context& ctx, const WasteTask& task, HandedWaste& handed,
+                                          const WasteBoxes& boxes)
+{
+    if (!task.waste)
+        return std::nullopt;
+    handed = {ctx.gNUnidd.toInt(), *task.waste};
+    auto cells = readWasteCells(ctx.db(), core::openDeclarationKey(ctx), handed.unit, handed.key);
+    if (cells)
+        showWasteCells(*cells, boxes);
+    return cells;
+}
+
+bool prepared(core::Context& ctx, const std::function<bool()>& prepare)
+{
+    bool done = false;
+    core::handled(ctx, [&] { done = prepare(); });
+    return done;
 }
 
 void backToList(core::Screen* screen)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "sections/waste/waste_cells.h"
+
 #include <array>
+#include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -9,13 +13,14 @@ class QString;
 class QWidget;
 
 namespace core {
+struct Context;
 class Screen;
 }
 
 // What the waste section's edit screens build and do alike.
 namespace waste {
 
-struct WasteCells;
+struct WasteTask;
 
 // The boxes of the waste a screen carries: code, id., description, state,
 // class and quantity, in the order of the waste's cells.
@@ -37,6 +42,19 @@ void showWasteCells(const WasteCells& cells, const WasteBoxes& boxes);
 // The frame of "&Ok", "&Cancelar" and "&Fechar", the first two off.
 QGroupBox* buildCommands(QWidget* screen, const char* frameName, int left, int top,
                          const std::array<QPushButton**, 3>& commands);
+
+// The waste a destination screen is handed, in the open declaration's unit.
+struct HandedWaste {
+    qint32 unit = 0;
+    WasteKey key;
+};
+// Reads the handed waste and shows its cells in the boxes; none, and nothing
+// shown, when no waste is handed or it is gone.
+std::optional<WasteCells> showHandedWaste(core::Context& ctx, const WasteTask& task, HandedWaste& handed,
+                                          const WasteBoxes& boxes);
+
+// Runs a screen's preparation under the error routine: false when it fails.
+bool prepared(core::Context& ctx, const std::function<bool()>& prepare);
 
 // Closes the screen, unchecked, and shows the waste list.
 void backToList(core::Screen* screen);
