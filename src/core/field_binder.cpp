@@ -2,9 +2,12 @@
 
 #include "platform/database.h"
 #include "platform/masked_edit.h"
+#include "platform/number_text.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace core {
 
@@ -48,11 +51,18 @@ void FieldBinder::load(const std::function<QVariant(const QString& column)>& val
         const QVariant v = value(f.column);
         switch (f.kind) {
         case Kind::Text:
-        case Kind::Digits: {
+        case Kind::Digits:
+        case Kind::Number: {
             const QString shown = f.shown ? f.shown(v) : (v.isNull() ? QString() : v.toString());
             static_cast<QLineEdit*>(f.control)->setText(shown);
             break;
         }
+        case Kind::PlainText:
+            static_cast<QPlainTextEdit*>(f.control)->setPlainText(f.shown ? f.shown(v) : v.toString());
+            break;
+        case Kind::EditText:
+            static_cast<QComboBox*>(f.control)->setEditText(v.isNull() ? QString() : v.toString());
+            break;
         case Kind::YesNo: {
             auto* yes = static_cast<QAbstractButton*>(f.control);
             // Any number but 0 reads as yes.
@@ -74,10 +84,13 @@ void FieldBinder::load(const platform::Row& row)
 void FieldBinder::clear()
 {
     for (const Field& f : std::as_const(fields_)) {
-        if (f.kind == Kind::YesNo)
-            continue;
         const QString shown = f.shown ? f.shown(QVariant()) : QString();
-        static_cast<QLineEdit*>(f.control)->setText(shown);
+        switch (f.kind) {
+        case Kind::YesNo: break;
+        case Kind::PlainText: static_cast<QPlainTextEdit*>(f.control)->setPlainText(shown); break;
+        case Kind::EditText: static_cast<QComboBox*>(f.control)->setEditText(shown); break;
+        default: static_cast<QLineEdit*>(f.control)->setText(shown); break;
+        }
     }
 }
 
@@ -97,7 +110,10 @@ QVariantMap FieldBinder::draft() const
     QVariantMap values;
     for (const Field& f : fields_) {
         switch (f.kind) {
-        case Kind::Text: values.insert(f.column, static_cast<QLineEdit*>(f.control)->text()); break;
+        case Kind::Text:
+        case Kind::Number: values.insert(f.column, static_cast<QLineEdit*>(f.control)->text()); break;
+        case Kind::PlainText: values.insert(f.column, static_cast<QPlainTextEdit*>(f.control)->toPlainText()); break;
+        case Kind::EditText: values.insert(f.column, static_cast<QComboBox*>(f.control)->currentText()); break;
         case Kind::Digits: values.insert(f.column, static_cast<platform::MaskedEdit*>(f.control)->clipText()); break;
         case Kind::YesNo: {
             const bool yes = static_cast<QAbstractButton*>(f.control)->isChecked();
@@ -108,6 +124,40 @@ QVariantMap FieldBinder::draft() const
         }
     }
     return values;
+}
+
+FieldBinder& FieldBinder::plainText(QPlainTextEdit* box, const QString& column, Shown shown)
+{
+    return bind({Kind::PlainText, box, column, std::move(shown)});
+}
+
+FieldBinder& FieldBinder::editText(QComboBox* list, const QString& column)
+{
+    return bind({Kind::EditText, list, column, {}});
+}
+
+FieldBinder& FieldBinder::number(QLineEdit* box, const QString& column)
+{
+    return bind({Kind::Number, box, column, [](const QVariant& v) {
+                     return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
+                 }});
+}
+
+void FieldBinder::take()
+{
+    snapshot_.take();
+    noted_ = draft();
+}
+
+bool FieldBinder::changed(const QString& column) const
+{
+    const QVariant now = draft().value(column);
+    const QVariant then = noted_.value(column);
+    for (const Field& f : fields_)
+        if (f.column == column && f.kind == Kind::Number)
+            return platform::parseRegional(now.toString()).value_or(0) !=
+                   platform::parseRegional(then.toString()).value_or(0);
+    return now != then;
 }
 
 }  // namespace core

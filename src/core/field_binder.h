@@ -10,7 +10,9 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace platform {
@@ -49,8 +51,23 @@ public:
     // The change snapshot over the bound fields, in the order they were listed.
     ChangeSnapshot& snapshot() { return snapshot_; }
 
+    // Multi-line texts, decimal numbers and the change of one field.
+    // A multi-line box; its draft is its text.
+    FieldBinder& plainText(QPlainTextEdit* box, const QString& column, Shown shown = {});
+    // The typed text of an editable list; a Null value leaves it empty.
+    FieldBinder& editText(QComboBox* list, const QString& column);
+    // A decimal number: the stored number is shown with the regional decimal
+    // separator, empty for Null; its draft is its text as typed.
+    FieldBinder& number(QLineEdit* box, const QString& column);
+    // Takes the change snapshot and notes each field's draft, for a screen
+    // whose commands follow the field just left.
+    void take();
+    // Whether the field of the column holds other than at take(); a number
+    // is compared as the number it reads as.
+    bool changed(const QString& column) const;
+
 private:
-    enum class Kind { Text, Digits, YesNo };
+    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number };
     struct Field {
         Kind kind;
         QWidget* control;
@@ -64,6 +81,7 @@ private:
     QList<Field> fields_;
     ChangeSnapshot snapshot_;
     QList<const QWidget*> tracked_;
+    QVariantMap noted_;
 };
 
 }  // namespace core

@@ -108,4 +108,33 @@ void onChoose(QListWidget* lst, std::function<void()> choose)
     });
 }
 
+void searchPickList(QLineEdit* box, QListWidget* list, std::function<void()> choose, EmptyEnter empty,
+                    bool spaceChooses)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, list](const QString& text) {
+        if (!text.isEmpty())
+            Localizar_Lista(box, list);
+    });
+    platform::onKeyDown(box, [box, list, choose, empty](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            list->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(e))
+            return false;
+        if (!box->text().isEmpty() || empty == EmptyEnter::Chooses) {
+            choose();
+            return true;
+        }
+        return empty == EmptyEnter::Taken;
+    });
+    platform::onKeyDown(list, [choose, spaceChooses](QKeyEvent* e) {
+        if (!platform::isEnter(e) && !(spaceChooses && e->key() == Qt::Key_Space))
+            return false;
+        choose();
+        return true;
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [choose] { choose(); });
+}
+
 }  // namespace core

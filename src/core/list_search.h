@@ -40,4 +40,14 @@ void AutoCompletar(qint16& KeyAscii, QLineEdit* txt, QListWidget* lst);
 // it stands: it checks itself for an empty list or no current entry.
 void onChoose(QListWidget* lst, std::function<void()> choose);
 
+// What Enter in a pick list's search box does while the box is empty.
+enum class EmptyEnter { Chooses, Taken, PassesOn };
+
+// A search box over its pick list: what is typed selects the first entry
+// that begins with it, Down goes into the list, and Enter in the box (as
+// empty says while nothing is typed), Enter in the list (Space too when
+// asked) or a double click on it runs choose.
+void searchPickList(QLineEdit* box, QListWidget* list, std::function<void()> choose,
+                    EmptyEnter empty = EmptyEnter::Taken, bool spaceChooses = false);
+
 }  // namespace core

@@ -11,8 +11,10 @@
 #include "support/test_store.h"
 #include "support/widgets.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -193,6 +195,49 @@ TEST_F(ScreenKit, TheBinderLoadsDraftsAndTracksItsFields)
     EXPECT_TRUE(s->no->isChecked());  // answers stay
     binder.clearAnswers();
     EXPECT_TRUE(binder.draft()["IANEXO"].isNull());
+}
+
+TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)
+{
+    auto* quantity = new QLineEdit(screen);
+    auto* name = new QLineEdit(screen);
+    auto* origin = new QPlainTextEdit(screen);
+    auto* io = new QComboBox(screen);
+    io->setEditable(true);
+    core::FieldBinder binder;
+    binder.number(quantity, "QRESDU")
+        .text(name, "DNAME")
+        .plainText(origin, "KORIGN", [](const QVariant& v) { return v.toString().replace("\r\n", "\n"); })
+        .editText(io, "CIO");
+    QVariantMap stored{{"QRESDU", 12.5}, {"DNAME", "ACME"}, {"KORIGN", "a\r\nb"}, {"CIO", QVariant()}};
+    binder.load([&](const QString& c) { return stored.value(c); });
+    EXPECT_EQ(quantity->text(), "12,5");
+    EXPECT_EQ(origin->toPlainText(), "a\nb");
+    EXPECT_EQ(io->currentText(), "");
+    binder.take();
+
+    // A number is the same number however its decimals are typed.
+    quantity->setText("12,50");
+    EXPECT_FALSE(binder.changed("QRESDU"));
+    quantity->setText("12,6");
+    EXPECT_TRUE(binder.changed("QRESDU"));
+    EXPECT_FALSE(binder.changed("DNAME"));
+    io->setEditText("I/O");
+    EXPECT_TRUE(binder.changed("CIO"));
+
+    const QVariantMap draft = binder.draft();
+    EXPECT_EQ(draft["QRESDU"].toString(), "12,6");
+    EXPECT_EQ(draft["KORIGN"].toString(), "a\nb");
+    EXPECT_EQ(draft["CIO"].toString(), "I/O");
+
+    // Emptied, a number reads as none; a new take notes what is there now.
+    binder.clear();
+    EXPECT_EQ(origin->toPlainText(), "");
+    EXPECT_EQ(io->currentText(), "");
+    EXPECT_TRUE(binder.changed("QRESDU"));
+    binder.take();
+    EXPECT_FALSE(binder.changed("QRESDU"));
+    EXPECT_FALSE(binder.snapshot().changed());
 }
 
 TEST(ListKit, RemembersChoosesAndReselectsRows)

@@ -11,13 +11,11 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
-#include "platform/events.h"
 #include "platform/form.h"
 #include "sections/effluents/treatment_store.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,29 +139,8 @@ void frminvttrat::buildHeader()
 void frminvttrat::connectRules()
 {
     core::onKeyPress(txtTrat, [](qint16& key) { core::Troca_Apostrofo(key); });
-    connect(txtTrat, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!text.isEmpty())
-            core::Localizar_Lista(txtTrat, lstTrat);
-    });
-    platform::onKeyDown(txtTrat, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Down) {
-            lstTrat->setFocus();
-            return true;
-        }
-        if (platform::isEnter(e)) {
-            core::handled(ctx, [&] { lstTrat_DblClick(); });
-            return true;
-        }
-        return false;
-    });
-    platform::onKeyDown(lstTrat, [this](QKeyEvent* e) {
-        if (!platform::isEnter(e) && e->key() != Qt::Key_Space)
-            return false;
-        core::handled(ctx, [&] { lstTrat_DblClick(); });
-        return true;
-    });
-    connect(lstTrat, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { lstTrat_DblClick(); }); });
+    core::searchPickList(
+        txtTrat, lstTrat, [this] { core::handled(ctx, [&] { lstTrat_DblClick(); }); }, core::EmptyEnter::Chooses, true);
 
     core::onKeyPress(TXTNSEQNCTRATM, [](qint16& key) { core::Somente_Numeros(key); });
     core::onKeyPress(txtDTRATM, [](qint16& key) { core::Troca_Apostrofo(key); });

@@ -11,16 +11,14 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
-#include "platform/events.h"
 #include "platform/form.h"
-#include "platform/number_text.h"
 #include "sections/waste/destination_rules.h"
 #include "sections/waste/destination_store.h"
+#include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_cells.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,7 +33,12 @@ using platform::Answer;
 
 namespace {
 
-const QString kList = QStringLiteral("frmResduConsl");
+const QString kDestination = QStringLiteral("CDESTNRESDU");
+const QString kName = QStringLiteral("DDESTNRESDU");
+const QString kQuantity = QStringLiteral("QRESDU");
+const QString kUtmN = QStringLiteral("QUTMN");
+const QString kUtmE = QStringLiteral("QUTME");
+const QString kUnit = QStringLiteral("CUNIDDMEDDA");
 
 QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                      int maxLength = 0)
@@ -48,8 +51,29 @@ QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, 
 
 }  // namespace
 
-DestinationScreen::DestinationScreen(core::Context& context, const QString& formName, const Kind& kind)
-    : WasteEditScreen(context, formName), kind_(kind)
+// The twins side by side: storage first, then treatment or disposal.
+DestinationScreen::Kind DestinationScreen::kindOf(bool storage)
+{
+    const auto pick = [storage](const QString& store, const QString& dispose) { return storage ? store : dispose; };
+    Kind k;
+    k.storage = storage;
+    k.include = pick(rules::kIncluirArmzn, rules::kIncluirDisps);
+    k.alter = pick(rules::kAlterarArmzn, rules::kAlterarDisps);
+    k.duplicate = pick(QStringLiteral("Armazenamento já Cadastrado"), QStringLiteral("Disposto já Cadastrado"));
+    k.heading = pick(QStringLiteral("Armazenado"), QStringLiteral("Tratado / Disposto"));
+    k.wasteQuantity = pick(QStringLiteral("Qtde. Gerada (t/ano)"), QStringLiteral("Qtde. Anual (t)"));
+    k.utmE = pick(QStringLiteral("UTM-E (m)"), QStringLiteral("UTM-E"));
+    k.quantity = pick(QStringLiteral("Qtde. (t)"), QStringLiteral("Qtde. (t/ano)"));
+    k.hint = storage ? "lblMsgResduArmzn" : "lblMsgResduDisps";
+    k.unitSymbol = storage ? "txtcSiglaUnidd" : "txtcsiglauniddmedda";
+    k.helpTopic = pick(QStringLiteral("26_resíduos_sólidos_armazenamento_na_indsutria.htm"),
+                       QStringLiteral("28_resíduos_sólidos_tratamento_arm_na_industria.htm"));
+    k.pending = storage ? &core::Context::gCdestnArmznIncluido : &core::Context::gCdestnDispsIncluido;
+    return k;
+}
+
+DestinationScreen::DestinationScreen(core::Context& context, const QString& formName, bool storage)
+    : WasteEditScreen(context, formName), kind_(kindOf(storage))
 {
     setHelpTopic(kind_.helpTopic);
     buildControls();
@@ -65,26 +89,9 @@ void DestinationScreen::buildControls()
 
     pnlcresdu = form::frame(this, "pnlcresdu", QStringLiteral("Resíduo Gerado"), 120, 735, 9975, 975);
     pnlcresdu->setEnabled(false);
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        QString caption;
-        int left, width;
-    };
-    const Box boxes[] = {
-        {&txtcresdu, "txtcresdu", QStringLiteral("Código"), 120, 720},
-        {&txtnresduident, "txtnresduident", QStringLiteral("Id."), 900, 480},
-        {&txtdresdu, "txtdresdu", QStringLiteral("Descrição"), 1440, 4200},
-        {&txtcestdofisco, "txtcestdofisco", QStringLiteral("Estado Físico"), 5700, 1080},
-        {&txticlassresdu, "txticlassresdu", QStringLiteral("Classe"), 6840, 600},
-        {&txtqresdu, "txtqresdu", kind_.wasteQuantity, 7500, 1560},
-        {&txtSigla, kind_.unitSymbol, QString(), 9120, 720},
-    };
-    for (const Box& b : boxes) {
-        if (!b.caption.isEmpty())
-            form::label(pnlcresdu, "", b.caption, b.left, 240, b.width, 255);
-        *b.box = form::displayBox(pnlcresdu, b.name, b.left, 525, b.width, 315);
-    }
+    buildWasteBoxes(pnlcresdu, {&txtcresdu, &txtnresduident, &txtdresdu, &txtcestdofisco, &txticlassresdu, &txtqresdu},
+                    {{120, 900, 1440, 5700, 6840, 7500}, {720, 480, 4200, 1080, 600, 1560}, 525}, kind_.wasteQuantity);
+    txtSigla = form::displayBox(pnlcresdu, kind_.unitSymbol, 9120, 525, 720, 315);
     txtqresdu->setAlignment(Qt::AlignRight);
 
     fraDestn = form::frame(this, "fraDestn", kind_.heading, 120, 1800, 9975, 975);
@@ -126,12 +133,7 @@ void DestinationScreen::buildControls()
     txtcuniddmedda1 = form::textBox(this, "txtcuniddmedda1", 0, 0, 600, 315, 4);
     txtcuniddmedda1->hide();
 
-    QGroupBox* fraComandos = form::frame(this, "fraComandos", QString(), 6690, 6180, 3405, 780);
-    cmdOk = form::button(fraComandos, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(fraComandos, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(fraComandos, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    buildCommands(this, "fraComandos", 6690, 6180, {&cmdOk, &cmdCancelar, &cmdfechar});
     form::fitCaptions(this);
 
     tabOrder({txtRes, lstRes, txtqresduarmzn, Txtqutmn, Txtqutme, cmdOk, cmdCancelar, cmdfechar});
@@ -144,30 +146,7 @@ void DestinationScreen::buildControls()
 void DestinationScreen::connectRules()
 {
     core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
-    connect(txtRes, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!text.isEmpty())
-            core::Localizar_Lista(txtRes, lstRes);
-    });
-    platform::onKeyDown(txtRes, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Down) {
-            lstRes->setFocus();
-            return true;
-        }
-        if (platform::isEnter(e)) {
-            if (!txtRes->text().isEmpty())
-                core::handled(ctx, [&] { lstRes_DblClick(); });
-            return true;
-        }
-        return false;
-    });
-    platform::onKeyDown(lstRes, [this](QKeyEvent* e) {
-        if (!platform::isEnter(e))
-            return false;
-        core::handled(ctx, [&] { lstRes_DblClick(); });
-        return true;
-    });
-    connect(lstRes, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); });
+    core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); });
 
     core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
     connect(txtqresduarmzn, &QLineEdit::textEdited, this,
@@ -182,16 +161,24 @@ void DestinationScreen::connectRules()
     core::onKeyPress(Txtqutmn, digits);
     core::onKeyPress(Txtqutme, digits);
     fields().onLeave(Txtqutmn, [this] {
-        if (altering() && Txtqutmn->text() != snapUtmN_)
+        if (altering() && binder_.changed(kUtmN))
             changed();
     });
     fields().onLeave(Txtqutme, [this] {
-        if (altering() && Txtqutme->text() != snapUtmE_) {
+        if (altering() && binder_.changed(kUtmE)) {
             changed();
             if (kind_.storage && !fields().leavingByClick())
                 cmdOk->setFocus();
         }
     });
+
+    // The destination row's fields; the name and the unit come with the code.
+    binder_.text(txtcdestnresdu, kDestination)
+        .text(txtddestnresdu, kName)
+        .text(Txtqutmn, kUtmN)
+        .text(Txtqutme, kUtmE)
+        .number(txtqresduarmzn, kQuantity)
+        .text(txtcuniddmedda1, kUnit);
 }
 
 bool DestinationScreen::including() const
@@ -222,53 +209,37 @@ void DestinationScreen::Form_Load()
 bool DestinationScreen::prepare(const WasteTask& task)
 {
     ctx.gOperacao = task.operation;
-    bool found = false;
-    core::handled(ctx, [&] {
+    return prepared(ctx, [&] {
         Form_Load();
-        found = fill(task);
+        return fill(task);
     });
-    return found;
 }
 
 // The waste's cells and, in an alteration, the destination row by its key;
 // false when either is gone.
 bool DestinationScreen::fill(const WasteTask& task)
 {
-    if (!task.waste)
-        return false;
-    const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    unit_ = ctx.gNUnidd.toInt();
-    waste_ = *task.waste;
-    const auto cells = readWasteCells(ctx.db(), key, unit_, waste_);
+    const auto cells = showHandedWaste(ctx, task, handed_, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco,
+                                                           txticlassresdu, txtqresdu});
     if (!cells)
         return false;
-    txtcresdu->setText(cells->cresdu);
-    txtnresduident->setText(cells->nresduident);
-    txtdresdu->setText(cells->dresdu);
-    txtcestdofisco->setText(cells->cestdofisco);
-    txticlassresdu->setText(cells->iclassresdu);
-    txtqresdu->setText(cells->qresdu);
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
     txtSigla->setText(cells->siglaUnidd);
     if (!altering())
         return true;
-    const auto row = store::read(ctx.db(), key, unit_, waste_, task.destination);
+    const auto row = store::read(ctx.db(), key, handed_.unit, handed_.key, task.destination);
     if (!row)
         return false;
-    txtcdestnresdu->setText(row->cdestnresdu);
-    txtddestnresdu->setText(row->ddestnresdu);
-    Txtqutmn->setText(row->qutmn);
-    Txtqutme->setText(row->qutme);
-    txtqresduarmzn->setText(platform::regionalText(platform::doubleText(row->qresdu)));
-    txtcuniddmedda1->setText(QString::number(row->cuniddmedda));
+    const QVariantMap stored{{kDestination, row->cdestnresdu}, {kName, row->ddestnresdu}, {kUtmN, row->qutmn},
+                             {kUtmE, row->qutme},          {kQuantity, row->qresdu},  {kUnit, row->cuniddmedda}};
+    binder_.load([&](const QString& column) { return stored.value(column); });
     return true;
 }
 
 void DestinationScreen::Form_Activate()
 {
     if (altering()) {
-        snapQuantity_ = rules::number(txtqresduarmzn->text());
-        snapUtmN_ = Txtqutmn->text();
-        snapUtmE_ = Txtqutme->text();
+        binder_.take();
         picqresduarmzn->setEnabled(true);
         txtqresduarmzn->setFocus();
     }
@@ -287,7 +258,7 @@ void DestinationScreen::lstRes_DblClick()
     if (!item)
         return;
     const QString code = item->data(core::kItemData).toString();
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_, code)) {
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code)) {
         inform(kind_.duplicate, platform::Icon::Critical);
         txtRes->setFocus();
         return;
@@ -314,7 +285,7 @@ bool DestinationScreen::quantityLeaves(QWidget* next)
         return false;
     if (!passes(rules::quantity(text, !kind_.storage)))
         return false;
-    if (altering() && rules::number(text) != snapQuantity_)
+    if (altering() && binder_.changed(kQuantity))
         changed();
     return true;
 }
@@ -330,11 +301,7 @@ void DestinationScreen::changed()
 void DestinationScreen::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    rules::Draft d;
-    d.cdestnresdu = txtcdestnresdu->text();
-    d.qresdu = txtqresduarmzn->text();
-    d.qutmn = Txtqutmn->text();
-    d.qutme = Txtqutme->text();
+    const rules::Draft d = draft();
     if (d.cdestnresdu.trimmed().isEmpty() && including())
         pnlRes->show();
     if (!passes(rules::save(d)))
@@ -345,6 +312,12 @@ void DestinationScreen::cmdOk_Click()
         include();
     else if (altering())
         alter();
+}
+
+rules::Draft DestinationScreen::draft() const
+{
+    const QVariantMap v = binder_.draft();
+    return {v[kDestination].toString(), v[kQuantity].toString(), v[kUtmN].toString(), v[kUtmE].toString()};
 }
 
 void DestinationScreen::include()
@@ -360,7 +333,7 @@ void DestinationScreen::include()
     row.cuniddmedda = txtcuniddmedda1->text().toInt();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!core::Salvar(
-            ctx, [&] { store::include(ctx.db(), key, unit_, waste_, row); }, core::Success::Incluido))
+            ctx, [&] { store::include(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Incluido))
         return;  // the user's entries stay
     ctx.*kind_.pending = row.cdestnresdu;
     Limpar_Campos();
@@ -382,15 +355,14 @@ void DestinationScreen::alter()
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     platform::WaitCursor wait;
     if (!core::Salvar(
-            ctx, [&] { store::alter(ctx.db(), key, unit_, waste_, row); }, core::Success::Alterado))
+            ctx, [&] { store::alter(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Alterado))
         return;  // the user's entries stay
     cmdfechar_Click();
 }
 
 void DestinationScreen::Limpar_Campos()
 {
-    for (QLineEdit* box : {txtcdestnresdu, txtddestnresdu, Txtqutmn, Txtqutme, txtqresduarmzn, txtcuniddmedda1})
-        box->clear();
+    binder_.clear();
     {
         const QSignalBlocker quiet(txtRes);
         txtRes->clear();
@@ -404,10 +376,7 @@ void DestinationScreen::Limpar_Campos()
 
 void DestinationScreen::cmdfechar_Click()
 {
-    platform::WaitCursor wait;
-    fields().suspend(true);
-    close();
-    ctx.navigator->show(kList);
+    backToList(this);
 }
 
 }  // namespace waste

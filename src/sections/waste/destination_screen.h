@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
+#include "sections/waste/destination_rules.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/screen_parts.h"
 
 #include <QString>
 
@@ -25,6 +28,13 @@ class DestinationScreen : public WasteEditScreen {
 public:
     bool prepare(const WasteTask& task) override;
 
+protected:
+    // The storage screen, or the treatment or disposal one.
+    DestinationScreen(core::Context& ctx, const QString& formName, bool storage);
+
+    void Form_Activate() override;
+
+private:
     // What tells a twin apart.
     struct Kind {
         bool storage = true;
@@ -40,13 +50,8 @@ public:
         QString helpTopic;
         QString core::Context::*pending;  // the code just included, for the list
     };
+    static Kind kindOf(bool storage);
 
-protected:
-    DestinationScreen(core::Context& ctx, const QString& formName, const Kind& kind);
-
-    void Form_Activate() override;
-
-private:
     void buildControls();
     void connectRules();
     void Form_Load();
@@ -60,6 +65,7 @@ private:
     void cmdOk_Click();
     void include();
     void alter();
+    destination_rules::Draft draft() const;
     void Limpar_Campos();
     void cmdfechar_Click();
 
@@ -92,12 +98,8 @@ private:
     QPushButton* cmdCancelar = nullptr;
     QPushButton* cmdfechar = nullptr;
 
-    WasteKey waste_;
-    qint32 unit_ = 0;
-    // The alter's change snapshot.
-    double snapQuantity_ = 0;
-    QString snapUtmN_;
-    QString snapUtmE_;
+    HandedWaste handed_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace waste

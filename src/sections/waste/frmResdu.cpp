@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/number_text.h"
 #include "sections/waste/waste_rules.h"
+#include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_store.h"
 
 #include <QComboBox>
@@ -38,6 +39,19 @@ namespace {
 const QString kList = QStringLiteral("frmResduConsl");
 const QString kComplement = QStringLiteral("frmResduCompl");
 const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
+const QString kCode = QStringLiteral("CRESDU");
+const QString kIdent = QStringLiteral("NRESDUIDENT");
+const QString kName = QStringLiteral("DRESDU");
+const QString kState = QStringLiteral("CESTDOFISCO");
+const QString kClass = QStringLiteral("ICLASSRESDU");
+const QString kQuantity = QStringLiteral("QRESDU");
+
+// The stored quantity with the regional decimal separator; its change is
+// told by the text, as typed.
+QString quantityShown(const QVariant& v)
+{
+    return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
+}
 
 }  // namespace
 
@@ -98,12 +112,7 @@ void frmResdu::buildControls()
     form::label(pnlResdu, "", QStringLiteral("Qtde. Gerada (t/ano)"), 4380, 900, 2400, 255);
     txtqresdu = form::textBox(pnlResdu, "txtqresdu", 4380, 1140, 1800, 315, 11);
 
-    Frame1 = form::frame(this, "Frame1", QString(), 8190, 6960, 3405, 780);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    Frame1 = buildCommands(this, "Frame1", 8190, 6960, {&cmdOk, &cmdCancelar, &cmdfechar});
     form::fitCaptions(this);
 
     tabOrder({search.OptPesquisa[0], search.OptPesquisa[1], txtRes, lstRes, Text1, cbocestdofisco, txticlassresdu,
@@ -171,8 +180,9 @@ void frmResdu::connectRules()
                 return;
             }
     });
+    // The state is told by the code its list gives the hidden box.
     fields().onLeave(cbocestdofisco, [this] {
-        if (altering() && cbocestdofisco->currentText() != notedState_)
+        if (altering() && binder_.changed(kState))
             changed();
     });
 
@@ -181,7 +191,7 @@ void frmResdu::connectRules()
                                    [this](QWidget*) { return passes(rules::classRange(txticlassresdu->text())); },
                                    [this] {
                                        if (altering() && !txticlassresdu->text().isEmpty() &&
-                                           txticlassresdu->text() != notedClass_)
+                                           binder_.changed(kClass))
                                            changed();
                                    }});
 
@@ -202,7 +212,7 @@ void frmResdu::connectRules()
                               },
                               [this] {
                                   if (altering() && !txtqresdu->text().isEmpty() &&
-                                      txtqresdu->text() != notedQuantity_) {
+                                      binder_.changed(kQuantity)) {
                                       changed();
                                       cmdOk->setFocus();
                                   }
@@ -212,6 +222,15 @@ void frmResdu::connectRules()
         if (!text.isEmpty())
             core::handled(ctx, [&] { destinationCheck(); });
     });
+
+    // The waste's fields, in the order they are loaded: the code sets the
+    // class rule and the id. checks the waste's destinations.
+    binder_.text(txtcresdu, kCode)
+        .text(txtnresduident, kIdent)
+        .text(txtdresdu, kName)
+        .text(txtcestdofisco, kState)
+        .text(txticlassresdu, kClass)
+        .text(txtqresdu, kQuantity, quantityShown);
 }
 
 bool frmResdu::including() const
@@ -260,13 +279,10 @@ bool frmResdu::prepare(const WasteTask& task)
     if (!row)
         return false;
     Text1->hide();
-    txtcresdu->setText(row->cresdu);
-    txtnresduident->setText(QString::number(row->nresduident));
-    txtdresdu->setText(row->dresdu);
-    txtcestdofisco->setText(row->cestdofisco);
-    txticlassresdu->setText(row->iclassresdu.isNull() ? QString() : row->iclassresdu.toString());
-    txtqresdu->setText(row->qresdu.isNull() ? QString()
-                                            : platform::regionalText(platform::doubleText(row->qresdu.toDouble())));
+    const QVariantMap stored{{kCode, row->cresdu},           {kIdent, row->nresduident},
+                             {kName, row->dresdu},           {kState, row->cestdofisco},
+                             {kClass, row->iclassresdu},     {kQuantity, row->qresdu}};
+    binder_.load([&](const QString& column) { return stored.value(column); });
     return true;
 }
 
@@ -277,9 +293,7 @@ void frmResdu::Form_Activate()
         search.fraPesquisa->show();
         txtRes->setFocus();
     } else if (altering()) {
-        notedState_ = cbocestdofisco->currentText();
-        notedClass_ = txticlassresdu->text();
-        notedQuantity_ = txtqresdu->text();
+        binder_.take();
         txtRes->hide();
         lstRes->hide();
         lblMsgResdu->hide();
@@ -368,8 +382,9 @@ void frmResdu::changed()
 void frmResdu::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    rules::Draft d{txtcresdu->text(), txtnresduident->text(), txtcestdofisco->text(), txticlassresdu->text(),
-                   txtqresdu->text()};
+    const QVariantMap v = binder_.draft();
+    const rules::Draft d{v[kCode].toString(), v[kIdent].toString(), v[kState].toString(), v[kClass].toString(),
+                         v[kQuantity].toString()};
     if (!passes(rules::save(d)))
         return;
     const WasteKey key{d.cresdu, d.nresduident.toInt()};
@@ -412,10 +427,7 @@ void frmResdu::Exibir_Complm()
 
 void frmResdu::toList()
 {
-    platform::WaitCursor wait;
-    fields().suspend(true);
-    close();
-    ctx.navigator->show(kList);
+    backToList(this);
 }
 
 void frmResdu::cmdfechar_Click()

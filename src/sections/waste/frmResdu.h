@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/search_frame.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
@@ -69,9 +70,7 @@ private:
     void cmdfechar_Click();
 
     qint32 unit_ = 0;
-    QString notedState_;
-    QString notedClass_;
-    QString notedQuantity_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace waste

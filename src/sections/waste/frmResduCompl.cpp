@@ -9,6 +9,7 @@
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
+#include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_cells.h"
 #include "sections/waste/waste_rules.h"
 #include "sections/waste/waste_store.h"
@@ -30,6 +31,17 @@ namespace {
 
 const QString kList = QStringLiteral("frmResduConsl");
 const QString kEditor = QStringLiteral("frmResdu");
+const QString kIo = QStringLiteral("CIO");
+const QString kOrigin = QStringLiteral("KRESDUORIGN");
+const QString kComposition = QStringLiteral("KCOMPS");
+const QString kMethod = QStringLiteral("KMETDO");
+const QString kAspect = QStringLiteral("KASPCT");
+
+// A stored text with its CR LF breaks as the box shows them.
+QString shown(const QVariant& v)
+{
+    return v.isNull() ? QString() : rules::shownText(v.toString());
+}
 
 // A text box that takes no more than max characters as they are stored,
 // each line break counted as two.
@@ -70,24 +82,9 @@ void frmResduCompl::buildControls()
 
     pnlcresdu = form::frame(this, "pnlcresdu", QStringLiteral("Resíduo Gerado"), 120, 735, 11475, 900);
     pnlcresdu->setEnabled(false);
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        int left, width;
-    };
-    const Box boxes[] = {
-        {&txtcresdu, "txtcresdu", "Código", 120, 780},
-        {&txtnresduident, "txtnresduident", "Id.", 960, 540},
-        {&txtdresdu, "txtdresdu", "Descrição", 1560, 5700},
-        {&txtcestdofisco, "txtcestdofisco", "Estado Físico", 7320, 1560},
-        {&txticlassresdu, "txticlassresdu", "Classe", 8940, 660},
-        {&txtqresdu, "txtqresdu", "Qtde (t/ano)", 9660, 1680},
-    };
-    for (const Box& b : boxes) {
-        form::label(pnlcresdu, "", QString::fromUtf8(b.caption), b.left, 240, b.width, 255);
-        *b.box = form::displayBox(pnlcresdu, b.name, b.left, 510, b.width, 315);
-    }
+    buildWasteBoxes(pnlcresdu, {&txtcresdu, &txtnresduident, &txtdresdu, &txtcestdofisco, &txticlassresdu, &txtqresdu},
+                    {{120, 960, 1560, 7320, 8940, 9660}, {780, 540, 5700, 1560, 660, 1680}, 510},
+                    QStringLiteral("Qtde (t/ano)"));
 
     pnlcompl = form::frame(this, "pnlcompl", QString(), 120, 1740, 11475, 4620);
     form::label(pnlcompl, "", QStringLiteral("Descrição / Origem do Resíduo"), 120, 240, 9600, 255);
@@ -113,12 +110,7 @@ void frmResduCompl::buildControls()
     limitStored(txtkmetdo, 255);
     limitStored(txtkaspct, 255);
 
-    QGroupBox* buttons = form::frame(this, "Frame1", QString(), 8190, 6480, 3405, 780);
-    cmdOk = form::button(buttons, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(buttons, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(buttons, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    buildCommands(this, "Frame1", 8190, 6480, {&cmdOk, &cmdCancelar, &cmdfechar});
     form::fitCaptions(this);
 
     tabOrder({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct, cmdOk, cmdCancelar, cmdfechar, cbocio});
@@ -140,6 +132,14 @@ void frmResduCompl::connectRules()
         fields().onLeave(box, [this] { Verificar_Alteracao(); });
     }
     fields().onLeave(cbocio, [this] { cbocio_LostFocus(); });
+
+    binder_.editText(cbocio, kIo)
+        .plainText(txtkresduorign, kOrigin, shown)
+        .plainText(txtkcomps, kComposition, shown)
+        .plainText(txtkmetdo, kMethod, shown)
+        .plainText(txtkaspct, kAspect, shown);
+    // The I/O has a leave rule of its own and is no part of the unchanged state.
+    binder_.snapshot().setFields({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct});
 }
 
 bool frmResduCompl::including() const
@@ -164,12 +164,7 @@ bool frmResduCompl::prepare(const WasteTask& task)
     core::handled(ctx, [&] { cells = readWasteCells(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_); });
     if (!cells)
         return false;
-    txtcresdu->setText(cells->cresdu);
-    txtnresduident->setText(cells->nresduident);
-    txtdresdu->setText(cells->dresdu);
-    txtcestdofisco->setText(cells->cestdofisco);
-    txticlassresdu->setText(cells->iclassresdu);
-    txtqresdu->setText(cells->qresdu);
+    showWasteCells(*cells, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu});
     return true;
 }
 
@@ -180,34 +175,23 @@ void frmResduCompl::Form_Activate()
             const auto row = waste_store::readComplement(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_);
             if (!row)
                 return;
-            if (!row->cio.isNull())
-                cbocio->setEditText(row->cio.toString());
-            const auto text = [](const QVariant& v) { return v.isNull() ? QString() : rules::shownText(v.toString()); };
-            txtkresduorign->setPlainText(text(row->kresduorign));
-            txtkcomps->setPlainText(text(row->kcomps));
-            txtkmetdo->setPlainText(text(row->kmetdo));
-            txtkaspct->setPlainText(text(row->kaspct));
+            const QVariantMap stored{{kIo, row->cio},          {kOrigin, row->kresduorign}, {kComposition, row->kcomps},
+                                     {kMethod, row->kmetdo},   {kAspect, row->kaspct}};
+            binder_.load([&](const QString& column) { return stored.value(column); });
         });
     }
-    snapshot_ = joined();
+    binder_.snapshot().take();
     cmdOk->setEnabled(false);
     cmdCancelar->setEnabled(false);
     cmdfechar->setEnabled(true);
     txtkresduorign->setFocus();
 }
 
-QString frmResduCompl::joined() const
-{
-    return txtkresduorign->toPlainText() + txtkcomps->toPlainText() + txtkmetdo->toPlainText() +
-           txtkaspct->toPlainText();
-}
-
 void frmResduCompl::Verificar_Alteracao()
 {
-    const bool changed = joined() != snapshot_;
-    cmdOk->setEnabled(changed);
+    // A new waste's complement cannot be cancelled.
+    const bool changed = binder_.snapshot().apply(cmdOk, nullptr, cmdfechar);
     cmdCancelar->setEnabled(changed && !including());
-    cmdfechar->setEnabled(!changed);
 }
 
 void frmResduCompl::cbocio_LostFocus()
@@ -221,8 +205,9 @@ void frmResduCompl::cbocio_LostFocus()
 
 bool frmResduCompl::required()
 {
-    return passes(rules::requiredComplement({txtkresduorign->toPlainText(), txtkcomps->toPlainText(),
-                                             txtkmetdo->toPlainText(), txtkaspct->toPlainText()}));
+    const QVariantMap v = binder_.draft();
+    return passes(rules::requiredComplement({v[kOrigin].toString(), v[kComposition].toString(),
+                                             v[kMethod].toString(), v[kAspect].toString()}));
 }
 
 void frmResduCompl::cmdOk_Click()
@@ -238,14 +223,13 @@ void frmResduCompl::cmdOk_Click()
     if (!including() && !altering())
         return;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
+    const QVariantMap v = binder_.draft();
+    const auto stored = [&v](const QString& column) { return rules::storedText(v[column].toString()); };
     const bool saved = core::Salvar(
         ctx,
         [&] {
-            waste_store::writeComplement(ctx.db(), key, unit_, waste_, cbocio->currentText(),
-                                         rules::storedText(txtkresduorign->toPlainText()),
-                                         rules::storedText(txtkcomps->toPlainText()),
-                                         rules::storedText(txtkmetdo->toPlainText()),
-                                         rules::storedText(txtkaspct->toPlainText()));
+            waste_store::writeComplement(ctx.db(), key, unit_, waste_, v[kIo].toString(), stored(kOrigin),
+                                         stored(kComposition), stored(kMethod), stored(kAspect));
         },
         including() ? core::Success::Incluido : core::Success::Alterado);
     if (!saved)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
 
@@ -48,7 +49,6 @@ private:
     void connectRules();
     bool including() const;
     bool altering() const;
-    QString joined() const;
     void Verificar_Alteracao();
     void cbocio_LostFocus();
     bool required();
@@ -59,7 +59,7 @@ private:
 
     qint32 unit_ = 0;
     WasteKey waste_;
-    QString snapshot_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace waste

@@ -12,15 +12,13 @@
 #include "core/text_cleanup.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
-#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/masked_edit.h"
-#include "platform/number_text.h"
 #include "sections/waste/outside_store.h"
+#include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_cells.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,13 +31,42 @@ namespace store = outside_store;
 namespace rules = outside_rules;
 using platform::Answer;
 using platform::Icon;
+using Shown = core::FieldBinder::Shown;
 
 namespace {
 
-const QString kList = QStringLiteral("frmResduConsl");
+const QString kDestination = QStringLiteral("CDESTNRESDU");
+const QString kName = QStringLiteral("DDESTNRESDU");
+const QString kCompany = QStringLiteral("DRAZAOSOCIL");
+const QString kLicence = QStringLiteral("NDOCMN");
+const QString kCnpj = QStringLiteral("CCNPJ");
+const QString kStreet = QStringLiteral("DLOGRD");
+const QString kNumber = QStringLiteral("NLOGRD");
+const QString kCep = QStringLiteral("CCEP");
+const QString kPlace = QStringLiteral("NMUNCPRESDU");
+const QString kPlaceName = QStringLiteral("DMUNCP");
+const QString kState = QStringLiteral("UF");
+const QString kOtherPlace = QStringLiteral("DMUNCPRESDU");
+const QString kUtmN = QStringLiteral("QUTMN");
+const QString kUtmE = QStringLiteral("QUTME");
+const QString kQuantity = QStringLiteral("QRESDU");
 const QString kSP = QStringLiteral("SP");
 const QString kOutrs = QStringLiteral("Outrs");
 constexpr QChar kNoBreakBlank = QChar(160);
+
+// A stored whole number, empty for Null.
+QString whole(const QVariant& v)
+{
+    return v.isNull() ? QString() : QString::number(v.toLongLong());
+}
+
+// Stored digits with the zeros in front that the number lost.
+Shown padded(int digits)
+{
+    return [digits](const QVariant& v) {
+        return v.isNull() ? QString() : QStringLiteral("%1").arg(v.toLongLong(), digits, 10, QChar(u'0'));
+    };
+}
 
 QLineEdit* rightAligned(QLineEdit* box)
 {
@@ -66,21 +93,9 @@ void OutsideScreen::buildControls()
     header.fraCbclh->setEnabled(false);
 
     QGroupBox* fraResdu = form::frame(this, "fraResdu", QStringLiteral("Resíduo Gerado"), 120, 735, 11475, 900);
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        int left, width;
-    };
-    const Box waste[] = {
-        {&txtcresdu, "txtcresdu", "Código", 120, 900},       {&txtnresduident, "txtnresduident", "Id.", 1080, 600},
-        {&txtdresdu, "txtdresdu", "Descrição", 1740, 5400},  {&txtcestdofisco, "txtcestdofisco", "Estado Físico", 7200, 1300},
-        {&txticlassresdu, "txticlassresdu", "Classe", 8560, 900}, {&txtqresdu, "txtqresdu", "Qtde. Anual (t)", 9520, 1800},
-    };
-    for (const Box& b : waste) {
-        form::label(fraResdu, "", QString::fromUtf8(b.caption), b.left, 240, b.width, 255);
-        *b.box = form::displayBox(fraResdu, b.name, b.left, 510, b.width, 315);
-    }
+    buildWasteBoxes(fraResdu, {&txtcresdu, &txtnresduident, &txtdresdu, &txtcestdofisco, &txticlassresdu, &txtqresdu},
+                    {{120, 1080, 1740, 7200, 8560, 9520}, {900, 600, 5400, 1300, 900, 1800}, 510},
+                    QStringLiteral("Qtde. Anual (t)"));
     fraResdu->setEnabled(false);
     form::label(this, "lblUnidade", QStringLiteral("Unidade"), 0, 0, 600, 255)->hide();
     txtcSiglaUnidd = form::displayBox(this, "txtcSiglaUnidd", 0, 0, 600, 315);
@@ -164,12 +179,7 @@ void OutsideScreen::buildControls()
         note->setStyleSheet(QStringLiteral("color: red;"));
     }
 
-    fraOperacao = form::frame(this, "fraOperacao", QString(), 8190, 7140, 3405, 780);
-    cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    fraOperacao = buildCommands(this, "fraOperacao", 8190, 7140, {&cmdOk, &cmdCancelar, &cmdfechar});
     form::fitCaptions(this);
 
     QList<QWidget*> order{txtRes, lstRes, txtdRazaoSocil};
@@ -180,12 +190,21 @@ void OutsideScreen::buildControls()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    QList<const QWidget*> watched{txtnarmzn, txtdresduarmzn, txtdRazaoSocil};
+    // The receiver's fields; the licence is the treatment or disposal screen's only.
+    binder_.text(txtnarmzn, kDestination).text(txtdresduarmzn, kName).text(txtdRazaoSocil, kCompany);
     if (Txtndocmn)
-        watched << Txtndocmn;
-    watched << txtcCnpj << txtdLogrd << txtnlogrd << txtccep << txtnmuncp << txtdmuncp << Txtuf << txtdmuncpoutrs
-            << Txtqutmn << Txtqutme << txtqresduarmzn;
-    snapshot_.setFields(watched);
+        binder_.text(Txtndocmn, kLicence, whole);
+    binder_.text(txtcCnpj, kCnpj, padded(14))
+        .text(txtdLogrd, kStreet)
+        .text(txtnlogrd, kNumber)
+        .digits(txtccep, kCep, padded(8))
+        .text(txtnmuncp, kPlace, whole)
+        .text(txtdmuncp, kPlaceName)
+        .text(Txtuf, kState)
+        .text(txtdmuncpoutrs, kOtherPlace)
+        .text(Txtqutmn, kUtmN, whole)
+        .text(Txtqutme, kUtmE, whole)
+        .number(txtqresduarmzn, kQuantity);
 
     onClick(cmdOk, &OutsideScreen::cmdOk_Click);
     onClick(cmdCancelar, &OutsideScreen::cmdfechar_Click);
@@ -215,33 +234,11 @@ void OutsideScreen::connectRules()
     connect(txtqresduarmzn, &QLineEdit::textEdited, this,
             [this] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); });
 
-    // The pick lists: search, Down into the list, Enter or double click picks.
-    auto pickList = [this](QLineEdit* search, QListWidget* list, void (OutsideScreen::*pick)()) {
-        connect(search, &QLineEdit::textChanged, this, [search, list](const QString& text) {
-            if (!text.isEmpty())
-                core::Localizar_Lista(search, list);
-        });
-        platform::onKeyDown(search, [this, search, list, pick](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Down) {
-                list->setFocus();
-                return true;
-            }
-            if (platform::isEnter(e) && !search->text().isEmpty()) {
-                core::handled(ctx, [&] { (this->*pick)(); });
-                return true;
-            }
-            return false;
-        });
-        platform::onKeyDown(list, [this, pick](QKeyEvent* e) {
-            if (!platform::isEnter(e))
-                return false;
-            core::handled(ctx, [&] { (this->*pick)(); });
-            return true;
-        });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, pick] { core::handled(ctx, [&] { (this->*pick)(); }); });
-    };
-    pickList(txtRes, lstRes, &OutsideScreen::lstRes_DblClick);
-    pickList(Txtmuncp, LSTMUNCP, &OutsideScreen::LSTMUNCP_DblClick);
+    // Enter in an empty search box goes on to the screen.
+    core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); },
+                         core::EmptyEnter::PassesOn);
+    core::searchPickList(Txtmuncp, LSTMUNCP, [this] { core::handled(ctx, [&] { LSTMUNCP_DblClick(); }); },
+                         core::EmptyEnter::PassesOn);
 
     auto emptyNoBreak = [](QLineEdit* box) {
         return [box] {
@@ -346,38 +343,27 @@ bool OutsideScreen::prepare(const WasteTask& task)
     ctx.gOperacao = task.operation;
     if (!task.local.isEmpty())
         ctx.gLocalDestnFora = task.local == kOutrs ? kOutrs : kSP;
-    bool found = false;
-    core::handled(ctx, [&] {
+    return prepared(ctx, [&] {
         Form_Load();
         setLocation();
-        found = fill(task);
+        return fill(task);
     });
-    return found;
 }
 
 // The waste's seven cells and, for an alteration, the stored receiver.
 bool OutsideScreen::fill(const WasteTask& task)
 {
-    if (!task.waste)
-        return false;
-    const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    unit_ = ctx.gNUnidd.toInt();
-    waste_ = *task.waste;
-    const auto cells = readWasteCells(ctx.db(), key, unit_, waste_);
+    const auto cells = showHandedWaste(ctx, task, handed_, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco,
+                                                           txticlassresdu, txtqresdu});
     if (!cells)
         return false;
-    txtcresdu->setText(cells->cresdu);
-    txtnresduident->setText(cells->nresduident);
-    txtdresdu->setText(cells->dresdu);
-    txtcestdofisco->setText(cells->cestdofisco);
-    txticlassresdu->setText(cells->iclassresdu);
-    txtqresdu->setText(cells->qresdu);
+    const core::DeclarationKey key = core::openDeclarationKey(ctx);
     txtcSiglaUnidd->setText(cells->siglaUnidd);
     if (ctx.gOperacao == includeOperation())
         return true;
     if (ctx.gOperacao != alterOperation())
         return false;
-    const auto stored = store::read(ctx.db(), key, unit_, waste_, task.destination);
+    const auto stored = store::read(ctx.db(), key, handed_.unit, handed_.key, task.destination);
     if (!stored)
         return false;
     const store::OutsideRow& r = stored->row;
@@ -388,33 +374,23 @@ bool OutsideScreen::fill(const WasteTask& task)
         Form_Load();
         setLocation();
     }
-    Txtuf->setText(inState() ? kSP : stored->dresmdmuncp);
-    txtnarmzn->setText(r.cdestnresdu);
-    txtdresduarmzn->setText(stored->ddestnresdu);
-    txtdRazaoSocil->setText(r.drazaosocil);
-    auto number = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); };
-    Txtqutmn->setText(number(r.qutmn));
-    Txtqutme->setText(number(r.qutme));
-    txtqresduarmzn->setText(r.qresdu.isNull() ? QString() : platform::regionalText(platform::doubleText(r.qresdu.toDouble())));
-    if (!r.ccnpj.isNull()) {
-        txtcCnpj->setText(QStringLiteral("%1").arg(r.ccnpj.toLongLong(), 14, 10, QChar(u'0')));
+    const QVariantMap values{
+        {kDestination, r.cdestnresdu}, {kName, stored->ddestnresdu},   {kCompany, r.drazaosocil},
+        {kLicence, r.ndocmn},          {kCnpj, r.ccnpj},               {kStreet, r.dlogrd},
+        {kNumber, r.nlogrd},           {kCep, r.ccep},                 {kPlace, r.nmuncpresdu},
+        {kPlaceName, stored->dmuncp},  {kState, inState() ? kSP : stored->dresmdmuncp},
+        {kOtherPlace, r.dmuncpresdu},  {kUtmN, r.qutmn},               {kUtmE, r.qutme},
+        {kQuantity, r.qresdu},
+    };
+    binder_.load([&](const QString& column) { return values.value(column); });
+    if (!txtcCnpj->text().isEmpty())
         core::Formatar_Mascara(txtcCnpj);
-    }
-    txtdLogrd->setText(r.dlogrd);
-    txtnlogrd->setText(r.nlogrd);
-    if (!r.ccep.isNull())
-        txtccep->setText(QStringLiteral("%1").arg(r.ccep.toLongLong(), 8, 10, QChar(u'0')));
-    txtnmuncp->setText(number(r.nmuncpresdu));
-    txtdmuncp->setText(stored->dmuncp);
-    txtdmuncpoutrs->setText(r.dmuncpresdu.isNull() ? QString() : r.dmuncpresdu.toString());
-    if (Txtndocmn)
-        Txtndocmn->setText(number(r.ndocmn));
     return true;
 }
 
 void OutsideScreen::Form_Activate()
 {
-    snapshot_.take();
+    binder_.snapshot().take();
     cmdOk->setEnabled(false);
     cmdCancelar->setEnabled(false);
     cmdfechar->setEnabled(true);
@@ -426,7 +402,7 @@ void OutsideScreen::Form_Activate()
 
 void OutsideScreen::Verificar_Alteracao()
 {
-    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
 void OutsideScreen::picked()
@@ -443,7 +419,7 @@ void OutsideScreen::lstRes_DblClick()
         return;
     lstCodRes->setCurrentRow(i);
     const QString code = lstCodRes->item(i)->text();
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_, code)) {
+    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code)) {
         inform(storage_ ? QStringLiteral("Armazenamento já Cadastrado") : QStringLiteral("Disposto já Cadastrado"),
                Icon::Critical);
         txtRes->setFocus();
@@ -476,23 +452,24 @@ void OutsideScreen::LSTMUNCP_DblClick()
 
 rules::Draft OutsideScreen::draft() const
 {
+    const QVariantMap v = binder_.draft();
     rules::Draft d;
     d.storage = storage_;
     d.inState = inState();
-    d.narmzn = txtnarmzn->text();
-    d.drazaosocil = txtdRazaoSocil->text();
-    d.ndocmn = Txtndocmn ? Txtndocmn->text() : QString();
-    d.cnpj = txtcCnpj->text();
-    d.dlogrd = txtdLogrd->text();
-    d.nlogrd = txtnlogrd->text();
+    d.narmzn = v[kDestination].toString();
+    d.drazaosocil = v[kCompany].toString();
+    d.ndocmn = v.value(kLicence).toString();
+    d.cnpj = v[kCnpj].toString();
+    d.dlogrd = v[kStreet].toString();
+    d.nlogrd = v[kNumber].toString();
     d.cepShown = txtccep->text();
-    d.cepDigits = txtccep->clipText();
-    d.nmuncp = txtnmuncp->text();
-    d.dmuncp = txtdmuncp->text();
-    d.dmuncpoutrs = txtdmuncpoutrs->text();
-    d.qutmn = Txtqutmn->text();
-    d.qutme = Txtqutme->text();
-    d.qresdu = txtqresduarmzn->text();
+    d.cepDigits = v[kCep].toString();
+    d.nmuncp = v[kPlace].toString();
+    d.dmuncp = v[kPlaceName].toString();
+    d.dmuncpoutrs = v[kOtherPlace].toString();
+    d.qutmn = v[kUtmN].toString();
+    d.qutme = v[kUtmE].toString();
+    d.qresdu = v[kQuantity].toString();
     d.lblMuncpEst = LblMuncpEst->text();
     return d;
 }
@@ -525,7 +502,7 @@ void OutsideScreen::include(const rules::Draft& d)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
-    if (!core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit_, waste_, row); }, core::Success::Incluido))
+    if (!core::Salvar(ctx, [&] { store::insert(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Incluido))
         return;  // what was typed stays for another try
     (storage_ ? ctx.gCdestnArmznForaIncluido : ctx.gCdestnDispsForaIncluido) = row.cdestnresdu;
     emptyReceiver();
@@ -541,7 +518,7 @@ void OutsideScreen::alter(const rules::Draft& d)
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
     platform::WaitCursor wait;
-    if (!core::Salvar(ctx, [&] { store::update(ctx.db(), key, unit_, waste_, row, !storage_); },
+    if (!core::Salvar(ctx, [&] { store::update(ctx.db(), key, handed_.unit, handed_.key, row, !storage_); },
                       core::Success::Alterado))
         return;
     cmdfechar_Click();
@@ -550,12 +527,9 @@ void OutsideScreen::alter(const rules::Draft& d)
 // Ready for the next receiver of the same waste.
 void OutsideScreen::emptyReceiver()
 {
-    for (QLineEdit* box : {txtnarmzn, txtdresduarmzn, txtdRazaoSocil, txtcCnpj, txtdLogrd, txtnlogrd, txtnmuncp,
-                           txtdmuncp, txtdmuncpoutrs, Txtuf, Txtqutmn, Txtqutme, txtqresduarmzn, txtRes, Txtmuncp})
-        box->clear();
-    if (Txtndocmn)
-        Txtndocmn->clear();
-    txtccep->setText(QString());
+    binder_.clear();
+    txtRes->clear();
+    Txtmuncp->clear();
     for (QListWidget* l : {lstRes, lstCodRes, LSTMUNCP, LstUf})
         if (l->count() > 0)
             l->setCurrentRow(0);
@@ -566,10 +540,7 @@ void OutsideScreen::emptyReceiver()
 
 void OutsideScreen::cmdfechar_Click()
 {
-    platform::WaitCursor wait;
-    fields().suspend(true);
-    close();
-    ctx.navigator->show(kList);
+    backToList(this);
 }
 
 }  // namespace waste

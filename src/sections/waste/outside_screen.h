@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/change_snapshot.h"
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/screen_parts.h"
 #include "sections/waste/outside_rules.h"
 
 class QGroupBox;
@@ -66,9 +67,8 @@ private:
 
     bool storage_;
     core::SectionHeader header;
-    core::ChangeSnapshot snapshot_;
-    WasteKey waste_;
-    qint32 unit_ = 0;
+    core::FieldBinder binder_;
+    HandedWaste handed_;
 };
 
 }  // namespace waste

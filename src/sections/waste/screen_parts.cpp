@@ -1,0 +1,81 @@
+#include "sections/waste/screen_parts.h"
+
+#include "core/context.h"
+#include "core/declaration_key.h"
+#include "core/errors.h"
+#include "core/navigator.h"
+#include "core/screen.h"
+#include "platform/cursor.h"
+#include "platform/form.h"
+#include "sections/waste/edit_task.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace waste {
+
+namespace form = platform::form;
+
+void buildWasteBoxes(QGroupBox* frame, const std::array<QLineEdit**, 6>& boxes, const WastePlaces& places,
+                     const QString& quantity)
+{
+    const char* names[] = {"txtcresdu", "txtnresduident", "txtdresdu", "txtcestdofisco", "txticlassresdu",
+                           "txtqresdu"};
+    const QString captions[] = {QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
+                                QStringLiteral("Estado Físico"), QStringLiteral("Classe"), quantity};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        form::label(frame, "", captions[i], places.left[i], 240, places.width[i], 255);
+        *boxes[i] = form::displayBox(frame, names[i], places.left[i], places.boxTop, places.width[i], 315);
+    }
+}
+
+void showWasteCells(const WasteCells& cells, const WasteBoxes& boxes)
+{
+    const QString* texts[] = {&cells.cresdu,      &cells.nresduident, &cells.dresdu,
+                              &cells.cestdofisco, &cells.iclassresdu, &cells.qresdu};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(*texts[i]);
+}
+
+QGroupBox* buildCommands(QWidget* screen, const char* frameName, int left, int top,
+                         const std::array<QPushButton**, 3>& commands)
+{
+    QGroupBox* frame = form::frame(screen, frameName, QString(), left, top, 3405, 780);
+    const char* names[] = {"cmdOk", "cmdCancelar", "cmdfechar"};
+    const QString captions[] = {QStringLiteral("&Ok"), QStringLiteral("&Cancelar"), QStringLiteral("&Fechar")};
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        *commands[i] = form::button(frame, names[i], captions[i], 120 + int(i) * 1080, 300, 960, 345);
+    (*commands[0])->setEnabled(false);
+    (*commands[1])->setEnabled(false);
+    return frame;
+}
+
+std::optional<WasteCells> showHandedWaste(core::Context& ctx, const WasteTask& task, HandedWaste& handed,
+                                          const WasteBoxes& boxes)
+{
+    if (!task.waste)
+        return std::nullopt;
+    handed = {ctx.gNUnidd.toInt(), *task.waste};
+    auto cells = readWasteCells(ctx.db(), core::openDeclarationKey(ctx), handed.unit, handed.key);
+    if (cells)
+        showWasteCells(*cells, boxes);
+    return cells;
+}
+
+bool prepared(core::Context& ctx, const std::function<bool()>& prepare)
+{
+    bool done = false;
+    core::handled(ctx, [&] { done = prepare(); });
+    return done;
+}
+
+void backToList(core::Screen* screen)
+{
+    platform::WaitCursor wait;
+    screen->fields().suspend(true);
+    screen->close();
+    screen->ctx.navigator->show(QStringLiteral("frmResduConsl"));
+}
+
+}  // namespace waste
