@@ -83,11 +83,20 @@ void Screen::focusFirstField()
         return;
     if (takesFocus(this, focusWidget()))
         return;
+    QWidget* command = nullptr;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (takesFocus(this, w) && isField(w)) {
-            w->setFocus();
-            return;
+        if (takesFocus(this, w)) {
+            if (isField(w)) {
+                w->setFocus();
+                return;
+            }
+            if (!command)
+                command = w;
         }
+    // A screen whose fields are all closed (a balance waiting for Incluir)
+    // opens on its first command: Tab and Enter work from the start.
+    if (command)
+        command->setFocus();
 }
 
 void Screen::closeEvent(QCloseEvent* event)

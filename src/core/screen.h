@@ -39,8 +39,11 @@ public:
     // another screen of the program hands control back to it. A screen in
     // the frame comes out of it with a control in focus: the one its
     // preparation or activation chose, else its first field the user can
-    // change.
+    // change, else its first command.
     void activate();
+    // Gives the focus to the first field the user can change, else to the
+    // first command, unless a control of the screen has it already.
+    void focusFirstField();
 
     // What the fields do as the focus comes and goes.
     platform::LeaveChecks& fields() { return *fields_; }
@@ -94,8 +97,6 @@ protected:
     void tabOrder(std::initializer_list<QWidget*> order);
 
 private:
-    void focusFirstField();
-
     QString formName_;
     QString helpTopic_;
     platform::LeaveChecks* fields_;

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -99,6 +100,16 @@ protected:
         next->setFocus(Qt::OtherFocusReason);
         if (!next->isChecked())
             next->click();
+        // Stepping through the options keeps the focus on them: an option
+        // whose choice sends the focus to a command (a list's Incluir or
+        // Alterar) does so for a click, and Tab goes on from the group.
+        auto* now = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (now && now->window() == option->window())
+            for (QAbstractButton* b : group)
+                if (b->isChecked() && b->isVisible() && b->isEnabled()) {
+                    b->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
         return true;
     }
 

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 
 namespace shell {
 
@@ -172,6 +173,9 @@ void F1_TelaPrincipal::panel(HomePanel<T>& slot, int rank)
             }
         panels_[rank] = p;
         platform::form::fitCaptions(p);
+        // Enter presses the focused command, as on the frame's screens.
+        for (QPushButton* b : p->template findChildren<QPushButton*>())
+            b->setAutoDefault(true);
         return p;
     });
 }

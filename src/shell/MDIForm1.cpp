@@ -204,6 +204,29 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
     menuFocus_ = connect(qApp, &QApplication::focusChanged, this, [this, bar, giveFocusBack](QWidget* old, QWidget* now) {
         if (!now && old && (old == bar || old == zMenuArquivo) && isVisible())
             giveFocusBack();
+        // A screen's window left holding the focus itself, or the focus
+        // dropped, as a save turned off the command that had it: a control
+        // of the screen takes it, so the keys typed next reach one.
+        auto* sub = qobject_cast<QMdiSubWindow*>(now);
+        if (!sub && !now && old && old->window() == this)
+            for (QWidget* up = old; up && !sub; up = up->parentWidget())
+                sub = qobject_cast<QMdiSubWindow*>(up);
+        if (sub && sub->mdiArea() == mdiArea)
+            QTimer::singleShot(0, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+                QWidget* focus = QApplication::focusWidget();
+                if (!sub || (focus != sub && focus) || (!focus && QApplication::activeWindow() != this))
+                    return;
+                core::Screen* screen = screens_->value(sub.data());
+                if (!screen)
+                    return;
+                // The control that had it, when it is open again; else the first one.
+                QWidget* last = screen->focusWidget();
+                if (last && last != screen && last->isVisible() && last->isEnabled() &&
+                    (last->focusPolicy() & Qt::TabFocus))
+                    last->setFocus(Qt::OtherFocusReason);
+                else
+                    screen->focusFirstField();
+            });
     });
 }
 

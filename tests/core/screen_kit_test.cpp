@@ -438,3 +438,36 @@ TEST(Navigator, AScreenThatCannotBePreparedIsNeverShown)
     EXPECT_EQ(host.currentScreen(), edit);
     testing_support::settle();
 }
+
+namespace {
+
+// A screen in the frame whose boxes are all closed until Incluir is
+// pressed opens with its first command in focus, so Tab and Enter work
+// at once; one with a box open opens in the box.
+TEST(ScreenFocus, AScreenWithNoOpenFieldOpensOnItsFirstCommand)
+{
+    testing_support::TestStore store;
+    for (const bool boxOpen : {false, true}) {
+        SCOPED_TRACE(boxOpen ? "a box open" : "every box closed");
+        // The frame is up before the screen comes into it, as in the program.
+        QWidget frame;
+        frame.resize(300, 200);
+        testing_support::showActive(&frame);
+        auto* screen = new core::Screen(store.ctx, QStringLiteral("frmBalance"), &frame);
+        auto* layout = new QVBoxLayout(screen);
+        auto* flow = new QLineEdit(screen);
+        auto* include = new QPushButton(QStringLiteral("&Incluir"), screen);
+        layout->addWidget(flow);
+        layout->addWidget(include);
+        flow->setEnabled(boxOpen);
+        screen->show();
+        screen->activate();
+        EXPECT_EQ(QApplication::focusWidget(), boxOpen ? static_cast<QWidget*>(flow) : include);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(screen->isAncestorOf(QApplication::focusWidget()));
+        screen->close();
+        testing_support::settle();
+    }
+}
+
+}  // namespace

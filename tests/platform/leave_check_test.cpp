@@ -133,3 +133,46 @@ TEST(LeaveChecks, OptionGroupsTakeTabAtTheCheckedOptionAndTheArrowsMoveTheCheck)
 }
 
 }  // namespace
+
+namespace {
+
+// A list's options each send the focus to its Incluir when chosen: walked
+// by the arrows, the focus stays on the options, so every one is reached,
+// and Tab goes on to Incluir.
+TEST(LeaveChecks, TheArrowsWalkEveryOptionOfAGroupWhoseChoiceFocusesACommand)
+{
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* group = new QGroupBox;
+    auto* inGroup = new QVBoxLayout(group);
+    QRadioButton* options[4];
+    for (QRadioButton*& o : options)
+        inGroup->addWidget(o = new QRadioButton(QStringLiteral("Opção")));
+    auto* include = new QPushButton(QStringLiteral("&Incluir"));
+    auto* change = new QPushButton(QStringLiteral("&Alterar"));
+    layout->addWidget(group);
+    layout->addWidget(include);
+    layout->addWidget(change);
+    platform::LeaveChecks fields(&screen);
+    for (QRadioButton* o : options)
+        QObject::connect(o, &QRadioButton::clicked, include, [include] { include->setFocus(); });
+    options[0]->setChecked(true);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+    options[0]->setFocus();
+    for (int i = 1; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_TRUE(options[i]->isChecked()) << i;
+        EXPECT_TRUE(options[i]->hasFocus()) << i;
+    }
+    QTest::keyClick(options[3], Qt::Key_Tab);
+    EXPECT_TRUE(include->hasFocus());
+    // A click still sends the focus where the option's choice sends it.
+    QTest::mouseClick(options[1], Qt::LeftButton);
+    EXPECT_TRUE(options[1]->isChecked());
+    EXPECT_TRUE(include->hasFocus());
+}
+
+}  // namespace

@@ -543,3 +543,35 @@ TEST_F(Home, EntriesWhoseScreensAreNotThereSaySo)
 }
 
 }  // namespace
+
+namespace {
+
+// The export panel's commands take Enter as the frame's do: Enter on
+// "Exportar" exports to the chosen folder, on "Tela inicial" it goes home.
+TEST_F(Home, TheExportPanelsCommandsTakeEnter)
+{
+    addDeclaration(151, 7, "BETA S/A", 1);
+    QString folder;
+    home->Picture6->Exportar_Tabelas = [&](const QString& f, QProgressBar*) { folder = f; };
+    clickLabel("Label12");
+    clickButton("Command2");
+    ASSERT_TRUE(panel("Picture6")->isVisible());
+    auto* exportCommand = find<QPushButton>(home, "cmdExportar");
+    exportCommand->setFocus();
+    store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No, Buttons::YesNo, Icon::Question,
+                         "QDX");
+    QTest::keyClick(exportCommand, Qt::Key_Return);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(folder, home->Picture6->folder());
+
+    clickLabel("Label12");
+    clickButton("Command2");
+    ASSERT_TRUE(panel("Picture6")->isVisible());
+    auto* back = find<QPushButton>(home, "Command3");
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    EXPECT_FALSE(panel("Picture6")->isVisible());
+    EXPECT_TRUE(menuEnabled());
+}
+
+}  // namespace

@@ -248,3 +248,38 @@ TEST_F(EditFocus, TypingOnAUnitOpenedForAlterationChangesItsDescription)
 }
 
 }  // namespace
+
+namespace {
+
+// The water balance opens with its boxes closed until Incluir: its first
+// command has the focus. And a screen's window that ends up holding the
+// focus itself (a save turned off the command that had it) hands it on to
+// a control of the screen.
+TEST_F(EditFocus, AScreenOfCommandsOnlyAndItsWindowHandTheFocusToAControl)
+{
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    testing_support::showActive(frame);
+    core::Screen* balance = showInFrame("frmBalancHidrc");
+    ASSERT_TRUE(balance);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(balance->isAncestorOf(first));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(first)) << first;
+
+    // A save closes every command for a moment, the focused one among them.
+    const QList<QPushButton*> commands = balance->findChildren<QPushButton*>();
+    QList<QPushButton*> open;
+    for (QPushButton* c : commands)
+        if (c->isEnabled())
+            open << c;
+    for (QPushButton* c : open)
+        c->setEnabled(false);
+    for (QPushButton* c : open)
+        c->setEnabled(true);
+    testing_support::settle();
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_TRUE(now) << "nothing";
+    EXPECT_TRUE(balance->isAncestorOf(now)) << now->metaObject()->className();
+}
+
+}  // namespace
