@@ -24,7 +24,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 
 namespace shell {
 
@@ -173,9 +172,6 @@ void F1_TelaPrincipal::panel(HomePanel<T>& slot, int rank)
             }
         panels_[rank] = p;
         platform::form::fitCaptions(p);
-        // Enter presses the focused command, as on the frame's screens.
-        for (QPushButton* b : p->template findChildren<QPushButton*>())
-            b->setAutoDefault(true);
         return p;
     });
 }
