@@ -2,8 +2,10 @@
 
 #include "platform/database.h"
 #include "platform/masked_edit.h"
+#include "platform/number_text.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace core {
@@ -62,6 +64,11 @@ void FieldBinder::load(const std::function<QVariant(const QString& column)>& val
                 choose(f.no, !v.isNull() && !on);
             break;
         }
+        case Kind::Choice: {
+            const QString code = v.isNull() ? QString() : v.toString();
+            static_cast<QComboBox*>(f.control)->setCurrentIndex(code.isEmpty() ? -1 : f.codes.indexOf(code));
+            break;
+        }
         }
     }
 }
@@ -76,6 +83,10 @@ void FieldBinder::clear()
     for (const Field& f : std::as_const(fields_)) {
         if (f.kind == Kind::YesNo)
             continue;
+        if (f.kind == Kind::Choice) {
+            static_cast<QComboBox*>(f.control)->setCurrentIndex(-1);
+            continue;
+        }
         const QString shown = f.shown ? f.shown(QVariant()) : QString();
         static_cast<QLineEdit*>(f.control)->setText(shown);
     }
@@ -105,9 +116,34 @@ QVariantMap FieldBinder::draft() const
             values.insert(f.column, yes ? QVariant(true) : no ? QVariant(false) : QVariant());
             break;
         }
+        case Kind::Choice: {
+            const int index = static_cast<QComboBox*>(f.control)->currentIndex();
+            values.insert(f.column, index >= 0 && index < f.codes.size() ? f.codes.at(index) : QString());
+            break;
+        }
         }
     }
     return values;
+}
+
+FieldBinder& FieldBinder::number(QLineEdit* box, const QString& column)
+{
+    return text(box, column, [](const QVariant& v) {
+        return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
+    });
+}
+
+FieldBinder& FieldBinder::choice(QComboBox* box, const QString& column, const QStringList& codes)
+{
+    Field f{Kind::Choice, box, column, {}};
+    f.codes = codes;
+    return bind(std::move(f));
+}
+
+void FieldBinder::take()
+{
+    snapshot_.take();
+    taken_ = draft();
 }
 
 }  // namespace core

@@ -4,12 +4,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -50,13 +52,14 @@ public:
     ChangeSnapshot& snapshot() { return snapshot_; }
 
 private:
-    enum class Kind { Text, Digits, YesNo };
+    enum class Kind { Text, Digits, YesNo, Choice };
     struct Field {
         Kind kind;
         QWidget* control;
         QString column;
         Shown shown;
         QAbstractButton* no = nullptr;
+        QStringList codes;
     };
     FieldBinder& bind(Field f);
     static void choose(QAbstractButton* option, bool checked);
@@ -64,6 +67,20 @@ private:
     QList<Field> fields_;
     ChangeSnapshot snapshot_;
     QList<const QWidget*> tracked_;
+    QVariantMap taken_;
+
+public:
+    // A text box holding a stored number, shown with the regional decimal
+    // separator ("" for null); its draft is its text.
+    FieldBinder& number(QLineEdit* box, const QString& column);
+    // A pick list whose entries stand, in their order, for the stored codes;
+    // an unknown or empty code chooses no entry, and the draft of no entry is "".
+    FieldBinder& choice(QComboBox* box, const QString& column, const QStringList& codes);
+    // Takes the change snapshot and keeps what each field holds, for the
+    // screens that compare one field with what it held on activation.
+    void take();
+    // What the field held when last taken; null before any take.
+    QVariant taken(const QString& column) const { return taken_.value(column); }
 };
 
 }  // namespace core
