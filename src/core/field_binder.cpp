@@ -72,6 +72,11 @@ void FieldBinder::load(const std::function<QVariant(const QString& column)>& val
                 choose(f.no, !v.isNull() && !on);
             break;
         }
+        case Kind::Choice: {
+            const QString code = v.isNull() ? QString() : v.toString();
+            static_cast<QComboBox*>(f.control)->setCurrentIndex(code.isEmpty() ? -1 : f.codes.indexOf(code));
+            break;
+        }
         }
     }
 }
@@ -87,6 +92,7 @@ void FieldBinder::clear()
         const QString shown = f.shown ? f.shown(QVariant()) : QString();
         switch (f.kind) {
         case Kind::YesNo: break;
+        case Kind::Choice: static_cast<QComboBox*>(f.control)->setCurrentIndex(-1); break;
         case Kind::PlainText: static_cast<QPlainTextEdit*>(f.control)->setPlainText(shown); break;
         case Kind::EditText: static_cast<QComboBox*>(f.control)->setEditText(shown); break;
         default: static_cast<QLineEdit*>(f.control)->setText(shown); break;
@@ -121,6 +127,11 @@ QVariantMap FieldBinder::draft() const
             values.insert(f.column, yes ? QVariant(true) : no ? QVariant(false) : QVariant());
             break;
         }
+        case Kind::Choice: {
+            const int index = static_cast<QComboBox*>(f.control)->currentIndex();
+            values.insert(f.column, index >= 0 && index < f.codes.size() ? f.codes.at(index) : QString());
+            break;
+        }
         }
     }
     return values;
@@ -143,16 +154,23 @@ FieldBinder& FieldBinder::number(QLineEdit* box, const QString& column)
                  }});
 }
 
+FieldBinder& FieldBinder::choice(QComboBox* box, const QString& column, const QStringList& codes)
+{
+    Field f{Kind::Choice, box, column, {}};
+    f.codes = codes;
+    return bind(std::move(f));
+}
+
 void FieldBinder::take()
 {
     snapshot_.take();
-    noted_ = draft();
+    taken_ = draft();
 }
 
 bool FieldBinder::changed(const QString& column) const
 {
     const QVariant now = draft().value(column);
-    const QVariant then = noted_.value(column);
+    const QVariant then = taken_.value(column);
     for (const Field& f : fields_)
         if (f.column == column && f.kind == Kind::Number)
             return platform::parseRegional(now.toString()).value_or(0) !=

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -51,7 +52,7 @@ public:
     // The change snapshot over the bound fields, in the order they were listed.
     ChangeSnapshot& snapshot() { return snapshot_; }
 
-    // Multi-line texts, decimal numbers and the change of one field.
+    // Multi-line texts, decimal numbers, pick lists by code and the change of one field.
     // A multi-line box; its draft is its text.
     FieldBinder& plainText(QPlainTextEdit* box, const QString& column, Shown shown = {});
     // The typed text of an editable list; a Null value leaves it empty.
@@ -59,21 +60,28 @@ public:
     // A decimal number: the stored number is shown with the regional decimal
     // separator, empty for Null; its draft is its text as typed.
     FieldBinder& number(QLineEdit* box, const QString& column);
-    // Takes the change snapshot and notes each field's draft, for a screen
-    // whose commands follow the field just left.
+    // A pick list whose entries stand, in their order, for the stored codes;
+    // an unknown or empty code chooses no entry, and the draft of no entry is "".
+    FieldBinder& choice(QComboBox* box, const QString& column, const QStringList& codes);
+    // Takes the change snapshot and keeps each field's draft, for a screen
+    // whose commands follow the field just left, or that compares one field
+    // with what it held on activation.
     void take();
     // Whether the field of the column holds other than at take(); a number
     // is compared as the number it reads as.
     bool changed(const QString& column) const;
+    // What the field held when last taken; null before any take.
+    QVariant taken(const QString& column) const { return taken_.value(column); }
 
 private:
-    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number };
+    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice };
     struct Field {
         Kind kind;
         QWidget* control;
         QString column;
         Shown shown;
         QAbstractButton* no = nullptr;
+        QStringList codes = {};
     };
     FieldBinder& bind(Field f);
     static void choose(QAbstractButton* option, bool checked);
@@ -81,7 +89,7 @@ private:
     QList<Field> fields_;
     ChangeSnapshot snapshot_;
     QList<const QWidget*> tracked_;
-    QVariantMap noted_;
+    QVariantMap taken_;
 };
 
 }  // namespace core

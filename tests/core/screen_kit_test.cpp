@@ -240,6 +240,40 @@ TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)
     EXPECT_FALSE(binder.snapshot().changed());
 }
 
+TEST_F(ScreenKit, TheBinderShowsNumbersRegionallyAndPickListsByCode)
+{
+    auto* s = screen;
+    auto* position = new QComboBox(s);
+    position->addItems({"Aérea", "Enterrada", "Outras"});
+    core::FieldBinder binder;
+    binder.number(s->code, "QCAPCD").choice(position, "IPOSCA", {"A", "E", "O"});
+    // Nothing taken yet: every field reads as null.
+    EXPECT_TRUE(binder.taken("QCAPCD").isNull());
+
+    binder.load([](const QString& c) { return c == "QCAPCD" ? QVariant(2.5) : QVariant("E"); });
+    EXPECT_EQ(s->code->text(), "2,5");
+    EXPECT_EQ(position->currentIndex(), 1);
+    binder.take();
+
+    // A code the list lacks, or none, chooses no entry, and no entry drafts as "".
+    for (const QVariant& code : {QVariant("X"), QVariant(), QVariant("")}) {
+        position->setCurrentIndex(0);
+        binder.load([&](const QString& c) { return c == "QCAPCD" ? QVariant() : code; });
+        EXPECT_EQ(position->currentIndex(), -1) << code.toString().toStdString();
+        EXPECT_EQ(binder.draft()["IPOSCA"].toString(), "");
+        EXPECT_EQ(s->code->text(), "");
+    }
+    EXPECT_TRUE(binder.snapshot().changed());
+    // What was taken stays until the next take.
+    EXPECT_EQ(binder.taken("QCAPCD").toString(), "2,5");
+    EXPECT_EQ(binder.taken("IPOSCA").toString(), "E");
+
+    position->setCurrentIndex(2);
+    EXPECT_EQ(binder.draft()["IPOSCA"].toString(), "O");
+    binder.clear();
+    EXPECT_EQ(position->currentIndex(), -1);
+}
+
 TEST(ListKit, RemembersChoosesAndReselectsRows)
 {
     testing_support::TestStore store;

@@ -34,7 +34,6 @@ namespace materials {
 
 namespace form = platform::form;
 using platform::Answer;
-using platform::Icon;
 
 namespace {
 
@@ -43,6 +42,19 @@ const QString kStorageTopic = QStringLiteral("13_combustiveis_estocagem.htm");
 const QString kDesignHint = QStringLiteral("(Digite as letras iniciais ou selecione com duplo clique)");
 const QString kDefaultUnit = QStringLiteral("2103");
 const QString kDefaultSymbol = QStringLiteral("t");
+
+const QString kCode = QStringLiteral("NCOMBS");
+const QString kIdent = QStringLiteral("NCOMBSIDENT");
+const QString kDescription = QStringLiteral("DCOMBS");
+const QString kSulphur = QStringLiteral("PTEORENXFR");
+const QString kQuantity = QStringLiteral("QCOMBS");
+const QString kUnit = QStringLiteral("CUNIDD");
+const QString kUnitSymbol = QStringLiteral("SIGLA");
+
+QString trimmedShown(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
 
 QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
 {
@@ -75,7 +87,8 @@ void showAll(std::initializer_list<QWidget*> widgets, bool shown)
 
 }  // namespace
 
-frmCombustivel::frmCombustivel(core::Context& context) : core::Screen(context, QStringLiteral("frmCombustivel"))
+frmCombustivel::frmCombustivel(core::Context& context)
+    : ItemEditor(context, QStringLiteral("frmCombustivel"), QStringLiteral("frmCombustivelConsl"))
 {
     setWindowTitle(QStringLiteral("Combustível"));
     setHelpTopic(kFuelTopic);
@@ -90,24 +103,13 @@ frmCombustivel::frmCombustivel(core::Context& context) : core::Screen(context, Q
 
 void frmCombustivel::buildControls()
 {
-    form::size(this, 11715, 7620);
-    form::greyBackground(this);
-
-    header = core::SectionHeader::build(this, 11715, true);
-    header.fraCbclh->setEnabled(false);
+    buildWindow(7620);
 
     buildFuel();
     buildStorage();
     buildSearch();
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    fraComandos = form::frame(this, "fraComandos", QStringLiteral("Combustível"), 8300, 6600, 3300, 780);
-    form::captionStyle(fraComandos, highlight, 8.25, false);
-    cmdOk = form::button(fraComandos, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
-    cmdCancelar = form::button(fraComandos, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
-    cmdfechar = form::button(fraComandos, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    fraComandos = buildCommands("fraComandos", QStringLiteral("Combustível"), 6600);
     // Escape leaves without saving, whatever the buttons' state.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
@@ -213,24 +215,18 @@ void frmCombustivel::buildSearch()
 
 void frmCombustivel::connectStorage()
 {
-    StorageEditor::Controls c;
-    c.forms = lstEstcgCombs;
-    c.txtcEstcg = txtcEstcg;
-    c.txtcEstcgIdent = txtcEstcgIdent;
-    c.txtdEstcg = txtdEstcg;
-    c.frmEstcg1 = frmEstcg1;
-    c.cboiPoscaEstcg = cboiPoscaEstcg;
-    c.txtiposcaestcg = txtiposcaestcg;
-    c.txtqCapcdNomnl = txtqCapcdNomnl;
-    c.txtPesquisa = txtPesquisa;
-    c.cmdOk = cmdOk;
-    c.cmdCancelar = cmdCancelar;
-    c.cmdfechar = cmdfechar;
-    storage_ = new StorageEditor(*this, StorageEditor::Variant::Fuel, c, [this] { return owner(); });
+    buildStorageEditor(StorageEditor::Variant::Fuel, lstEstcgCombs, frmEstcg1);
 }
 
 void frmCombustivel::connectFuel()
 {
+    binder_.text(txtnCombs, kCode)
+        .text(txtnCombsIdent, kIdent)
+        .text(txtdCombs, kDescription, trimmedShown)
+        .number(txtpTeorEnxfr, kSulphur)
+        .number(txtqCombs, kQuantity)
+        .text(txtcUnidd, kUnit, [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toInt()); })
+        .text(txtcSiglaUnidd, kUnitSymbol, trimmedShown);
     core::onKeyPress(txtdCombs, [](qint16& key) { core::Troca_Apostrofo(key); });
     for (QLineEdit* box : {txtpTeorEnxfr, txtqCombs})
         core::onKeyPress(box, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
@@ -251,68 +247,14 @@ void frmCombustivel::connectFuel()
 
 void frmCombustivel::connectSearch()
 {
-    for (int i = 0; i < 2; ++i)
-        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
-    core::onKeyPress(txtPesquisa, [](qint16& key) { core::Troca_Apostrofo(key); });
-    fields().onEnter(txtPesquisa, [this] { txtPesquisa->clear(); });
-    connect(txtPesquisa, &QLineEdit::textChanged, this, [this] {
-        if (lstdCombs->isVisible() && !lstdcombs2->isVisible())
-            core::Localizar_Lista(txtPesquisa, lstdCombs);
-        else if (lstEstcgCombs->isVisible())
-            core::Localizar_Lista(txtPesquisa, lstEstcgCombs);
-    });
-    platform::onKeyDown(txtPesquisa, [this](QKeyEvent* key) {
-        if (key->key() == Qt::Key_Down) {
-            (fuelOperation() ? lstdCombs : lstEstcgCombs)->setFocus();
-            return true;
-        }
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { txtPesquisa_Enter(); });
-        return true;
-    });
-    fields().onLeave(txtPesquisa, [this] {
-        if (fuelOperation() && OptPesquisa[1]->isChecked())
-            keywordSearch();
-    });
-
-    connect(lstdCombs, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [this] { lstdCombs_DblClick(); }); });
-    platform::onKeyDown(lstdCombs, [this](QKeyEvent* key) {
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { lstdCombs_DblClick(); });
-        return true;
-    });
-    connect(lstdcombs2, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [this] { lstdcombs2_DblClick(); }); });
-    core::onKeyPress(lstdcombs2, [this](qint16& key) {
-        key = 0;
-        core::handled(ctx, [this] { lstdcombs2_DblClick(); });
-    });
+    ItemEditor::connectSearch({lblMsgCombs, lstdCombs, lstdcombs2, lstEstcgCombs, QStringLiteral("Combs")});
 }
 
 void frmCombustivel::connectUnits()
 {
     core::onKeyPress(txtdUniddMedda, [](qint16& key) { core::Troca_Apostrofo(key); });
-    connect(txtdUniddMedda, &QLineEdit::textChanged, this,
-            [this] { core::Localizar_Lista(txtdUniddMedda, lstdUniddMedda); });
-    platform::onKeyDown(txtdUniddMedda, [this](QKeyEvent* key) {
-        if (key->key() == Qt::Key_Down) {
-            lstdUniddMedda->setFocus();
-            return true;
-        }
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { chooseUnit(); });
-        return true;
-    });
-    connect(lstdUniddMedda, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [this] { chooseUnit(); }); });
-    core::onKeyPress(lstdUniddMedda, [this](qint16& key) {
-        key = 0;
-        core::handled(ctx, [this] { chooseUnit(); });
-    });
+    connectUnitSearch(txtdUniddMedda, lstdUniddMedda, [this] { chooseUnit(); });
+    chooseBy(lstdUniddMedda, ChoosingKeys::Any, [this] { chooseUnit(); });
 }
 
 bool frmCombustivel::is(const char* operation) const
@@ -323,6 +265,11 @@ bool frmCombustivel::is(const char* operation) const
 bool frmCombustivel::fuelOperation() const
 {
     return is("Incluir_Combs") || is("Alterar_Combs");
+}
+
+bool frmCombustivel::quickSearching() const
+{
+    return lstdCombs->isVisible() && !lstdcombs2->isVisible();
 }
 
 storage::Owner frmCombustivel::owner() const
@@ -369,11 +316,7 @@ void frmCombustivel::Form_Load()
 void frmCombustivel::Carrega_Combs()
 {
     platform::WaitCursor wait;
-    lstdUniddMedda->clear();
-    for (const fuels::Item& i : fuels::units(ctx.db()))
-        core::AddItem(lstdUniddMedda, i.text, i.code);
-    if (lstdUniddMedda->count() > 0)
-        lstdUniddMedda->setCurrentRow(0);
+    fillList(lstdUniddMedda, fuels::units(ctx.db()));
     storage_->fillPositions();
     if (is("Alterar_Combs") || is("Alterar_CombsEstcg"))
         return;
@@ -383,23 +326,16 @@ void frmCombustivel::Carrega_Combs()
 
 void frmCombustivel::fillFuelList()
 {
-    lstdCombs->clear();
-    for (const fuels::Item& i : fuels::offered(ctx.db()))
-        core::AddItem(lstdCombs, i.text, i.code);
-    if (lstdCombs->count() > 0)
-        lstdCombs->setCurrentRow(0);
+    fillList(lstdCombs, fuels::offered(ctx.db()));
 }
 
 void frmCombustivel::receiveFuel(const fuels::Fuel& f)
 {
     receiving_ = true;
-    txtnCombs->setText(QString::number(f.code));
-    txtnCombsIdent->setText(QString::number(f.ident));
-    txtdCombs->setText(f.description.trimmed());
-    txtpTeorEnxfr->setText(fuel_rules::numberShown(f.sulphur));
-    txtqCombs->setText(fuel_rules::numberShown(f.quantity));
-    txtcUnidd->setText(f.unit.isNull() ? QString() : QString::number(f.unit.toInt()));
-    txtcSiglaUnidd->setText(f.unitSymbol.trimmed());
+    const QVariantMap stored{{kCode, f.code},         {kIdent, f.ident},       {kDescription, f.description},
+                             {kSulphur, f.sulphur},   {kQuantity, f.quantity}, {kUnit, f.unit},
+                             {kUnitSymbol, f.unitSymbol}};
+    binder_.load([&stored](const QString& column) { return stored.value(column); });
     receiving_ = false;
 }
 
@@ -408,8 +344,6 @@ void frmCombustivel::receiveStorage(const storage::Stored& s)
     receiving_ = true;
     storedPosition_ = s.position;
     storage_->show(s);
-    txtcUnidd1->setText(s.unit.isNull() ? QString() : QString::number(s.unit.toInt()));
-    txtcSiglaUnidd1->setText(s.unitSymbol.trimmed());
     frmEstcg1->setEnabled(true);
     receiving_ = false;
 }
@@ -417,11 +351,7 @@ void frmCombustivel::receiveStorage(const storage::Stored& s)
 void frmCombustivel::Form_Activate()
 {
     if (is("Alterar_Combs")) {
-        sPTeorEnxfrAnterior = txtpTeorEnxfr->text();
-        dQCombsAnterior = fuel_rules::quantityValue(txtqCombs->text());
-        iCUniddAnterior = fuel_rules::leadingNumber(txtcUnidd->text());
-        sNCombsAnterior = txtnCombs->text();
-        sDCombsAnterior = txtdCombs->text();
+        binder_.take();
         fraCombs1->setEnabled(true);
         // Only an own fuel's name can be changed.
         if (fuel_rules::leadingNumber(txtnCombs->text()) > fuels::kOwnCodes) {
@@ -435,7 +365,6 @@ void frmCombustivel::Form_Activate()
     } else if (ctx.gOperacao.startsWith(QLatin1String("Incluir"))) {
         txtPesquisa->setFocus();
     } else if (is("Alterar_CombsEstcg")) {
-        iCUniddAnterior = fuel_rules::leadingNumber(txtcUnidd1->text());
         storage_->takeSnapshot();
         frmEstcg1->setEnabled(true);
         if (storedPosition_.isEmpty()) {
@@ -448,48 +377,9 @@ void frmCombustivel::Form_Activate()
     }
 }
 
-void frmCombustivel::setChanged(bool changed)
-{
-    cmdOk->setEnabled(changed);
-    cmdCancelar->setEnabled(changed);
-    cmdfechar->setEnabled(!changed);
-}
-
 void frmCombustivel::showUnitChooser(bool shown)
 {
     showAll({txtdUniddMedda, lblMsgUniddMedda, lstdUniddMedda}, shown);
-}
-
-void frmCombustivel::OptPesquisa_Click(int index)
-{
-    platform::WaitCursor wait;
-    ctx.gTipoPesquisa = QStringLiteral("Combs");
-    if (index == 1) {
-        lblMsgCombs->setText(core::kHintKeyword);
-        lstdcombs2->clear();
-        lstdcombs2->show();
-        lstdcombs2->raise();
-    } else {
-        lblMsgCombs->setText(core::kHintQuick);
-        lstdcombs2->hide();
-    }
-    txtPesquisa->clear();
-    if (txtPesquisa->isVisible() && txtPesquisa->isEnabled())
-        txtPesquisa->setFocus();
-}
-
-void frmCombustivel::txtPesquisa_Enter()
-{
-    if (!fuelOperation()) {
-        storage_->chooseForm();
-        return;
-    }
-    if (OptPesquisa[0]->isChecked()) {
-        lstdCombs_DblClick();
-        return;
-    }
-    // Leaving the box runs the keyword search.
-    lstdcombs2->setFocus();
 }
 
 void frmCombustivel::keywordSearch()
@@ -499,8 +389,7 @@ void frmCombustivel::keywordSearch()
     core::Pesquisar_Dicionario(ctx, txtPesquisa, lstdcombs2);
     if (!txtnCombs->text().isEmpty())
         txtdCombs->setText(kept);
-    if (lstdcombs2->count() > 0)
-        lblMsgCombs->setText(core::kHintKeywordFound);
+    keywordSearched();
 }
 
 void frmCombustivel::lstdCombs_DblClick()
@@ -526,10 +415,7 @@ void frmCombustivel::lstdcombs2_DblClick()
     platform::WaitCursor wait;
     const qint32 code = item->data(core::kItemData).toInt();
     if (fuels::inDeclaration(ctx.db(), core::openDeclarationKey(ctx), code)) {
-        inform(QStringLiteral("Combustível já Cadastrado"), Icon::Critical);
-        lstdcombs2->setCurrentRow(0);
-        txtPesquisa->clear();
-        txtPesquisa->setFocus();
+        alreadyIncluded(lstdcombs2, QStringLiteral("Combustível já Cadastrado"));
     } else {
         txtnCombs->setText(QString::number(code));
         txtnCombsIdent->setText(QStringLiteral("1"));
@@ -556,7 +442,8 @@ void frmCombustivel::chooseUnit()
         const bool fuel = fuelOperation();
         (fuel ? txtcUnidd : txtcUnidd1)->setText(QString::number(code));
         (fuel ? txtcSiglaUnidd : txtcSiglaUnidd1)->setText(*symbol);
-        if ((is("Alterar_Combs") || is("Alterar_CombsEstcg")) && code != iCUniddAnterior)
+        const QVariant before = fuel ? binder_.taken(kUnit) : storage_->taken(StorageEditor::kUnit);
+        if ((is("Alterar_Combs") || is("Alterar_CombsEstcg")) && code != fuel_rules::leadingNumber(before.toString()))
             setChanged(true);
     }
     if (cmdOk->isEnabled())
@@ -573,7 +460,8 @@ void frmCombustivel::txtdCombs_Change()
     if (!is("Alterar_Combs"))
         return;
     const bool own = fuel_rules::leadingNumber(txtnCombs->text()) > fuels::kOwnCodes;
-    setChanged(own && txtnCombs->text() == sNCombsAnterior && txtdCombs->text().trimmed() != sDCombsAnterior);
+    setChanged(own && txtnCombs->text() == binder_.taken(kCode).toString() &&
+               txtdCombs->text().trimmed() != binder_.taken(kDescription).toString());
 }
 
 bool frmCombustivel::txtpTeorEnxfr_LostFocus()
@@ -583,7 +471,7 @@ bool frmCombustivel::txtpTeorEnxfr_LostFocus()
         bTeorEnxfrValido = false;
     if (s != fuel_rules::Sulphur::Valid)
         return refuse(fuel_rules::sulphurFailure(s));
-    if (is("Alterar_Combs") && txtpTeorEnxfr->text() != sPTeorEnxfrAnterior)
+    if (is("Alterar_Combs") && txtpTeorEnxfr->text() != binder_.taken(kSulphur).toString())
         setChanged(true);
     bTeorEnxfrValido = true;
     return true;
@@ -594,7 +482,8 @@ bool frmCombustivel::txtqCombs_Validate()
     if (txtqCombs->text().trimmed().isEmpty())
         return true;
     if (bTeorEnxfrValido) {
-        if (is("Alterar_Combs") && fuel_rules::quantityValue(txtqCombs->text()) != dQCombsAnterior)
+        const double before = fuel_rules::quantityValue(binder_.taken(kQuantity).toString());
+        if (is("Alterar_Combs") && fuel_rules::quantityValue(txtqCombs->text()) != before)
             setChanged(true);
         if (!passes(fuel_rules::quantityLeave(txtqCombs->text())))
             return false;
@@ -604,13 +493,14 @@ bool frmCombustivel::txtqCombs_Validate()
 
 fuel_rules::Draft frmCombustivel::draft() const
 {
+    const QVariantMap v = binder_.draft();
     fuel_rules::Draft d;
-    d.code = txtnCombs->text();
-    d.ident = txtnCombsIdent->text();
-    d.description = txtdCombs->text();
-    d.sulphur = txtpTeorEnxfr->text();
-    d.quantity = txtqCombs->text();
-    d.unit = txtcUnidd->text();
+    d.code = v.value(kCode).toString();
+    d.ident = v.value(kIdent).toString();
+    d.description = v.value(kDescription).toString();
+    d.sulphur = v.value(kSulphur).toString();
+    d.quantity = v.value(kQuantity).toString();
+    d.unit = v.value(kUnit).toString();
     return d;
 }
 
@@ -706,14 +596,15 @@ bool frmCombustivel::Alterar_Combs()
 void frmCombustivel::Checar_CombsEstcg()
 {
     const bool including = is("Incluir_CombsEstcg");
-    const qint32 form = fuel_rules::leadingNumber(txtcEstcg->text());
+    const QVariantMap d = storage_->draft();
+    const qint32 form = fuel_rules::leadingNumber(d.value(StorageEditor::kForm).toString());
     const std::optional<storage::Form> chosen = storage::form(ctx.db(), form);
     const bool tank = chosen && chosen->tank;
     // A stored tank without a position keeps none unless one can be chosen.
     const bool needsPosition = tank && (including || cboiPoscaEstcg->isEnabled());
-    const core::CheckResult failure = fuel_rules::storageCheck(txtqCapcdNomnl->text(), needsPosition,
-                                                                cboiPoscaEstcg->currentText(),
-                                                                txtcSiglaUnidd1->text());
+    const core::CheckResult failure =
+        fuel_rules::storageCheck(d.value(StorageEditor::kCapacity).toString(), needsPosition,
+                                 cboiPoscaEstcg->currentText(), d.value(StorageEditor::kUnitSymbol).toString());
     if (failure) {
         if (failure->control == QLatin1String("txtdUniddMedda"))
             showUnitChooser(true);
@@ -739,12 +630,8 @@ void frmCombustivel::Checar_CombsEstcg()
 
 bool frmCombustivel::Incluir_CombsEstcg()
 {
-    storage::Values v;
-    v.form = fuel_rules::leadingNumber(txtcEstcg->text());
-    v.ident = fuel_rules::leadingNumber(txtcEstcgIdent->text());
-    v.capacity = storage_rules::typedValue(txtqCapcdNomnl->text());
-    v.unit = fuel_rules::leadingNumber(txtcUnidd1->text());
-    v.position = storage_->positionLetter();
+    const storage::Values v =
+        storage_->values(fuel_rules::leadingNumber(storage_->draft().value(StorageEditor::kUnit).toString()));
     const storage::Owner o = owner();
     platform::WaitCursor wait;
     if (!core::Salvar(ctx, [&] { storage::insert(ctx.db(), o, v); }, core::Success::Incluido))
@@ -762,10 +649,11 @@ bool frmCombustivel::Incluir_CombsEstcg()
 bool frmCombustivel::Alterar_CombsEstcg()
 {
     const storage::Owner o = owner();
-    const qint32 form = fuel_rules::leadingNumber(txtcEstcg->text());
-    const qint32 ident = fuel_rules::leadingNumber(txtcEstcgIdent->text());
-    const double capacity = storage_rules::typedValue(txtqCapcdNomnl->text());
-    const QVariant unit = fuel_rules::leadingNumber(txtcUnidd1->text());
+    const QVariantMap d = storage_->draft();
+    const qint32 form = fuel_rules::leadingNumber(d.value(StorageEditor::kForm).toString());
+    const qint32 ident = fuel_rules::leadingNumber(d.value(StorageEditor::kIdent).toString());
+    const double capacity = storage_rules::typedValue(d.value(StorageEditor::kCapacity).toString());
+    const QVariant unit = fuel_rules::leadingNumber(d.value(StorageEditor::kUnit).toString());
     const std::optional<QString> position = storage_->chosenPosition();
     return core::Salvar(
         ctx, [&] { storage::update(ctx.db(), o, form, ident, capacity, unit, position); }, core::Success::Alterado);
@@ -780,14 +668,6 @@ void frmCombustivel::cmdfechar_Click()
 {
     if (!cmdOk->isEnabled())
         backToList();
-}
-
-void frmCombustivel::backToList()
-{
-    platform::WaitCursor wait;
-    fields().suspend(true);
-    close();
-    ctx.navigator->show(QStringLiteral("frmCombustivelConsl"));
 }
 
 }  // namespace materials

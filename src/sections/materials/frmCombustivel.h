@@ -1,29 +1,24 @@
 #pragma once
 
-#include "core/screen.h"
-#include "core/section_header.h"
+#include "core/field_binder.h"
 #include "sections/materials/fuels_rules.h"
+#include "sections/materials/item_editor.h"
 #include "sections/materials/fuels_store.h"
 #include "sections/materials/storage_store.h"
 
 #include <QList>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace materials {
-
-class StorageEditor;
 
 // One fuel of the chosen unit, or one storage of a fuel: a new fuel found
 // in the dictionary (or registered under an own code), an alteration of a
 // fuel's sulphur content and quantity, and the storages of a fuel.
-class frmCombustivel : public core::Screen {
+class frmCombustivel : public ItemEditor {
     Q_OBJECT
 public:
     explicit frmCombustivel(core::Context& ctx);
@@ -37,13 +32,8 @@ public:
     // and storage-form lists.
     void Carrega_Combs();
 
-    core::SectionHeader header;
-
-    QGroupBox* fraPesquisa;
-    QList<QRadioButton*> OptPesquisa;  // 0 "Pesquisa Rápida", 1 "Por Palavra-Chave"
     QGroupBox* fraInstrucoes;
     QLabel* lblInstrucoes;
-    QLineEdit* txtPesquisa;
     QLabel* lblMsgCombs;
     QListWidget* lstdCombs;
     QListWidget* lstdcombs2;
@@ -53,31 +43,16 @@ public:
     QLineEdit* txtnCombs;
     QLineEdit* txtnCombsIdent;
     QLineEdit* txtdCombs;
-    QLineEdit* txtcSiglaUnidd;
-    QLineEdit* txtcUnidd;
     QGroupBox* fraCombs1;
     QLineEdit* txtpTeorEnxfr;
     QLineEdit* txtqCombs;
 
-    QGroupBox* frmEstcg;
-    QLineEdit* txtcEstcg;
-    QLineEdit* txtcEstcgIdent;
-    QLineEdit* txtdEstcg;
-    QLineEdit* txtcSiglaUnidd1;
-    QLineEdit* txtcUnidd1;
-    QLineEdit* txtiposcaestcg;
     QGroupBox* frmEstcg1;
-    QComboBox* cboiPoscaEstcg;
-    QLineEdit* txtqCapcdNomnl;
 
     QLineEdit* txtdUniddMedda;
     QListWidget* lstdUniddMedda;
-    QLabel* lblMsgUniddMedda;
 
     QGroupBox* fraComandos;
-    QPushButton* cmdOk;
-    QPushButton* cmdCancelar;
-    QPushButton* cmdfechar;
 
 protected:
     void Form_Activate() override;
@@ -94,15 +69,16 @@ private:
     void Form_Load();
     void fillFuelList();
     bool fuelOperation() const;
+    bool storageOperation() const override { return !fuelOperation(); }
+    bool quickSearching() const override;
     bool is(const char* operation) const;
     fuel_rules::Draft draft() const;
-    storage::Owner owner() const;
-    void setChanged(bool changed);
+    storage::Owner owner() const override;
     void showUnitChooser(bool shown);
 
-    void OptPesquisa_Click(int index);
-    void txtPesquisa_Enter();
-    void keywordSearch();
+    void keywordSearch() override;
+    void chooseQuick() override { lstdCombs_DblClick(); }
+    void chooseKeyword() override { lstdcombs2_DblClick(); }
     void lstdCombs_DblClick();
     void lstdcombs2_DblClick();
     void chooseUnit();
@@ -119,18 +95,12 @@ private:
     bool Alterar_CombsEstcg();
     void cmdCancelar_Click();
     void cmdfechar_Click();
-    void backToList();
 
-    StorageEditor* storage_ = nullptr;
-
-    // What an alteration compares with, taken on activation.
-    QString sPTeorEnxfrAnterior;
-    double dQCombsAnterior = 0;
-    qint32 iCUniddAnterior = 0;
-    QString sNCombsAnterior;
-    QString sDCombsAnterior;
+    // The fuel's fields; activation takes what an alteration compares with.
+    core::FieldBinder binder_;
     bool bTeorEnxfrValido = false;
-    QString storedPosition_;  // the letter of the storage being altered
+    // The stored letter, kept apart from the combo, which may not list it.
+    QString storedPosition_;
     bool receiving_ = false;  // the list is filling the fields
 };
 

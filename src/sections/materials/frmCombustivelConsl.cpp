@@ -43,7 +43,7 @@ void setHeadings(platform::Grid* grid, const char* const (&headings)[kCols - 1],
 }  // namespace
 
 frmCombustivelConsl::frmCombustivelConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmCombustivelConsl"))
+    : ItemList(context, QStringLiteral("frmCombustivelConsl"))
 {
     setWindowTitle(QStringLiteral("Combustível"));
     setHelpTopic(kFuelTopic);
@@ -86,20 +86,12 @@ void frmCombustivelConsl::buildControls()
     cmdAlterar = form::button(fraComandos, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
     cmdExcluir = form::button(fraComandos, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
 
-    fraSaida = form::frame(this, "fraSaida", QString(), 9225, 6600, 2400, 780);
-    cmdVoltar = form::button(fraSaida, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(fraSaida, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    fraSaida = buildExits("fraSaida", QString());
 
     tabOrder({fgrCombs, fgrCombsEstcg, optOperacao[0], optOperacao[1], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
               cmdContinuar});
 
-    onClick(cmdIncluir, &frmCombustivelConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmCombustivelConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmCombustivelConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmCombustivelConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmCombustivelConsl::cmdVoltar_Click);
-    for (QRadioButton* o : optOperacao)
-        onSelected(o, [this] { optOperacao_Click(); });
+    connectCommands();
 
     fuelList_->onClick([this] { fgrCombs_Click(); });
     fuelList_->onClickOffRows([this] { fgrCombs_Click(); });

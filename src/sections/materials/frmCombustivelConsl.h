@@ -1,49 +1,25 @@
 #pragma once
 
-#include "core/screen.h"
-#include "core/section_header.h"
 #include "sections/materials/fuels_store.h"
-#include "sections/materials/storage_store.h"
-
-#include <QList>
-
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-
-namespace platform {
-class Grid;
-}
-
-namespace core {
-class ListKit;
-}
+#include "sections/materials/item_list.h"
 
 namespace materials {
 
 // The fuels the chosen unit burns, with the storages of the selected one:
 // included and altered through the edit screen, deleted from here, between
 // the unit's machines and its air sources.
-class frmCombustivelConsl : public core::Screen {
+class frmCombustivelConsl : public ItemList {
     Q_OBJECT
 public:
     explicit frmCombustivelConsl(core::Context& ctx);
-
-    core::SectionHeader header;
 
     QGroupBox* fraCombs;
     platform::Grid* fgrCombs;
     QGroupBox* fraCombsEstcg;
     platform::Grid* fgrCombsEstcg;
     QGroupBox* fraOperacao;
-    QList<QRadioButton*> optOperacao;  // 0 "Combustível", 1 "Estocagem"
     QGroupBox* fraComandos;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
     QGroupBox* fraSaida;
-    QPushButton* cmdVoltar;
-    QPushButton* cmdContinuar;
 
 protected:
     void Form_Activate() override;
@@ -61,22 +37,20 @@ private:
     bool storageChosen() const;
     void setCommands();
 
-    void optOperacao_Click();
+    void optOperacao_Click() override;
     void fgrCombs_Click();
     void fgrCombs_DblClick();
     void fgrCombsEstcg_Click();
     void fgrCombsEstcg_DblClick();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
     bool Consistir_Estocagem();
 
     core::ListKit* fuelList_;
-    core::ListKit* storageList_;
     QList<fuels::Fuel> fuels_;
-    QList<storage::Stored> storages_;
 };
 
 }  // namespace materials

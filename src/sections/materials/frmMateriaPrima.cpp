@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/form.h"
-#include "platform/number_text.h"
 #include "sections/materials/storage_editor.h"
 #include "sections/materials/storage_rules.h"
 
@@ -35,7 +34,6 @@ namespace materials {
 
 namespace form = platform::form;
 using platform::Answer;
-using platform::Icon;
 
 namespace {
 
@@ -43,6 +41,12 @@ const QString kIncluirMP = QStringLiteral("Incluir_MP");
 const QString kAlterarMP = QStringLiteral("Alterar_MP");
 const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
 const QString kAlterarEstcg = QStringLiteral("Alterar_Estcg");
+
+const QString kCode = QStringLiteral("CMATRIPRIMA");
+const QString kDescription = QStringLiteral("DMATRIPRIMA");
+const QString kQuantity = QStringLiteral("QMATRIPRIMA");
+const QString kUnit = QStringLiteral("CUNIDD");
+const QString kUnitSymbol = QStringLiteral("SIGLA");
 
 QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int width)
 {
@@ -58,23 +62,10 @@ QFrame* strip(QWidget* parent, const char* name, int left, int top, int width)
     return f;
 }
 
-QString numberShown(const QVariant& v)
-{
-    return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
-}
-
-void fill(QListWidget* list, const QList<store::Item>& items)
-{
-    list->clear();
-    for (const store::Item& i : items)
-        core::AddItem(list, i.text, i.code);
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-}
-
 }  // namespace
 
-frmMateriaPrima::frmMateriaPrima(core::Context& context) : core::Screen(context, QStringLiteral("frmMateriaPrima"))
+frmMateriaPrima::frmMateriaPrima(core::Context& context)
+    : ItemEditor(context, QStringLiteral("frmMateriaPrima"), QStringLiteral("frmMateriaPrimaConsl"))
 {
     setWindowTitle(QStringLiteral("Matéria Prima"));
     buildControls();
@@ -86,11 +77,7 @@ frmMateriaPrima::frmMateriaPrima(core::Context& context) : core::Screen(context,
 
 void frmMateriaPrima::buildControls()
 {
-    form::size(this, 11715, 8100);
-    form::greyBackground(this);
-
-    header = core::SectionHeader::build(this, 11715, true);
-    header.fraCbclh->setEnabled(false);
+    buildWindow(8100);
 
     fraMatriPrima = form::frame(this, "fraMatriPrima", QString(), 120, 735, 11475, 975);
     fraMatriPrima->setEnabled(false);
@@ -146,14 +133,7 @@ void frmMateriaPrima::buildControls()
 
     buildSearch();
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame1 = form::frame(this, "Frame1", QString(), 8300, 7080, 3300, 780);
-    form::captionStyle(Frame1, highlight, 8.25, false);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
-    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
-    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    Frame1 = buildCommands("Frame1", QString(), 7080);
 
     tabOrder({txtPesquisa, lstdMatriPrima, lstEstcg, txtcmatriprima, txtdMatriPrima, txtqMatriPrima, txtcSiglaUnidd,
               txtcEstcg, txtcEstcgIdent, txtdEstcg, txtcSiglaUnidd1, txtPesquisa_Medidas, lstUniddMedda,
@@ -164,20 +144,13 @@ void frmMateriaPrima::buildControls()
     onClick(cmdCancelar, &frmMateriaPrima::cmdfechar_Click);
     onClick(cmdfechar, &frmMateriaPrima::cmdfechar_Click);
 
-    StorageEditor::Controls c;
-    c.forms = lstEstcg;
-    c.txtcEstcg = txtcEstcg;
-    c.txtcEstcgIdent = txtcEstcgIdent;
-    c.txtdEstcg = txtdEstcg;
-    c.frmEstcg1 = frmEstcg1;
-    c.cboiPoscaEstcg = cboiPoscaEstcg;
-    c.txtiposcaestcg = txtiposcaestcg;
-    c.txtqCapcdNomnl = txtqCapcdNomnl;
-    c.txtPesquisa = txtPesquisa;
-    c.cmdOk = cmdOk;
-    c.cmdCancelar = cmdCancelar;
-    c.cmdfechar = cmdfechar;
-    storage_ = new StorageEditor(*this, StorageEditor::Variant::Material, c, [this] { return owner(); });
+    buildStorageEditor(StorageEditor::Variant::Material, lstEstcg, frmEstcg1);
+
+    binder_.text(txtcmatriprima, kCode)
+        .text(txtdMatriPrima, kDescription)
+        .number(txtqMatriPrima, kQuantity)
+        .text(txtcUnidd, kUnit)
+        .text(txtcSiglaUnidd, kUnitSymbol);
 }
 
 void frmMateriaPrima::buildSearch()
@@ -206,58 +179,17 @@ void frmMateriaPrima::buildSearch()
 
 void frmMateriaPrima::connectMaterial()
 {
-    for (QLineEdit* box : {txtPesquisa, txtdMatriPrima, txtPesquisa_Medidas})
+    for (QLineEdit* box : {txtdMatriPrima, txtPesquisa_Medidas})
         core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
-
-    for (int i = 0; i < 2; ++i)
-        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
-    fields().onEnter(txtPesquisa, [this] { txtPesquisa->clear(); });
-    connect(txtPesquisa, &QLineEdit::textChanged, this, [this] {
-        if (!storageOperation()) {
-            if (OptPesquisa[0]->isChecked() && !lstdMatriPrima2->isVisible())
-                core::Localizar_Lista(txtPesquisa, lstdMatriPrima);
-        } else if (lstEstcg->isVisible()) {
-            core::Localizar_Lista(txtPesquisa, lstEstcg);
-        }
-    });
-    platform::onKeyDown(txtPesquisa, [this](QKeyEvent* key) {
-        if (key->key() == Qt::Key_Down) {
-            (storageOperation() ? lstEstcg : lstdMatriPrima)->setFocus();
-            return true;
-        }
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { txtPesquisa_Enter(); });
-        return true;
-    });
-    fields().onLeave(txtPesquisa, [this] {
-        if (!storageOperation() && OptPesquisa[1]->isChecked())
-            keywordSearch();
-    });
-
-    connect(lstdMatriPrima, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima); }); });
-    platform::onKeyDown(lstdMatriPrima, [this](QKeyEvent* key) {
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima); });
-        return true;
-    });
-    connect(lstdMatriPrima2, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima2); }); });
-    // Any key typed on the keyword list chooses its entry.
-    core::onKeyPress(lstdMatriPrima2, [this](qint16& key) {
-        key = 0;
-        core::handled(ctx, [this] { chooseMaterial(lstdMatriPrima2); });
-    });
+    connectSearch({lblMsgMatriPrima, lstdMatriPrima, lstdMatriPrima2, lstEstcg, QStringLiteral("MatriPrima")});
 
     fields().add(txtdMatriPrima, [this](QWidget* next) {
         if (next == cmdCancelar)
             return true;
         if (!passes(rules::descriptionLeave(txtdMatriPrima->text())))
             return false;
-        if (ctx.gOperacao == kAlterarMP && txtdMatriPrima->text() != sDMatriPrimaAnterior)
-            changed();
+        if (ctx.gOperacao == kAlterarMP && txtdMatriPrima->text() != binder_.taken(kDescription).toString())
+            setChanged(true);
         if (!fields().leavingByClick())
             txtqMatriPrima->setFocus();
         return true;
@@ -275,26 +207,8 @@ void frmMateriaPrima::connectUnits()
         if (storage_rules::wholePart(txtqMatriPrima->text()) != 0 && ctx.gOperacao != kAlterarMP)
             openUnitList();
     });
-    connect(txtPesquisa_Medidas, &QLineEdit::textChanged, this,
-            [this] { core::Localizar_Lista(txtPesquisa_Medidas, lstUniddMedda); });
-    platform::onKeyDown(txtPesquisa_Medidas, [this](QKeyEvent* key) {
-        if (key->key() == Qt::Key_Down) {
-            lstUniddMedda->setFocus();
-            return true;
-        }
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { chooseUnit(); });
-        return true;
-    });
-    connect(lstUniddMedda, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [this] { chooseUnit(); }); });
-    platform::onKeyDown(lstUniddMedda, [this](QKeyEvent* key) {
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { chooseUnit(); });
-        return true;
-    });
+    connectUnitSearch(txtPesquisa_Medidas, lstUniddMedda, [this] { chooseUnit(); });
+    chooseBy(lstUniddMedda, ChoosingKeys::Enter, [this] { chooseUnit(); });
 }
 
 QString frmMateriaPrima::kind() const
@@ -305,6 +219,11 @@ QString frmMateriaPrima::kind() const
 bool frmMateriaPrima::storageOperation() const
 {
     return ctx.gOperacao == kIncluirEstcg || ctx.gOperacao == kAlterarEstcg;
+}
+
+bool frmMateriaPrima::quickSearching() const
+{
+    return !storageOperation() && OptPesquisa[0]->isChecked() && !lstdMatriPrima2->isVisible();
 }
 
 core::DeclarationKey frmMateriaPrima::key() const
@@ -320,13 +239,6 @@ qint32 frmMateriaPrima::unit() const
 storage::Owner frmMateriaPrima::owner() const
 {
     return storage::Owner::material(key(), unit(), txtcmatriprima->text().toLongLong(), kind());
-}
-
-void frmMateriaPrima::changed()
-{
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
 }
 
 void frmMateriaPrima::Form_Load()
@@ -373,10 +285,10 @@ void frmMateriaPrima::Carrega_Combos()
         storage_->fillForms();
     } else if (ctx.gOperacao == kIncluirMP) {
         const QList<store::Item> choices = store::choices(ctx.db());
-        fill(lstdMatriPrima, choices);
-        fill(lstdMatriPrima2, choices);
+        fillList(lstdMatriPrima, choices);
+        fillList(lstdMatriPrima2, choices);
     }
-    fill(lstUniddMedda, store::units(ctx.db(), kind()));
+    fillList(lstUniddMedda, store::units(ctx.db(), kind()));
 }
 
 void frmMateriaPrima::prepare(const Task& task)
@@ -414,11 +326,12 @@ void frmMateriaPrima::Exibir_MatriPrima(qint64 code)
     const std::optional<store::Material> m = store::material(ctx.db(), key(), unit(), kind(), code);
     if (!m)
         platform::noCurrentRecord();
-    txtcmatriprima->setText(QString::number(m->code));
-    txtdMatriPrima->setText(m->description);
-    txtqMatriPrima->setText(numberShown(m->quantity));
-    txtcUnidd->setText(m->unit.isNull() ? QString() : m->unit.toString());
-    txtcSiglaUnidd->setText(m->unitSymbol);
+    const QVariantMap stored{{kCode, QString::number(m->code)},
+                             {kDescription, m->description},
+                             {kQuantity, m->quantity},
+                             {kUnit, m->unit},
+                             {kUnitSymbol, m->unitSymbol}};
+    binder_.load([&stored](const QString& column) { return stored.value(column); });
     if (ctx.gOperacao == kIncluirEstcg) {
         // A new storage starts with the material's unit.
         txtcUnidd1->setText(txtcUnidd->text());
@@ -433,8 +346,6 @@ void frmMateriaPrima::Exibir_Estocagem(qint64 code, qint32 formCode, qint32 iden
     if (!s)
         return;
     storage_->show(*s);
-    txtcUnidd1->setText(s->unit.isNull() ? QString() : s->unit.toString());
-    txtcSiglaUnidd1->setText(s->unitSymbol);
 }
 
 void frmMateriaPrima::Form_Activate()
@@ -445,8 +356,7 @@ void frmMateriaPrima::Form_Activate()
     } else if (op == kAlterarMP) {
         frmEstcg1->setEnabled(false);
         fraMatriPrima1->setEnabled(true);
-        sQMatriPrimaAnterior = txtqMatriPrima->text();
-        sDMatriPrimaAnterior = txtdMatriPrima->text();
+        binder_.take();
         fraPesquisa->hide();
         (txtdMatriPrima->isReadOnly() ? txtqMatriPrima : txtdMatriPrima)->setFocus();
     } else if (op == kAlterarEstcg) {
@@ -462,38 +372,6 @@ void frmMateriaPrima::Form_Activate()
     }
 }
 
-void frmMateriaPrima::OptPesquisa_Click(int index)
-{
-    platform::WaitCursor wait;
-    ctx.gTipoPesquisa = QStringLiteral("MatriPrima");
-    if (index == 1) {
-        lblMsgMatriPrima->setText(core::kHintKeyword);
-        lstdMatriPrima2->clear();
-        lstdMatriPrima2->show();
-        lstdMatriPrima2->raise();
-    } else {
-        lblMsgMatriPrima->setText(core::kHintQuick);
-        lstdMatriPrima2->hide();
-    }
-    txtPesquisa->clear();
-    if (txtPesquisa->isVisible())
-        txtPesquisa->setFocus();
-}
-
-void frmMateriaPrima::txtPesquisa_Enter()
-{
-    if (storageOperation()) {
-        storage_->chooseForm();
-        return;
-    }
-    if (OptPesquisa[0]->isChecked()) {
-        chooseMaterial(lstdMatriPrima);
-        return;
-    }
-    // Leaving the box runs the keyword search.
-    lstdMatriPrima2->setFocus();
-}
-
 void frmMateriaPrima::keywordSearch()
 {
     const QString keyword = txtPesquisa->text();
@@ -505,8 +383,7 @@ void frmMateriaPrima::keywordSearch()
     // A newly registered material's description starts as the keyword.
     if (ctx.gNovoCodigo != 0 && !txtcmatriprima->text().isEmpty())
         txtdMatriPrima->setText(keyword);
-    if (lstdMatriPrima2->count() > 0)
-        lblMsgMatriPrima->setText(core::kHintKeywordFound);
+    keywordSearched();
 }
 
 void frmMateriaPrima::chooseMaterial(QListWidget* list)
@@ -516,12 +393,8 @@ void frmMateriaPrima::chooseMaterial(QListWidget* list)
         return;
     const qint64 code = item->data(core::kItemData).toLongLong();
     if (store::exists(ctx.db(), key(), unit(), kind(), code)) {
-        inform(kind() == QLatin1String("M") ? QStringLiteral("Matéria Prima já Cadastrada")
-                                            : QStringLiteral("Produto já Cadastrado"),
-               Icon::Critical);
-        list->setCurrentRow(0);
-        txtPesquisa->clear();
-        txtPesquisa->setFocus();
+        alreadyIncluded(list, kind() == QLatin1String("M") ? QStringLiteral("Matéria Prima já Cadastrada")
+                                                           : QStringLiteral("Produto já Cadastrado"));
     } else {
         txtcmatriprima->setText(QString::number(code));
         txtdMatriPrima->setText(item->text());
@@ -531,7 +404,7 @@ void frmMateriaPrima::chooseMaterial(QListWidget* list)
     }
     if (ctx.gOperacao == kIncluirMP) {
         fraMatriPrima1->setEnabled(true);
-        changed();
+        setChanged(true);
     }
 }
 
@@ -542,8 +415,8 @@ bool frmMateriaPrima::quantityLeaves(QWidget* next)
     const bool byClick = fields().leavingByClick();
     if (txtPesquisa_Medidas->isVisible() && !byClick)
         txtPesquisa_Medidas->setFocus();
-    if (ctx.gOperacao == kAlterarMP && txtqMatriPrima->text() != sQMatriPrimaAnterior)
-        changed();
+    if (ctx.gOperacao == kAlterarMP && txtqMatriPrima->text() != binder_.taken(kQuantity).toString())
+        setChanged(true);
     if (!lstUniddMedda->isVisible() && next != cmdCancelar && next != cmdfechar) {
         lstUniddMedda->show();
         if (lstUniddMedda->count() > 0)
@@ -575,23 +448,26 @@ void frmMateriaPrima::chooseUnit()
     const bool material = !storageOperation();
     (material ? txtcUnidd : txtcUnidd1)->setText(QString::number(code));
     (material ? txtcSiglaUnidd : txtcSiglaUnidd1)->setText(store::unitSymbol(ctx.db(), code).value_or(QString()));
-    changed();
+    setChanged(true);
     cmdOk->setFocus();
 }
 
 rules::Draft frmMateriaPrima::draft() const
 {
+    const QVariantMap item = binder_.draft();
+    const QVariantMap stored = storage_->draft();
     rules::Draft d;
     d.kind = kind();
     d.storage = storageOperation();
-    d.code = txtcmatriprima->text();
-    d.quantity = txtqMatriPrima->text();
-    d.unit = txtcUnidd->text();
+    d.code = item.value(kCode).toString();
+    d.quantity = item.value(kQuantity).toString();
+    d.unit = item.value(kUnit).toString();
     d.tank = storage_->isTank();
+    // The checks name the position by the entry shown, not by its letter.
     d.position = cboiPoscaEstcg->currentText();
-    d.form = txtcEstcg->text();
-    d.capacity = txtqCapcdNomnl->text();
-    d.capacityUnit = txtcSiglaUnidd1->text();
+    d.form = stored.value(StorageEditor::kForm).toString();
+    d.capacity = stored.value(StorageEditor::kCapacity).toString();
+    d.capacityUnit = stored.value(StorageEditor::kUnitSymbol).toString();
     return d;
 }
 
@@ -623,11 +499,12 @@ void frmMateriaPrima::cmdOk_Click()
 
 void frmMateriaPrima::Incluir_MateriaPrima()
 {
+    const QVariantMap d = binder_.draft();
     store::Values v;
-    v.code = txtcmatriprima->text().toLongLong();
-    v.description = rules::includedDescription(v.code, txtdMatriPrima->text());
-    v.quantity = storage_rules::typedValue(txtqMatriPrima->text());
-    v.unit = txtcUnidd->text().toInt();
+    v.code = d.value(kCode).toString().toLongLong();
+    v.description = rules::includedDescription(v.code, d.value(kDescription).toString());
+    v.quantity = storage_rules::typedValue(d.value(kQuantity).toString());
+    v.unit = d.value(kUnit).toString().toInt();
     const bool saved = core::Salvar(
         ctx, [&] { store::insert(ctx.db(), key(), unit(), kind(), v); }, core::Success::Incluido);
     // A database failure leaves the entry as it was, to be put right.
@@ -655,18 +532,19 @@ void frmMateriaPrima::Incluir_MateriaPrima()
 
 void frmMateriaPrima::Alterar_MateriaPrima()
 {
+    const QVariantMap d = binder_.draft();
     const qint64 code = task_.code;
-    const double quantity = storage_rules::typedValue(txtqMatriPrima->text());
-    const qint32 newUnit = txtcUnidd->text().toInt();
-    const std::optional<QString> description =
-        rules::alteredDescription(code, sDMatriPrimaAnterior, txtdMatriPrima->text());
+    const double quantity = storage_rules::typedValue(d.value(kQuantity).toString());
+    const qint32 newUnit = d.value(kUnit).toString().toInt();
+    const std::optional<QString> description = rules::alteredDescription(
+        code, binder_.taken(kDescription).toString(), d.value(kDescription).toString());
     const storage::Owner itemOwner = storage::Owner::material(key(), unit(), code, kind());
     bool followed = false;
     // The storages follow a new unit in the same transaction; their
     // capacities are not converted.
     const bool saved = core::Salvar(ctx, [&] {
         store::update(ctx.db(), key(), unit(), kind(), code, quantity, newUnit, description);
-        if (txtcUnidd->text() != sCUniddAnterior &&
+        if (d.value(kUnit).toString() != sCUniddAnterior &&
             storage::anyWithUnit(ctx.db(), itemOwner, sCUniddAnterior.toInt())) {
             storage::setUnit(ctx.db(), itemOwner, newUnit);
             followed = true;
@@ -687,12 +565,7 @@ void frmMateriaPrima::Incluir_EstocagemMP()
     lstUniddMedda->hide();
     txtPesquisa->show();
     lblMsgMatriPrima->show();
-    storage::Values v;
-    v.form = txtcEstcg->text().toInt();
-    v.ident = txtcEstcgIdent->text().toInt();
-    v.capacity = storage_rules::typedValue(txtqCapcdNomnl->text());
-    v.unit = txtcUnidd1->text().toInt();
-    v.position = storage_->positionLetter();
+    const storage::Values v = storage_->values(storage_->draft().value(StorageEditor::kUnit).toString().toInt());
     const bool saved = core::Salvar(
         ctx, [&] { storage::insert(ctx.db(), owner(), v); }, core::Success::Incluido);
     if (!saved && !core::truthy(ctx.gRetomar))
@@ -717,17 +590,16 @@ void frmMateriaPrima::readyForNext()
     txtPesquisa->setFocus();
     for (QWidget* w : std::initializer_list<QWidget*>{lstUniddMedda, txtPesquisa_Medidas, lblMsgUniddMedda})
         w->hide();
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    setChanged(false);
     ctx.gNovoCodigo = 0;
 }
 
 void frmMateriaPrima::Alterar_Estocagem()
 {
-    const double capacity = storage_rules::typedValue(txtqCapcdNomnl->text());
-    const qint32 capacityUnit = txtcUnidd1->text().toInt();
-    const QString position = storage_->positionLetter();
+    const QVariantMap d = storage_->draft();
+    const double capacity = storage_rules::typedValue(d.value(StorageEditor::kCapacity).toString());
+    const qint32 capacityUnit = d.value(StorageEditor::kUnit).toString().toInt();
+    const QString position = d.value(StorageEditor::kPosition).toString();
     const bool saved = core::Salvar(
         ctx,
         [&] { storage::update(ctx.db(), owner(), task_.form, task_.ident, capacity, capacityUnit, position); },
@@ -735,14 +607,6 @@ void frmMateriaPrima::Alterar_Estocagem()
     if (!saved && !core::truthy(ctx.gRetomar))
         return;
     cmdfechar_Click();
-}
-
-void frmMateriaPrima::cmdfechar_Click()
-{
-    platform::WaitCursor wait;
-    fields().suspend(true);
-    close();
-    ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
 }
 
 }  // namespace materials

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "core/screen.h"
-#include "core/section_header.h"
+#include "core/field_binder.h"
+#include "sections/materials/item_editor.h"
 #include "sections/materials/materials_rules.h"
 #include "sections/materials/materials_store.h"
 #include "sections/materials/storage_store.h"
 
 #include <QList>
 
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace materials {
 
-class StorageEditor;
-
 // One raw material or product of the unit ("Incluir_MP", "Alterar_MP"), or
 // one storage of it ("Incluir_Estcg", "Alterar_Estcg"), as gOperacao says.
-class frmMateriaPrima : public core::Screen {
+class frmMateriaPrima : public ItemEditor {
     Q_OBJECT
 public:
     explicit frmMateriaPrima(core::Context& ctx);
@@ -38,45 +33,25 @@ public:
     };
     void prepare(const Task& task);
 
-    core::SectionHeader header;
-
     QGroupBox* fraMatriPrima;
     QLabel* lblIdentForm;
     QLabel* Label19;
     QLineEdit* txtcmatriprima;
     QLineEdit* txtdMatriPrima;
-    QLineEdit* txtcSiglaUnidd;
-    QLineEdit* txtcUnidd;
     QFrame* fraMatriPrima1;
     QLineEdit* txtqMatriPrima;
 
-    QGroupBox* frmEstcg;
     QLabel* Label7;
-    QLineEdit* txtcEstcg;
-    QLineEdit* txtcEstcgIdent;
-    QLineEdit* txtdEstcg;
-    QLineEdit* txtcSiglaUnidd1;
-    QLineEdit* txtcUnidd1;
     QFrame* frmEstcg1;
-    QComboBox* cboiPoscaEstcg;
-    QLineEdit* txtqCapcdNomnl;
-    QLineEdit* txtiposcaestcg;
 
-    QGroupBox* fraPesquisa;
-    QList<QRadioButton*> OptPesquisa;  // 0 "Pesquisa Rápida", 1 "Por Palavra-Chave"
     QLabel* lblMsgMatriPrima;
-    QLineEdit* txtPesquisa;
     QListWidget* lstdMatriPrima;
     QListWidget* lstdMatriPrima2;
     QListWidget* lstEstcg;
-    QLabel* lblMsgUniddMedda;
     QLineEdit* txtPesquisa_Medidas;
     QListWidget* lstUniddMedda;
 
     QGroupBox* Frame1;
-    QPushButton* cmdOk;
-    QPushButton* cmdCancelar;
-    QPushButton* cmdfechar;
 
 protected:
     void Form_Activate() override;
@@ -88,19 +63,19 @@ private:
     void connectUnits();
     void Form_Load();
     QString kind() const;
-    bool storageOperation() const;
+    bool storageOperation() const override;
+    bool quickSearching() const override;
     core::DeclarationKey key() const;
     qint32 unit() const;
-    storage::Owner owner() const;
-    void changed();
+    storage::Owner owner() const override;
 
     void Carrega_Combos();
     void Exibir_MatriPrima(qint64 code);
     void Exibir_Estocagem(qint64 code, qint32 form, qint32 ident);
 
-    void OptPesquisa_Click(int index);
-    void txtPesquisa_Enter();
-    void keywordSearch();
+    void keywordSearch() override;
+    void chooseQuick() override { chooseMaterial(lstdMatriPrima); }
+    void chooseKeyword() override { chooseMaterial(lstdMatriPrima2); }
     void chooseMaterial(QListWidget* list);
     bool quantityLeaves(QWidget* next);
     void openUnitList();
@@ -113,12 +88,12 @@ private:
     void Incluir_EstocagemMP();
     void Alterar_Estocagem();
     void readyForNext();
-    void cmdfechar_Click();
+    void cmdfechar_Click() { backToList(); }
 
-    StorageEditor* storage_ = nullptr;
+    // The material's fields; activation takes what an alteration compares with.
+    core::FieldBinder binder_;
     Task task_;
-    QString sQMatriPrimaAnterior;
-    QString sDMatriPrimaAnterior;
+    // The unit as loaded: a new one takes the storages along on saving.
     QString sCUniddAnterior;
 };
 

@@ -77,7 +77,7 @@ void layOut(platform::Grid* grid, const Column* columns, int count, int descript
 }  // namespace
 
 frmMateriaPrimaConsl::frmMateriaPrimaConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmMateriaPrimaConsl"))
+    : ItemList(context, QStringLiteral("frmMateriaPrimaConsl"))
 {
     buildControls();
     core::handled(ctx, [&] { Form_Load(); });
@@ -143,18 +143,9 @@ void frmMateriaPrimaConsl::buildControls()
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 3780, 300, 870, 345);
     cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 4815, 300, 870, 345);
 
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    Frame4 = buildExits("Frame4", QStringLiteral("Operação"));
 
-    onClick(cmdIncluir, &frmMateriaPrimaConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmMateriaPrimaConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmMateriaPrimaConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmMateriaPrimaConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmMateriaPrimaConsl::cmdVoltar_Click);
-    for (QRadioButton* o : optOperacao)
-        onSelected(o, [this] { optOperacao_Click(); });
+    connectCommands();
 
     for (const bool storageGrid : {false, true}) {
         core::ListKit* list = storageGrid ? storageList_ : items_;

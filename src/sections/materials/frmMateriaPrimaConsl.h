@@ -1,48 +1,24 @@
 #pragma once
 
-#include "core/screen.h"
-#include "core/section_header.h"
+#include "sections/materials/item_list.h"
 #include "sections/materials/materials_store.h"
-#include "sections/materials/storage_store.h"
-
-#include <QList>
-
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-
-namespace platform {
-class Grid;
-}
-
-namespace core {
-class ListKit;
-}
 
 namespace materials {
 
 // The raw materials (mode "M") or the products ("P") of the chosen unit,
 // with the storages of the selected one. Every item needs a storage before
 // the list can be left.
-class frmMateriaPrimaConsl : public core::Screen {
+class frmMateriaPrimaConsl : public ItemList {
     Q_OBJECT
 public:
     explicit frmMateriaPrimaConsl(core::Context& ctx);
-
-    core::SectionHeader header;
 
     QGroupBox* fraDescr;
     platform::Grid* fgrProdt;
     QGroupBox* Frame2;
     platform::Grid* fgrEstcg;
     QGroupBox* Frame3;
-    QList<QRadioButton*> optOperacao;  // 0 the items, 1 "Estocagem"
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
     QGroupBox* Frame4;
-    QPushButton* cmdVoltar;
-    QPushButton* cmdContinuar;
 
 private:
     void buildControls();
@@ -60,21 +36,19 @@ private:
     void fgrProdt_RowColChange();
     bool storageChosen() const;
 
-    void optOperacao_Click();
+    void optOperacao_Click() override;
     void choose(bool storageGrid);
     void gridClick(bool storageGrid);
     void gridDblClick(bool storageGrid);
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
     bool Consistir_Estocagem();
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
 
     core::ListKit* items_;
-    core::ListKit* storageList_;
     QList<store::Listed> rows_;
-    QList<storage::Stored> storages_;
     int storagesOfRow_ = kNoRow;  // the item row the storage grid shows
     static constexpr int kNoRow = -2;
 };

@@ -24,6 +24,25 @@ StorageEditor::StorageEditor(core::Screen& screen, Variant variant, const Contro
                              std::function<storage::Owner()> owner)
     : QObject(&screen), screen_(screen), variant_(variant), c_(controls), owner_(std::move(owner))
 {
+    QStringList letters;
+    for (const storage_rules::Position& p : storage_rules::positions())
+        letters << p.letter;
+    // Fuels show the unit as a whole number and its symbol trimmed.
+    const bool fuel = variant_ == Variant::Fuel;
+    const core::FieldBinder::Shown unit = [fuel](const QVariant& v) {
+        return v.isNull() ? QString() : fuel ? QString::number(v.toInt()) : v.toString();
+    };
+    const core::FieldBinder::Shown symbol = [fuel](const QVariant& v) {
+        const QString text = v.isNull() ? QString() : v.toString();
+        return fuel ? text.trimmed() : text;
+    };
+    binder_.text(c_.txtcEstcg, kForm)
+        .text(c_.txtcEstcgIdent, kIdent)
+        .text(c_.txtdEstcg, kFormName)
+        .choice(c_.cboiPoscaEstcg, kPosition, letters)
+        .number(c_.txtqCapcdNomnl, kCapacity);
+    if (c_.txtcUnidd1 && c_.txtcSiglaUnidd1)
+        binder_.text(c_.txtcUnidd1, kUnit, unit).text(c_.txtcSiglaUnidd1, kUnitSymbol, symbol);
     connectControls();
 }
 
@@ -72,28 +91,15 @@ void StorageEditor::fillForms()
 
 void StorageEditor::show(const storage::Stored& s)
 {
-    c_.txtcEstcg->setText(QString::number(s.form));
-    c_.txtcEstcgIdent->setText(QString::number(s.ident));
-    c_.txtdEstcg->setText(s.formName);
+    const QVariantMap stored{{kForm, s.form},         {kIdent, s.ident},  {kFormName, s.formName},
+                             {kPosition, s.position}, {kCapacity, s.capacity}, {kUnit, s.unit},
+                             {kUnitSymbol, s.unitSymbol}};
+    binder_.load([&stored](const QString& column) { return stored.value(column); });
     const std::optional<storage::Form> f = storage::form(screen_.ctx.db(), s.form);
     tank_ = f && f->tank;
-    // The combo's entries stand in the positions' order.
-    int index = -1;
-    for (int i = 0; i < storage_rules::positions().size(); ++i)
-        if (!s.position.isEmpty() && storage_rules::positions().at(i).letter == s.position)
-            index = i;
-    c_.cboiPoscaEstcg->setCurrentIndex(index);
-    c_.txtiposcaestcg->setText(index >= 0 ? s.position : QString());
-    shownPosition_ = index >= 0 ? c_.cboiPoscaEstcg->currentText() : QString();
+    // The hidden box mirrors the letter of the entry shown, not the stored one.
+    c_.txtiposcaestcg->setText(entryFirstLetter());
     chosenByUser_ = false;
-    c_.txtqCapcdNomnl->setText(s.capacity.isNull() ? QString()
-                                                   : platform::regionalText(platform::doubleText(s.capacity.toDouble())));
-}
-
-void StorageEditor::takeSnapshot()
-{
-    shownCapacity_ = c_.txtqCapcdNomnl->text();
-    shownPosition_ = c_.cboiPoscaEstcg->currentIndex() >= 0 ? c_.cboiPoscaEstcg->currentText() : QString();
 }
 
 void StorageEditor::chooseForm()
@@ -169,14 +175,14 @@ void StorageEditor::positionChosen()
 
 void StorageEditor::positionLeft()
 {
-    const QString now = c_.cboiPoscaEstcg->currentIndex() >= 0 ? c_.cboiPoscaEstcg->currentText() : QString();
-    if (now != shownPosition_)
+    if (binder_.draft().value(kPosition).toString() != binder_.taken(kPosition).toString())
         changed();
 }
 
 bool StorageEditor::capacityLeaves(QWidget*)
 {
     const QString text = c_.txtqCapcdNomnl->text();
+    const QString shownCapacity = binder_.taken(kCapacity).toString();
     if (text.isEmpty())
         return true;
     const core::CheckResult failure = storage_rules::capacityLeave(variant_, text);
@@ -184,11 +190,11 @@ bool StorageEditor::capacityLeaves(QWidget*)
     // still enables the commands.
     const bool altering = !including_;
     if (variant_ == Variant::Fuel && altering && storage_rules::typedValue(text) != 0 &&
-        core::Contar_Separadores(text) <= 1 && storage_rules::capacityChanged(variant_, shownCapacity_, text))
+        core::Contar_Separadores(text) <= 1 && storage_rules::capacityChanged(variant_, shownCapacity, text))
         changed();
     if (failure)
         return screen_.refuse(*failure);
-    if (variant_ == Variant::Material && altering && storage_rules::capacityChanged(variant_, shownCapacity_, text))
+    if (variant_ == Variant::Material && altering && storage_rules::capacityChanged(variant_, shownCapacity, text))
         changed();
     return true;
 }
@@ -203,6 +209,18 @@ void StorageEditor::changed()
 QString StorageEditor::positionLetter() const
 {
     return entryFirstLetter();
+}
+
+storage::Values StorageEditor::values(const QVariant& unit) const
+{
+    const QVariantMap d = binder_.draft();
+    storage::Values v;
+    v.form = d.value(kForm).toInt();
+    v.ident = d.value(kIdent).toInt();
+    v.capacity = storage_rules::typedValue(d.value(kCapacity).toString());
+    v.unit = unit;
+    v.position = d.value(kPosition).toString();
+    return v;
 }
 
 std::optional<QString> StorageEditor::chosenPosition() const

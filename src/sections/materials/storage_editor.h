@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "sections/materials/storage_rules.h"
 #include "sections/materials/storage_store.h"
 
@@ -25,6 +26,8 @@ namespace materials {
 // storage form, the tank position that gives a tank its identifier, and the
 // nominal capacity. Each screen builds its own controls and hands them over;
 // the variant keeps each screen's texts, combo entries and order of checks.
+// Its fields are bound once: the shown storage, the draft and what an
+// alteration compares with are the binder's.
 class StorageEditor : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +42,9 @@ public:
         QComboBox* cboiPoscaEstcg = nullptr;
         QLineEdit* txtiposcaestcg = nullptr;
         QLineEdit* txtqCapcdNomnl = nullptr;
+        // The capacity's unit code and symbol; without them the unit is not shown.
+        QLineEdit* txtcUnidd1 = nullptr;
+        QLineEdit* txtcSiglaUnidd1 = nullptr;
         QLineEdit* txtPesquisa = nullptr;
         QPushButton* cmdOk = nullptr;
         QPushButton* cmdCancelar = nullptr;
@@ -61,12 +67,26 @@ public:
     // The storage forms, by name, first entry selected.
     void fillForms();
 
+    // The columns of the bound fields, as draft() and taken() name them.
+    static inline const QString kForm = QStringLiteral("CESTCG");
+    static inline const QString kIdent = QStringLiteral("NESTCGIDENT");
+    static inline const QString kFormName = QStringLiteral("DESTCG");
+    static inline const QString kPosition = QStringLiteral("IPOSCAESTCG");
+    static inline const QString kCapacity = QStringLiteral("QCAPCDNOMNL");
+    static inline const QString kUnit = QStringLiteral("CUNIDD");
+    static inline const QString kUnitSymbol = QStringLiteral("SIGLA");
+
     // An alteration: shows the stored storage (form, identifier, name, the
-    // position's entry, capacity in the regional format) and keeps the shown
-    // position text. The capacity unit is the screen's own.
+    // position's entry, capacity in the regional format, its unit; fuels
+    // show the unit's symbol trimmed).
     void show(const storage::Stored& s);
     // Activation of an alteration: what the change tracking compares with.
-    void takeSnapshot();
+    void takeSnapshot() { binder_.take(); }
+    // The storage as typed, and as it stood when the snapshot was taken.
+    QVariantMap draft() const { return binder_.draft(); }
+    QVariant taken(const QString& column) const { return binder_.taken(column); }
+    // What an inclusion writes: the typed storage in the given unit.
+    storage::Values values(const QVariant& unit) const;
 
     // The form of the list's selected entry is chosen (double click, Enter
     // in the list, Enter in the search box). Nothing when the list is empty.
@@ -100,8 +120,7 @@ private:
     bool including_ = true;
     bool tank_ = false;
     bool chosenByUser_ = false;
-    QString shownPosition_;  // sPoscaEstcg
-    QString shownCapacity_;  // sQCapcdNomnlAnterior / dQCapcdNomnlAnterior
+    core::FieldBinder binder_;
 };
 
 }  // namespace materials

@@ -1,0 +1,196 @@
+#include "sections/materials/item_editor.h"
+
+#include "core/context.h"
+#include "core/dictionary_search.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/navigator.h"
+#include "core/search_frame.h"
+#include "core/text_boxes.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+#include "platform/form.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace materials {
+
+namespace form = platform::form;
+
+ItemEditor::ItemEditor(core::Context& context, const QString& formName, const QString& listName)
+    : core::Screen(context, formName), listName_(listName)
+{
+}
+
+void ItemEditor::buildWindow(int height)
+{
+    form::size(this, 11715, height);
+    form::greyBackground(this);
+    header = core::SectionHeader::build(this, 11715, true);
+    header.fraCbclh->setEnabled(false);
+}
+
+QGroupBox* ItemEditor::buildCommands(const char* name, const QString& caption, int top)
+{
+    QGroupBox* frame = form::frame(this, name, caption, 8300, top, 3300, 780);
+    form::captionStyle(frame, palette().color(QPalette::Highlight), 8.25, false);
+    cmdOk = form::button(frame, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
+    cmdCancelar = form::button(frame, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
+    cmdfechar = form::button(frame, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
+    cmdOk->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    return frame;
+}
+
+void ItemEditor::buildStorageEditor(StorageEditor::Variant variant, QListWidget* forms, QWidget* strip)
+{
+    StorageEditor::Controls c;
+    c.forms = forms;
+    c.txtcEstcg = txtcEstcg;
+    c.txtcEstcgIdent = txtcEstcgIdent;
+    c.txtdEstcg = txtdEstcg;
+    c.frmEstcg1 = strip;
+    c.cboiPoscaEstcg = cboiPoscaEstcg;
+    c.txtiposcaestcg = txtiposcaestcg;
+    c.txtqCapcdNomnl = txtqCapcdNomnl;
+    c.txtcUnidd1 = txtcUnidd1;
+    c.txtcSiglaUnidd1 = txtcSiglaUnidd1;
+    c.txtPesquisa = txtPesquisa;
+    c.cmdOk = cmdOk;
+    c.cmdCancelar = cmdCancelar;
+    c.cmdfechar = cmdfechar;
+    storage_ = new StorageEditor(*this, variant, c, [this] { return owner(); });
+}
+
+void ItemEditor::connectSearch(const Search& search)
+{
+    search_ = search;
+    for (int i = 0; i < 2; ++i)
+        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    core::onKeyPress(txtPesquisa, [](qint16& key) { core::Troca_Apostrofo(key); });
+    fields().onEnter(txtPesquisa, [this] { txtPesquisa->clear(); });
+    connect(txtPesquisa, &QLineEdit::textChanged, this, [this] {
+        if (quickSearching())
+            core::Localizar_Lista(txtPesquisa, search_.quick);
+        else if (search_.forms->isVisible())
+            core::Localizar_Lista(txtPesquisa, search_.forms);
+    });
+    platform::onKeyDown(txtPesquisa, [this](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Down) {
+            (storageOperation() ? search_.forms : search_.quick)->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, [this] { txtPesquisa_Enter(); });
+        return true;
+    });
+    fields().onLeave(txtPesquisa, [this] {
+        if (!storageOperation() && OptPesquisa[1]->isChecked())
+            keywordSearch();
+    });
+    chooseBy(search_.quick, ChoosingKeys::Enter, [this] { chooseQuick(); });
+    chooseBy(search_.keyword, ChoosingKeys::Any, [this] { chooseKeyword(); });
+}
+
+void ItemEditor::connectUnitSearch(QLineEdit* box, QListWidget* list, std::function<void()> choose)
+{
+    connect(box, &QLineEdit::textChanged, this, [box, list] { core::Localizar_Lista(box, list); });
+    platform::onKeyDown(box, [this, list, choose](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Down) {
+            list->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, choose);
+        return true;
+    });
+}
+
+void ItemEditor::chooseBy(QListWidget* list, ChoosingKeys keys, std::function<void()> choose)
+{
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, choose] { core::handled(ctx, choose); });
+    if (keys == ChoosingKeys::Any) {
+        core::onKeyPress(list, [this, choose](qint16& key) {
+            key = 0;
+            core::handled(ctx, choose);
+        });
+        return;
+    }
+    platform::onKeyDown(list, [this, choose](QKeyEvent* key) {
+        if (!platform::isEnter(key))
+            return false;
+        core::handled(ctx, choose);
+        return true;
+    });
+}
+
+void ItemEditor::OptPesquisa_Click(int index)
+{
+    platform::WaitCursor wait;
+    ctx.gTipoPesquisa = search_.kind;
+    if (index == 1) {
+        search_.hint->setText(core::kHintKeyword);
+        search_.keyword->clear();
+        search_.keyword->show();
+        search_.keyword->raise();
+    } else {
+        search_.hint->setText(core::kHintQuick);
+        search_.keyword->hide();
+    }
+    txtPesquisa->clear();
+    if (txtPesquisa->isVisible() && txtPesquisa->isEnabled())
+        txtPesquisa->setFocus();
+}
+
+void ItemEditor::txtPesquisa_Enter()
+{
+    if (storageOperation()) {
+        storage_->chooseForm();
+        return;
+    }
+    if (OptPesquisa[0]->isChecked()) {
+        chooseQuick();
+        return;
+    }
+    // Leaving the box runs the keyword search.
+    search_.keyword->setFocus();
+}
+
+void ItemEditor::keywordSearched()
+{
+    if (search_.keyword->count() > 0)
+        search_.hint->setText(core::kHintKeywordFound);
+}
+
+void ItemEditor::alreadyIncluded(QListWidget* list, const QString& message)
+{
+    inform(message, platform::Icon::Critical);
+    list->setCurrentRow(0);
+    txtPesquisa->clear();
+    txtPesquisa->setFocus();
+}
+
+void ItemEditor::setChanged(bool changed)
+{
+    cmdOk->setEnabled(changed);
+    cmdCancelar->setEnabled(changed);
+    cmdfechar->setEnabled(!changed);
+}
+
+void ItemEditor::backToList()
+{
+    platform::WaitCursor wait;
+    fields().suspend(true);
+    close();
+    ctx.navigator->show(listName_);
+}
+
+}  // namespace materials
