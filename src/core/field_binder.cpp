@@ -77,6 +77,11 @@ void FieldBinder::load(const std::function<QVariant(const QString& column)>& val
             static_cast<QComboBox*>(f.control)->setCurrentIndex(code.isEmpty() ? -1 : f.codes.indexOf(code));
             break;
         }
+        case Kind::Listed: {
+            auto* box = static_cast<QComboBox*>(f.control);
+            box->setCurrentIndex(v.isNull() ? -1 : box->findData(v));
+            break;
+        }
         }
     }
 }
@@ -92,7 +97,8 @@ void FieldBinder::clear()
         const QString shown = f.shown ? f.shown(QVariant()) : QString();
         switch (f.kind) {
         case Kind::YesNo: break;
-        case Kind::Choice: static_cast<QComboBox*>(f.control)->setCurrentIndex(-1); break;
+        case Kind::Choice:
+        case Kind::Listed: static_cast<QComboBox*>(f.control)->setCurrentIndex(-1); break;
         case Kind::PlainText: static_cast<QPlainTextEdit*>(f.control)->setPlainText(shown); break;
         case Kind::EditText: static_cast<QComboBox*>(f.control)->setEditText(shown); break;
         default: static_cast<QLineEdit*>(f.control)->setText(shown); break;
@@ -132,6 +138,7 @@ QVariantMap FieldBinder::draft() const
             values.insert(f.column, index >= 0 && index < f.codes.size() ? f.codes.at(index) : QString());
             break;
         }
+        case Kind::Listed: values.insert(f.column, static_cast<QComboBox*>(f.control)->currentData()); break;
         }
     }
     return values;
@@ -159,6 +166,11 @@ FieldBinder& FieldBinder::choice(QComboBox* box, const QString& column, const QS
     Field f{Kind::Choice, box, column, {}};
     f.codes = codes;
     return bind(std::move(f));
+}
+
+FieldBinder& FieldBinder::listed(QComboBox* box, const QString& column)
+{
+    return bind({Kind::Listed, box, column, {}});
 }
 
 void FieldBinder::take()

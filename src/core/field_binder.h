@@ -73,8 +73,13 @@ public:
     // What the field held when last taken; null before any take.
     QVariant taken(const QString& column) const { return taken_.value(column); }
 
+    // Pick lists filled from the store as the screen runs.
+    // A pick list whose entries carry their stored codes as item data: a Null
+    // or unknown code chooses no entry, and the draft of no entry is Null.
+    FieldBinder& listed(QComboBox* box, const QString& column);
+
 private:
-    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice };
+    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice, Listed };
     struct Field {
         Kind kind;
         QWidget* control;

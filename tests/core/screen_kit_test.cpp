@@ -274,6 +274,37 @@ TEST_F(ScreenKit, TheBinderShowsNumbersRegionallyAndPickListsByCode)
     EXPECT_EQ(position->currentIndex(), -1);
 }
 
+TEST_F(ScreenKit, TheBinderPicksListedEntriesByTheirItemData)
+{
+    auto* s = screen;
+    auto* unit = new QComboBox(s);
+    // Filled from the store: the codes are the entries' data, not their order.
+    unit->addItem("Caldeiraria", 7);
+    unit->addItem("Pintura", 3);
+    core::FieldBinder binder;
+    binder.listed(unit, "NUNIDD");
+    binder.snapshot().take();
+
+    binder.load([](const QString&) { return QVariant(3); });
+    EXPECT_EQ(unit->currentIndex(), 1);
+    EXPECT_EQ(binder.draft()["NUNIDD"], QVariant(3));
+    EXPECT_TRUE(binder.snapshot().changed());
+    binder.take();
+    unit->setCurrentIndex(0);
+    EXPECT_TRUE(binder.changed("NUNIDD"));
+
+    // A code the list lacks, or none, chooses no entry, and no entry drafts as Null.
+    for (const QVariant& code : {QVariant(5), QVariant()}) {
+        unit->setCurrentIndex(0);
+        binder.load([&](const QString&) { return code; });
+        EXPECT_EQ(unit->currentIndex(), -1) << code.toString().toStdString();
+        EXPECT_TRUE(binder.draft()["NUNIDD"].isNull());
+    }
+    unit->setCurrentIndex(0);
+    binder.clear();
+    EXPECT_EQ(unit->currentIndex(), -1);
+}
+
 TEST(ListKit, RemembersChoosesAndReselectsRows)
 {
     testing_support::TestStore store;

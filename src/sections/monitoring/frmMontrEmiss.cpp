@@ -28,6 +28,12 @@ using platform::Answer;
 namespace {
 
 const QString kLista = QStringLiteral("frmMontrEmissConsl");
+const QString kUnit = QStringLiteral("NUNIDD");
+const QString kEffluent = QStringLiteral("NDESPJ");
+const QString kIdentifier = QStringLiteral("NMONTRIDENT");
+const QString kChimney = QStringLiteral("NCHAMN");
+const QString kPollutant = QStringLiteral("NPOLNT");
+const QString kPeriodicity = QStringLiteral("NPERDC");
 constexpr int kWidth = 9000;
 constexpr int kPointTop = 735;
 
@@ -64,7 +70,7 @@ void fill(QComboBox* box, const QList<store::Choice>& items)
 void fill(QComboBox* box, const QList<qint32>& numbers)
 {
     for (qint32 n : numbers)
-        box->addItem(QString::number(n));
+        box->addItem(QString::number(n), n);
 }
 
 Answer answerOf(const QVariant& v)
@@ -80,6 +86,8 @@ frmMontrEmiss::frmMontrEmiss(core::Context& context) : MonitoringEditScreen(cont
     buildControls();
     connectRules();
     core::handled(ctx, [&] { Form_Load(); });
+    // Taken while every chooser is empty: any point shown reads as a change.
+    binder_.snapshot().take();
 }
 
 void frmMontrEmiss::buildControls()
@@ -140,6 +148,14 @@ void frmMontrEmiss::buildControls()
 
     tabOrder({cmbUnidd, cmbDespj, cmbID, txtqVazao, cmbChamn, txtAltra, txtDiamt, txtUTMN, txtUTME, cmbPolnt,
               cmbPerdc, cmdOk, cmdCancelar, cmdfechar});
+
+    // The point's shown figures come with its choice and are not stored here.
+    binder_.listed(cmbUnidd, kUnit)
+        .listed(cmbDespj, kEffluent)
+        .listed(cmbID, kIdentifier)
+        .listed(cmbChamn, kChimney)
+        .listed(cmbPolnt, kPollutant)
+        .listed(cmbPerdc, kPeriodicity);
 }
 
 void frmMontrEmiss::connectRules()
@@ -268,8 +284,7 @@ void frmMontrEmiss::cmbPerdc_Click()
 
 void frmMontrEmiss::fAlterou()
 {
-    joined_ = cmbUnidd->currentText() + cmbDespj->currentText() + cmbID->currentText() + cmbChamn->currentText();
-    commands(joined_ != reference_);
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
 void frmMontrEmiss::commands(bool changed)
@@ -304,7 +319,7 @@ bool frmMontrEmiss::prepare(const MonitoringTask& task)
             // By the point's key: two units may share a description.
             if (!choose(cmbUnidd, cmbUnidd->findData(p.nunidd), &frmMontrEmiss::cmbUnidd_Click) ||
                 !choose(cmbDespj, cmbDespj->findData(p.nmontr), &frmMontrEmiss::cmbDespj_Click) ||
-                !choose(cmbID, cmbID->findText(QString::number(p.nmontrident)), &frmMontrEmiss::cmbID_Click))
+                !choose(cmbID, cmbID->findData(p.nmontrident), &frmMontrEmiss::cmbID_Click))
                 return;
             fraDespjEmiss->setEnabled(false);
         } else {
@@ -312,7 +327,7 @@ bool frmMontrEmiss::prepare(const MonitoringTask& task)
             form::move(fraChamnEmiss, 120, kPointTop);
             fraChamnEmiss->show();
             Carrega_Montr();
-            if (!choose(cmbChamn, cmbChamn->findText(QString::number(p.nmontr)), &frmMontrEmiss::cmbChamn_Click))
+            if (!choose(cmbChamn, cmbChamn->findData(p.nmontr), &frmMontrEmiss::cmbChamn_Click))
                 return;
             fraChamnEmiss->setEnabled(false);
         }
@@ -325,13 +340,23 @@ bool frmMontrEmiss::prepare(const MonitoringTask& task)
             // A pollutant of the company's own is not among the dictionary's.
             if (effluent)
                 cmbPolnt->addItem(parameter->dpolnt, parameter->npolnt);
-            const int pollutant = cmbPolnt->findData(parameter->npolnt);
-            if (pollutant < 0)
+            // The point's choosers are set above, one by one: each choice fills the next.
+            const QVariantMap stored =
+                effluent ? QVariantMap{{kUnit, p.nunidd}, {kEffluent, p.nmontr}, {kIdentifier, p.nmontrident}}
+                         : QVariantMap{{kChimney, p.nmontr}};
+            binder_.load([&](const QString& column) {
+                if (column == kPollutant)
+                    return QVariant(parameter->npolnt);
+                // A periodicity not given, or one the dictionary lacks, is left to be chosen.
+                if (column == kPeriodicity)
+                    return parameter->nperdc.isNull() ? QVariant() : QVariant(parameter->nperdc.toInt());
+                return stored.value(column);
+            });
+            if (cmbPolnt->currentIndex() < 0)
                 return;
-            cmbPolnt->setCurrentIndex(pollutant);
-            // A periodicity the dictionary lacks is left to be chosen.
-            if (!parameter->nperdc.isNull())
-                choose(cmbPerdc, cmbPerdc->findData(parameter->nperdc.toInt()), &frmMontrEmiss::cmbPerdc_Click);
+            // The stored periodicity offers the save, as a choice of the user's would.
+            if (cmbPerdc->currentIndex() >= 0)
+                cmbPerdc_Click();
             cmbPolnt->setEnabled(false);
         }
         ready = true;
@@ -341,10 +366,10 @@ bool frmMontrEmiss::prepare(const MonitoringTask& task)
 
 PointKey frmMontrEmiss::shownPoint() const
 {
+    const QVariantMap d = binder_.draft();
     if (effluentPoint())
-        return {cmbUnidd->currentData().toInt(), kDespejo, cmbDespj->currentData().toInt(),
-                cmbID->currentText().toInt()};
-    return {0, kChamine, cmbChamn->currentText().toInt(), 0};
+        return {d[kUnit].toInt(), kDespejo, d[kEffluent].toInt(), d[kIdentifier].toInt()};
+    return {0, kChamine, d[kChimney].toInt(), 0};
 }
 
 void frmMontrEmiss::cmdOk_Click()
@@ -353,7 +378,8 @@ void frmMontrEmiss::cmdOk_Click()
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
     if (!rules::servesOperation(ctx.gOperacao))
         return;
-    if (!passes(rules::check({cmbPolnt->currentIndex() >= 0, cmbPerdc->currentIndex() >= 0})))
+    const QVariantMap d = binder_.draft();
+    if (!passes(rules::check({!d[kPollutant].isNull(), !d[kPeriodicity].isNull()})))
         return;
     if (ctx.gOperacao == rules::kIncluir) {
         if (effluentPoint())
@@ -387,8 +413,9 @@ void frmMontrEmiss::Incluir_MontrChamnPolnt()
 void frmMontrEmiss::include(const PointKey& point)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 npolnt = cmbPolnt->currentData().toInt();
-    const qint32 nperdc = cmbPerdc->currentData().toInt();
+    const QVariantMap d = binder_.draft();
+    const qint32 npolnt = d[kPollutant].toInt();
+    const qint32 nperdc = d[kPeriodicity].toInt();
     // A refused or failed insert leaves the editor as it was.
     if (!core::Salvar(
             ctx, [&] { store::includeParameter(ctx.db(), key, point, npolnt, nperdc); }, core::Success::Incluido))
@@ -405,18 +432,20 @@ void frmMontrEmiss::include(const PointKey& point)
 void frmMontrEmiss::Alterar_MontrDespjPolnt()
 {
     const PointKey point = shownPoint();
+    const QVariantMap d = binder_.draft();
     alter([&] {
-        store::alterEffluentParameter(ctx.db(), core::openDeclarationKey(ctx), point,
-                                      cmbPolnt->currentData().toInt(), cmbPerdc->currentData().toInt());
+        store::alterEffluentParameter(ctx.db(), core::openDeclarationKey(ctx), point, d[kPollutant].toInt(),
+                                      d[kPeriodicity].toInt());
     });
 }
 
 void frmMontrEmiss::Alterar_MontrChamnPolnt()
 {
     const qint32 chimney = shownPoint().nmontr;
+    const QVariantMap d = binder_.draft();
     alter([&] {
-        store::alterChimneyParameter(ctx.db(), core::openDeclarationKey(ctx), chimney,
-                                     cmbPolnt->currentData().toInt(), cmbPerdc->currentData().toInt());
+        store::alterChimneyParameter(ctx.db(), core::openDeclarationKey(ctx), chimney, d[kPollutant].toInt(),
+                                     d[kPeriodicity].toInt());
     });
 }
 

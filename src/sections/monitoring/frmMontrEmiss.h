@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/monitoring/edit_task.h"
 
@@ -81,8 +82,7 @@ private:
     void commands(bool changed);
     void backToList();
 
-    QString reference_;  // the change check's reference: never taken, so empty
-    QString joined_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace monitoring

@@ -29,7 +29,6 @@ namespace waste {
 namespace form = platform::form;
 namespace rules = destination_rules;
 namespace store = destination_store;
-using platform::Answer;
 
 namespace {
 
@@ -208,26 +207,17 @@ void DestinationScreen::Form_Load()
 
 bool DestinationScreen::prepare(const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
-    return prepared(ctx, [&] {
-        Form_Load();
-        return fill(task);
-    });
+    return prepareDestination(
+        ctx, task, handed_, {{txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu}, txtSigla},
+        [this] { Form_Load(); }, [&] { return fill(task); });
 }
 
-// The waste's cells and, in an alteration, the destination row by its key;
-// false when either is gone.
+// In an alteration, the destination row by its key; false when it is gone.
 bool DestinationScreen::fill(const WasteTask& task)
 {
-    const auto cells = showHandedWaste(ctx, task, handed_, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco,
-                                                           txticlassresdu, txtqresdu});
-    if (!cells)
-        return false;
-    const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    txtSigla->setText(cells->siglaUnidd);
     if (!altering())
         return true;
-    const auto row = store::read(ctx.db(), key, handed_.unit, handed_.key, task.destination);
+    const auto row = store::read(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, task.destination);
     if (!row)
         return false;
     const QVariantMap stored{{kDestination, row->cdestnresdu}, {kName, row->ddestnresdu}, {kUtmN, row->qutmn},
@@ -243,11 +233,8 @@ void DestinationScreen::Form_Activate()
         picqresduarmzn->setEnabled(true);
         txtqresduarmzn->setFocus();
     }
-    if (kind_.storage) {
-        cmdOk->setEnabled(false);
-        cmdCancelar->setEnabled(false);
-        cmdfechar->setEnabled(true);
-    }
+    if (kind_.storage)
+        offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
     if (including())
         txtRes->setFocus();
 }
@@ -258,18 +245,14 @@ void DestinationScreen::lstRes_DblClick()
     if (!item)
         return;
     const QString code = item->data(core::kItemData).toString();
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code)) {
-        inform(kind_.duplicate, platform::Icon::Critical);
-        txtRes->setFocus();
+    if (!newDestination(this, store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code),
+                        kind_.duplicate, txtRes))
         return;
-    }
     txtcdestnresdu->setText(code);
     txtddestnresdu->setText(item->text());
     picqresduarmzn->setEnabled(true);
     txtqresduarmzn->setFocus();
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    changed();
 }
 
 bool DestinationScreen::quantityLeaves(QWidget* next)
@@ -278,24 +261,19 @@ bool DestinationScreen::quantityLeaves(QWidget* next)
     if (next == cmdfechar)
         return true;
     const QString text = txtqresduarmzn->text();
-    if (text.isEmpty())
+    return quantityMayLeave(ctx, text, [&] {
+        if (!passes(rules::quantity(text, !kind_.storage)))
+            return false;
+        if (altering() && binder_.changed(kQuantity))
+            changed();
         return true;
-    core::Verificar_Separador(ctx, text);
-    if (ctx.gQtdSeparador.toInt() > 1)
-        return false;
-    if (!passes(rules::quantity(text, !kind_.storage)))
-        return false;
-    if (altering() && binder_.changed(kQuantity))
-        changed();
-    return true;
+    });
 }
 
 // Once changed the alter stays changed, even back at the old values.
 void DestinationScreen::changed()
 {
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
 }
 
 void DestinationScreen::cmdOk_Click()
@@ -320,44 +298,38 @@ rules::Draft DestinationScreen::draft() const
     return {v[kDestination].toString(), v[kQuantity].toString(), v[kUtmN].toString(), v[kUtmE].toString()};
 }
 
+store::Values DestinationScreen::row() const
+{
+    store::Values row;
+    row.cdestnresdu = txtcdestnresdu->text().trimmed();
+    row.qutmn = Txtqutmn->text().toLongLong();
+    row.qutme = Txtqutme->text().toLongLong();
+    row.qresdu = rules::number(txtqresduarmzn->text());
+    row.cuniddmedda = txtcuniddmedda1->text().toInt();
+    return row;
+}
+
 void DestinationScreen::include()
 {
     std::optional<platform::WaitCursor> wait;
     if (!kind_.storage)
         wait.emplace();
-    store::Values row;
-    row.cdestnresdu = txtcdestnresdu->text().trimmed();
-    row.qutmn = Txtqutmn->text().toLongLong();
-    row.qutme = Txtqutme->text().toLongLong();
-    row.qresdu = rules::number(txtqresduarmzn->text());
-    row.cuniddmedda = txtcuniddmedda1->text().toInt();
+    const store::Values values = row();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!core::Salvar(
-            ctx, [&] { store::include(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Incluido))
+            ctx, [&] { store::include(ctx.db(), key, handed_.unit, handed_.key, values); }, core::Success::Incluido))
         return;  // the user's entries stay
-    ctx.*kind_.pending = row.cdestnresdu;
+    ctx.*kind_.pending = values.cdestnresdu;
     Limpar_Campos();
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
-        cmdfechar_Click();
-        return;
-    }
-    txtRes->setFocus();
+    nextOrBack(this, txtRes);
 }
 
 void DestinationScreen::alter()
 {
-    store::Values row;
-    row.cdestnresdu = txtcdestnresdu->text().trimmed();
-    row.qutmn = Txtqutmn->text().toLongLong();
-    row.qutme = Txtqutme->text().toLongLong();
-    row.qresdu = rules::number(txtqresduarmzn->text());
-    row.cuniddmedda = txtcuniddmedda1->text().toInt();
+    const store::Values values = row();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    platform::WaitCursor wait;
-    if (!core::Salvar(
-            ctx, [&] { store::alter(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Alterado))
-        return;  // the user's entries stay
-    cmdfechar_Click();
+    // A failed save leaves the user's entries.
+    saveAlteration(this, [&] { store::alter(ctx.db(), key, handed_.unit, handed_.key, values); });
 }
 
 void DestinationScreen::Limpar_Campos()
@@ -369,9 +341,7 @@ void DestinationScreen::Limpar_Campos()
     }
     if (lstRes->count() > 0)
         lstRes->setCurrentRow(0);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
 }
 
 void DestinationScreen::cmdfechar_Click()

@@ -3,6 +3,7 @@
 #include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/destination_rules.h"
+#include "sections/waste/destination_store.h"
 #include "sections/waste/edit_task.h"
 #include "sections/waste/screen_parts.h"
 
@@ -66,6 +67,7 @@ private:
     void include();
     void alter();
     destination_rules::Draft draft() const;
+    destination_store::Values row() const;
     void Limpar_Campos();
     void cmdfechar_Click();
 

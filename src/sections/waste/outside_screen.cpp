@@ -29,7 +29,6 @@ namespace waste {
 namespace form = platform::form;
 namespace store = outside_store;
 namespace rules = outside_rules;
-using platform::Answer;
 using platform::Icon;
 using Shown = core::FieldBinder::Shown;
 
@@ -272,19 +271,16 @@ void OutsideScreen::connectRules()
 bool OutsideScreen::quantityLeft()
 {
     const QString text = txtqresduarmzn->text();
-    if (text.isEmpty())
+    return quantityMayLeave(ctx, text, [&] {
+        if (rules::leadingNumber(text) > 99999999) {
+            inform(QStringLiteral("Quantidade Inválida. Valor tem de ser inferior a 100000000"), Icon::Critical);
+            return false;
+        }
+        Verificar_Alteracao();
+        if (cmdOk->isEnabled() && !fields().leavingByClick())
+            QMetaObject::invokeMethod(cmdOk, [this] { cmdOk->setFocus(); }, Qt::QueuedConnection);
         return true;
-    core::Verificar_Separador(ctx, text);
-    if (ctx.gQtdSeparador.toInt() > 1)
-        return false;
-    if (rules::leadingNumber(text) > 99999999) {
-        inform(QStringLiteral("Quantidade Inválida. Valor tem de ser inferior a 100000000"), Icon::Critical);
-        return false;
-    }
-    Verificar_Alteracao();
-    if (cmdOk->isEnabled() && !fields().leavingByClick())
-        QMetaObject::invokeMethod(cmdOk, [this] { cmdOk->setFocus(); }, Qt::QueuedConnection);
-    return true;
+    });
 }
 
 QString OutsideScreen::includeOperation() const
@@ -340,30 +336,27 @@ void OutsideScreen::setLocation()
 
 bool OutsideScreen::prepare(const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
     if (!task.local.isEmpty())
         ctx.gLocalDestnFora = task.local == kOutrs ? kOutrs : kSP;
-    return prepared(ctx, [&] {
-        Form_Load();
-        setLocation();
-        return fill(task);
-    });
+    return prepareDestination(
+        ctx, task, handed_,
+        {{txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu}, txtcSiglaUnidd},
+        [this] {
+            Form_Load();
+            setLocation();
+        },
+        [&] { return fill(task); });
 }
 
-// The waste's seven cells and, for an alteration, the stored receiver.
+// For an alteration, the stored receiver.
 bool OutsideScreen::fill(const WasteTask& task)
 {
-    const auto cells = showHandedWaste(ctx, task, handed_, {txtcresdu, txtnresduident, txtdresdu, txtcestdofisco,
-                                                           txticlassresdu, txtqresdu});
-    if (!cells)
-        return false;
-    const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    txtcSiglaUnidd->setText(cells->siglaUnidd);
     if (ctx.gOperacao == includeOperation())
         return true;
     if (ctx.gOperacao != alterOperation())
         return false;
-    const auto stored = store::read(ctx.db(), key, handed_.unit, handed_.key, task.destination);
+    const auto stored =
+        store::read(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, task.destination);
     if (!stored)
         return false;
     const store::OutsideRow& r = stored->row;
@@ -391,9 +384,7 @@ bool OutsideScreen::fill(const WasteTask& task)
 void OutsideScreen::Form_Activate()
 {
     binder_.snapshot().take();
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
     if (ctx.gOperacao == includeOperation())
         txtRes->setFocus();
     else
@@ -407,9 +398,7 @@ void OutsideScreen::Verificar_Alteracao()
 
 void OutsideScreen::picked()
 {
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
 }
 
 void OutsideScreen::lstRes_DblClick()
@@ -419,12 +408,10 @@ void OutsideScreen::lstRes_DblClick()
         return;
     lstCodRes->setCurrentRow(i);
     const QString code = lstCodRes->item(i)->text();
-    if (store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code)) {
-        inform(storage_ ? QStringLiteral("Armazenamento já Cadastrado") : QStringLiteral("Disposto já Cadastrado"),
-               Icon::Critical);
-        txtRes->setFocus();
+    if (!newDestination(this, store::exists(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, code),
+                        storage_ ? QStringLiteral("Armazenamento já Cadastrado") : QStringLiteral("Disposto já Cadastrado"),
+                        txtRes))
         return;
-    }
     txtnarmzn->setText(code);
     txtdresduarmzn->setText(lstRes->item(i)->text());
     txtdRazaoSocil->setFocus();
@@ -506,22 +493,14 @@ void OutsideScreen::include(const rules::Draft& d)
         return;  // what was typed stays for another try
     (storage_ ? ctx.gCdestnArmznForaIncluido : ctx.gCdestnDispsForaIncluido) = row.cdestnresdu;
     emptyReceiver();
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
-        cmdfechar_Click();
-        return;
-    }
-    txtRes->setFocus();
+    nextOrBack(this, txtRes);
 }
 
 void OutsideScreen::alter(const rules::Draft& d)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
-    platform::WaitCursor wait;
-    if (!core::Salvar(ctx, [&] { store::update(ctx.db(), key, handed_.unit, handed_.key, row, !storage_); },
-                      core::Success::Alterado))
-        return;
-    cmdfechar_Click();
+    saveAlteration(this, [&] { store::update(ctx.db(), key, handed_.unit, handed_.key, row, !storage_); });
 }
 
 // Ready for the next receiver of the same waste.
@@ -533,9 +512,7 @@ void OutsideScreen::emptyReceiver()
     for (QListWidget* l : {lstRes, lstCodRes, LSTMUNCP, LstUf})
         if (l->count() > 0)
             l->setCurrentRow(0);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
 }
 
 void OutsideScreen::cmdfechar_Click()

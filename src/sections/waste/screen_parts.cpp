@@ -5,6 +5,8 @@
 #include "core/errors.h"
 #include "core/navigator.h"
 #include "core/screen.h"
+#include "core/input_filters.h"
+#include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
 #include "sections/waste/edit_task.h"
@@ -68,6 +70,61 @@ bool prepared(core::Context& ctx, const std::function<bool()>& prepare)
     bool done = false;
     core::handled(ctx, [&] { done = prepare(); });
     return done;
+}
+
+bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& handed, const HandedBoxes& boxes,
+                        const std::function<void()>& listPicks, const std::function<bool()>& fillRows)
+{
+    ctx.gOperacao = task.operation;
+    return prepared(ctx, [&] {
+        listPicks();
+        const auto cells = showHandedWaste(ctx, task, handed, boxes.cells);
+        if (!cells)
+            return false;
+        boxes.unitSymbol->setText(cells->siglaUnidd);
+        return fillRows();
+    });
+}
+
+void offerSave(const std::array<QPushButton*, 3>& commands, bool somethingToSave)
+{
+    commands[0]->setEnabled(somethingToSave);
+    commands[1]->setEnabled(somethingToSave);
+    commands[2]->setEnabled(!somethingToSave);
+}
+
+bool newDestination(core::Screen* screen, bool alreadyThere, const QString& message, QLineEdit* search)
+{
+    if (!alreadyThere)
+        return true;
+    screen->inform(message, platform::Icon::Critical);
+    search->setFocus();
+    return false;
+}
+
+bool quantityMayLeave(core::Context& ctx, const QString& text, const std::function<bool()>& check)
+{
+    if (text.isEmpty())
+        return true;
+    core::Verificar_Separador(ctx, text);
+    if (ctx.gQtdSeparador.toInt() > 1)
+        return false;
+    return check();
+}
+
+void nextOrBack(core::Screen* screen, QLineEdit* search)
+{
+    if (screen->ctx.gResposta.value<platform::Answer>() == platform::Answer::No)
+        backToList(screen);
+    else
+        search->setFocus();
+}
+
+void saveAlteration(core::Screen* screen, const std::function<void()>& write)
+{
+    platform::WaitCursor wait;
+    if (core::Salvar(screen->ctx, write, core::Success::Alterado))
+        backToList(screen);
 }
 
 void backToList(core::Screen* screen)

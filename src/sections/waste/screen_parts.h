@@ -56,6 +56,36 @@ std::optional<WasteCells> showHandedWaste(core::Context& ctx, const WasteTask& t
 // Runs a screen's preparation under the error routine: false when it fails.
 bool prepared(core::Context& ctx, const std::function<bool()>& prepare);
 
+// Where a destination screen shows the waste it is handed.
+struct HandedBoxes {
+    WasteBoxes cells;
+    QLineEdit* unitSymbol;
+};
+// Prepares a destination screen for its task, under the error routine: takes
+// the operation, lists the screen's picks, shows the handed waste and its
+// unit's symbol, then the screen's own rows; false when the waste or a row is gone.
+bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& handed, const HandedBoxes& boxes,
+                        const std::function<void()>& listPicks, const std::function<bool()>& fillRows);
+
+// Ok and Cancel on and Close off while there is something to save; the
+// other way round when there is nothing.
+void offerSave(const std::array<QPushButton*, 3>& commands, bool somethingToSave);
+
+// Whether the waste may take the destination picked: one it has already is
+// refused with the screen's message and the focus goes back to the search.
+bool newDestination(core::Screen* screen, bool alreadyThere, const QString& message, QLineEdit* search);
+
+// Whether the destination quantity may be left: empty, or with one decimal
+// separator at most (the count tells of more) and passing the screen's own check.
+bool quantityMayLeave(core::Context& ctx, const QString& text, const std::function<bool()>& check);
+
+// After an inclusion the user wanted no other: back to the list; else the
+// search waits for the next destination.
+void nextOrBack(core::Screen* screen, QLineEdit* search);
+
+// Saves an alteration under the wait cursor and, once it is saved, goes back to the list.
+void saveAlteration(core::Screen* screen, const std::function<void()>& write);
+
 // Closes the screen, unchecked, and shows the waste list.
 void backToList(core::Screen* screen);
 
