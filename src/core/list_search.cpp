@@ -1,6 +1,7 @@
 #include "core/list_search.h"
 
 #include "platform/events.h"
+#include "platform/text_start.h"
 
 #include <QCollator>
 #include <QKeyEvent>
@@ -111,6 +112,7 @@ void onChoose(QListWidget* lst, std::function<void()> choose)
 void searchPickList(QLineEdit* box, QListWidget* list, std::function<void()> choose, EmptyEnter empty,
                     bool spaceChooses)
 {
+    platform::selectOnEntry(box);
     QObject::connect(box, &QLineEdit::textChanged, box, [box, list](const QString& text) {
         if (!text.isEmpty())
             Localizar_Lista(box, list);

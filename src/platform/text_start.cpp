@@ -32,11 +32,19 @@ public:
             park();
     }
 
+    void selectOnEntry() { selectsOnEntry_ = true; }
+
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            resume();
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (selectsOnEntry_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                box_->selectAll();
+            break;
+        }
         case QEvent::KeyPress:
         case QEvent::InputMethod:
             resume();
@@ -83,13 +91,31 @@ private:
     int resumeAt_ = 0;
     bool parked_ = false;
     bool moving_ = false;
+    bool selectsOnEntry_ = false;
 };
+
+}  // namespace
+
+namespace {
+
+TextStart* textStartOf(QLineEdit* box)
+{
+    for (QObject* child : box->children())
+        if (auto* start = dynamic_cast<TextStart*>(child))
+            return start;
+    return new TextStart(box);
+}
 
 }  // namespace
 
 void showTextStart(QLineEdit* box)
 {
-    new TextStart(box);
+    textStartOf(box);
+}
+
+void selectOnEntry(QLineEdit* box)
+{
+    textStartOf(box)->selectOnEntry();
 }
 
 }  // namespace platform

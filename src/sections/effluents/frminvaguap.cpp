@@ -15,6 +15,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "platform/number_text.h"
+#include "platform/text_start.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -279,6 +280,7 @@ void frminvaguap::connectRules()
                    }});
 
     // The pollutant search.
+    platform::selectOnEntry(txtPol);
     core::onKeyPress(txtPol, [](qint16& key) { core::Troca_Apostrofo(key); });
     connect(txtPol, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtPol, lstPol); });
     platform::onKeyDown(txtPol, [this](QKeyEvent* e) {
@@ -299,7 +301,9 @@ void frminvaguap::connectRules()
     });
     connect(lstPol, &QListWidget::itemDoubleClicked, this, [this] { core::handled(ctx, [&] { lstPol_DblClick(); }); });
 
-    // The unit search.
+    // The unit search: opened for the final concentration after the raw one,
+    // it starts a new search.
+    platform::selectOnEntry(txtUnid);
     connect(txtUnid, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtUnid, lstUnid); });
     platform::onKeyDown(txtUnid, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Down) {

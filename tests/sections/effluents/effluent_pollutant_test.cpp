@@ -612,6 +612,24 @@ TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsThe
     EXPECT_EQ(edit->unitTarget(), "Bruta");
 }
 
+// Opened again for the final concentration, the unit search holds the raw
+// unit's search selected: what the user types is a new search.
+TEST_F(PollutantEditorTest, TheUnitSearchStartsAfreshForTheFinalConcentration)
+{
+    frminvaguap* edit = open("IP");
+    ASSERT_TRUE(edit);
+    pickPollutant(edit, "DQO");
+    concentration(edit, edit->txtqconcnbruta, "350", "Miligrama por l");
+    ASSERT_EQ(focused(), edit->TXTQCONCNFINAL);
+    QTest::keyClicks(edit->TXTQCONCNFINAL, "40");
+    QTest::keyClick(edit->TXTQCONCNFINAL, Qt::Key_Tab);
+    ASSERT_EQ(focused(), edit->txtUnid);
+    ASSERT_EQ(edit->unitTarget(), "Final");
+    QTest::keyClicks(edit->txtUnid, "Micro");
+    EXPECT_EQ(edit->txtUnid->text(), "Micro");
+    EXPECT_EQ(edit->lstUnid->currentItem()->text(), "Micrograma por litro");
+}
+
 // ---- Picking the final unit ----
 
 // The pick that sets the final unit computes the loads once: a message of
