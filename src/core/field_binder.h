@@ -73,6 +73,11 @@ public:
     // What the field held when last taken; null before any take.
     QVariant taken(const QString& column) const { return taken_.value(column); }
 
+    // A screen whose fields come from more than one row.
+    // Fills only the fields whose columns the values hold (a Null empties
+    // its field, as load does); the others stay as they are.
+    void loadColumns(const QVariantMap& values);
+
 private:
     enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice };
     struct Field {
