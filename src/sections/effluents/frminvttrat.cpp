@@ -208,6 +208,7 @@ bool frminvttrat::fill(const EffluentTask& task)
     const auto effluent = readHeader(ctx.db(), key, unit_, effluent_);
     if (!effluent)
         return false;
+    // The effluent is shown only, as the pollutant editor shows it.
     fillHeader(this, *effluent);
     if (!altering())
         return true;
