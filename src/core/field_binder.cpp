@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace core {
 
@@ -188,6 +189,15 @@ bool FieldBinder::changed(const QString& column) const
             return platform::parseRegional(now.toString()).value_or(0) !=
                    platform::parseRegional(then.toString()).value_or(0);
     return now != then;
+}
+
+void FieldBinder::loadColumns(const QVariantMap& values)
+{
+    // The other fields are set aside for the fill.
+    const QList<Field> all = fields_;
+    const auto restore = qScopeGuard([&] { fields_ = all; });
+    fields_.removeIf([&values](const Field& f) { return !values.contains(f.column); });
+    load([&values](const QString& column) { return values.value(column); });
 }
 
 }  // namespace core

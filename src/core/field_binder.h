@@ -78,6 +78,11 @@ public:
     // or unknown code chooses no entry, and the draft of no entry is Null.
     FieldBinder& listed(QComboBox* box, const QString& column);
 
+    // A screen whose fields come from more than one row.
+    // Fills only the fields whose columns the values hold (a Null empties
+    // its field, as load does); the others stay as they are.
+    void loadColumns(const QVariantMap& values);
+
 private:
     enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice, Listed };
     struct Field {

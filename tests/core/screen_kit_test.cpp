@@ -305,6 +305,36 @@ TEST_F(ScreenKit, TheBinderPicksListedEntriesByTheirItemData)
     EXPECT_EQ(unit->currentIndex(), -1);
 }
 
+TEST_F(ScreenKit, TheBinderFillsFieldsFromTwoRowsEachInTurn)
+{
+    auto* s = screen;
+    auto* period = new QComboBox(s);
+    period->addItems({"Mensal", "Anual"});
+    core::FieldBinder binder;
+    binder.text(s->code, "NCHAMN").text(s->name, "DPOLNT").yesNo(s->yes, "MONITORADO", s->no).choice(period, "NPERDC", {"1", "2"});
+
+    // The second row's fill keeps what the first put in.
+    binder.loadColumns({{"NCHAMN", 3}});
+    binder.loadColumns({{"DPOLNT", "CO"}, {"MONITORADO", true}, {"NPERDC", 2}, {"NOTBOUND", "x"}});
+    EXPECT_EQ(s->code->text(), "3");
+    EXPECT_EQ(s->name->text(), "CO");
+    EXPECT_TRUE(s->yes->isChecked());
+    EXPECT_EQ(period->currentIndex(), 1);
+
+    // A Null empties its field, answers and choices too; the rest stays.
+    binder.loadColumns({{"DPOLNT", QVariant()}, {"MONITORADO", QVariant()}, {"NPERDC", QVariant()}});
+    EXPECT_EQ(s->code->text(), "3");
+    EXPECT_EQ(s->name->text(), "");
+    EXPECT_FALSE(s->yes->isChecked());
+    EXPECT_FALSE(s->no->isChecked());
+    EXPECT_EQ(period->currentIndex(), -1);
+
+    // Every field is still bound for the draft and the next full load.
+    EXPECT_EQ(binder.draft().keys(), (QStringList{"DPOLNT", "MONITORADO", "NCHAMN", "NPERDC"}));
+    binder.load([](const QString&) { return QVariant(); });
+    EXPECT_EQ(s->code->text(), "");
+}
+
 TEST(ListKit, RemembersChoosesAndReselectsRows)
 {
     testing_support::TestStore store;

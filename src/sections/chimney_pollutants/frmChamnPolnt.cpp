@@ -36,10 +36,27 @@ constexpr qint16 kBackspace = 8;
 constexpr qint16 kComma = 44;
 constexpr qint16 kPoint = 46;
 const QString kLista = QStringLiteral("frmChamnPolntConsl");
+const QString kChimney = QStringLiteral("NCHAMNIDENT");
+const QString kUtmN = QStringLiteral("QUTMN");
+const QString kUtmE = QStringLiteral("QUTME");
+const QString kAltitude = QStringLiteral("QALTTD");
+const QString kHeight = QStringLiteral("QALTRA");
+const QString kDiameter = QStringLiteral("QDIAMT");
+const QString kTemperature = QStringLiteral("QTEMPR");
+const QString kFlow = QStringLiteral("QVAZAO");
+const QString kPollutant = QStringLiteral("NPOLNT");
+const QString kName = QStringLiteral("DPOLNT");
+const QString kSymbol = QStringLiteral("CSIGLAPOLNT");
+const QString kEmission = QStringLiteral("QEMISS");
+const QString kUnit = QStringLiteral("CUNIDDMEDDA");
+const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
+const QString kMonitored = QStringLiteral("MONITORADO");
+const QString kPeriod = QStringLiteral("NPERDC");
 
-QString textOf(const QVariant& v)
+// The stored emission with a comma for its decimals.
+QString emissionShown(const QVariant& v)
 {
-    return v.isNull() ? QString() : v.toString();
+    return v.isNull() ? QString() : v.toString().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QVariant wholeOrNull(const QString& text)
@@ -212,6 +229,26 @@ void frmChamnPolnt::connectRules()
         if (altering())
             Verificar_Alteracao();
     });
+
+    // The chimney's row and then the pollutant's; the periodicity is bound
+    // once its list is in.
+    binder_.text(txtnChamnIdent, kChimney)
+        .text(Txtqutmn, kUtmN)
+        .text(Txtqutme, kUtmE)
+        .text(txtqalttd, kAltitude)
+        .text(txtqAltra, kHeight)
+        .text(txtqdiamt, kDiameter)
+        .text(txtqTempr, kTemperature)
+        .text(txtqVazao, kFlow)
+        .text(txtnPolnt, kPollutant)
+        .text(txtdPolnt, kName)
+        .text(txtcSiglaPolnt, kSymbol)
+        .text(txtqEmiss, kEmission, emissionShown)
+        .text(txtcUnidd, kUnit)
+        .text(txtcSiglaUnidd, kUnitSymbol)
+        .yesNo(optMontr, kMonitored, optnmontr);
+    // What the snapshot compares depends on the operation, set with the lists.
+    binder_.snapshot().setFields({});
 }
 
 bool frmChamnPolnt::altering() const
@@ -233,7 +270,7 @@ void frmChamnPolnt::Form_Load()
         picPolnt->setEnabled(true);
         for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt})
             box->setEnabled(false);
-        snapshot_.setFields({txtqTempr, txtqVazao, txtqEmiss, txtcUnidd, optMontr, optnmontr, cmbPerdc});
+        binder_.snapshot().setFields({txtqTempr, txtqVazao, txtqEmiss, txtcUnidd, optMontr, optnmontr, cmbPerdc});
     } else {
         fraPolnt1->setEnabled(true);
         lblMsgPolnt->show();
@@ -241,7 +278,7 @@ void frmChamnPolnt::Form_Load()
         lstdPolnt->show();
         if (lstdPolnt->count() > 0)
             lstdPolnt->setCurrentRow(0);
-        snapshot_.setFields({txtqTempr, txtqVazao});
+        binder_.snapshot().setFields({txtqTempr, txtqVazao});
     }
     // The pick list sits just below the pollutant frame.
     form::move(fraPolnt1, 1740, 3235);
@@ -249,9 +286,13 @@ void frmChamnPolnt::Form_Load()
 
 void frmChamnPolnt::Carrega_ListFontes()
 {
-    for (const store::Entry& e : store::periodicities(ctx.db()))
+    QStringList periods;
+    for (const store::Entry& e : store::periodicities(ctx.db())) {
         cmbPerdc->addItem(e.text, e.code);
+        periods << QString::number(e.code);
+    }
     cmbPerdc->setCurrentIndex(-1);
+    binder_.choice(cmbPerdc, kPeriod, periods);
     // The tip names the entry under the pointer, however narrow the list.
     for (const store::Entry& e : store::airPollutants(ctx.db()))
         lstdPolnt->item(core::AddItem(lstdPolnt, e.text, e.code))->setToolTip(e.text);
@@ -259,7 +300,7 @@ void frmChamnPolnt::Carrega_ListFontes()
 
 void frmChamnPolnt::Form_Activate()
 {
-    snapshot_.take();
+    binder_.snapshot().take();
     activated_ = true;
     if (altering())
         txtqEmiss->setFocus();
@@ -270,33 +311,25 @@ void frmChamnPolnt::Form_Activate()
 void frmChamnPolnt::Exibir_Chamine(const store::Chimney& c)
 {
     txtnChamnIdent->setEnabled(false);
-    txtnChamnIdent->setText(QString::number(c.nchamnident));
-    Txtqutmn->setText(textOf(c.qutmn));
-    Txtqutme->setText(textOf(c.qutme));
-    txtqalttd->setText(textOf(c.qalttd));
-    txtqAltra->setText(textOf(c.qaltra));
-    txtqdiamt->setText(textOf(c.qdiamt));
-    txtqTempr->setText(textOf(c.qtempr));
-    txtqVazao->setText(textOf(c.qvazao));
+    binder_.loadColumns({{kChimney, c.nchamnident}, {kUtmN, c.qutmn}, {kUtmE, c.qutme}, {kAltitude, c.qalttd},
+                         {kHeight, c.qaltra}, {kDiameter, c.qdiamt}, {kTemperature, c.qtempr}, {kFlow, c.qvazao}});
 }
 
 void frmChamnPolnt::Exibir_Poluente(const store::Pollutant& p, const std::optional<QVariant>& nperdc)
 {
-    txtnPolnt->setText(QString::number(p.npolnt));
-    txtdPolnt->setText(p.dpolnt);
-    txtcSiglaPolnt->setText(p.csiglapolnt);
-    txtqEmiss->setText(textOf(p.qemiss).replace(QLatin1Char('.'), QLatin1Char(',')));
-    txtcSiglaUnidd->setText(p.csiglauniddmedda);
-    // The stored unit stays the row's unit.
-    txtcUnidd->setText(QString::number(p.cuniddmedda));
+    // The stored unit stays the row's unit; the periodicity is chosen by
+    // its code, wherever it stands in the list.
+    binder_.loadColumns({{kPollutant, p.npolnt},
+                         {kName, p.dpolnt},
+                         {kSymbol, p.csiglapolnt},
+                         {kEmission, p.qemiss},
+                         {kUnitSymbol, p.csiglauniddmedda},
+                         {kUnit, p.cuniddmedda},
+                         {kMonitored, nperdc.has_value()},
+                         {kPeriod, nperdc ? QVariant(nperdc->toInt()) : QVariant()}});
     if (nperdc) {
-        optMontr->setChecked(true);
         Label25->show();
         cmbPerdc->show();
-        // The entry that holds the stored code, wherever it stands.
-        cmbPerdc->setCurrentIndex(cmbPerdc->findData(nperdc->toInt()));
-    } else {
-        optnmontr->setChecked(true);
     }
 }
 
@@ -343,7 +376,7 @@ void frmChamnPolnt::Verificar_Alteracao()
 {
     // The list's fill is the unchanged state; a change test only ever marks
     // the screen as changed.
-    if (!activated_ || !snapshot_.changed())
+    if (!activated_ || !binder_.snapshot().changed())
         return;
     cmdOk->setEnabled(true);
     cmdCancelar->setEnabled(true);
@@ -352,16 +385,19 @@ void frmChamnPolnt::Verificar_Alteracao()
 
 rules::Draft frmChamnPolnt::draft() const
 {
+    const QVariantMap v = binder_.draft();
     rules::Draft d;
-    d.nchamnident = txtnChamnIdent->text();
-    d.npolnt = txtnPolnt->text();
-    d.qemiss = txtqEmiss->text();
-    d.cuniddmedda = txtcUnidd->text();
-    d.qtempr = txtqTempr->text();
-    d.qvazao = txtqVazao->text();
-    d.sim = optMontr->isChecked();
-    d.nao = optnmontr->isChecked();
-    d.nperdc = cmbPerdc->currentIndex() < 0 ? -1 : cmbPerdc->currentData().toInt();
+    d.nchamnident = v[kChimney].toString();
+    d.npolnt = v[kPollutant].toString();
+    d.qemiss = v[kEmission].toString();
+    d.cuniddmedda = v[kUnit].toString();
+    d.qtempr = v[kTemperature].toString();
+    d.qvazao = v[kFlow].toString();
+    const QVariant monitored = v[kMonitored];
+    d.sim = !monitored.isNull() && monitored.toBool();
+    d.nao = !monitored.isNull() && !monitored.toBool();
+    const QString period = v[kPeriod].toString();
+    d.nperdc = period.isEmpty() ? -1 : period.toInt();
     return d;
 }
 
@@ -412,14 +448,14 @@ void frmChamnPolnt::Incluir_Poluente(const rules::Draft& d)
 
 void frmChamnPolnt::resetForNext()
 {
-    for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt, txtqEmiss, txtdPolntConsl})
-        box->clear();
-    for (QRadioButton* option : {optMontr, optnmontr}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-    cmbPerdc->setCurrentIndex(-1);
+    // The pollutant goes, the chimney and the unit stay.
+    binder_.loadColumns({{kPollutant, QVariant()},
+                         {kName, QVariant()},
+                         {kSymbol, QVariant()},
+                         {kEmission, QVariant()},
+                         {kMonitored, QVariant()},
+                         {kPeriod, QVariant()}});
+    txtdPolntConsl->clear();
     Label25->hide();
     cmbPerdc->hide();
     txtdPolntConsl->show();
@@ -429,7 +465,7 @@ void frmChamnPolnt::resetForNext()
     cmdOk->setEnabled(false);
     cmdCancelar->setEnabled(false);
     cmdfechar->setEnabled(true);
-    snapshot_.take();
+    binder_.snapshot().take();
     txtdPolntConsl->setFocus();
 }
 

@@ -30,7 +30,7 @@ public:
 };
 
 // Puts the header into the screen's boxes of those names; a box the screen
-// lacks is passed over (the effluent editor has no txtddispsresmdfinal).
+// lacks is passed over.
 void fillHeader(QWidget* screen, const EffluentHeader& header);
 
 }  // namespace effluents

@@ -49,22 +49,28 @@ const QString kFinal = QStringLiteral("Final");
 constexpr int kNarrow = 1860;
 constexpr int kWide = 4395;
 
-QString chosen(const QComboBox* box)
-{
-    return box->currentIndex() < 0 ? QString() : box->currentText();
-}
-
-QString flag(const QRadioButton* option)
-{
-    return option->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-void untick(QRadioButton* option)
-{
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
+const QString kPollutant = QStringLiteral("NPOLNT");
+const QString kName = QStringLiteral("DPOLNT");
+const QString kRaw = QStringLiteral("QCONCNBRUTA");
+const QString kRawSign = QStringLiteral("ISINALCONCNBRUTA");
+const QString kRawExponent = QStringLiteral("QEXPNTCONCNBRUTA");
+const QString kRawUnit = QStringLiteral("CUNIDDMEDDA");
+const QString kFinalUnit = QStringLiteral("CUNIDDMEDDA1");
+const QString kRawLoad = QStringLiteral("QCARGABRUTA");
+const QString kRawLoadSign = QStringLiteral("ISINALCARGABRUTA");
+const QString kRawLoadExponent = QStringLiteral("QEXPNTCARGABRUTA");
+const QString kFinalConc = QStringLiteral("QCONCNFINAL");
+const QString kFinalSign = QStringLiteral("ISINALCONCNFINAL");
+const QString kFinalExponent = QStringLiteral("QEXPNTCONCNFINAL");
+const QString kFinalLoad = QStringLiteral("QCARGAFINAL");
+const QString kFinalLoadSign = QStringLiteral("ISINALCARGAFINAL");
+const QString kFinalLoadExponent = QStringLiteral("QEXPNTCARGAFINAL");
+const QString kEfficiency = QStringLiteral("PEFICNTRATM");
+const QString kRawSymbol = QStringLiteral("CSIGLA");
+const QString kFinalSymbol = QStringLiteral("CSIGLA1");
+const QString kForm = QStringLiteral("IFORMAOBTNC");
+const QString kMonitored = QStringLiteral("MONITORADO");
+const QString kPeriod = QStringLiteral("NPERDC");
 
 bool enterKey(const QKeyEvent* e)
 {
@@ -355,14 +361,43 @@ void frminvaguap::connectRules()
     connect(cmbPerdc, &QComboBox::activated, this, [this] { Verificar_Alteracao(); });
     fields().onLeave(optnmontr, [this] { focusOkOrClose(false); });
     fields().onLeave(cmbPerdc, [this] { focusOkOrClose(false); });
+
+    // In the order the stored pollutant fills them: its final unit computes
+    // the loads with what is in by then, and the stored loads follow. The
+    // periodicity is bound once its list is in.
+    binder_.text(txtnPolnt, kPollutant)
+        .text(txtdpolntresmd, kName)
+        .text(txtqconcnbruta, kRaw, Trata_Nulo)
+        .text(TXTISINALCONCNBRUTA, kRawSign, Trata_Nulo)
+        .text(TXTQEXPNTCONCNBRUTA, kRawExponent, Trata_Nulo)
+        .text(txtcuniddmedda, kRawUnit, Trata_Nulo)
+        .text(txtcuniddmedda1, kFinalUnit, Trata_Nulo)
+        .text(TXTQCARGABRUTA, kRawLoad, Trata_Nulo)
+        .text(TXTISINALCARGABRUTA, kRawLoadSign, Trata_Nulo)
+        .text(TXTQEXPNTCARGABRUTA, kRawLoadExponent, Trata_Nulo)
+        .text(TXTQCONCNFINAL, kFinalConc, Trata_Nulo)
+        .text(TXTISINALCONCNFINAL, kFinalSign, Trata_Nulo)
+        .text(TXTQEXPNTCONCNFINAL, kFinalExponent, Trata_Nulo)
+        .text(TXTQCARGAFINAL, kFinalLoad, Trata_Nulo)
+        .text(TXTISINALCARGAFINAL, kFinalLoadSign, Trata_Nulo)
+        .text(TXTQEXPNTCARGAFINAL, kFinalLoadExponent, Trata_Nulo)
+        .number(txttotalefici, kEfficiency)
+        .text(TXTSIGLA, kRawSymbol)
+        .text(TXTSIGLA1, kFinalSymbol)
+        .choice(cboiformaobtnc, kForm, {QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("S")})
+        .yesNo(optMontr, kMonitored, optnmontr);
 }
 
 void frminvaguap::Form_Load()
 {
     header.fill(ctx);
-    for (const store::Entry& e : store::periodicities(ctx.db()))
+    QStringList periods;
+    for (const store::Entry& e : store::periodicities(ctx.db())) {
         cmbPerdc->addItem(e.text, e.code);
+        periods << QString::number(e.code);
+    }
     cmbPerdc->setCurrentIndex(-1);
+    binder_.choice(cmbPerdc, kPeriod, periods);
     cboiformaobtnc->addItems({QStringLiteral("T-Dado Teórico"), QStringLiteral("C-Amostragem Composta"),
                               QStringLiteral("S-Amostragem Simples")});
     cboiformaobtnc->setCurrentIndex(-1);
@@ -388,6 +423,7 @@ bool frminvaguap::prepare(const EffluentTask& task)
         const auto effluent = readHeader(ctx.db(), key, unit, *task.effluent);
         if (!effluent)
             return;
+        // The effluent is shown only, as the other two editors show it.
         fillHeader(this, *effluent);
         if (task.operation == rules::kIncluir) {
             for (const store::Entry& e : store::pollutantChoices(ctx.db())) {
@@ -406,68 +442,67 @@ bool frminvaguap::prepare(const EffluentTask& task)
         const auto p = store::pollutant(ctx.db(), key, unit, *task.effluent, task.pollutant);
         if (!p)
             return;
-        fillPollutant(*p);
-        if (const auto nperdc = store::monitoring(ctx.db(), key, unit, *task.effluent, p->npolnt)) {
-            optMontr->setChecked(true);
-            // The list holds the periodicities in code order, from 1.
-            cmbPerdc->setCurrentIndex(*nperdc - 1);
-        } else {
-            optnmontr->setChecked(true);
-        }
+        fillPollutant(*p, store::monitoring(ctx.db(), key, unit, *task.effluent, p->npolnt));
         found = true;
     });
     return found;
 }
 
-void frminvaguap::fillPollutant(const store::Pollutant& p)
+void frminvaguap::fillPollutant(const store::Pollutant& p, std::optional<qint32> nperdc)
 {
-    txtnPolnt->setText(QString::number(p.npolnt));
-    txtdpolntresmd->setText(p.description);
-    txtqconcnbruta->setText(Trata_Nulo(p.qconcnbruta));
-    TXTISINALCONCNBRUTA->setText(Trata_Nulo(p.isinalconcnbruta));
-    TXTQEXPNTCONCNBRUTA->setText(Trata_Nulo(p.qexpntconcnbruta));
-    txtcuniddmedda->setText(Trata_Nulo(p.cuniddmedda));
-    txtcuniddmedda1->setText(Trata_Nulo(p.cuniddmedda1));
-    TXTQCARGABRUTA->setText(Trata_Nulo(p.qcargabruta));
-    TXTISINALCARGABRUTA->setText(Trata_Nulo(p.isinalcargabruta));
-    TXTQEXPNTCARGABRUTA->setText(Trata_Nulo(p.qexpntcargabruta));
-    TXTQCONCNFINAL->setText(Trata_Nulo(p.qconcnfinal));
-    TXTISINALCONCNFINAL->setText(Trata_Nulo(p.isinalconcnfinal));
-    TXTQEXPNTCONCNFINAL->setText(Trata_Nulo(p.qexpntconcnfinal));
-    TXTQCARGAFINAL->setText(Trata_Nulo(p.qcargafinal));
-    TXTISINALCARGAFINAL->setText(Trata_Nulo(p.isinalcargafinal));
-    TXTQEXPNTCARGAFINAL->setText(Trata_Nulo(p.qexpntcargafinal));
+    const auto symbol = [this](const QVariant& unit) {
+        const QString code = Trata_Nulo(unit);
+        const auto sigla = code.isEmpty() ? std::nullopt : store::unitSymbol(ctx.db(), code.toInt());
+        return sigla ? QVariant(*sigla) : QVariant();
+    };
     // A stored 0 is an efficiency too; pH, temperature, solids and colour have none.
     const bool semEficiencia = p.npolnt >= 100 && p.npolnt <= 103;
-    if (semEficiencia || p.peficntratm.isNull())
-        txttotalefici->clear();
-    else
-        txttotalefici->setText(platform::regionalText(platform::doubleText(p.peficntratm.toDouble())));
+    const QVariantMap stored{
+        {kPollutant, p.npolnt},
+        {kName, p.description},
+        {kRaw, p.qconcnbruta},
+        {kRawSign, p.isinalconcnbruta},
+        {kRawExponent, p.qexpntconcnbruta},
+        {kRawUnit, p.cuniddmedda},
+        {kFinalUnit, p.cuniddmedda1},
+        {kRawLoad, p.qcargabruta},
+        {kRawLoadSign, p.isinalcargabruta},
+        {kRawLoadExponent, p.qexpntcargabruta},
+        {kFinalConc, p.qconcnfinal},
+        {kFinalSign, p.isinalconcnfinal},
+        {kFinalExponent, p.qexpntconcnfinal},
+        {kFinalLoad, p.qcargafinal},
+        {kFinalLoadSign, p.isinalcargafinal},
+        {kFinalLoadExponent, p.qexpntcargafinal},
+        {kEfficiency, semEficiencia ? QVariant() : p.peficntratm},
+        {kRawSymbol, symbol(p.cuniddmedda)},
+        {kFinalSymbol, symbol(p.cuniddmedda1)},
+        {kForm, p.iformaobtnc.toString().left(1)},
+        {kMonitored, nperdc.has_value()},
+        // The list holds the periodicities in code order, from 1.
+        {kPeriod, nperdc ? cmbPerdc->itemData(*nperdc - 1) : QVariant()},
+    };
+    binder_.load([&](const QString& column) { return stored.value(column); });
     if (p.npolnt > 900) {
         pnldpolnt->setEnabled(true);
         txtdpolntresmd->setEnabled(true);
-    }
-    if (!txtcuniddmedda->text().isEmpty()) {
-        if (const auto sigla = store::unitSymbol(ctx.db(), txtcuniddmedda->text().toInt()))
-            TXTSIGLA->setText(*sigla);
-    }
-    if (!txtcuniddmedda1->text().isEmpty()) {
-        if (const auto sigla = store::unitSymbol(ctx.db(), txtcuniddmedda1->text().toInt()))
-            TXTSIGLA1->setText(*sigla);
-    }
-    const QString letter = p.iformaobtnc.toString();
-    for (int i = 0; i < cboiformaobtnc->count() && !letter.isEmpty(); ++i) {
-        if (cboiformaobtnc->itemText(i).left(1) == letter.left(1)) {
-            cboiformaobtnc->setCurrentIndex(i);
-            break;
-        }
     }
 }
 
 void frminvaguap::Form_Activate()
 {
-    snapshot_ = joinedFields();
-    current_.clear();
+    // The pollutant, its form, its concentrations with their signs,
+    // exponents and units, and its monitoring; the name of a user pollutant
+    // being altered too.
+    QList<const QWidget*> compared{txtnPolnt,           cboiformaobtnc,  txtqconcnbruta, TXTISINALCONCNBRUTA,
+                                   TXTQEXPNTCONCNBRUTA, txtcuniddmedda,  TXTQCONCNFINAL, TXTISINALCONCNFINAL,
+                                   TXTQEXPNTCONCNFINAL, txtcuniddmedda1, optMontr,       optnmontr,
+                                   cmbPerdc};
+    if (ctx.gOperacao != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
+        compared << txtdpolntresmd;
+    binder_.snapshot().setFields(compared);
+    binder_.snapshot().take();
+    snapshotTaken_ = true;
     applyUnchanged(true);
     if (ctx.gOperacao == rules::kAlterar) {
         cmdCadastrarParametro->hide();
@@ -643,36 +678,12 @@ void frminvaguap::focusOkOrClose(bool orClose)
         cmdfechr->setFocus();
 }
 
-void frminvaguap::Limpar_Campos()
-{
-    txtnPolnt->clear();
-    txtdpolntresmd->clear();
-    cboiformaobtnc->setCurrentIndex(-1);
-    for (QLineEdit* box : {txtqconcnbruta, TXTISINALCONCNBRUTA, TXTQEXPNTCONCNBRUTA, txttotalefici, txtcuniddmedda,
-                           TXTQCONCNFINAL, TXTISINALCONCNFINAL, TXTQEXPNTCONCNFINAL, txtcuniddmedda1, TXTQCARGABRUTA,
-                           TXTISINALCARGABRUTA, TXTQEXPNTCARGABRUTA, TXTQCARGAFINAL, TXTISINALCARGAFINAL,
-                           TXTQEXPNTCARGAFINAL, TXTSIGLA1, TXTSIGLA})
-        box->clear();
-}
-
-QString frminvaguap::joinedFields() const
-{
-    QString joined = txtnPolnt->text() + chosen(cboiformaobtnc).left(1) + txtqconcnbruta->text() +
-                     TXTISINALCONCNBRUTA->text() + TXTQEXPNTCONCNBRUTA->text() + txtcuniddmedda->text() +
-                     TXTQCONCNFINAL->text() + TXTISINALCONCNFINAL->text() + TXTQEXPNTCONCNFINAL->text() +
-                     txtcuniddmedda1->text() + flag(optMontr) + flag(optnmontr) + chosen(cmbPerdc);
-    if (ctx.gOperacao != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
-        joined += txtdpolntresmd->text();
-    return joined;
-}
-
 void frminvaguap::Verificar_Alteracao()
 {
     // The opener's fill, before the activation, leaves the commands alone.
-    if (ctx.gOperacao == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || snapshot_.isEmpty()))
+    if (ctx.gOperacao == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
         return;
-    current_ = joinedFields();
-    applyUnchanged(current_ == snapshot_);
+    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
 }
 
 void frminvaguap::applyUnchanged(bool unchanged)
@@ -684,17 +695,19 @@ void frminvaguap::applyUnchanged(bool unchanged)
 
 rules::Draft frminvaguap::draft() const
 {
+    const QVariantMap v = binder_.draft();
     rules::Draft d;
-    d.txtnPolnt = txtnPolnt->text();
-    d.txtdpolntresmd = txtdpolntresmd->text();
-    d.cboiformaobtnc = chosen(cboiformaobtnc);
-    d.txtqconcnbruta = txtqconcnbruta->text();
-    d.TXTQCONCNFINAL = TXTQCONCNFINAL->text();
-    d.txtcuniddmedda = txtcuniddmedda->text();
-    d.txtcuniddmedda1 = txtcuniddmedda1->text();
-    d.sim = optMontr->isChecked();
-    d.nao = optnmontr->isChecked();
-    d.periodicidade = cmbPerdc->currentIndex() >= 0;
+    d.txtnPolnt = v[kPollutant].toString();
+    d.txtdpolntresmd = v[kName].toString();
+    d.cboiformaobtnc = v[kForm].toString();
+    d.txtqconcnbruta = v[kRaw].toString();
+    d.TXTQCONCNFINAL = v[kFinalConc].toString();
+    d.txtcuniddmedda = v[kRawUnit].toString();
+    d.txtcuniddmedda1 = v[kFinalUnit].toString();
+    const QVariant monitored = v[kMonitored];
+    d.sim = !monitored.isNull() && monitored.toBool();
+    d.nao = !monitored.isNull() && !monitored.toBool();
+    d.periodicidade = !v[kPeriod].toString().isEmpty();
     return d;
 }
 
@@ -728,26 +741,28 @@ void frminvaguap::cmdOk_Click()
 
 store::Save frminvaguap::saveOf(const rules::Draft& d) const
 {
+    const QVariantMap v = binder_.draft();
+    const auto text = [&v](const QString& column) { return v[column].toString(); };
     rules::Boxes b;
-    b.txtqconcnbruta = txtqconcnbruta->text();
-    b.TXTISINALCONCNBRUTA = TXTISINALCONCNBRUTA->text();
-    b.TXTQEXPNTCONCNBRUTA = TXTQEXPNTCONCNBRUTA->text();
-    b.txtcuniddmedda = txtcuniddmedda->text();
-    b.TXTQCONCNFINAL = TXTQCONCNFINAL->text();
-    b.TXTISINALCONCNFINAL = TXTISINALCONCNFINAL->text();
-    b.TXTQEXPNTCONCNFINAL = TXTQEXPNTCONCNFINAL->text();
-    b.txtcuniddmedda1 = txtcuniddmedda1->text();
-    b.txttotalefici = txttotalefici->text();
-    b.TXTQCARGABRUTA = TXTQCARGABRUTA->text();
-    b.TXTISINALCARGABRUTA = TXTISINALCARGABRUTA->text();
-    b.TXTQEXPNTCARGABRUTA = TXTQEXPNTCARGABRUTA->text();
-    b.TXTQCARGAFINAL = TXTQCARGAFINAL->text();
-    b.TXTISINALCARGAFINAL = TXTISINALCARGAFINAL->text();
-    b.TXTQEXPNTCARGAFINAL = TXTQEXPNTCARGAFINAL->text();
+    b.txtqconcnbruta = text(kRaw);
+    b.TXTISINALCONCNBRUTA = text(kRawSign);
+    b.TXTQEXPNTCONCNBRUTA = text(kRawExponent);
+    b.txtcuniddmedda = text(kRawUnit);
+    b.TXTQCONCNFINAL = text(kFinalConc);
+    b.TXTISINALCONCNFINAL = text(kFinalSign);
+    b.TXTQEXPNTCONCNFINAL = text(kFinalExponent);
+    b.txtcuniddmedda1 = text(kFinalUnit);
+    b.txttotalefici = text(kEfficiency);
+    b.TXTQCARGABRUTA = text(kRawLoad);
+    b.TXTISINALCARGABRUTA = text(kRawLoadSign);
+    b.TXTQEXPNTCARGABRUTA = text(kRawLoadExponent);
+    b.TXTQCARGAFINAL = text(kFinalLoad);
+    b.TXTISINALCARGAFINAL = text(kFinalLoadSign);
+    b.TXTQEXPNTCARGAFINAL = text(kFinalLoadExponent);
     store::Save s = rules::saveOf(d, b);
     s.effluent = *task_.effluent;
-    if (cmbPerdc->currentIndex() >= 0)
-        s.nperdc = cmbPerdc->currentData();
+    if (const QString period = text(kPeriod); !period.isEmpty())
+        s.nperdc = period.toInt();
     return s;
 }
 
@@ -813,10 +828,8 @@ void frminvaguap::Alterar_Poluente()
 
 void frminvaguap::prepareNext()
 {
-    Limpar_Campos();
-    untick(optMontr);
-    untick(optnmontr);
-    cmbPerdc->setCurrentIndex(-1);
+    binder_.clear();
+    binder_.clearAnswers();
     Label8->hide();
     cmbPerdc->hide();
     Verificar_Alteracao();

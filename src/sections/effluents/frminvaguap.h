@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/pollutant_rules.h"
@@ -109,7 +110,7 @@ private:
     void buildPickers();
     void connectRules();
     void Form_Load();
-    void fillPollutant(const pollutant_store::Pollutant& p);
+    void fillPollutant(const pollutant_store::Pollutant& p, std::optional<qint32> nperdc);
 
     void lstPol_DblClick();
     void lstUnid_DblClick();
@@ -119,8 +120,6 @@ private:
     void TXTQEXPNTCONCNBRUTA_LostFocus();
     void TXTQEXPNTCONCNFINAL_LostFocus();
     void answerChosen();
-    void Limpar_Campos();
-    QString joinedFields() const;
     void Verificar_Alteracao();
     void applyUnchanged(bool unchanged);
     void focusOkOrClose(bool orClose);
@@ -136,8 +135,8 @@ private:
 
     EffluentTask task_;
     QString target_;
-    QString snapshot_;
-    QString current_;
+    core::FieldBinder binder_;
+    bool snapshotTaken_ = false;
     QWidget* leavingFinalFor_ = nullptr;
     bool pickingUnit_ = false;  // the picker is setting the final unit
 

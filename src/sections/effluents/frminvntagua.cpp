@@ -43,6 +43,20 @@ const QString kList = QStringLiteral("frminvntaguar");
 const QString kIC = QStringLiteral("IC");
 const QString kID = QStringLiteral("ID");
 const QString kAD = QStringLiteral("AD");
+const QString kMethod = QStringLiteral("IMETDOVAZAO");
+const QString kPeriod = QStringLiteral("NPERDCLANCMDIA");
+const QString kHours = QStringLiteral("QDESCTHORA");
+const QString kComplement = QStringLiteral("DDISPSFINALCOMPM");
+const QString kRecirculated = QStringLiteral("QVAZAORECRC");
+const QString kDischarged = QStringLiteral("QVAZAOLANCM");
+const QString kQ710 = QStringLiteral("QQ710");
+const QString kQ710Exponent = QStringLiteral("QEXPNTQ710");
+const QString kEffluent = QStringLiteral("NPROCS");
+const QString kStep = QStringLiteral("NPROCSIDENT");
+const QString kName = QStringLiteral("DDESPJ");
+const QString kFlow = QStringLiteral("QVAZAO");
+const QString kVolume = QStringLiteral("QDESCT");
+const QString kDisposal = QStringLiteral("NDISPSFINAL");
 
 constexpr int kDisposalWidth = 1425;
 constexpr int kDisposalWideWidth = 3650;
@@ -356,6 +370,31 @@ void frminvntagua::connectFields()
         if (pnlDPROCS->isEnabled() && txtdProcs->isEnabled())
             Verificar_Alteracao();
     });
+
+    // In the order the stored effluent fills them: the method and the
+    // disposal codes choose their lists' entries as they come in.
+    binder_.text(txtimetdovazao, kMethod)
+        .text(txtnperdclancmdia, kPeriod)
+        .text(txtqdescthora, kHours)
+        .text(txtddispsfinalcompm, kComplement)
+        .text(txtqvazaorecrc, kRecirculated)
+        .text(txtqvazaolancm, kDischarged)
+        .text(txtq710, kQ710)
+        .text(txtqexpntq710, kQ710Exponent)
+        .text(txtnprocs, kEffluent)
+        .text(txtnProcsIdent, kStep)
+        .text(txtdProcs, kName)
+        .text(txtqVazao, kFlow)
+        .text(txtqdesct, kVolume)
+        .text(txtndispsfinal, kDisposal);
+    // The step is no column of the row but one of the unit's steps, chosen
+    // by its number; the snapshot reads it by its place in the list.
+    binder_.snapshot().setFields({txtnprocs, txtnProcsIdent, txtqVazao, txtimetdovazao, txtnperdclancmdia, txtqdesct,
+                                  txtqdescthora, txtndispsfinal, txtddispsfinalcompm, txtqvazaorecrc, txtqvazaolancm,
+                                  txtq710, txtqexpntq710, txtdetapa, txtdProcs});
+    binder_.snapshot().setReader([this](const QWidget* field) {
+        return field == txtdetapa ? QString::number(txtdetapa->currentIndex()) : core::fieldValue(field);
+    });
 }
 
 void frminvntagua::connectQuantity(QLineEdit* box, bool limitDecimals)
@@ -409,7 +448,21 @@ bool frminvntagua::prepare(const EffluentTask& task)
                 found = false;
                 return;
             }
-            fillHeader(this, *h);
+            const QVariantMap stored{{kMethod, h->txtimetdovazao},
+                                     {kPeriod, h->txtnperdclancmdia},
+                                     {kHours, h->txtqdescthora},
+                                     {kComplement, h->txtddispsfinalcompm},
+                                     {kRecirculated, h->txtqvazaorecrc},
+                                     {kDischarged, h->txtqvazaolancm},
+                                     {kQ710, h->txtq710},
+                                     {kQ710Exponent, h->txtqexpntq710},
+                                     {kEffluent, h->txtnprocs},
+                                     {kStep, h->txtnProcsIdent},
+                                     {kName, h->txtdProcs},
+                                     {kFlow, h->txtqVazao},
+                                     {kVolume, h->txtqdesct},
+                                     {kDisposal, h->txtndispsfinal}};
+            binder_.load([&](const QString& column) { return stored.value(column); });
             if (task.step)
                 selectStep(*task.step);
             txtdetapa->setEnabled(false);
@@ -558,8 +611,7 @@ void frminvntagua::setControlsByClass()
 
 void frminvntagua::Form_Activate()
 {
-    snapshot_ = joinedTexts();
-    snapshotTaken_ = true;
+    binder_.snapshot().take();
     ctx.gNovoCodigo = 0;
     if (cmdfechr->isEnabled())
         cmdfechr->setFocus();
@@ -576,30 +628,15 @@ void frminvntagua::Form_Activate()
 
 // ---- The dirty check and the clearing -------------------------------
 
-QString frminvntagua::joinedTexts() const
-{
-    QString joined;
-    for (const QLineEdit* box : {txtnprocs, txtnProcsIdent, txtqVazao, txtimetdovazao, txtnperdclancmdia, txtqdesct,
-                                 txtqdescthora, txtndispsfinal, txtddispsfinalcompm, txtqvazaorecrc, txtqvazaolancm,
-                                 txtq710, txtqexpntq710})
-        joined += box->text();
-    return joined + QString::number(txtdetapa->currentIndex()) + txtdProcs->text();
-}
-
+// Before the activation takes its snapshot, everything counts as changed.
 void frminvntagua::Verificar_Alteracao()
 {
-    const bool changed = !snapshotTaken_ || joinedTexts() != snapshot_;
-    cmdOk->setEnabled(changed);
-    cmdCancl->setEnabled(changed);
-    cmdfechr->setEnabled(!changed);
+    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
 }
 
 void frminvntagua::Limpar_Campos()
 {
-    for (QLineEdit* box : {txtnprocs, txtdProcs, txtnProcsIdent, txtqVazao, txtimetdovazao, txtnperdclancmdia,
-                           txtqdesct, txtqdescthora, txtndispsfinal, txtddispsfinalcompm, txtqvazaorecrc,
-                           txtqvazaolancm, txtq710, txtqexpntq710})
-        box->clear();
+    binder_.clear();
     ctx.gNovoCodigo = 0;
 }
 
@@ -698,21 +735,23 @@ void frminvntagua::cmdCadastrar_Click()
 
 rules::Draft frminvntagua::draft() const
 {
+    const QVariantMap v = binder_.draft();
+    const auto text = [&v](const QString& column) { return v[column].toString(); };
     rules::Draft d;
     d.operation = ctx.gOperacao;
-    d.txtnprocs = txtnprocs->text();
-    d.txtdProcs = txtdProcs->text();
-    d.txtqVazao = txtqVazao->text();
-    d.txtimetdovazao = txtimetdovazao->text();
-    d.txtnperdclancmdia = txtnperdclancmdia->text();
-    d.txtqdesct = txtqdesct->text();
-    d.txtqdescthora = txtqdescthora->text();
-    d.txtndispsfinal = txtndispsfinal->text();
-    d.txtddispsfinalcompm = txtddispsfinalcompm->text();
-    d.txtqvazaorecrc = txtqvazaorecrc->text();
-    d.txtqvazaolancm = txtqvazaolancm->text();
-    d.txtq710 = txtq710->text();
-    d.txtqexpntq710 = txtqexpntq710->text();
+    d.txtnprocs = text(kEffluent);
+    d.txtdProcs = text(kName);
+    d.txtqVazao = text(kFlow);
+    d.txtimetdovazao = text(kMethod);
+    d.txtnperdclancmdia = text(kPeriod);
+    d.txtqdesct = text(kVolume);
+    d.txtqdescthora = text(kHours);
+    d.txtndispsfinal = text(kDisposal);
+    d.txtddispsfinalcompm = text(kComplement);
+    d.txtqvazaorecrc = text(kRecirculated);
+    d.txtqvazaolancm = text(kDischarged);
+    d.txtq710 = text(kQ710);
+    d.txtqexpntq710 = text(kQ710Exponent);
     return d;
 }
 
@@ -764,28 +803,29 @@ void frminvntagua::cmdOk_Click()
 }
 
 // The flows, the disposal and the Q7,10 as both saves write them.
-void frminvntagua::flowValues(store::Values& v) const
+void frminvntagua::flowValues(const rules::Draft& d, store::Values& v) const
 {
-    v.qvazao = numberOrZero(txtqVazao->text());
-    v.imetdovazao = textOrNull(txtimetdovazao->text());
-    v.nperdclancmdia = rules::periodicityValue(txtnperdclancmdia->text());
-    v.qdesct = numberOrZero(txtqdesct->text());
-    v.qdescthora = numberOrZero(txtqdescthora->text());
-    v.ndispsfinal = txtndispsfinal->text().isEmpty() ? QVariant() : QVariant(qint64(loads::leadingNumber(txtndispsfinal->text())));
-    v.ddispsfinalcompm = textOrNull(txtddispsfinalcompm->text());
-    v.qq710 = numberOrZero(txtq710->text());
-    v.qexpntq710 = numberOrZero(txtqexpntq710->text());
-    v.qvazaorecrc = numberOrZero(txtqvazaorecrc->text());
-    v.qvazaolancm = numberOrZero(txtqvazaolancm->text());
+    v.qvazao = numberOrZero(d.txtqVazao);
+    v.imetdovazao = textOrNull(d.txtimetdovazao);
+    v.nperdclancmdia = rules::periodicityValue(d.txtnperdclancmdia);
+    v.qdesct = numberOrZero(d.txtqdesct);
+    v.qdescthora = numberOrZero(d.txtqdescthora);
+    v.ndispsfinal = d.txtndispsfinal.isEmpty() ? QVariant() : QVariant(qint64(loads::leadingNumber(d.txtndispsfinal)));
+    v.ddispsfinalcompm = textOrNull(d.txtddispsfinalcompm);
+    v.qq710 = numberOrZero(d.txtq710);
+    v.qexpntq710 = numberOrZero(d.txtqexpntq710);
+    v.qvazaorecrc = numberOrZero(d.txtqvazaorecrc);
+    v.qvazaolancm = numberOrZero(d.txtqvazaolancm);
 }
 
 void frminvntagua::Incluir()
 {
+    const rules::Draft d = draft();
     store::Values v;
-    v.nprocs = qint64(loads::leadingNumber(txtnprocs->text()));
+    v.nprocs = qint64(loads::leadingNumber(d.txtnprocs));
     v.nprocsident = chosenStep();
-    v.ddespj = v.nprocs > 999000 ? QVariant(txtdProcs->text()) : QVariant();
-    flowValues(v);
+    v.ddespj = v.nprocs > 999000 ? QVariant(d.txtdProcs) : QVariant();
+    flowValues(d, v);
     const bool saved = core::Salvar(
         ctx, [&] { store::insert(ctx.db(), key(), unit(), v); }, core::Success::Incluido);
     // A failed save keeps what was typed, to be put right.
@@ -804,16 +844,18 @@ void frminvntagua::Incluir()
 
 void frminvntagua::Alterar()
 {
-    if (!passes(rules::alteredDescription(draft())))
+    const rules::Draft d = draft();
+    if (!passes(rules::alteredDescription(d)))
         return;
+    const QString ident = binder_.draft()[kStep].toString();
     store::Values v;
-    v.nprocs = qint64(loads::leadingNumber(txtnprocs->text()));
-    v.nprocsident = qint32(loads::leadingNumber(txtnProcsIdent->text()));
+    v.nprocs = qint64(loads::leadingNumber(d.txtnprocs));
+    v.nprocsident = qint32(loads::leadingNumber(ident));
     const bool writeName = v.nprocs > 999000 && v.nprocs != kSanitary;
-    v.ddespj = txtdProcs->text();
-    flowValues(v);
-    const loads::CaixasEfluente boxes{txtqVazao->text(),         txtqdesct->text(), txtnperdclancmdia->text(),
-                                      txtqvazaolancm->text(),    txtnprocs->text(), txtnProcsIdent->text()};
+    v.ddespj = d.txtdProcs;
+    flowValues(d, v);
+    const loads::CaixasEfluente boxes{d.txtqVazao,      d.txtqdesct, d.txtnperdclancmdia,
+                                      d.txtqvazaolancm, d.txtnprocs, ident};
     // The new flows and the loads they give commit together.
     const bool saved = core::Salvar(
         ctx,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/effluent_rules.h"
@@ -102,7 +103,7 @@ private:
     void cmdOk_Click();
     bool acceptStep();
     void Incluir();
-    void flowValues(effluent_store::Values& v) const;
+    void flowValues(const effluent_rules::Draft& d, effluent_store::Values& v) const;
     void Alterar();
     void cmdfechr_Click();
 
@@ -110,10 +111,8 @@ private:
     qint32 unit() const;
     qint32 chosenStep() const;
     effluent_rules::Draft draft() const;
-    QString joinedTexts() const;
 
-    QString snapshot_;
-    bool snapshotTaken_ = false;
+    core::FieldBinder binder_;
     bool settingPeriod_ = false;
 };
 

@@ -31,6 +31,10 @@ using platform::Icon;
 namespace {
 
 const QString kList = QStringLiteral("frminvntaguar");
+const QString kCode = QStringLiteral("NTRATM");
+const QString kPosition = QStringLiteral("NSEQNCTRATM");
+const QString kMark = QStringLiteral("SREPTCTRATM");
+const QString kName = QStringLiteral("DTRATM");
 
 }  // namespace
 
@@ -155,6 +159,8 @@ void frminvttrat::connectRules()
                                        return passes(rules::repetitionMark(TXTSREPTCTRATM->text()));
                                    },
                                    [this] { Verificar_Alteracao(); }});
+
+    binder_.text(txtNTRATM, kCode).text(TXTNSEQNCTRATM, kPosition).text(TXTSREPTCTRATM, kMark).text(txtDTRATM, kName);
 }
 
 bool frminvttrat::including() const
@@ -202,6 +208,7 @@ bool frminvttrat::fill(const EffluentTask& task)
     const auto effluent = readHeader(ctx.db(), key, unit_, effluent_);
     if (!effluent)
         return false;
+    // The effluent is shown only, as the pollutant editor shows it.
     fillHeader(this, *effluent);
     if (!altering())
         return true;
@@ -211,16 +218,21 @@ bool frminvttrat::fill(const EffluentTask& task)
     if (!row)
         return false;
     treatment_ = *task.treatment;
-    txtNTRATM->setText(QString::number(row->ntratm));
-    TXTNSEQNCTRATM->setText(QString::number(row->nseqnctratm));
-    TXTSREPTCTRATM->setText(row->sreptctratm);
-    txtDTRATM->setText(row->dtratm);
+    const QVariantMap stored{
+        {kCode, row->ntratm}, {kPosition, row->nseqnctratm}, {kMark, row->sreptctratm}, {kName, row->dtratm}};
+    binder_.load([&](const QString& column) { return stored.value(column); });
     return true;
 }
 
 void frminvttrat::Form_Activate()
 {
-    snapshot_ = joinedFields();
+    // Code, position and mark, and the name of a user treatment being
+    // altered: the code of an alteration stays as it was filled.
+    QList<const QWidget*> compared{txtNTRATM, TXTNSEQNCTRATM, TXTSREPTCTRATM};
+    if (!including() && rules::ownTreatment(rules::number(txtNTRATM->text())))
+        compared << txtDTRATM;
+    binder_.snapshot().setFields(compared);
+    binder_.snapshot().take();
     ctx.gNovoCodigo = 0;
     if (including()) {
         cmdCadastrar->show();
@@ -233,28 +245,15 @@ void frminvttrat::Form_Activate()
     }
 }
 
-// What the unchanged check compares: code, position and mark, and the name
-// of a user treatment being altered.
-QString frminvttrat::joinedFields() const
-{
-    QString joined = txtNTRATM->text() + TXTNSEQNCTRATM->text() + TXTSREPTCTRATM->text();
-    if (!including() && rules::ownTreatment(rules::number(txtNTRATM->text())))
-        joined += txtDTRATM->text();
-    return joined;
-}
-
 void frminvttrat::Verificar_Alteracao()
 {
-    const bool changed = joinedFields() != snapshot_;
-    cmdOk->setEnabled(changed);
-    cmdCancl->setEnabled(changed);
-    cmdfechr->setEnabled(!changed);
+    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
 }
 
 void frminvttrat::Limpar_Campos()
 {
-    for (QLineEdit* box : {txtNTRATM, TXTNSEQNCTRATM, txtDTRATM, TXTSREPTCTRATM, txtTrat})
-        box->clear();
+    binder_.clear();
+    txtTrat->clear();
 }
 
 // A full box sends the focus on, as the next key would. The mark is read
@@ -315,11 +314,12 @@ void frminvttrat::cmdOk_Click()
 
 void frminvttrat::Incluir_Tratamento()
 {
+    const QVariantMap v = binder_.draft();
     rules::Draft d;
-    d.ntratm = txtNTRATM->text();
-    d.nseqnctratm = TXTNSEQNCTRATM->text();
-    d.sreptctratm = TXTSREPTCTRATM->text();
-    d.dtratm = txtDTRATM->text();
+    d.ntratm = v[kCode].toString();
+    d.nseqnctratm = v[kPosition].toString();
+    d.sreptctratm = v[kMark].toString();
+    d.dtratm = v[kName].toString();
     d.newCode = ctx.gNovoCodigo != 0;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!passes(rules::include(ctx.db(), key, unit_, effluent_, d)))
@@ -346,10 +346,11 @@ void frminvttrat::Incluir_Tratamento()
 
 void frminvttrat::Alterar_Tratamento()
 {
-    const QVariant mark = rules::repetition(TXTSREPTCTRATM->text());
+    const QVariantMap v = binder_.draft();
+    const QVariant mark = rules::repetition(v[kMark].toString());
     std::optional<QString> name;
     if (rules::ownTreatment(treatment_.ntratm))
-        name = txtDTRATM->text();
+        name = v[kName].toString();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!core::Salvar(
             ctx, [&] { treatment_store::alter(ctx.db(), key, unit_, effluent_, treatment_, mark, name); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/treatment_rules.h"
@@ -74,7 +75,6 @@ private:
     bool fill(const EffluentTask& task);
     bool including() const;
     bool altering() const;
-    QString joinedFields() const;
 
     void lstTrat_DblClick();
     void cmdCadastrar_Click();
@@ -89,7 +89,7 @@ private:
     qint32 unit_ = 0;
     EffluentKey effluent_;
     TreatmentKey treatment_;
-    QString snapshot_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace effluents

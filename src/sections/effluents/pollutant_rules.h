@@ -27,7 +27,7 @@ inline const QString kPeriodicidade = QStringLiteral("Seleção Obrigatória da 
 struct Draft {
     QString txtnPolnt;
     QString txtdpolntresmd;
-    QString cboiformaobtnc;  // the chosen item's text, empty for none
+    QString cboiformaobtnc;  // the chosen form, read by its first letter; empty for none
     QString txtqconcnbruta;
     QString TXTQCONCNFINAL;
     QString txtcuniddmedda;
