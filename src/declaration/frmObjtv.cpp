@@ -202,7 +202,13 @@ void frmObjtv::buildControls()
     setTabOrder(cmdBusca, cmbCNAEbusca);
     setTabOrder(cmbCNAEbusca, optobjto[0]);
 
-    snapshot_.setFields({cmbCNAEbusca, optobjto[0], optobjto[1], optobjto[2], optobjto[3], optobjto[4],
+    binder_.text(txtnmuncp, kNmuncp)
+        .text(txtnseqnc, kNseqnc)
+        .yesNo(optMEEPPS, kMicroEpp, optMEEPPN)
+        .yesNo(optAltrcS, kAltered, optAltrcN);
+    // The activity, the objective and the purposes load through their rules,
+    // in order, each seeing the ones before; the snapshot still holds them.
+    binder_.snapshot().setFields({cmbCNAEbusca, optobjto[0], optobjto[1], optobjto[2], optobjto[3], optobjto[4],
                          framefinld, chknovoestbl, chkamplc, chkequpm, chkrefrmmodfc, optEdifcExistS,
                          optProcsIndstS, cmbProcsIndstN, txtnmuncp, txtnseqnc, optMEEPPS, optAltrcS});
 }
@@ -319,7 +325,7 @@ void frmObjtv::Form_Load()
         chkrefrmmodfc->setEnabled(false);
     }
     loading_ = false;
-    snapshot_.take();
+    binder_.snapshot().take();
 }
 
 void frmObjtv::loadStoredRequest(const store::StoredRequest& r)
@@ -356,15 +362,16 @@ void frmObjtv::loadStoredRequest(const store::StoredRequest& r)
         box->setFocusPolicy(Qt::ClickFocus);
         box->setEnabled(false);
     }
-    if (core::openDeclarationKey(ctx).code == core::kTemporaryCode) {
-        txtnmuncp->clear();
-        txtnseqnc->clear();
-    } else {
-        txtnmuncp->setText(QString::number(ctx.gNMUNCP));
-        txtnseqnc->setText(sevenDigits(QString::number(ctx.gNSEQNC)));
-    }
-    select(core::truthy(r.smicroepp) ? optMEEPPS : optMEEPPN);
-    select(core::truthy(r.sendrcaltrd) ? optAltrcS : optAltrcN);
+    const bool temporary = core::openDeclarationKey(ctx).code == core::kTemporaryCode;
+    binder_.load([&](const QString& column) -> QVariant {
+        if (column == kNmuncp)
+            return temporary ? QString() : QString::number(ctx.gNMUNCP);
+        if (column == kNseqnc)
+            return temporary ? QString() : sevenDigits(QString::number(ctx.gNSEQNC));
+        if (column == kMicroEpp)
+            return core::truthy(r.smicroepp);
+        return core::truthy(r.sendrcaltrd);
+    });
 
     if (const auto cls = store::storedClass(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC})) {
         select(optProcsIndstN);
@@ -384,7 +391,7 @@ void frmObjtv::Form_Activate()
 
 void frmObjtv::fAlterou()
 {
-    snapshot_.apply(cmdOk, cmdCancl, cmdfechr);
+    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
 }
 
 int frmObjtv::selectedObjective() const

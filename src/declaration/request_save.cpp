@@ -51,12 +51,18 @@ RequestDraft RequestSave::draft() const
     d.ampliacaoSim = f.optProcsIndstS->isChecked();
     d.ampliacaoNao = f.optProcsIndstN->isChecked();
     d.situationText = f.cmbProcsIndstN->currentText();
-    d.nmuncp = f.txtnmuncp->text();
-    d.nseqnc = f.txtnseqnc->text();
-    d.microEppSim = f.optMEEPPS->isChecked();
-    d.microEppNao = f.optMEEPPN->isChecked();
-    d.alteracaoSim = f.optAltrcS->isChecked();
-    d.alteracaoNao = f.optAltrcN->isChecked();
+    const QVariantMap bound = f.fieldDraft();
+    d.nmuncp = bound.value(frmObjtv::kNmuncp).toString();
+    d.nseqnc = bound.value(frmObjtv::kNseqnc).toString();
+    // An answer is yes, no, or null when neither option is chosen.
+    const auto answered = [&](const QString& column, bool yes) {
+        const QVariant v = bound.value(column);
+        return !v.isNull() && v.toBool() == yes;
+    };
+    d.microEppSim = answered(frmObjtv::kMicroEpp, true);
+    d.microEppNao = answered(frmObjtv::kMicroEpp, false);
+    d.alteracaoSim = answered(frmObjtv::kAltered, true);
+    d.alteracaoNao = answered(frmObjtv::kAltered, false);
     return d;
 }
 
