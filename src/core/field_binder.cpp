@@ -52,9 +52,13 @@ void FieldBinder::load(const std::function<QVariant(const QString& column)>& val
         switch (f.kind) {
         case Kind::Text:
         case Kind::Digits:
-        case Kind::Number: {
+        case Kind::Number:
+        case Kind::WholeText: {
             const QString shown = f.shown ? f.shown(v) : (v.isNull() ? QString() : v.toString());
-            static_cast<QLineEdit*>(f.control)->setText(shown);
+            auto* box = static_cast<QLineEdit*>(f.control);
+            if (f.kind == Kind::WholeText && shown.size() > box->maxLength())
+                box->setMaxLength(int(shown.size()));
+            box->setText(shown);
             break;
         }
         case Kind::PlainText:
@@ -117,6 +121,7 @@ QVariantMap FieldBinder::draft() const
     for (const Field& f : fields_) {
         switch (f.kind) {
         case Kind::Text:
+        case Kind::WholeText:
         case Kind::Number: values.insert(f.column, static_cast<QLineEdit*>(f.control)->text()); break;
         case Kind::PlainText: values.insert(f.column, static_cast<QPlainTextEdit*>(f.control)->toPlainText()); break;
         case Kind::EditText: values.insert(f.column, static_cast<QComboBox*>(f.control)->currentText()); break;
@@ -176,6 +181,11 @@ bool FieldBinder::changed(const QString& column) const
             return platform::parseRegional(now.toString()).value_or(0) !=
                    platform::parseRegional(then.toString()).value_or(0);
     return now != then;
+}
+
+FieldBinder& FieldBinder::wholeText(QLineEdit* box, const QString& column, Shown shown)
+{
+    return bind({Kind::WholeText, box, column, std::move(shown)});
 }
 
 }  // namespace core

@@ -73,8 +73,13 @@ public:
     // What the field held when last taken; null before any take.
     QVariant taken(const QString& column) const { return taken_.value(column); }
 
+    // A stored text longer than its box allows.
+    // A text box that shows a longer stored text whole, its maximum length
+    // grown to it, so that saving again does not cut it; its draft is its text.
+    FieldBinder& wholeText(QLineEdit* box, const QString& column, Shown shown = {});
+
 private:
-    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice };
+    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice, WholeText };
     struct Field {
         Kind kind;
         QWidget* control;

@@ -274,6 +274,28 @@ TEST_F(ScreenKit, TheBinderShowsNumbersRegionallyAndPickListsByCode)
     EXPECT_EQ(position->currentIndex(), -1);
 }
 
+TEST_F(ScreenKit, TheBinderShowsALongerStoredTextWholeAndCutsTypedOnes)
+{
+    auto* name = new QLineEdit(screen);
+    auto* street = new QLineEdit(screen);
+    name->setMaxLength(5);
+    street->setMaxLength(5);
+    core::FieldBinder binder;
+    binder.wholeText(name, "DRAZAOSOCIL").text(street, "DLOGRD");
+    binder.load([](const QString&) { return QVariant("ACME LTDA"); });
+    EXPECT_EQ(name->text(), "ACME LTDA");
+    EXPECT_EQ(name->maxLength(), 9);
+    EXPECT_EQ(street->text(), "ACME ");  // a plain box keeps its limit
+    EXPECT_EQ(binder.draft()["DRAZAOSOCIL"].toString(), "ACME LTDA");
+
+    // A shorter text leaves the grown limit, and null empties the box.
+    binder.load([](const QString& c) { return c == "DRAZAOSOCIL" ? QVariant() : QVariant("X"); });
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(name->maxLength(), 9);
+    binder.clear();
+    EXPECT_EQ(street->text(), "");
+}
+
 TEST(ListKit, RemembersChoosesAndReselectsRows)
 {
     testing_support::TestStore store;
