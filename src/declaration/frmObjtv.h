@@ -95,8 +95,15 @@ public:
     // Leaves the screen for the named one.
     void leaveTo(const QString& formName);
 
-    // The bound fields by column: the registration number and the two questions.
+    // The bound fields by column.
     QVariantMap fieldDraft() const { return binder_.draft(); }
+    static inline const QString kObjective = QStringLiteral("DOBJTO");
+    static inline const QString kNewEstablishment = QStringLiteral("NESTBLNOVO");
+    static inline const QString kExistingBuilding = QStringLiteral("NEDIFCEXIST");
+    static inline const QString kExpansion = QStringLiteral("NAMPLC");
+    static inline const QString kExpansionOfActivity = QStringLiteral("NSITCA");
+    static inline const QString kRefurbishment = QStringLiteral("NREFRMMODFC");
+    static inline const QString kNewEquipment = QStringLiteral("NEQUPMNOVO");
     static inline const QString kNmuncp = QStringLiteral("NMUNCP");
     static inline const QString kNseqnc = QStringLiteral("NSEQNC");
     static inline const QString kMicroEpp = QStringLiteral("SMICROEPP");
