@@ -8,13 +8,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 
 namespace core {
 
 FieldBinder& FieldBinder::bind(Field f)
 {
-    tracked_ << f.control;
+    if (f.options.isEmpty())
+        tracked_ << f.control;
+    for (QAbstractButton* option : std::as_const(f.options))
+        tracked_ << option;
     if (f.no)
         tracked_ << f.no;
     snapshot_.setFields(tracked_);
@@ -48,42 +50,60 @@ void FieldBinder::choose(QAbstractButton* option, bool checked)
 
 void FieldBinder::load(const std::function<QVariant(const QString& column)>& value)
 {
-    for (const Field& f : std::as_const(fields_)) {
-        const QVariant v = value(f.column);
-        switch (f.kind) {
-        case Kind::Text:
-        case Kind::Digits:
-        case Kind::Number: {
-            const QString shown = f.shown ? f.shown(v) : (v.isNull() ? QString() : v.toString());
-            static_cast<QLineEdit*>(f.control)->setText(shown);
-            break;
-        }
-        case Kind::PlainText:
-            static_cast<QPlainTextEdit*>(f.control)->setPlainText(f.shown ? f.shown(v) : v.toString());
-            break;
-        case Kind::EditText:
-            static_cast<QComboBox*>(f.control)->setEditText(v.isNull() ? QString() : v.toString());
-            break;
-        case Kind::YesNo: {
-            auto* yes = static_cast<QAbstractButton*>(f.control);
-            // Any number but 0 reads as yes.
-            const bool on = !v.isNull() && v.toLongLong() != 0;
-            choose(yes, !v.isNull() && on);
-            if (f.no)
-                choose(f.no, !v.isNull() && !on);
-            break;
-        }
-        case Kind::Choice: {
-            const QString code = v.isNull() ? QString() : v.toString();
-            static_cast<QComboBox*>(f.control)->setCurrentIndex(code.isEmpty() ? -1 : f.codes.indexOf(code));
-            break;
-        }
-        case Kind::Listed: {
-            auto* box = static_cast<QComboBox*>(f.control);
-            box->setCurrentIndex(v.isNull() ? -1 : box->findData(v));
-            break;
-        }
-        }
+    for (const Field& f : std::as_const(fields_))
+        loadField(f, value(f.column));
+}
+
+void FieldBinder::loadField(const Field& f, const QVariant& v)
+{
+    switch (f.kind) {
+    case Kind::Text:
+    case Kind::Digits:
+    case Kind::Number:
+    case Kind::WholeText: {
+        const QString shown = f.shown ? f.shown(v) : (v.isNull() ? QString() : v.toString());
+        auto* box = static_cast<QLineEdit*>(f.control);
+        if (f.kind == Kind::WholeText && shown.size() > box->maxLength())
+            box->setMaxLength(int(shown.size()));
+        box->setText(shown);
+        break;
+    }
+    case Kind::PlainText:
+        static_cast<QPlainTextEdit*>(f.control)->setPlainText(f.shown ? f.shown(v) : v.toString());
+        break;
+    case Kind::EditText:
+        static_cast<QComboBox*>(f.control)->setEditText(v.isNull() ? QString() : v.toString());
+        break;
+    case Kind::YesNo: {
+        auto* yes = static_cast<QAbstractButton*>(f.control);
+        // Any number but 0 reads as yes.
+        const bool on = !v.isNull() && v.toLongLong() != 0;
+        choose(yes, !v.isNull() && on);
+        if (f.no)
+            choose(f.no, !v.isNull() && !on);
+        break;
+    }
+    case Kind::Choice: {
+        const QString code = v.isNull() ? QString() : v.toString();
+        static_cast<QComboBox*>(f.control)->setCurrentIndex(code.isEmpty() ? -1 : f.codes.indexOf(code));
+        break;
+    }
+    case Kind::Listed: {
+        auto* box = static_cast<QComboBox*>(f.control);
+        box->setCurrentIndex(v.isNull() ? -1 : box->findData(v));
+        break;
+    }
+    case Kind::Options: {
+        const QString code = v.isNull() ? QString() : v.toString();
+        const int index = code.isEmpty() ? -1 : int(f.codes.indexOf(code));
+        // Selected as a click would, its group letting the others go.
+        if (index >= 0 && index < f.options.size())
+            f.options.at(index)->setChecked(true);
+        for (int i = 0; i < f.options.size(); ++i)
+            if (i != index)
+                choose(f.options.at(i), false);
+        break;
+    }
     }
 }
 
@@ -97,7 +117,8 @@ void FieldBinder::clear()
     for (const Field& f : std::as_const(fields_)) {
         const QString shown = f.shown ? f.shown(QVariant()) : QString();
         switch (f.kind) {
-        case Kind::YesNo: break;
+        case Kind::YesNo:
+        case Kind::Options: break;
         case Kind::Choice:
         case Kind::Listed: static_cast<QComboBox*>(f.control)->setCurrentIndex(-1); break;
         case Kind::PlainText: static_cast<QPlainTextEdit*>(f.control)->setPlainText(shown); break;
@@ -110,6 +131,11 @@ void FieldBinder::clear()
 void FieldBinder::clearAnswers()
 {
     for (const Field& f : std::as_const(fields_)) {
+        if (f.kind == Kind::Options) {
+            for (QAbstractButton* option : f.options)
+                choose(option, false);
+            continue;
+        }
         if (f.kind != Kind::YesNo)
             continue;
         choose(static_cast<QAbstractButton*>(f.control), false);
@@ -124,6 +150,7 @@ QVariantMap FieldBinder::draft() const
     for (const Field& f : fields_) {
         switch (f.kind) {
         case Kind::Text:
+        case Kind::WholeText:
         case Kind::Number: values.insert(f.column, static_cast<QLineEdit*>(f.control)->text()); break;
         case Kind::PlainText: values.insert(f.column, static_cast<QPlainTextEdit*>(f.control)->toPlainText()); break;
         case Kind::EditText: values.insert(f.column, static_cast<QComboBox*>(f.control)->currentText()); break;
@@ -134,12 +161,20 @@ QVariantMap FieldBinder::draft() const
             values.insert(f.column, yes ? QVariant(true) : no ? QVariant(false) : QVariant());
             break;
         }
+        case Kind::Listed: values.insert(f.column, static_cast<QComboBox*>(f.control)->currentData()); break;
+        case Kind::Options: {
+            QString code;
+            for (int i = 0; i < f.options.size() && code.isEmpty(); ++i)
+                if (f.options.at(i)->isChecked())
+                    code = f.codes.value(i);
+            values.insert(f.column, code);
+            break;
+        }
         case Kind::Choice: {
             const int index = static_cast<QComboBox*>(f.control)->currentIndex();
             values.insert(f.column, index >= 0 && index < f.codes.size() ? f.codes.at(index) : QString());
             break;
         }
-        case Kind::Listed: values.insert(f.column, static_cast<QComboBox*>(f.control)->currentData()); break;
         }
     }
     return values;
@@ -169,11 +204,6 @@ FieldBinder& FieldBinder::choice(QComboBox* box, const QString& column, const QS
     return bind(std::move(f));
 }
 
-FieldBinder& FieldBinder::listed(QComboBox* box, const QString& column)
-{
-    return bind({Kind::Listed, box, column, {}});
-}
-
 void FieldBinder::take()
 {
     snapshot_.take();
@@ -191,13 +221,35 @@ bool FieldBinder::changed(const QString& column) const
     return now != then;
 }
 
+FieldBinder& FieldBinder::listed(QComboBox* box, const QString& column)
+{
+    return bind({Kind::Listed, box, column, {}});
+}
+
 void FieldBinder::loadColumns(const QVariantMap& values)
 {
-    // The other fields are set aside for the fill.
-    const QList<Field> all = fields_;
-    const auto restore = qScopeGuard([&] { fields_ = all; });
-    fields_.removeIf([&values](const Field& f) { return !values.contains(f.column); });
-    load([&values](const QString& column) { return values.value(column); });
+    load([&values](const QString& column) { return values.value(column); }, values.keys());
+}
+
+FieldBinder& FieldBinder::wholeText(QLineEdit* box, const QString& column, Shown shown)
+{
+    return bind({Kind::WholeText, box, column, std::move(shown)});
+}
+
+FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, const QString& column,
+                                  const QStringList& codes)
+{
+    Field f{Kind::Options, options.value(0), column, {}};
+    f.codes = codes;
+    f.options = options;
+    return bind(std::move(f));
+}
+
+void FieldBinder::load(const std::function<QVariant(const QString& column)>& value, const QStringList& columns)
+{
+    for (const Field& f : std::as_const(fields_))
+        if (columns.contains(f.column))
+            loadField(f, value(f.column));
 }
 
 }  // namespace core

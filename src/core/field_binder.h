@@ -83,8 +83,21 @@ public:
     // its field, as load does); the others stay as they are.
     void loadColumns(const QVariantMap& values);
 
+    // A stored text longer than its box allows.
+    // A text box that shows a longer stored text whole, its maximum length
+    // grown to it, so that saving again does not cut it; its draft is its text.
+    FieldBinder& wholeText(QLineEdit* box, const QString& column, Shown shown = {});
+
+    // A set of options and a load in steps.
+    // Options standing, in their order, for the stored codes: a known code
+    // selects its option, an unknown or empty one none; the draft of none is "".
+    FieldBinder& options(const QList<QAbstractButton*>& options, const QString& column, const QStringList& codes);
+    // Fills only the fields of the listed columns, in the order they were
+    // bound: for a screen whose rules run between the steps of its load.
+    void load(const std::function<QVariant(const QString& column)>& value, const QStringList& columns);
+
 private:
-    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice, Listed };
+    enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice, Listed, WholeText, Options };
     struct Field {
         Kind kind;
         QWidget* control;
@@ -92,7 +105,9 @@ private:
         Shown shown;
         QAbstractButton* no = nullptr;
         QStringList codes = {};
+        QList<QAbstractButton*> options = {};
     };
+    void loadField(const Field& f, const QVariant& v);
     FieldBinder& bind(Field f);
     static void choose(QAbstractButton* option, bool checked);
 

@@ -202,7 +202,21 @@ void frmObjtv::buildControls()
     setTabOrder(cmdBusca, cmbCNAEbusca);
     setTabOrder(cmbCNAEbusca, optobjto[0]);
 
-    snapshot_.setFields({cmbCNAEbusca, optobjto[0], optobjto[1], optobjto[2], optobjto[3], optobjto[4],
+    // In the load's order: each purpose's rules see the ones before.
+    binder_.options({optobjto.begin(), optobjto.end()}, kObjective, kObjectiveTags)
+        .yesNo(chknovoestbl, kNewEstablishment)
+        .yesNo(optEdifcExistS, kExistingBuilding, optEdifcExistN)
+        .yesNo(chkamplc, kExpansion)
+        .yesNo(optProcsIndstS, kExpansionOfActivity, optProcsIndstN)
+        .yesNo(chkrefrmmodfc, kRefurbishment)
+        .yesNo(chkequpm, kNewEquipment)
+        .text(txtnmuncp, kNmuncp)
+        .text(txtnseqnc, kNseqnc)
+        .yesNo(optMEEPPS, kMicroEpp, optMEEPPN)
+        .yesNo(optAltrcS, kAltered, optAltrcN);
+    // The activity is the picker's and the situation list follows the stored
+    // class. The snapshot tells each question by its first option alone.
+    binder_.snapshot().setFields({cmbCNAEbusca, optobjto[0], optobjto[1], optobjto[2], optobjto[3], optobjto[4],
                          framefinld, chknovoestbl, chkamplc, chkequpm, chkrefrmmodfc, optEdifcExistS,
                          optProcsIndstS, cmbProcsIndstN, txtnmuncp, txtnseqnc, optMEEPPS, optAltrcS});
 }
@@ -319,36 +333,45 @@ void frmObjtv::Form_Load()
         chkrefrmmodfc->setEnabled(false);
     }
     loading_ = false;
-    snapshot_.take();
+    binder_.snapshot().take();
 }
 
 void frmObjtv::loadStoredRequest(const store::StoredRequest& r)
 {
+    const auto stored = [&](const QString& column) -> QVariant {
+        if (column == kObjective)
+            return r.dobjto;
+        // A purpose is stored as its own code; the building answer comes with a new establishment.
+        if (column == kNewEstablishment)
+            return r.nestblnovo.toInt() == 1 || r.nedifcexist.toInt() == 2;
+        if (column == kExistingBuilding)
+            return r.nedifcexist.toInt() == 2 ? QVariant(true) : r.nestblnovo.toInt() == 1 ? QVariant(false) : QVariant();
+        if (column == kExpansion)
+            return r.namplc.toInt() == 3;
+        if (column == kExpansionOfActivity)
+            return r.namplc.toInt() == 3 ? QVariant(r.nsitca.toInt() == 0) : QVariant();
+        if (column == kRefurbishment)
+            return r.nrefrmmodfc.toInt() == 4;
+        if (column == kNewEquipment)
+            return r.nequpmnovo.toInt() == 5;
+        if (column == kMicroEpp)
+            return core::truthy(r.smicroepp);
+        if (column == kAltered)
+            return core::truthy(r.sendrcaltrd);
+        // The temporary code shows no number.
+        const bool temporary = core::openDeclarationKey(ctx).code == core::kTemporaryCode;
+        if (column == kNmuncp)
+            return temporary ? QString() : QString::number(ctx.gNMUNCP);
+        return temporary ? QString() : sevenDigits(QString::number(ctx.gNSEQNC));
+    };
+    binder_.load(stored, {kObjective});
     const int objective = objectiveIndex(r.dobjto);
-    if (objective >= 0)
-        select(optobjto[objective]);
     if (objective == kLP)
         optobjto[kLPLI]->setEnabled(false);
     else if (objective == kLPLI)
         optobjto[kLP]->setEnabled(false);
-
-    // Each purpose by itself, in this order: their rules see the earlier ones.
-    if (r.nestblnovo.toInt() == 1) {
-        chknovoestbl->setChecked(true);
-        select(optEdifcExistN);
-    }
-    if (r.nedifcexist.toInt() == 2) {
-        chknovoestbl->setChecked(true);
-        select(optEdifcExistS);
-    }
-    if (r.namplc.toInt() == 3) {
-        chkamplc->setChecked(true);
-        select(r.nsitca.toInt() == 0 ? optProcsIndstS : optProcsIndstN);
-    }
-    if (r.nrefrmmodfc.toInt() == 4)
-        chkrefrmmodfc->setChecked(true);
-    if (r.nequpmnovo.toInt() == 5)
-        chkequpm->setChecked(true);
+    binder_.load(stored, {kNewEstablishment, kExistingBuilding, kExpansion, kExpansionOfActivity, kRefurbishment,
+                          kNewEquipment});
 
     // A stored company keeps its number; the temporary one shows none.
     for (QLineEdit* box : {txtnmuncp, txtnseqnc}) {
@@ -356,15 +379,7 @@ void frmObjtv::loadStoredRequest(const store::StoredRequest& r)
         box->setFocusPolicy(Qt::ClickFocus);
         box->setEnabled(false);
     }
-    if (core::openDeclarationKey(ctx).code == core::kTemporaryCode) {
-        txtnmuncp->clear();
-        txtnseqnc->clear();
-    } else {
-        txtnmuncp->setText(QString::number(ctx.gNMUNCP));
-        txtnseqnc->setText(sevenDigits(QString::number(ctx.gNSEQNC)));
-    }
-    select(core::truthy(r.smicroepp) ? optMEEPPS : optMEEPPN);
-    select(core::truthy(r.sendrcaltrd) ? optAltrcS : optAltrcN);
+    binder_.load(stored, {kNmuncp, kNseqnc, kMicroEpp, kAltered});
 
     if (const auto cls = store::storedClass(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC})) {
         select(optProcsIndstN);
@@ -384,7 +399,7 @@ void frmObjtv::Form_Activate()
 
 void frmObjtv::fAlterou()
 {
-    snapshot_.apply(cmdOk, cmdCancl, cmdfechr);
+    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
 }
 
 int frmObjtv::selectedObjective() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/change_snapshot.h"
+#include "core/field_binder.h"
 #include "core/screen.h"
 
 #include <QList>
@@ -95,6 +95,20 @@ public:
     // Leaves the screen for the named one.
     void leaveTo(const QString& formName);
 
+    // The bound fields by column.
+    QVariantMap fieldDraft() const { return binder_.draft(); }
+    static inline const QString kObjective = QStringLiteral("DOBJTO");
+    static inline const QString kNewEstablishment = QStringLiteral("NESTBLNOVO");
+    static inline const QString kExistingBuilding = QStringLiteral("NEDIFCEXIST");
+    static inline const QString kExpansion = QStringLiteral("NAMPLC");
+    static inline const QString kExpansionOfActivity = QStringLiteral("NSITCA");
+    static inline const QString kRefurbishment = QStringLiteral("NREFRMMODFC");
+    static inline const QString kNewEquipment = QStringLiteral("NEQUPMNOVO");
+    static inline const QString kNmuncp = QStringLiteral("NMUNCP");
+    static inline const QString kNseqnc = QStringLiteral("NSEQNC");
+    static inline const QString kMicroEpp = QStringLiteral("SMICROEPP");
+    static inline const QString kAltered = QStringLiteral("SENDRCALTRD");
+
 protected:
     void Form_Activate() override;
 
@@ -116,7 +130,7 @@ private:
     std::unique_ptr<ActivityPicker> picker_;
     std::unique_ptr<PurposeOptions> purposes_;
     std::unique_ptr<RequestSave> save_;
-    core::ChangeSnapshot snapshot_;
+    core::FieldBinder binder_;
     bool loading_ = false;
 };
 

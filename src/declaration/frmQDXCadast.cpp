@@ -72,13 +72,63 @@ void frmQDXCadast::Form_Load()
 
 void frmQDXCadast::Form_Activate()
 {
-    snapshot_.take();
+    binder_.snapshot().take();
     cmdfechar->setText(txtdRazaoSocil->text().isEmpty() ? QStringLiteral("Fecha&r") : QStringLiteral("Continua&r"));
 }
 
 void frmQDXCadast::trackChanges()
 {
-    snapshot_.setFields({
+    // In the loader's order: a field's shown value may follow an earlier one's.
+    binder_.text(txtcibge, QStringLiteral("CIBGE"))
+        .text(txtnmuncp, QStringLiteral("NMUNCP"))
+        .text(txtnseqnc, QStringLiteral("NSEQNC"))
+        .text(txtdativd, QStringLiteral("DATIVD"))
+        .text(txtnw, QStringLiteral("FATORW"))
+        .wholeText(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"))
+        .wholeText(txtdLogrd, QStringLiteral("DLOGRD"))
+        .wholeText(txtnlogrd, QStringLiteral("NLOGRD"))
+        .wholeText(txtdlogrdcompm, QStringLiteral("DLOGRDCOMPM"))
+        .wholeText(txtdbairr, QStringLiteral("DBAIRR"))
+        .digits(txtccep, QStringLiteral("CCEP"))
+        .text(txtndddemprs, QStringLiteral("NDDD"))
+        .digits(txtntelfnemprs, QStringLiteral("NTELFN"))
+        .digits(txtnfax, QStringLiteral("NTELEX"))
+        .wholeText(txtdemail, QStringLiteral("DEMAIL"))
+        .text(txtcCnpj, QStringLiteral("CCGC"))
+        .text(txtnBacia, QStringLiteral("NBACIA"))
+        .text(txtnUGRHI, QStringLiteral("NUGRHI"))
+        .yesNo(chkMEEPP, QStringLiteral("SMICROEPP"))
+        .text(Txtqutmn, QStringLiteral("QUTMN"))
+        .text(Txtqutme, QStringLiteral("QUTME"))
+        .text(txtqalttd, QStringLiteral("QALTTD"))
+        .choice(cmbIFuso, QStringLiteral("IFUSO"), {QStringLiteral("22"), QStringLiteral("23")})
+        .text(txtqareaterrn, QStringLiteral("QAREATERRN"))
+        .text(txtqareaconst, QStringLiteral("QAREACONST"))
+        .text(txtqareaarlivre, QStringLiteral("QAREAARLIVRE"))
+        .text(txtqareaequpm, QStringLiteral("QAREAEQUPMNOVO"))
+        .text(txtqarealavra, QStringLiteral("QAREALAVRA"))
+        .text(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"))
+        .text(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"))
+        .digits(mskhInicProdc, QStringLiteral("HINICIPRODT"))
+        .digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"))
+        .text(txtnprodtmes, QStringLiteral("NPRODTMES"))
+        .text(txtnprodtdia, QStringLiteral("NPRODTDIA"))
+        .wholeText(txtProdcSznl, QStringLiteral("DPRODCSAZNL"))
+        .yesNo(chkSaznl[0], QStringLiteral("SAZONAL"), chkSaznl[1])
+        .wholeText(txtdrespn, QStringLiteral("DRESPN"))
+        .text(txtnDDDResps, QStringLiteral("NDDDRESPN"))
+        .digits(txtntelfnResps, QStringLiteral("NTELFNRESPN"))
+        .wholeText(txtdcontt, QStringLiteral("DCONTT"))
+        .text(txtnDDDContt, QStringLiteral("NDDDCONTT"))
+        .digits(txtnTelfnContt, QStringLiteral("NTELFNCONTT"))
+        .wholeText(txtdemailcontt, QStringLiteral("DEMAILCONTT"))
+        .text(txtvcusto, QStringLiteral("VCUSTO"))
+        .text(txtdmuncp, QStringLiteral("DMUNCP"))
+        .text(txtdBacia, QStringLiteral("DBACIA"))
+        .text(txtdUGRHI, QStringLiteral("DUGRHI"));
+    // The datum and the sewage choice load through their own rules; the
+    // names looked up and the ME/EPP answer are no change of the user's.
+    binder_.snapshot().setFields({
         txtnmuncp,     txtnseqnc,      txtdRazaoSocil, txtdLogrd,       txtnlogrd,      txtdlogrdcompm,
         txtdbairr,     txtccep,        txtndddemprs,   txtntelfnemprs,  txtnfax,        txtdemail,
         txtcCnpj,      txtnBacia,      txtnUGRHI,      txtdativd,       Txtqutmn,       Txtqutme,
@@ -90,7 +140,7 @@ void frmQDXCadast::trackChanges()
     });
     // The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.
-    snapshot_.setReader([this](const QWidget* w) {
+    binder_.snapshot().setReader([this](const QWidget* w) {
         if (w == txtndddemprs || w == txtnDDDResps) {
             const QString text = static_cast<const QLineEdit*>(w)->text();
             const std::optional<qint64> n = rules::wholePart(rules::leadingNumber(text));
@@ -108,67 +158,72 @@ void frmQDXCadast::Verificar_Alteracao()
 {
     // The first check after the load counts whatever the fields hold by then as unchanged.
     if (!bInicialTomado) {
-        snapshot_.take();
+        binder_.snapshot().take();
         bInicialTomado = true;
     }
-    snapshot_.apply(cmkOk, cmdCancelar, cmdfechar);
+    binder_.snapshot().apply(cmkOk, cmdCancelar, cmdfechar);
     cmdfechar->setText(txtdRazaoSocil->text().isEmpty() ? QStringLiteral("Fecha&r") : QStringLiteral("Continua&r"));
 }
 
 rules::Boxes frmQDXCadast::boxes() const
 {
+    const QVariantMap d = binder_.draft();
+    const auto text = [&d](const char* column) { return d.value(QLatin1String(column)).toString(); };
     rules::Boxes b;
-    b.txtdRazaoSocil = txtdRazaoSocil->text();
-    b.txtdLogrd = txtdLogrd->text();
-    b.txtnlogrd = txtnlogrd->text();
-    b.txtdlogrdcompm = txtdlogrdcompm->text();
-    b.txtdbairr = txtdbairr->text();
+    b.txtdRazaoSocil = text("DRAZAOSOCIL");
+    b.txtdLogrd = text("DLOGRD");
+    b.txtnlogrd = text("NLOGRD");
+    b.txtdlogrdcompm = text("DLOGRDCOMPM");
+    b.txtdbairr = text("DBAIRR");
+    // The checks read the postal code and the hours as shown, prompts and literals included.
     b.txtccep = txtccep->text();
-    b.txtccepDigits = txtccep->clipText();
-    b.txtdmuncp = txtdmuncp->text();
-    b.txtnmuncp = txtnmuncp->text();
-    b.txtndddemprs = txtndddemprs->text();
-    b.txtntelfnemprsDigits = txtntelfnemprs->clipText();
-    b.txtnfaxDigits = txtnfax->clipText();
-    b.txtdemail = txtdemail->text();
-    b.txtcCnpj = txtcCnpj->text();
-    b.txtnBacia = txtnBacia->text();
-    b.txtnUGRHI = txtnUGRHI->text();
-    b.txtcibge = txtcibge->text();
-    b.txtdativd = txtdativd->text();
-    b.Txtqutmn = Txtqutmn->text();
-    b.Txtqutme = Txtqutme->text();
-    b.txtqalttd = txtqalttd->text();
-    b.cmbIFuso = cmbIFuso->currentText();
+    b.txtccepDigits = text("CCEP");
+    b.txtdmuncp = text("DMUNCP");
+    b.txtnmuncp = text("NMUNCP");
+    b.txtndddemprs = text("NDDD");
+    b.txtntelfnemprsDigits = text("NTELFN");
+    b.txtnfaxDigits = text("NTELEX");
+    b.txtdemail = text("DEMAIL");
+    b.txtcCnpj = text("CCGC");
+    b.txtnBacia = text("NBACIA");
+    b.txtnUGRHI = text("NUGRHI");
+    b.txtcibge = text("CIBGE");
+    b.txtdativd = text("DATIVD");
+    b.Txtqutmn = text("QUTMN");
+    b.Txtqutme = text("QUTME");
+    b.txtqalttd = text("QALTTD");
+    b.cmbIFuso = text("IFUSO");
     b.cmbDDatum = cmbDDatum->currentText();
-    b.txtqareaterrn = txtqareaterrn->text();
-    b.txtqareaconst = txtqareaconst->text();
-    b.txtqareaarlivre = txtqareaarlivre->text();
-    b.txtqareaequpm = txtqareaequpm->text();
-    b.txtqarealavra = txtqarealavra->text();
-    b.txtqfuncnadmns = txtqfuncnadmns->text();
-    b.txtqfuncnprodt = txtqfuncnprodt->text();
+    b.txtqareaterrn = text("QAREATERRN");
+    b.txtqareaconst = text("QAREACONST");
+    b.txtqareaarlivre = text("QAREAARLIVRE");
+    b.txtqareaequpm = text("QAREAEQUPMNOVO");
+    b.txtqarealavra = text("QAREALAVRA");
+    b.txtqfuncnadmns = text("QFUNCNADMNS");
+    b.txtqfuncnprodt = text("QFUNCNPRODT");
     b.mskhInicProdc = mskhInicProdc->text();
     b.mskhFimProdc = mskhFimProdc->text();
-    b.txtnprodtmes = txtnprodtmes->text();
-    b.txtnprodtdia = txtnprodtdia->text();
-    b.chkSaznlSim = chkSaznl[0]->isChecked();
-    b.chkSaznlNao = chkSaznl[1]->isChecked();
-    b.txtProdcSznl = txtProdcSznl->text();
-    b.txtdrespn = txtdrespn->text();
-    b.txtnDDDResps = txtnDDDResps->text();
-    b.txtntelfnRespsDigits = txtntelfnResps->clipText();
-    b.txtdcontt = txtdcontt->text();
-    b.txtnDDDContt = txtnDDDContt->text();
-    b.txtnTelfnConttDigits = txtnTelfnContt->clipText();
-    b.txtdemailcontt = txtdemailcontt->text();
+    b.txtnprodtmes = text("NPRODTMES");
+    b.txtnprodtdia = text("NPRODTDIA");
+    const QVariant seasonal = d.value(QStringLiteral("SAZONAL"));
+    b.chkSaznlSim = !seasonal.isNull() && seasonal.toBool();
+    b.chkSaznlNao = !seasonal.isNull() && !seasonal.toBool();
+    b.txtProdcSznl = text("DPRODCSAZNL");
+    b.txtdrespn = text("DRESPN");
+    b.txtnDDDResps = text("NDDDRESPN");
+    b.txtntelfnRespsDigits = text("NTELFNRESPN");
+    b.txtdcontt = text("DCONTT");
+    b.txtnDDDContt = text("NDDDCONTT");
+    b.txtnTelfnConttDigits = text("NTELFNCONTT");
+    b.txtdemailcontt = text("DEMAILCONTT");
+    // The sewage choice and its complement follow the list's own rules.
     b.optEsgtoPublc = optEsgtoPublc->isChecked();
     b.cboOutraDispsSelected = cboOutraDisps->currentIndex() >= 0;
     b.cboOutraDisps = cboOutraDisps->currentText();
     b.txtcomplementoShown = !txtcomplemento->isHidden();
     b.txtcomplemento = txtcomplemento->text();
     b.costShown = !Frame1->isHidden();
-    b.txtvcusto = txtvcusto->text();
+    b.txtvcusto = text("VCUSTO");
     return b;
 }
 

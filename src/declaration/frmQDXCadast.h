@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/change_snapshot.h"
+#include "core/field_binder.h"
 #include "core/declaration_key.h"
 #include "core/screen.h"
 #include "declaration/registration_records.h"
@@ -56,6 +56,8 @@ public:
     void Verificar_Alteracao();
     // The boxes as the checks and the writers read them.
     registration_rules::Boxes boxes() const;
+    // Fills the bound fields, a column at a time in the order they were bound.
+    void loadFields(const std::function<QVariant(const QString& column)>& shown) { binder_.load(shown); }
 
     // Identification and address.
     QGroupBox* fraIdentificacao;
@@ -176,7 +178,7 @@ private:
     registration_records::Checked checked() const;
     loads::CaixasCadastro caixas() const;
 
-    core::ChangeSnapshot snapshot_;
+    core::FieldBinder binder_;
     bool bInicialTomado = false;
 };
 

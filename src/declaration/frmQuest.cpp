@@ -24,7 +24,13 @@ namespace form = platform::form;
 
 namespace {
 constexpr int kRowTwips = 240;
+
+// A question's answer goes by its number.
+QString answerColumn(int nquest)
+{
+    return QString::number(nquest);
 }
+}  // namespace
 
 frmQuest::frmQuest(core::Context& context) : core::Screen(context, QStringLiteral("frmQuest"))
 {
@@ -157,32 +163,35 @@ void frmQuest::Form_Load()
         }
     }
     gridLayout();
-    for (QCheckBox* box : std::as_const(chk))
-        box->setChecked(false);
-    // Each answer comes from the column of its own question number.
-    if (const auto stored = questionnaire_store::answers(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC}))
-        for (int i = 0; i < questions_.size(); ++i)
-            if (stored->value(questions_[i].nquest))
-                chk[i]->setChecked(true);
+    // Each answer is bound to its own question number.
+    for (int i = 0; i < questions_.size(); ++i)
+        binder_.yesNo(chk[i], answerColumn(questions_[i].nquest));
+    // The lone box of an empty questionnaire still makes the snapshot.
+    if (questions_.isEmpty())
+        binder_.snapshot().setFields({chk.first()});
+    const auto stored = questionnaire_store::answers(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
+    binder_.load([&](const QString& column) -> QVariant {
+        return stored ? QVariant(stored->value(column.toInt())) : QVariant();
+    });
     cmdOk->setEnabled(false);
     cmdCancl->setEnabled(false);
     cmdfechr->setText(QStringLiteral("Continuar"));
     cmdfechr->setEnabled(true);
-    snapshot_.setFields({chk.begin(), chk.begin() + qMax<qsizetype>(1, questions_.size())});
-    snapshot_.take();
+    binder_.snapshot().take();
 }
 
 void frmQuest::fAlterou()
 {
-    snapshot_.apply(cmdOk, cmdCancl, cmdfechr);
+    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
 }
 
 
 void frmQuest::cmdOk_Click()
 {
+    const QVariantMap draft = binder_.draft();
     QList<QPair<int, bool>> answers;
-    for (int i = 0; i < questions_.size(); ++i)
-        answers.append({questions_[i].nquest, chk[i]->isChecked()});
+    for (const questionnaire_store::Question& q : std::as_const(questions_))
+        answers.append({q.nquest, draft.value(answerColumn(q.nquest)).toBool()});
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     // After a failure the user may still go on to the registration.
     if (!core::Salvar(ctx, [&] { questionnaire_store::saveAnswers(ctx.db(), code, ctx.gAINFRM, answers); }) &&

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/change_snapshot.h"
+#include "core/field_binder.h"
 #include "core/screen.h"
 #include "declaration/questionnaire_store.h"
 
@@ -53,7 +53,7 @@ private:
     void openRegistration(bool saved);
 
     QList<questionnaire_store::Question> questions_;
-    core::ChangeSnapshot snapshot_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace declaration

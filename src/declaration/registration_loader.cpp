@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace declaration {
@@ -81,10 +82,33 @@ QString hourText(const QVariant& v, bool end)
     return t;
 }
 
-void fillIfNotZero(QLineEdit* box, const QVariant& v)
+// The numbers shown only when not zero.
+const QStringList kNumbers = {
+    QStringLiteral("NBACIA"),      QStringLiteral("NUGRHI"),         QStringLiteral("QUTMN"),
+    QStringLiteral("QUTME"),       QStringLiteral("QAREATERRN"),     QStringLiteral("QAREACONST"),
+    QStringLiteral("QAREAARLIVRE"), QStringLiteral("QAREAEQUPMNOVO"), QStringLiteral("QAREALAVRA"),
+    QStringLiteral("QFUNCNADMNS"), QStringLiteral("QFUNCNPRODT"),    QStringLiteral("NPRODTMES"),
+    QStringLiteral("NPRODTDIA"),   QStringLiteral("VCUSTO"),
+};
+
+// A telephone as its box shows it: the digits its mask holds, packed to the right.
+QString telephone(const QVariant& v)
 {
-    if (notZero(v))
-        box->setText(shown(v));
+    QString held;
+    if (!v.isNull())
+        for (const QChar c : QString::number(v.toLongLong()))
+            if (c.isDigit() && held.size() < 8)
+                held += c;
+    return registration_rules::telephoneAligned(held);
+}
+
+// The name of a stored code; none for no code or one not in the dictionary.
+QString nameOf(const QVariant& code, const std::function<std::optional<QString>()>& lookup)
+{
+    if (code.isNull())
+        return QString();
+    const std::optional<QString> name = lookup();
+    return name ? *name : QString();
 }
 
 void restoreSewage(core::Context& ctx, frmQDXCadast& f)
@@ -141,85 +165,64 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
         platform::noCurrentRecord();
     const platform::Row& r = *found;
 
-    f.txtcibge->setText(textOf(r["CIBGE"]));
-    f.txtnmuncp->setText(QString::number(ctx.gNMUNCP));
-    f.txtnseqnc->setText(QString::number(ctx.gNSEQNC));
-    f.txtdativd->setText(ctx.gDescAtividade.toString());
-    f.txtnw->setText(ctx.gFatorW.isNull() || !ctx.gFatorW.isValid() ? QString() : shown(ctx.gFatorW));
-
-    setStored(f.txtdRazaoSocil, r["DRAZAOSOCIL"]);
-    setStored(f.txtdLogrd, r["DLOGRD"]);
-    setStored(f.txtnlogrd, r["NLOGRD"]);
-    setStored(f.txtdlogrdcompm, r["DLOGRDCOMPM"]);
-    setStored(f.txtdbairr, r["DBAIRR"]);
-    if (notZero(r["CCEP"]))
-        f.txtccep->setText(digits(r["CCEP"], 8));
-    if (notZero(r["NDDD"]))
-        f.txtndddemprs->setText(digits(r["NDDD"], 2));
-    if (notZero(r["NTELFN"]))
-        f.txtntelfnemprs->setText(QString::number(r["NTELFN"].toLongLong()));
-    if (notZero(r["NTELEX"]))
-        f.txtnfax->setText(QString::number(r["NTELEX"].toLongLong()));
-    setStored(f.txtdemail, r["DEMAIL"]);
-    if (notZero(r["CCGC"]))
-        f.txtcCnpj->setText(digits(r["CCGC"], 14));
-    fillIfNotZero(f.txtnBacia, r["NBACIA"]);
-    fillIfNotZero(f.txtnUGRHI, r["NUGRHI"]);
-    f.chkMEEPP->setChecked(core::truthy(ctx.gMicroEPP));
-    fillIfNotZero(f.Txtqutmn, r["QUTMN"]);
-    fillIfNotZero(f.Txtqutme, r["QUTME"]);
-    if (!r["QALTTD"].isNull() && r["QALTTD"].toDouble() > -1 && !f.Txtqutmn->text().isEmpty())
-        f.txtqalttd->setText(shown(r["QALTTD"]));
-    if (notZero(r["IFUSO"]))
-        f.cmbIFuso->setCurrentIndex(f.cmbIFuso->findText(shown(r["IFUSO"])));
+    const bool temporary = core::openDeclarationKey(ctx).code == core::kTemporaryCode;
+    f.loadFields([&](const QString& column) -> QVariant {
+        const QVariant v = r.has(column) ? r[column] : QVariant();
+        if (column == QLatin1String("CIBGE"))
+            return textOf(v);
+        if (column == QLatin1String("NMUNCP"))
+            return QString::number(ctx.gNMUNCP);
+        if (column == QLatin1String("NSEQNC"))
+            return QString::number(ctx.gNSEQNC);
+        if (column == QLatin1String("DATIVD"))
+            return ctx.gDescAtividade.toString();
+        if (column == QLatin1String("FATORW"))
+            return ctx.gFatorW.isNull() || !ctx.gFatorW.isValid() ? QString() : shown(ctx.gFatorW);
+        if (column == QLatin1String("CCEP"))
+            return notZero(v) ? digits(v, 8) : QString();
+        if (column == QLatin1String("NDDD"))
+            return notZero(v) ? digits(v, 2) : QString();
+        if (column == QLatin1String("CCGC"))
+            return notZero(v) ? digits(v, 14) : QString();
+        // Stored numbers without their leading zeros stand at the right of the box.
+        if (column == QLatin1String("NTELFN") || column == QLatin1String("NTELEX"))
+            return telephone(notZero(v) ? v : QVariant());
+        if (column == QLatin1String("NTELFNRESPN") || column == QLatin1String("NTELFNCONTT"))
+            return telephone(v);
+        if (column == QLatin1String("NDDDRESPN") || column == QLatin1String("NDDDCONTT"))
+            return v.isNull() ? QString() : digits(v, 2);
+        if (column == QLatin1String("SMICROEPP"))
+            return core::truthy(ctx.gMicroEPP);
+        if (column == QLatin1String("QALTTD"))
+            return !v.isNull() && v.toDouble() > -1 && notZero(r["QUTMN"]) ? shown(v) : QString();
+        if (column == QLatin1String("IFUSO"))
+            return notZero(v) ? shown(v) : QString();
+        // A company still unnamed has no working hours yet.
+        if (column == QLatin1String("HINICIPRODT") || column == QLatin1String("HTERMNPRODT"))
+            return textOf(r["DRAZAOSOCIL"]) == kUnregistered
+                       ? QString()
+                       : hourText(v, column == QLatin1String("HTERMNPRODT"));
+        if (column == QLatin1String("SAZONAL"))
+            return !textOf(r["DPRODCSAZNL"]).isEmpty();
+        if (column == QLatin1String("DMUNCP")) {
+            const auto name = store::municipalityName(ctx.db(), r["NMUNCP"]);
+            return name && !temporary ? *name : QString();
+        }
+        if (column == QLatin1String("DBACIA"))
+            return nameOf(r["NBACIA"], [&] { return store::basinName(ctx.db(), r["NBACIA"]); });
+        if (column == QLatin1String("DUGRHI"))
+            return nameOf(r["NUGRHI"], [&] { return store::ugrhiName(ctx.db(), r["NUGRHI"]); });
+        if (kNumbers.contains(column))
+            return notZero(v) ? shown(v) : QString();
+        return textOf(v);
+    });
+    // Typing into a loaded masked box starts at its first position.
+    for (platform::MaskedEdit* box : {f.txtccep, f.txtntelfnemprs, f.txtnfax, f.mskhInicProdc, f.mskhFimProdc,
+                                      f.txtntelfnResps, f.txtnTelfnContt})
+        box->setCursorPosition(0);
     // The screen knows one datum.
     if (!r["DDATUM"].isNull())
         f.cmbDDatum->setCurrentText(QStringLiteral("SAD69"));
-    fillIfNotZero(f.txtqareaterrn, r["QAREATERRN"]);
-    fillIfNotZero(f.txtqareaconst, r["QAREACONST"]);
-    fillIfNotZero(f.txtqareaarlivre, r["QAREAARLIVRE"]);
-    fillIfNotZero(f.txtqareaequpm, r["QAREAEQUPMNOVO"]);
-    fillIfNotZero(f.txtqarealavra, r["QAREALAVRA"]);
-    fillIfNotZero(f.txtqfuncnadmns, r["QFUNCNADMNS"]);
-    fillIfNotZero(f.txtqfuncnprodt, r["QFUNCNPRODT"]);
-    // A company still unnamed has no working hours yet.
-    if (textOf(r["DRAZAOSOCIL"]) != kUnregistered) {
-        f.mskhInicProdc->setText(hourText(r["HINICIPRODT"], false));
-        f.mskhFimProdc->setText(hourText(r["HTERMNPRODT"], true));
-    }
-    fillIfNotZero(f.txtnprodtmes, r["NPRODTMES"]);
-    fillIfNotZero(f.txtnprodtdia, r["NPRODTDIA"]);
-    setStored(f.txtProdcSznl, r["DPRODCSAZNL"]);
-    if (!f.txtProdcSznl->text().isEmpty()) {
-        f.chkSaznl[0]->setChecked(true);
-        f.chkSaznl[1]->setChecked(false);
-    } else {
-        f.chkSaznl[1]->setChecked(true);
-        f.chkSaznl[0]->setChecked(false);
-    }
-    setStored(f.txtdrespn, r["DRESPN"]);
-    f.txtnDDDResps->setText(r["NDDDRESPN"].isNull() ? QString() : digits(r["NDDDRESPN"], 2));
-    f.txtntelfnResps->setText(r["NTELFNRESPN"].isNull() ? QString() : QString::number(r["NTELFNRESPN"].toLongLong()));
-    setStored(f.txtdcontt, r["DCONTT"]);
-    f.txtnDDDContt->setText(r["NDDDCONTT"].isNull() ? QString() : digits(r["NDDDCONTT"], 2));
-    f.txtnTelfnContt->setText(r["NTELFNCONTT"].isNull() ? QString() : QString::number(r["NTELFNCONTT"].toLongLong()));
-    setStored(f.txtdemailcontt, r["DEMAILCONTT"]);
-    fillIfNotZero(f.txtvcusto, r["VCUSTO"]);
-
-    if (const auto name = store::municipalityName(ctx.db(), r["NMUNCP"]))
-        f.txtdmuncp->setText(*name);
-    if (core::openDeclarationKey(ctx).code == core::kTemporaryCode)
-        f.txtdmuncp->clear();
-
-    if (!r["NBACIA"].isNull())
-        if (const auto name = store::basinName(ctx.db(), r["NBACIA"]))
-            f.txtdBacia->setText(*name);
-    if (!r["NUGRHI"].isNull())
-        if (const auto name = store::ugrhiName(ctx.db(), r["NUGRHI"]))
-            f.txtdUGRHI->setText(*name);
-    // Stored numbers without their leading zeros stand at the right of the box.
-    for (platform::MaskedEdit* phone : {f.txtntelfnemprs, f.txtnfax, f.txtntelfnResps, f.txtnTelfnContt})
-        phone->setText(registration_rules::telephoneAligned(phone->clipText()));
     restoreSewage(ctx, f);
 
     const QString key = (QStringLiteral("00") + f.txtcibge->text()).right(10);

@@ -125,7 +125,7 @@ void frmQDXCadast::saveChanges()
 {
     ctx.gDadosConsistentes = 0;
     Verificar_Alteracao();
-    if (!snapshot_.changed())
+    if (!binder_.snapshot().changed())
         return;
     if (!ask(QStringLiteral("Confirma Alterações?")))
         return;

@@ -40,23 +40,29 @@ RequestDraft RequestSave::draft() const
     RequestDraft d;
     d.activityText = f.cmbCNAEbusca->currentText();
     d.activityChosen = f.lstCNAEbusca->currentRow() >= 0;
-    d.objective = f.selectedObjective();
+    const QVariantMap bound = f.fieldDraft();
+    // An answer is yes, no, or null when neither option is chosen.
+    const auto answered = [&](const QString& column, bool yes) {
+        const QVariant v = bound.value(column);
+        return !v.isNull() && v.toBool() == yes;
+    };
+    d.objective = objectiveIndex(bound.value(frmObjtv::kObjective).toString());
     d.lpEnabled = f.optobjto[kLP]->isEnabled();
-    d.novoEstabelecimento = f.chknovoestbl->isChecked();
-    d.ampliacao = f.chkamplc->isChecked();
-    d.novosEquipamentos = f.chkequpm->isChecked();
-    d.reformaModificacao = f.chkrefrmmodfc->isChecked();
-    d.edificioExistente = f.optEdifcExistS->isChecked();
-    d.edificioAConstruir = f.optEdifcExistN->isChecked();
-    d.ampliacaoSim = f.optProcsIndstS->isChecked();
-    d.ampliacaoNao = f.optProcsIndstN->isChecked();
+    d.novoEstabelecimento = answered(frmObjtv::kNewEstablishment, true);
+    d.ampliacao = answered(frmObjtv::kExpansion, true);
+    d.novosEquipamentos = answered(frmObjtv::kNewEquipment, true);
+    d.reformaModificacao = answered(frmObjtv::kRefurbishment, true);
+    d.edificioExistente = answered(frmObjtv::kExistingBuilding, true);
+    d.edificioAConstruir = answered(frmObjtv::kExistingBuilding, false);
+    d.ampliacaoSim = answered(frmObjtv::kExpansionOfActivity, true);
+    d.ampliacaoNao = answered(frmObjtv::kExpansionOfActivity, false);
     d.situationText = f.cmbProcsIndstN->currentText();
-    d.nmuncp = f.txtnmuncp->text();
-    d.nseqnc = f.txtnseqnc->text();
-    d.microEppSim = f.optMEEPPS->isChecked();
-    d.microEppNao = f.optMEEPPN->isChecked();
-    d.alteracaoSim = f.optAltrcS->isChecked();
-    d.alteracaoNao = f.optAltrcN->isChecked();
+    d.nmuncp = bound.value(frmObjtv::kNmuncp).toString();
+    d.nseqnc = bound.value(frmObjtv::kNseqnc).toString();
+    d.microEppSim = answered(frmObjtv::kMicroEpp, true);
+    d.microEppNao = answered(frmObjtv::kMicroEpp, false);
+    d.alteracaoSim = answered(frmObjtv::kAltered, true);
+    d.alteracaoNao = answered(frmObjtv::kAltered, false);
     return d;
 }
 

@@ -335,6 +335,72 @@ TEST_F(ScreenKit, TheBinderFillsFieldsFromTwoRowsEachInTurn)
     EXPECT_EQ(s->code->text(), "");
 }
 
+TEST_F(ScreenKit, TheBinderShowsALongerStoredTextWholeAndCutsTypedOnes)
+{
+    auto* name = new QLineEdit(screen);
+    auto* street = new QLineEdit(screen);
+    name->setMaxLength(5);
+    street->setMaxLength(5);
+    core::FieldBinder binder;
+    binder.wholeText(name, "DRAZAOSOCIL").text(street, "DLOGRD");
+    binder.load([](const QString&) { return QVariant("ACME LTDA"); });
+    EXPECT_EQ(name->text(), "ACME LTDA");
+    EXPECT_EQ(name->maxLength(), 9);
+    EXPECT_EQ(street->text(), "ACME ");  // a plain box keeps its limit
+    EXPECT_EQ(binder.draft()["DRAZAOSOCIL"].toString(), "ACME LTDA");
+
+    // A shorter text leaves the grown limit, and null empties the box.
+    binder.load([](const QString& c) { return c == "DRAZAOSOCIL" ? QVariant() : QVariant("X"); });
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(name->maxLength(), 9);
+    binder.clear();
+    EXPECT_EQ(street->text(), "");
+}
+
+TEST_F(ScreenKit, TheBinderSelectsOptionsByCodeAndLoadsInSteps)
+{
+    auto* group = new QWidget(screen);
+    QList<QAbstractButton*> options;
+    int selections = 0;
+    for (const char* caption : {"LP", "LI", "LO"}) {
+        auto* option = new QRadioButton(caption, group);
+        QObject::connect(option, &QRadioButton::toggled, [&](bool on) { selections += on; });
+        options << option;
+    }
+    auto* name = new QLineEdit(screen);
+    core::FieldBinder binder;
+    binder.options(options, "DOBJTO", {"LP", "LI", "LO"}).text(name, "DNAME");
+    const QVariantMap stored{{"DOBJTO", "LI"}, {"DNAME", "ACME"}};
+    const auto value = [&](const QString& c) { return stored.value(c); };
+
+    // A step fills only its own columns.
+    binder.load(value, {"DOBJTO"});
+    EXPECT_TRUE(options[1]->isChecked());
+    EXPECT_EQ(selections, 1);  // selected as a click would
+    EXPECT_EQ(name->text(), "");
+    binder.load(value, {"DNAME"});
+    EXPECT_EQ(name->text(), "ACME");
+    binder.take();
+
+    // Another option is a change; its group lets the first go.
+    options[2]->setChecked(true);
+    EXPECT_FALSE(options[1]->isChecked());
+    EXPECT_TRUE(binder.changed("DOBJTO"));
+    EXPECT_EQ(binder.draft()["DOBJTO"].toString(), "LO");
+
+    // An unknown or empty code selects none, and none drafts as "".
+    for (const QVariant& code : {QVariant("RENOVAÇÃO"), QVariant()}) {
+        options[0]->setChecked(true);
+        binder.load([&](const QString&) { return code; }, {"DOBJTO"});
+        for (QAbstractButton* option : options)
+            EXPECT_FALSE(option->isChecked()) << code.toString().toStdString();
+        EXPECT_EQ(binder.draft()["DOBJTO"].toString(), "");
+    }
+    options[0]->setChecked(true);
+    binder.clearAnswers();
+    EXPECT_FALSE(options[0]->isChecked());
+}
+
 TEST(ListKit, RemembersChoosesAndReselectsRows)
 {
     testing_support::TestStore store;

@@ -44,6 +44,11 @@ const QString kDicaPalavraAchada =
 
 constexpr qint16 kEnter = 13;
 
+const QString kNumber = QStringLiteral("NPROCSIDENT");
+const QString kName = QStringLiteral("DPROCS");
+const QString kDescription = QStringLiteral("DPROCSCOMPL");
+const QString kProcess = QStringLiteral("NPROCS");
+
 }  // namespace
 
 frmProcs::frmProcs(core::Context& context) : core::Screen(context, QStringLiteral("frmProcs"))
@@ -133,7 +138,12 @@ void frmProcs::buildControls()
 
 void frmProcs::connectRules()
 {
-    snapshot_.setFields({txtdProcs, txtnProcsIdent, txtdProcsCompl});
+    binder_.text(txtnProcsIdent, kNumber)
+        .text(txtdProcs, kName)
+        .plainText(txtdProcsCompl, kDescription)
+        .text(txtnprocs, kProcess);
+    // The hidden process code goes with the name: it is no change of its own.
+    binder_.snapshot().setFields({txtdProcs, txtnProcsIdent, txtdProcsCompl});
 
     core::onKeyPress(txtdProcs, [](qint16& key) { core::Troca_Apostrofo(key); });
     core::onKeyPress(txtdProcsCompl, [](qint16& key) { core::Troca_Apostrofo(key); });
@@ -220,13 +230,21 @@ void frmProcs::Carrega_Processos()
 
 void frmProcs::Receber(const QString& number, const QString& name, const QString& description, bool nameEnabled)
 {
-    txtnProcsIdent->setText(number);
-    if (including())
+    // Including, only the number is handed over.
+    const bool altering = !including();
+    binder_.load([&](const QString& column) -> QVariant {
+        if (column == kNumber)
+            return number;
+        if (altering && column == kName)
+            return name;
+        if (altering && column == kDescription)
+            return description;
+        return {};
+    });
+    if (!altering)
         return;
     txtnProcsIdent->setReadOnly(true);
-    txtdProcs->setText(name);
     txtdProcs->setEnabled(nameEnabled);
-    txtdProcsCompl->setPlainText(description);
 }
 
 void frmProcs::Form_Activate()
@@ -246,8 +264,8 @@ void frmProcs::Form_Activate()
             txtdProcsCompl->setFocus();
     }
     // The screen opens unchanged, whatever a field entered before did.
-    snapshot_.take();
-    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
+    binder_.snapshot().take();
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
 void frmProcs::OptPesquisa_Click(int index)
@@ -347,12 +365,13 @@ void frmProcs::afterChoice()
 
 void frmProcs::Verificar_Alteracao()
 {
-    snapshot_.apply(cmdOk, cmdCancelar, cmdfechar);
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
 rules::Draft frmProcs::draft() const
 {
-    return {txtnProcsIdent->text(), txtdProcs->text(), txtdProcsCompl->toPlainText(), txtnprocs->text()};
+    const QVariantMap v = binder_.draft();
+    return {v[kNumber].toString(), v[kName].toString(), v[kDescription].toString(), v[kProcess].toString()};
 }
 
 void frmProcs::cmdOk_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/change_snapshot.h"
+#include "core/field_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/steps/steps_rules.h"
@@ -90,7 +90,7 @@ private:
     void alterar();
     void cmdfechar_Click();
 
-    core::ChangeSnapshot snapshot_;
+    core::FieldBinder binder_;
 };
 
 }  // namespace steps
