@@ -2,7 +2,33 @@
 
 #include "support/fixtures.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 namespace bench {
+
+platform::Answer NoDialogs::msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
+                                   std::optional<platform::Answer>)
+{
+    std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
+    std::exit(1);
+}
+
+double best(int runs, const std::function<void()>& prepare, const std::function<void()>& run)
+{
+    double fastest = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
 
 void fillDeclarations(platform::Database& db, int count)
 {

@@ -1,8 +1,21 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/dialogs.h"
+
+#include <functional>
 
 namespace bench {
+
+// Dialogs for a run that must not ask anything: a box ends it as failed.
+struct NoDialogs : platform::Dialogs {
+    platform::Answer msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
+                            std::optional<platform::Answer>) override;
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The fastest of a few runs, in milliseconds; prepare runs untimed before each.
+double best(int runs, const std::function<void()>& prepare, const std::function<void()>& run);
 
 // Many declarations as users leave them: most complete, some without their
 // delivery, some simplified, all written in one transaction.

@@ -31,29 +31,10 @@ namespace {
 
 constexpr int kRuns = 3;
 
-// The check must not ask anything: a box here means it failed.
-struct NoDialogs : platform::Dialogs {
-    platform::Answer msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
-                            std::optional<platform::Answer>) override
-    {
-        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
-// The fastest of a few runs, in milliseconds; prepare runs untimed first.
 double best(const std::function<void()>& prepare, const std::function<void()>& run)
 {
-    double fastest = 1e300;
-    for (int r = 0; r < kRuns; ++r) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
+    return bench::best(kRuns, prepare, run);
 }
 
 // A plain connection that steps through every row of each statement and
@@ -118,7 +99,7 @@ Result measure(int count)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QDX.db"));
     core::createStore(path);
-    NoDialogs dialogs;
+    bench::NoDialogs dialogs;
     core::Context ctx;
     ctx.dialogs = &dialogs;
     ctx.gDb = core::openStore(path);

@@ -4,6 +4,8 @@
 // read, every cell filled and the grid drawn. The open is the list's screen
 // built, filled and shown. The last line is "list ratio=R" at 10,000; the goal is 3.
 
+#include "bench_fill.h"
+
 #include "core/context.h"
 #include "core/store.h"
 #include "declaration/declaration_store.h"
@@ -29,28 +31,10 @@ namespace {
 
 constexpr int kRuns = 5;
 
-struct NoDialogs : platform::Dialogs {
-    platform::Answer msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
-                            std::optional<platform::Answer>) override
-    {
-        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
-// The fastest of a few runs, in milliseconds; prepare runs untimed first.
 double best(const std::function<void()>& prepare, const std::function<void()>& run)
 {
-    double fastest = 1e300;
-    for (int r = 0; r < kRuns; ++r) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
+    return bench::best(kRuns, prepare, run);
 }
 
 // Every row and column of the list's statement, through the engine's C API.
@@ -87,7 +71,7 @@ Result measure(int count)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QDX.db"));
     core::createStore(path);
-    NoDialogs dialogs;
+    bench::NoDialogs dialogs;
     core::Context ctx;
     ctx.dialogs = &dialogs;
     ctx.gDb = core::openStore(path);

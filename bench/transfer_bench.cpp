@@ -6,6 +6,8 @@
 // lacks the store's collation.) The last lines are "export ratio=R" and
 // "import ratio=R", our time over the engine's; the goal is within 2x.
 
+#include "bench_fill.h"
+
 #include "core/context.h"
 #include "core/store.h"
 #include "platform/dialogs.h"
@@ -82,18 +84,9 @@ int fill(platform::Database& db)
     return rows;
 }
 
-// The fastest of a few runs, in milliseconds; prepare runs untimed first.
 double best(const std::function<void()>& prepare, const std::function<void()>& run)
 {
-    double fastest = 1e300;
-    for (int r = 0; r < kRuns; ++r) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
+    return bench::best(kRuns, prepare, run);
 }
 
 // The declaration's rows as INSERT statements, the way .dump writes them.
