@@ -37,6 +37,15 @@ const QString kAlterarFonte = QStringLiteral("Alterar_Fonte");
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kSecondRole = Qt::UserRole + 1;
 
+// The columns of the bound fields.
+const QString kStep = QStringLiteral("NPROCSIDENT");
+const QString kQuantity = QStringLiteral("QFONTE");
+const QString kCapacity = QStringLiteral("QCAPCD");
+const QString kUnit = QStringLiteral("CSIGLAUNIDD");
+const QString kHours = QStringLiteral("QPERDOFUNCMHORA");
+const QString kDays = QStringLiteral("QPERDOFUNCMDIA");
+const QString kChimney = QStringLiteral("NCHAMNIDENT");
+
 bool itemOperation(const QString& op)
 {
     static const QStringList ops{"Incluir_Material", "Alterar_Material", "Incluir_Polnt", "Alterar_Polnt",
@@ -44,7 +53,7 @@ bool itemOperation(const QString& op)
     return ops.contains(op);
 }
 
-// A drop-down list's part of the compared texts: its chosen item, "" for none.
+// A drop-down list's chosen item, "" for none.
 QString chosen(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? QString() : box->currentText();
@@ -64,11 +73,6 @@ QLineEdit* typedBox(QWidget* parent, const char* name, int left, int width, int 
     box->setAlignment(Qt::AlignCenter);
     core::onKeyPress(box, [](qint16& key) { edit_rules::hoursKey(key); });
     return box;
-}
-
-QString plainText(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
 }
 
 }  // namespace
@@ -99,6 +103,7 @@ void frmfontepolucatmsf::buildControls()
 
     buildSteps();
     buildSources();
+    bindSource();
     buildItems();
 
     const QColor highlight = palette().color(QPalette::Highlight);
@@ -158,6 +163,20 @@ void frmfontepolucatmsf::buildSources()
         fields().onLeave(w, [this] { fAlterou(); });
 }
 
+void frmfontepolucatmsf::bindSource()
+{
+    binder_.listed(txtdetapa, kStep)
+        .number(txtqFonte, kQuantity)
+        .number(txtqCapcdFonte, kCapacity)
+        .text(txtcUnidd1, kUnit)
+        .text(txtqPerdoFuncmHora, kHours)
+        .text(txtqPerdoFuncmDia, kDays)
+        .listed(cmbChamn, kChimney);
+    // cmbdfonte is left unbound: a source is found by its code and its identifier together.
+    binder_.snapshot().setFields({txtdetapa, cmbdfonte, txtqFonte, txtqCapcdFonte, txtcUnidd1, txtqPerdoFuncmHora,
+                                  txtqPerdoFuncmDia, cmbChamn});
+}
+
 core::DeclarationKey frmfontepolucatmsf::airKey() const
 {
     return core::openDeclarationKey(ctx);
@@ -203,22 +222,14 @@ bool frmfontepolucatmsf::prepare(const EditTask& task)
 void frmfontepolucatmsf::Form_Activate()
 {
     activateItems();
-    snapshot_ = fieldTexts();
+    binder_.take();
+    itemsTaken_ = itemTexts();
     fAlterou();
-}
-
-QStringList frmfontepolucatmsf::fieldTexts() const
-{
-    QStringList texts{chosen(txtdetapa),      chosen(cmbdfonte),          txtqFonte->text(),
-                      txtqCapcdFonte->text(), txtcUnidd1->text(),         txtqPerdoFuncmHora->text(),
-                      txtqPerdoFuncmDia->text(), chosen(cmbChamn)};
-    texts += itemTexts();
-    return texts;
 }
 
 void frmfontepolucatmsf::fAlterou()
 {
-    const bool changed = fieldTexts() != snapshot_;
+    const bool changed = binder_.snapshot().changed() || itemTexts() != itemsTaken_;
     cmdOk->setEnabled(changed);
     cmdCancelar->setEnabled(changed);
     cmdfechar->setEnabled(!changed);
@@ -295,10 +306,9 @@ bool frmfontepolucatmsf::showStep(const StepKey& step)
     if (!row)
         return false;
     Carrega_Processo();
-    const int at = txtdetapa->findData(row->nprocsident, kCodeRole);
-    if (at < 0)
+    binder_.loadColumns({{kStep, row->nprocsident}});
+    if (txtdetapa->currentIndex() < 0)
         return false;
-    txtdetapa->setCurrentIndex(at);
     fraprocs->show();
     fraprocs->setEnabled(false);
     frafonte->show();
@@ -320,13 +330,14 @@ bool frmfontepolucatmsf::showSource(const StepKey& step, const SourceKey& source
     if (at < 0)
         return false;
     cmbdfonte->setCurrentIndex(at);
-    txtqCapcdFonte->setText(edit_rules::numberShown(row->machine.capacity));
-    txtqFonte->setText(edit_rules::numberShown(row->machine.quantity));
-    txtcUnidd1->setText(row->machine.unitSymbol);
-    txtqPerdoFuncmHora->setText(plainText(row->hoursPerDay));
-    txtqPerdoFuncmDia->setText(plainText(row->daysPerYear));
-    const QString chimney = edit_rules::chimneyShown(row->chimney);
-    cmbChamn->setCurrentIndex(chimney.isEmpty() ? -1 : cmbChamn->findText(chimney));
+    // No chimney chooses no item, not the empty one.
+    const bool chimney = !edit_rules::chimneyShown(row->chimney).isEmpty();
+    binder_.loadColumns({{kQuantity, row->machine.quantity},
+                         {kCapacity, row->machine.capacity},
+                         {kUnit, row->machine.unitSymbol},
+                         {kHours, row->hoursPerDay},
+                         {kDays, row->daysPerYear},
+                         {kChimney, chimney ? QVariant(row->chimney) : QVariant()}});
     frafonte->show();
     return true;
 }
@@ -375,7 +386,7 @@ void frmfontepolucatmsf::Incluir_Processo()
     if (!saved)
         return;
     ctx.gNprocsidentIncluido = QString::number(step->nprocsident);
-    txtdetapa->setCurrentIndex(-1);
+    binder_.loadColumns({{kStep, QVariant()}});
     txtdetapa->setFocus();
 }
 
@@ -402,7 +413,7 @@ void frmfontepolucatmsf::Carrega_Fonte()
     cmbChamn->clear();
     cmbChamn->addItem(QString());
     for (const qint32 c : chimneys)
-        cmbChamn->addItem(QString::number(c));
+        cmbChamn->addItem(QString::number(c), c);
     cmbChamn->setCurrentIndex(-1);
 }
 
@@ -427,17 +438,17 @@ void frmfontepolucatmsf::cmbdfonte_Click()
     const std::optional<edit_store::Machine> m = edit_store::machine(ctx.db(), airKey(), airUnit(), *source);
     if (!m)
         return;
-    txtqFonte->setText(edit_rules::numberShown(m->quantity));
-    txtqCapcdFonte->setText(edit_rules::numberShown(m->capacity));
-    txtcUnidd1->setText(m->unitSymbol);
+    binder_.loadColumns({{kQuantity, m->quantity}, {kCapacity, m->capacity}, {kUnit, m->unitSymbol}});
     fAlterou();
     txtqPerdoFuncmHora->setFocus();
 }
 
 edit_rules::SourceDraft frmfontepolucatmsf::sourceDraft() const
 {
-    return {cmbdfonte->currentIndex() >= 0, txtqPerdoFuncmHora->text(), txtqPerdoFuncmDia->text(),
-            chosen(cmbChamn)};
+    const QVariantMap d = binder_.draft();
+    const QVariant chimney = d.value(kChimney);
+    return {cmbdfonte->currentIndex() >= 0, d.value(kHours).toString(), d.value(kDays).toString(),
+            chimney.isNull() ? QString() : QString::number(chimney.toInt())};
 }
 
 void frmfontepolucatmsf::Incluir_Fonte()
@@ -463,9 +474,12 @@ void frmfontepolucatmsf::Incluir_Fonte()
     ctx.gCfonteIncluida = QString::number(source->cfonte);
     // Ready for the next source of the same step.
     cmbdfonte->setCurrentIndex(-1);
-    cmbChamn->setCurrentIndex(-1);
-    for (QLineEdit* box : {txtqPerdoFuncmHora, txtqPerdoFuncmDia, txtqCapcdFonte, txtqFonte, txtcUnidd1})
-        box->clear();
+    binder_.loadColumns({{kChimney, QVariant()},
+                         {kHours, QVariant()},
+                         {kDays, QVariant()},
+                         {kCapacity, QVariant()},
+                         {kQuantity, QVariant()},
+                         {kUnit, QVariant()}});
     if (cmbdfonte->isEnabled())
         cmbdfonte->setFocus();
 }

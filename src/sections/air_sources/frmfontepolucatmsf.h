@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_binder.h"
 #include "core/section_header.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_edit_store.h"
@@ -35,8 +36,7 @@ public:
 
     bool prepare(const EditTask& task) override;
 
-    // The dirty check: the 22 fields against the activation snapshot, one
-    // by one.
+    // The dirty check: the 22 fields against the activation snapshot.
     void fAlterou();
 
     // The saves and list fillers of the steps and sources.
@@ -81,8 +81,8 @@ private:
     void cmdOk_Click();
     void cmdCancelar_Click();
     void cmdfechar_Click();
-    // The 22 texts, as the snapshot and the dirty check compare them.
-    QStringList fieldTexts() const;
+    // The fields of the steps and sources, bound once.
+    void bindSource();
     // Shows the step and source frames of the operation and fills the
     // handed-over step and source; false when one is not there.
     bool prepareStepAndSource(const EditTask& task);
@@ -99,7 +99,8 @@ private:
     edit_rules::SourceDraft sourceDraft() const;
 
     EditTask task_;
-    QStringList snapshot_;
+    core::FieldBinder binder_;
+    QStringList itemsTaken_;
 
     // -------------------------------------------------------------------
     //
