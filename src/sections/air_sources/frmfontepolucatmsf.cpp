@@ -105,6 +105,10 @@ void frmfontepolucatmsf::buildControls()
     buildSources();
     bindSource();
     buildItems();
+    // The snapshot also compares the unbound source choice.
+    binder_.snapshot().setFields(QList<const QWidget*>{txtdetapa, cmbdfonte, txtqFonte, txtqCapcdFonte, txtcUnidd1,
+                                                       txtqPerdoFuncmHora, txtqPerdoFuncmDia, cmbChamn} +
+                                 itemFields());
 
     const QColor highlight = palette().color(QPalette::Highlight);
     Frame1 = form::frame(this, "Frame1", QString(), 8200, 6600, 3405, 780);
@@ -173,8 +177,6 @@ void frmfontepolucatmsf::bindSource()
         .text(txtqPerdoFuncmDia, kDays)
         .listed(cmbChamn, kChimney);
     // cmbdfonte is left unbound: a source is found by its code and its identifier together.
-    binder_.snapshot().setFields({txtdetapa, cmbdfonte, txtqFonte, txtqCapcdFonte, txtcUnidd1, txtqPerdoFuncmHora,
-                                  txtqPerdoFuncmDia, cmbChamn});
 }
 
 core::DeclarationKey frmfontepolucatmsf::airKey() const
@@ -223,16 +225,12 @@ void frmfontepolucatmsf::Form_Activate()
 {
     activateItems();
     binder_.take();
-    itemsTaken_ = itemTexts();
     fAlterou();
 }
 
 void frmfontepolucatmsf::fAlterou()
 {
-    const bool changed = binder_.snapshot().changed() || itemTexts() != itemsTaken_;
-    cmdOk->setEnabled(changed);
-    cmdCancelar->setEnabled(changed);
-    cmdfechar->setEnabled(!changed);
+    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
 void frmfontepolucatmsf::cmdOk_Click()

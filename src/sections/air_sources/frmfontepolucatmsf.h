@@ -100,7 +100,6 @@ private:
 
     EditTask task_;
     core::FieldBinder binder_;
-    QStringList itemsTaken_;
 
     // -------------------------------------------------------------------
     //
@@ -126,9 +125,11 @@ private:
     bool prepareItems(const EditTask& task);
     // The activation's focus rule of "Incluir_Material".
     void activateItems();
-    // The 14 texts of the lower levels, txtdMatriPrima to txtqECP, in the
+    // The fields of the lower levels, bound once after the source's.
+    void bindItems();
+    // The 14 fields of the lower levels, txtdMatriPrima to txtqECP, in the
     // snapshot's order.
-    QStringList itemTexts() const;
+    QList<const QWidget*> itemFields() const;
     // Runs the save of an item operation; false when the operation is not
     // one of the items.
     bool saveItem();

@@ -47,9 +47,37 @@ constexpr int kEquipmentIncludeTop = 2565;
 constexpr int kPollutantListTop = 4390;
 constexpr int kEquipmentListTop = 3790;
 
-QString chosenText(const QComboBox* box)
+// The columns of the bound fields.
+const QString kMaterialName = QStringLiteral("DMATRIPRIMA");
+const QString kMaterialCode = QStringLiteral("CMATRIPRIMA");
+const QString kMaterialQuantity = QStringLiteral("QMATRIPRIMA");
+const QString kMaterialUnit = QStringLiteral("CSIGLAUNIDD");
+const QString kPollutant = QStringLiteral("NPOLNT");
+const QString kSymbol = QStringLiteral("DSIGLA");
+const QString kConcentration = QStringLiteral("NCONCN");
+const QString kMethod = QStringLiteral("IFORMAOBTNC");
+const QString kRate = QStringLiteral("NEMISS");
+const QString kRateMethod = QStringLiteral("IFORMAOBTNC1");
+const QString kEquipment = QStringLiteral("NECP");
+const QString kEquipmentName = QStringLiteral("DECP");
+const QString kSequence = QStringLiteral("NSEQNCECP");
+const QString kRepetition = QStringLiteral("SRECPTECP");
+const QString kEquipmentQuantity = QStringLiteral("QECP");
+
+// The method a stored code chooses, as its item data; none for a code outside the list.
+QVariant methodChosen(const QVariant& code)
 {
-    return box->currentIndex() < 0 ? QString() : box->currentText();
+    const qint32 c = rules::methodCode(rules::methodIndex(code));
+    return c == 0 ? QVariant() : QVariant(c);
+}
+
+// Empties the fields of the columns.
+QVariantMap emptied(const QStringList& columns)
+{
+    QVariantMap values;
+    for (const QString& column : columns)
+        values.insert(column, QVariant());
+    return values;
 }
 
 void fill(QListWidget* list, const QList<store::Item>& items)
@@ -159,6 +187,33 @@ void frmfontepolucatmsf::buildItems()
     connectMaterials();
     connectPollutants();
     connectEquipment();
+    bindItems();
+}
+
+void frmfontepolucatmsf::bindItems()
+{
+    Items& i = *items_;
+    binder_.text(i.txtdMatriPrima, kMaterialName)
+        .text(i.txtcmatriprima, kMaterialCode)
+        .number(i.txtqMatriPrima, kMaterialQuantity)
+        .text(i.txtcSiglaUnidd, kMaterialUnit)
+        .text(i.txtcPolnt, kPollutant)
+        .text(i.txtdsigla, kSymbol)
+        .number(i.txtnconcn, kConcentration)
+        .listed(i.txtdFormaObtnc, kMethod)
+        .number(i.txtnEmiss, kRate)
+        .listed(i.txtdFormaObtncEmiss, kRateMethod)
+        .text(i.txtnECP, kEquipment)
+        .text(i.txtdECP, kEquipmentName)
+        .text(i.txtnSeqncECP, kSequence)
+        .text(i.txtsRecptECP, kRepetition)
+        .number(i.txtqECP, kEquipmentQuantity);
+    // txtcUnidd stays by hand: the save takes the unit's code from its tag.
+    // The description's lock comes and goes with the dictionary's
+    // registration; only its text counts as a change.
+    binder_.snapshot().setReader([this](const QWidget* w) {
+        return w == items_->txtdMatriPrima ? items_->txtdMatriPrima->text() : core::fieldValue(w);
+    });
 }
 
 void frmfontepolucatmsf::buildMaterials()
@@ -426,8 +481,7 @@ void frmfontepolucatmsf::chooseMaterial(QListWidget* list)
         refuse(*duplicate);
         selectFirst(list);
     } else {
-        m.txtcmatriprima->setText(QString::number(code));
-        m.txtdMatriPrima->setText(item->text());
+        binder_.loadColumns({{kMaterialCode, code}, {kMaterialName, item->text()}});
         m.fraPesquisa->hide();
         m.fraMatriPrima->setEnabled(true);
         m.txtqMatriPrima->setFocus();
@@ -467,18 +521,17 @@ void frmfontepolucatmsf::chooseUnit()
         return;
     const qint64 code = item->data(core::kItemData).toLongLong();
     m.txtcUnidd->setText(QString::number(code));
-    m.txtcSiglaUnidd->setText(store::unitSymbol(ctx.db(), code).value_or(QString()));
+    binder_.loadColumns({{kMaterialUnit, store::unitSymbol(ctx.db(), code).value_or(QString())}});
     m.unitTag = qint32(code);
 }
 
-static rules::MaterialDraft materialDraftOf(const QLineEdit* code, const QLineEdit* description, const QLineEdit* quantity,
-                                     const QLineEdit* unit, qint32 unitTag, const QLineEdit* unitSearch)
+static rules::MaterialDraft materialDraftOf(const QVariantMap& v, qint32 unitTag, const QLineEdit* unitSearch)
 {
     rules::MaterialDraft d;
-    d.code = code->text();
-    d.description = description->text();
-    d.quantity = quantity->text();
-    d.unitSymbol = unit->text();
+    d.code = v.value(kMaterialCode).toString();
+    d.description = v.value(kMaterialName).toString();
+    d.quantity = v.value(kMaterialQuantity).toString();
+    d.unitSymbol = v.value(kMaterialUnit).toString();
     d.unitCode = unitTag;
     d.unitSearchVisible = unitSearch->isVisible();
     return d;
@@ -487,8 +540,7 @@ static rules::MaterialDraft materialDraftOf(const QLineEdit* code, const QLineEd
 void frmfontepolucatmsf::Incluir_Material()
 {
     Items& m = *items_;
-    const rules::MaterialDraft d = materialDraftOf(m.txtcmatriprima, m.txtdMatriPrima, m.txtqMatriPrima,
-                                                   m.txtcSiglaUnidd, m.unitTag, m.txtPesquisa_Medidas);
+    const rules::MaterialDraft d = materialDraftOf(binder_.draft(), m.unitTag, m.txtPesquisa_Medidas);
     if (!passes(rules::materialCheck(d, true)))
         return;
     const store::MaterialValues v = rules::materialValues(d);
@@ -500,16 +552,14 @@ void frmfontepolucatmsf::Incluir_Material()
     // A failed insert keeps the entry to be put right.
     if (!saved)
         return;
-    ctx.gCmatriprimaIncluida = m.txtcmatriprima->text();
+    ctx.gCmatriprimaIncluida = d.code;
     resetMaterial();
 }
 
 void frmfontepolucatmsf::resetMaterial()
 {
     Items& m = *items_;
-    m.txtcmatriprima->clear();
-    m.txtqMatriPrima->clear();
-    m.txtcSiglaUnidd->clear();
+    binder_.loadColumns(emptied({kMaterialCode, kMaterialQuantity, kMaterialUnit}));
     m.lblMsgMatriPrima->setText(core::kHintQuick);
     m.lblMsgMatriPrima->show();
     m.lstdMatriPrima2->hide();
@@ -531,8 +581,7 @@ void frmfontepolucatmsf::resetMaterial()
 void frmfontepolucatmsf::Alterar_Material()
 {
     Items& m = *items_;
-    const rules::MaterialDraft d = materialDraftOf(m.txtcmatriprima, m.txtdMatriPrima, m.txtqMatriPrima,
-                                                   m.txtcSiglaUnidd, m.unitTag, m.txtPesquisa_Medidas);
+    const rules::MaterialDraft d = materialDraftOf(binder_.draft(), m.unitTag, m.txtPesquisa_Medidas);
     if (!passes(rules::materialCheck(d, false)))
         return;
     const store::MaterialValues v = rules::materialValues(d);
@@ -549,10 +598,10 @@ bool frmfontepolucatmsf::Exibir_Material(const EditTask& task)
         store::materialRow(ctx.db(), itemKey(), itemUnit(), *task.step, *task.source, task.item);
     if (!row)
         return false;
-    m.txtdMatriPrima->setText(row->description);
-    m.txtcmatriprima->setText(QString::number(row->code));
-    m.txtqMatriPrima->setText(rules::numberShown(row->quantity));
-    m.txtcSiglaUnidd->setText(row->unitSymbol);
+    binder_.loadColumns({{kMaterialName, row->description},
+                         {kMaterialCode, row->code},
+                         {kMaterialQuantity, row->quantity},
+                         {kMaterialUnit, row->unitSymbol}});
     m.unitTag = row->unitCode;
     m.txtcSiglaUnidd->setEnabled(false);
     // Only a user material's description is the user's to change.
@@ -641,35 +690,30 @@ void frmfontepolucatmsf::choosePollutant()
     if (const core::CheckResult duplicate =
             rules::pollutantPickDuplicate(ctx.db(), itemKey(), itemUnit(), *task_.step, *task_.source, code)) {
         // No name is left showing without its pollutant.
-        p.txtcPolnt->clear();
-        p.txtdsigla->clear();
+        binder_.loadColumns(emptied({kPollutant, kSymbol}));
         selectFirst(p.lstdPolnt);
         refuse(*duplicate);
         return;
     }
-    p.txtcPolnt->setText(QString::number(code));
-    p.txtdsigla->setText(item->text());
+    binder_.loadColumns({{kPollutant, code}, {kSymbol, item->text()}});
     p.txtnconcn->setFocus();
     fAlterou();
 }
 
-static rules::PollutantDraft pollutantDraftOf(const QLineEdit* code, const QLineEdit* concentration, const QComboBox* method,
-                                       const QLineEdit* rate, const QComboBox* rateMethod)
+static rules::PollutantDraft pollutantDraftOf(const QVariantMap& v)
 {
     rules::PollutantDraft d;
-    d.code = code->text();
-    d.concentration = concentration->text();
-    d.methodIndex = method->currentIndex();
-    d.rate = rate->text();
-    d.rateMethodIndex = rateMethod->currentIndex();
+    d.code = v.value(kPollutant).toString();
+    d.concentration = v.value(kConcentration).toString();
+    d.methodIndex = rules::methodIndex(v.value(kMethod));
+    d.rate = v.value(kRate).toString();
+    d.rateMethodIndex = rules::methodIndex(v.value(kRateMethod));
     return d;
 }
 
 void frmfontepolucatmsf::Incluir_Polnt()
 {
-    Items& p = *items_;
-    const rules::PollutantDraft d =
-        pollutantDraftOf(p.txtcPolnt, p.txtnconcn, p.txtdFormaObtnc, p.txtnEmiss, p.txtdFormaObtncEmiss);
+    const rules::PollutantDraft d = pollutantDraftOf(binder_.draft());
     if (!passes(rules::pollutantCheck(d, true)))
         return;
     const store::PollutantValues v = rules::pollutantValues(d);
@@ -680,7 +724,7 @@ void frmfontepolucatmsf::Incluir_Polnt()
         core::Success::Incluido);
     if (!saved)
         return;
-    ctx.gNpolntIncluido = p.txtcPolnt->text();
+    ctx.gNpolntIncluido = d.code;
     resetPollutant();
 }
 
@@ -689,10 +733,7 @@ void frmfontepolucatmsf::resetPollutant()
     Items& p = *items_;
     p.txtdPolntConsl->clear();
     selectFirst(p.lstdPolnt);
-    for (QLineEdit* box : {p.txtcPolnt, p.txtdsigla, p.txtnconcn, p.txtnEmiss})
-        box->clear();
-    p.txtdFormaObtnc->setCurrentIndex(-1);
-    p.txtdFormaObtncEmiss->setCurrentIndex(-1);
+    binder_.loadColumns(emptied({kPollutant, kSymbol, kConcentration, kMethod, kRate, kRateMethod}));
     unchanged();
     if (p.txtdPolntConsl->isEnabled())
         p.txtdPolntConsl->setFocus();
@@ -700,9 +741,7 @@ void frmfontepolucatmsf::resetPollutant()
 
 void frmfontepolucatmsf::Alterar_Polnt()
 {
-    Items& p = *items_;
-    const rules::PollutantDraft d =
-        pollutantDraftOf(p.txtcPolnt, p.txtnconcn, p.txtdFormaObtnc, p.txtnEmiss, p.txtdFormaObtncEmiss);
+    const rules::PollutantDraft d = pollutantDraftOf(binder_.draft());
     if (!passes(rules::pollutantCheck(d, false)))
         return;
     const store::PollutantValues v = rules::pollutantValues(d);
@@ -722,12 +761,12 @@ bool frmfontepolucatmsf::Exibir_Polnt(const EditTask& task)
     moveTop(p.fraEmissPotnc, 405, kItemTop);
     p.fraEmissPotnc->setEnabled(true);
     p.fraEmissPotnc->show();
-    p.txtcPolnt->setText(QString::number(row->code));
-    p.txtdsigla->setText(row->symbol);
-    p.txtnconcn->setText(rules::numberShown(row->concentration));
-    p.txtdFormaObtnc->setCurrentIndex(rules::methodIndex(row->method));
-    p.txtnEmiss->setText(rules::numberShown(row->rate));
-    p.txtdFormaObtncEmiss->setCurrentIndex(rules::methodIndex(row->rateMethod));
+    binder_.loadColumns({{kPollutant, row->code},
+                         {kSymbol, row->symbol},
+                         {kConcentration, row->concentration},
+                         {kMethod, methodChosen(row->method)},
+                         {kRate, row->rate},
+                         {kRateMethod, methodChosen(row->rateMethod)}});
     p.entry = p.txtnconcn;
     changedByHandOver();
     return true;
@@ -784,22 +823,20 @@ void frmfontepolucatmsf::chooseEquipment()
     QListWidgetItem* item = e.lstdECP->currentItem();
     if (!item)
         return;
-    e.txtnECP->setText(QString::number(item->data(core::kItemData).toLongLong()));
-    e.txtdECP->setText(item->text());
+    binder_.loadColumns({{kEquipment, item->data(core::kItemData).toLongLong()}, {kEquipmentName, item->text()}});
     e.txtnSeqncECP->setFocus();
     fAlterou();
 }
 
-static rules::EquipmentDraft equipmentDraftOf(const QLineEdit* code, const QLineEdit* sequence, const QLineEdit* quantity,
-                                       const QLineEdit* repetition)
+static rules::EquipmentDraft equipmentDraftOf(const QVariantMap& v)
 {
-    return {code->text(), sequence->text(), quantity->text(), repetition->text()};
+    return {v.value(kEquipment).toString(), v.value(kSequence).toString(), v.value(kEquipmentQuantity).toString(),
+            v.value(kRepetition).toString()};
 }
 
 void frmfontepolucatmsf::Incluir_ECP()
 {
-    Items& e = *items_;
-    const rules::EquipmentDraft d = equipmentDraftOf(e.txtnECP, e.txtnSeqncECP, e.txtqECP, e.txtsRecptECP);
+    const rules::EquipmentDraft d = equipmentDraftOf(binder_.draft());
     if (!passes(rules::equipmentCheck(d)))
         return;
     if (!passes(rules::equipmentDuplicates(ctx.db(), itemKey(), itemUnit(), *task_.step, *task_.source, d)))
@@ -810,7 +847,7 @@ void frmfontepolucatmsf::Incluir_ECP()
         core::Success::Incluido);
     if (!saved)
         return;
-    ctx.gNecpIncluido = e.txtnECP->text();
+    ctx.gNecpIncluido = d.code;
     resetEquipment();
 }
 
@@ -819,8 +856,7 @@ void frmfontepolucatmsf::resetEquipment()
     Items& e = *items_;
     e.txtdECPConsl->clear();
     selectFirst(e.lstdECP);
-    for (QLineEdit* box : {e.txtnECP, e.txtdECP, e.txtqECP, e.txtnSeqncECP, e.txtsRecptECP})
-        box->clear();
+    binder_.loadColumns(emptied({kEquipment, kEquipmentName, kEquipmentQuantity, kSequence, kRepetition}));
     unchanged();
     if (e.txtdECPConsl->isEnabled())
         e.txtdECPConsl->setFocus();
@@ -828,8 +864,7 @@ void frmfontepolucatmsf::resetEquipment()
 
 void frmfontepolucatmsf::Alterar_ECP()
 {
-    Items& e = *items_;
-    const rules::EquipmentDraft d = equipmentDraftOf(e.txtnECP, e.txtnSeqncECP, e.txtqECP, e.txtsRecptECP);
+    const rules::EquipmentDraft d = equipmentDraftOf(binder_.draft());
     if (!passes(rules::equipmentCheck(d)))
         return;
     if (!passes(rules::equipmentPresent(ctx.db(), itemKey(), itemUnit(), *task_.step, *task_.source, d)))
@@ -851,11 +886,11 @@ bool frmfontepolucatmsf::Exibir_ECP(const EditTask& task)
     moveTop(e.fraECP, 405, kItemTop);
     e.fraECP->setEnabled(true);
     e.fraECP->show();
-    e.txtnECP->setText(QString::number(row->code));
-    e.txtdECP->setText(row->name);
-    e.txtnSeqncECP->setText(QString::number(row->sequence));
-    e.txtsRecptECP->setText(row->repetition);
-    e.txtqECP->setText(rules::numberShown(row->quantity));
+    binder_.loadColumns({{kEquipment, row->code},
+                         {kEquipmentName, row->name},
+                         {kSequence, row->sequence},
+                         {kRepetition, row->repetition},
+                         {kEquipmentQuantity, row->quantity}});
     // The sequence is the row's; only quantity and mark change.
     e.txtnSeqncECP->setEnabled(false);
     e.entry = e.txtqECP;
@@ -948,14 +983,12 @@ void frmfontepolucatmsf::activateItems()
         i.entry->setFocus();
 }
 
-QStringList frmfontepolucatmsf::itemTexts() const
+QList<const QWidget*> frmfontepolucatmsf::itemFields() const
 {
     const Items& i = *items_;
-    return {i.txtdMatriPrima->text(), i.txtqMatriPrima->text(), i.txtcSiglaUnidd->text(),
-            i.txtcPolnt->text(),      i.txtdsigla->text(),      i.txtnconcn->text(),
-            chosenText(i.txtdFormaObtnc), i.txtnEmiss->text(),  chosenText(i.txtdFormaObtncEmiss),
-            i.txtnECP->text(),        i.txtdECP->text(),        i.txtnSeqncECP->text(),
-            i.txtsRecptECP->text(),   i.txtqECP->text()};
+    return {i.txtdMatriPrima, i.txtqMatriPrima, i.txtcSiglaUnidd, i.txtcPolnt,    i.txtdsigla,
+            i.txtnconcn,      i.txtdFormaObtnc, i.txtnEmiss,      i.txtdFormaObtncEmiss,
+            i.txtnECP,        i.txtdECP,        i.txtnSeqncECP,   i.txtsRecptECP, i.txtqECP};
 }
 
 bool frmfontepolucatmsf::saveItem()
