@@ -66,6 +66,17 @@ void Tecla_Decimal(qint16& KeyAscii, const QString& valor)
     Somente_Numeros_Virgula(KeyAscii);
 }
 
+void Tecla_Decimal_Virgula(qint16& KeyAscii, const QString& valor)
+{
+    if (KeyAscii == '.')
+        KeyAscii = ',';
+    if (KeyAscii == ',' && Contar_Separadores(valor) == 1) {
+        KeyAscii = 0;
+        return;
+    }
+    Somente_Numeros_Virgula(KeyAscii);
+}
+
 qint16 Contar_Separadores(const QString& valor)
 {
     return countOf(valor, u',', u'.');

@@ -21,6 +21,9 @@ void Troca_Apostrofo(qint16& KeyAscii);
 // The key filter of a decimal box: a point is typed as a comma, a second
 // separator is dropped, and only digits, the comma and Backspace pass.
 void Tecla_Decimal(qint16& KeyAscii, const QString& valor);
+// As Tecla_Decimal, but the comma is dropped only while the text holds one
+// separator exactly, so a pasted text with more still takes it.
+void Tecla_Decimal_Virgula(qint16& KeyAscii, const QString& valor);
 
 // Leaves the count of "," and "." in gQtdSeparador and tells the user when
 // there is more than one; the caller stops its save on gQtdSeparador > 1.

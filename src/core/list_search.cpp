@@ -24,6 +24,18 @@ const QCollator& listCollator()
     return collator;
 }
 
+// Enter in the list (Space too when asked) and a double click on it choose.
+void listChooses(QListWidget* list, const std::function<void()>& choose, bool spaceChooses)
+{
+    platform::onKeyDown(list, [choose, spaceChooses](QKeyEvent* e) {
+        if (!platform::isEnter(e) && !(spaceChooses && e->key() == Qt::Key_Space))
+            return false;
+        choose();
+        return true;
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [choose] { choose(); });
+}
+
 }  // namespace
 
 void setSorted(QListWidget* lst, bool sorted)
@@ -130,13 +142,25 @@ void searchPickList(QLineEdit* box, QListWidget* list, std::function<void()> cho
         }
         return empty == EmptyEnter::Taken;
     });
-    platform::onKeyDown(list, [choose, spaceChooses](QKeyEvent* e) {
-        if (!platform::isEnter(e) && !(spaceChooses && e->key() == Qt::Key_Space))
+    listChooses(list, choose, spaceChooses);
+}
+
+void followingSearch(QLineEdit* box, QListWidget* list, std::function<void()> choose,
+                     std::function<bool(const QString& text)> enterChooses, bool spaceChooses)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, list] { Localizar_Lista(box, list); });
+    platform::onKeyDown(box, [box, list, choose, enterChooses](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            list->setFocus();
+            return true;
+        }
+        if (!platform::isEnter(e))
             return false;
-        choose();
+        if (enterChooses(box->text()))
+            choose();
         return true;
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [choose] { choose(); });
+    listChooses(list, choose, spaceChooses);
 }
 
 }  // namespace core

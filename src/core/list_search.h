@@ -50,4 +50,11 @@ enum class EmptyEnter { Chooses, Taken, PassesOn };
 void searchPickList(QLineEdit* box, QListWidget* list, std::function<void()> choose,
                     EmptyEnter empty = EmptyEnter::Taken, bool spaceChooses = false);
 
+// A search box that follows every change of its text, an emptied box going
+// back to the first entry, over its pick list: Down goes into the list, Enter
+// in the box is always taken and runs choose when enterChooses says so of the
+// text, Enter in the list (Space too when asked) or a double click runs choose.
+void followingSearch(QLineEdit* box, QListWidget* list, std::function<void()> choose,
+                     std::function<bool(const QString& text)> enterChooses, bool spaceChooses = false);
+
 }  // namespace core

@@ -1,6 +1,9 @@
 #include "core/text_boxes.h"
 
 #include "core/context.h"
+#include "core/errors.h"
+#include "core/input_filters.h"
+#include "core/key_press.h"
 #include "core/text_cleanup.h"
 #include "platform/dialogs.h"
 #include "platform/masked_edit.h"
@@ -157,6 +160,13 @@ void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas)
     // goes to this box, never to another one that has taken the focus.
     QCoreApplication::postEvent(txt, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
     QCoreApplication::postEvent(txt, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier));
+}
+
+void decimalEntry(Context& ctx, QLineEdit* txt, qint16 casas)
+{
+    onKeyPress(txt, [txt](qint16& key) { Tecla_Decimal_Virgula(key, txt->text()); });
+    QObject::connect(txt, &QLineEdit::textEdited, txt,
+                     [&ctx, txt, casas] { handled(ctx, [&] { Limitar_CasasDecimais(ctx, txt, casas); }); });
 }
 
 }  // namespace core

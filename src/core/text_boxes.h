@@ -42,4 +42,8 @@ QString semLiterais(const QLineEdit* txt);
 // out of the box.
 void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas);
 
+// A decimal box typed with a comma: keys filtered by Tecla_Decimal_Virgula,
+// and each edit held to casas places, under the error routine.
+void decimalEntry(Context& ctx, QLineEdit* txt, qint16 casas);
+
 }  // namespace core

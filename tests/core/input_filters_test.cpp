@@ -110,6 +110,37 @@ TEST(DecimalKey, APointIsACommaAndOneSeparatorAtMost)
     }
 }
 
+// The comma filter drops a comma only beside exactly one separator, where
+// Tecla_Decimal drops it beside any.
+TEST(DecimalKey, TheCommaFilterDropsACommaOnlyBesideOneSeparator)
+{
+    const struct {
+        char key;
+        const char* text;
+        char expected;
+    } keys[] = {{'5', "12", '5'}, {'.', "12", ','}, {',', "1,2", 0}, {'.', "1.2", 0},
+                {',', "1,2,3", ','}, {'a', "", 0},  {8, "1,2", 8},   {13, "1", 0}};
+    for (const auto& k : keys) {
+        qint16 key = k.key;
+        core::Tecla_Decimal_Virgula(key, QString::fromLatin1(k.text));
+        EXPECT_EQ(key, k.expected) << k.key << " after " << k.text;
+    }
+}
+
+TEST_F(KeyFilters, ADecimalEntryFiltersItsKeysAndHoldsItsPlaces)
+{
+    auto* b = new QLineEdit(&window);
+    b->show();
+    core::decimalEntry(store.ctx, b, 2);
+    type(b, "1a2.3,4");
+    EXPECT_EQ(b->text(), "12,34");
+    store.dialogs.expect("Digitar apenas 2 casas decimais", platform::Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    type(b, "5");
+    settle();
+    EXPECT_EQ(b->text(), "12,34");
+    EXPECT_TRUE(store.dialogs.done());
+}
+
 TEST(Separators, AreCountedAndMoreThanOneIsRefused)
 {
     TestStore store(TestStore::Start::EmptyFolder);

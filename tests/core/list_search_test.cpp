@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,53 @@ TEST(OnChoose, EnterAndADoubleClickChooseTheCurrentEntry)
     QTest::mouseDClick(lst->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(chosen.size(), 4);
     EXPECT_EQ(chosen.last(), "AREIA");
+}
+
+// A following search goes back to the first entry when emptied, takes every
+// Enter in its box and chooses by it only as the screen's rule says; its
+// list chooses by Enter, by Space only when asked, and by a double click.
+TEST(FollowingSearch, FollowsEveryChangeAndChoosesAsItsRuleSays)
+{
+    for (const bool spaceChooses : {false, true}) {
+        QWidget screen;
+        auto* box = new QLineEdit(&screen);
+        QListWidget* lst = listOf(&screen, {"AREIA", "ARGILA", "BRITA"});
+        QStringList chosen;
+        core::followingSearch(
+            box, lst, [&] { chosen << lst->currentItem()->text(); },
+            [](const QString& text) { return !text.trimmed().isEmpty(); }, spaceChooses);
+        QSignalSpy boxEnter(box, &QLineEdit::returnPressed);
+        showActive(&screen);
+        box->setFocus();
+
+        QTest::keyClicks(box, "BR");
+        EXPECT_EQ(lst->currentRow(), 2);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(lst->currentRow(), 0) << "an emptied search is back on the first entry";
+
+        QTest::keyClicks(box, "  ");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(chosen.isEmpty()) << "the rule refuses a blank search";
+        box->clear();
+        QTest::keyClicks(box, "ARG");
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(chosen, QStringList{"ARGILA"});
+        EXPECT_EQ(boxEnter.count(), 0) << "Enter is taken either way";
+
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_TRUE(lst->hasFocus());
+        QTest::keyClick(lst, Qt::Key_Down);
+        QTest::keyClick(lst, Qt::Key_Space);
+        EXPECT_EQ(chosen.size(), spaceChooses ? 2 : 1);
+        QTest::keyClick(lst, Qt::Key_Return);
+        EXPECT_EQ(chosen.last(), "BRITA");
+
+        const QPoint at = lst->visualItemRect(lst->item(0)).center();
+        QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(lst->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(chosen.last(), "AREIA") << "spaceChooses " << spaceChooses;
+    }
 }
 
 }  // namespace

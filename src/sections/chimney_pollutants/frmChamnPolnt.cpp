@@ -10,13 +10,11 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
-#include "platform/events.h"
 #include "platform/form.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,9 +30,6 @@ using platform::Icon;
 
 namespace {
 
-constexpr qint16 kBackspace = 8;
-constexpr qint16 kComma = 44;
-constexpr qint16 kPoint = 46;
 const QString kLista = QStringLiteral("frmChamnPolntConsl");
 const QString kChimney = QStringLiteral("NCHAMNIDENT");
 const QString kUtmN = QStringLiteral("QUTMN");
@@ -179,40 +174,12 @@ void frmChamnPolnt::connectRules()
 {
     core::onKeyPress(txtqTempr, [](qint16& key) { core::Somente_Numeros(key); });
     core::onKeyPress(txtqVazao, [](qint16& key) { core::Somente_Numeros(key); });
-    core::onKeyPress(txtqEmiss, [this](qint16& key) {
-        if (key == kPoint)
-            key = kComma;
-        if (key == kComma && core::Contar_Separadores(txtqEmiss->text()) == 1) {
-            key = 0;
-            return;
-        }
-        if (!((key >= '0' && key <= '9') || key == kBackspace || key == kComma))
-            key = 0;
-    });
-    connect(txtqEmiss, &QLineEdit::textEdited, this,
-            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqEmiss, 2); }); });
+    core::decimalEntry(ctx, txtqEmiss, 2);
     core::onKeyPress(txtdPolntConsl, [](qint16& key) { core::Troca_Apostrofo(key); });
-    connect(txtdPolntConsl, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtdPolntConsl, lstdPolnt); });
-    platform::onKeyDown(txtdPolntConsl, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Down) {
-            lstdPolnt->setFocus();
-            return true;
-        }
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            if (!txtdPolntConsl->text().trimmed().isEmpty())
-                core::handled(ctx, [&] { lstdPolnt_DblClick(); });
-            return true;
-        }
-        return false;
-    });
-    platform::onKeyDown(lstdPolnt, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-            return false;
-        core::handled(ctx, [&] { lstdPolnt_DblClick(); });
-        return true;
-    });
-    connect(lstdPolnt, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { lstdPolnt_DblClick(); }); });
+    // Enter on a blank search chooses nothing.
+    core::followingSearch(
+        txtdPolntConsl, lstdPolnt, [this] { core::handled(ctx, [&] { lstdPolnt_DblClick(); }); },
+        [](const QString& text) { return !text.trimmed().isEmpty(); });
 
     // The emission is refused before the focus leaves it, a click included.
     fields().rule(txtqEmiss, {{},

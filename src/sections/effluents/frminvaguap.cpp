@@ -12,15 +12,14 @@
 #include "loads/load_preview.h"
 #include "loads/load_rules.h"
 #include "platform/cursor.h"
-#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/number_text.h"
 #include "platform/text_start.h"
+#include "sections/effluents/screen_parts.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,8 +37,6 @@ using platform::Icon;
 
 namespace {
 
-constexpr qint16 kComma = 44;
-constexpr qint16 kPoint = 46;
 const QString kList = QStringLiteral("frminvntaguar");
 const QString kBruta = QStringLiteral("Bruta");
 const QString kFinal = QStringLiteral("Final");
@@ -72,16 +69,56 @@ const QString kForm = QStringLiteral("IFORMAOBTNC");
 const QString kMonitored = QStringLiteral("MONITORADO");
 const QString kPeriod = QStringLiteral("NPERDC");
 
-bool enterKey(const QKeyEvent* e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
 QLineEdit* hiddenBox(QWidget* parent, const char* name, int maxLength)
 {
     QLineEdit* box = form::textBox(parent, name, 0, 0, 300, 315, maxLength);
     box->hide();
     return box;
+}
+
+// A box of the screen with the name it goes by.
+struct NamedBox {
+    QLineEdit** box;
+    const char* name;
+};
+
+// One concentration's row: its title and headings, the concentration, its
+// unit's symbol and its load, with the sign, exponent and unit boxes the
+// preview and the save carry unseen.
+struct ConcentrationRow {
+    const char* title;
+    int top;
+    NamedBox concentration;
+    const char* symbolPanel;
+    NamedBox symbol;
+    QFrame** loadPanel;
+    const char* loadPanelName;
+    NamedBox load, loadSign, loadExponent, sign, exponent, unit;
+};
+
+// Builds the row into the screen's members; returns its heading.
+QLabel* buildConcentration(QWidget* screen, const ConcentrationRow& row)
+{
+    const int top = row.top;
+    form::label(screen, "", QString::fromUtf8(row.title), 5400, top - 330, 2800, 255);
+    QLabel* heading = form::label(screen, "", QStringLiteral("      Concentração                Unidade"), 5100,
+                                  top - 60, 2460, 255);
+    form::label(screen, "", QStringLiteral("Carga  (Kg/d)"), 7600, top - 60, 1000, 255);
+    *row.concentration.box = form::textBox(screen, row.concentration.name, 5400, top + 200, 1000, 315, 9);
+    auto* symbolPanel = form::make<QFrame>(screen, row.symbolPanel, 6440, top + 200, 760, 315);
+    *row.symbol.box = form::textBox(symbolPanel, row.symbol.name, 0, 0, 760, 315);
+    (*row.symbol.box)->setAlignment(Qt::AlignCenter);
+    symbolPanel->setEnabled(false);
+    QFrame* loadPanel = form::make<QFrame>(screen, row.loadPanelName, 7600, top + 200, 1000, 315);
+    *row.loadPanel = loadPanel;
+    *row.load.box = form::textBox(loadPanel, row.load.name, 0, 0, 1000, 315, 8);
+    *row.loadSign.box = hiddenBox(loadPanel, row.loadSign.name, 1);
+    *row.loadExponent.box = hiddenBox(loadPanel, row.loadExponent.name, 2);
+    loadPanel->setEnabled(false);
+    *row.sign.box = hiddenBox(screen, row.sign.name, 1);
+    *row.exponent.box = hiddenBox(screen, row.exponent.name, 2);
+    *row.unit.box = hiddenBox(screen, row.unit.name, 4);
+    return heading;
 }
 
 }  // namespace
@@ -104,32 +141,22 @@ void frminvaguap::buildControls()
 
     pnldespj = form::make<QFrame>(this, "pnldespj", 90, 690, 11535, 1380);
     pnldespj->setFrameShape(QFrame::StyledPanel);
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        int left, top, width;
-    };
-    const Box boxes[] = {
-        {&txtnprocs, "txtnprocs", "Despejo - Código", 60, 300, 1000},
-        {&txtdProcs, "txtdProcs", "Descrição", 1120, 300, 4200},
-        {&txtnProcsIdent, "txtnProcsIdent", "Ident.", 5380, 300, 600},
-        {&txtqVazao, "txtqVazao", "Vazão (m³/d)", 6040, 300, 1100},
-        {&txtimetdovazao, "txtimetdovazao", "Método", 7200, 300, 700},
-        {&txtnperdclancmdia, "txtnperdclancmdia", "Periodicidade", 7960, 300, 1100},
-        {&txtqdesct, "txtqdesct", "Volume (m³)", 9120, 300, 1100},
-        {&txtqdescthora, "txtqdescthora", "Duração (h)", 10280, 300, 1100},
-        {&txtqvazaorecrc, "txtqvazaorecrc", "Recirculada (m³/d)", 60, 960, 1400},
-        {&txtqvazaolancm, "txtqvazaolancm", "Lançada (m³/d)", 1520, 960, 1400},
-        {&txtndispsfinal, "txtndispsfinal", "Disposição", 2980, 960, 700},
-        {&txtddispsresmdfinal, "txtddispsresmdfinal", "", 3740, 960, 3500},
-        {&txtddispsfinalcompm, "txtddispsfinalcompm", "Complemento", 7300, 960, 4100},
-    };
-    for (const Box& b : boxes) {
-        if (*b.caption)
-            form::label(pnldespj, "", QString::fromUtf8(b.caption), b.left, b.top - 270, b.width, 255);
-        *b.box = form::textBox(pnldespj, b.name, b.left, b.top, b.width, 315);
-    }
+    buildEffluentBoxes(pnldespj, effluentBoxesOf(this),
+                       {.boxes = {{{"Despejo - Código", 60, 300, 1000},
+                                   {"Descrição", 1120, 300, 4200},
+                                   {"Ident.", 5380, 300, 600},
+                                   {"Vazão (m³/d)", 6040, 300, 1100},
+                                   {"Método", 7200, 300, 700},
+                                   {"Periodicidade", 7960, 300, 1100},
+                                   {"Volume (m³)", 9120, 300, 1100},
+                                   {"Duração (h)", 10280, 300, 1100},
+                                   {"Recirculada (m³/d)", 60, 960, 1400},
+                                   {"Lançada (m³/d)", 1520, 960, 1400},
+                                   {"Disposição", 2980, 960, 700},
+                                   {"", 3740, 960, 3500},
+                                   {"Complemento", 7300, 960, 4100}}},
+                        .captionAbove = 270,
+                        .displayOnly = false});
     txtq710 = hiddenBox(pnldespj, "txtq710", 0);
     txtqexpntq710 = hiddenBox(pnldespj, "txtqexpntq710", 0);
     pnldespj->setEnabled(false);
@@ -173,41 +200,33 @@ void frminvaguap::buildPollutant()
     form::label(this, "", QStringLiteral("Forma de Obtenção"), 2700, top - 60, 2340, 255);
     cboiformaobtnc = form::make<QComboBox>(this, "cboiformaobtnc", 2700, top + 200, 2340, 315);
 
-    const QString heading = QStringLiteral("      Concentração                Unidade");
-    form::label(this, "", QStringLiteral("Bruto"), 5400, top - 330, 2800, 255);
-    headingBruta_ = form::label(this, "", heading, 5100, top - 60, 2460, 255);
-    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7600, top - 60, 1000, 255);
-    txtqconcnbruta = form::textBox(this, "txtqconcnbruta", 5400, top + 200, 1000, 315, 9);
-    auto* siglaBruta = form::make<QFrame>(this, "pnlsigla", 6440, top + 200, 760, 315);
-    TXTSIGLA = form::textBox(siglaBruta, "TXTSIGLA", 0, 0, 760, 315);
-    TXTSIGLA->setAlignment(Qt::AlignCenter);
-    siglaBruta->setEnabled(false);
-    pnlcargabruta = form::make<QFrame>(this, "pnlcargabruta", 7600, top + 200, 1000, 315);
-    TXTQCARGABRUTA = form::textBox(pnlcargabruta, "TXTQCARGABRUTA", 0, 0, 1000, 315, 8);
-    TXTISINALCARGABRUTA = hiddenBox(pnlcargabruta, "TXTISINALCARGABRUTA", 1);
-    TXTQEXPNTCARGABRUTA = hiddenBox(pnlcargabruta, "TXTQEXPNTCARGABRUTA", 2);
-    pnlcargabruta->setEnabled(false);
-    TXTISINALCONCNBRUTA = hiddenBox(this, "TXTISINALCONCNBRUTA", 1);
-    TXTQEXPNTCONCNBRUTA = hiddenBox(this, "TXTQEXPNTCONCNBRUTA", 2);
-    txtcuniddmedda = hiddenBox(this, "txtcuniddmedda", 4);
-
+    headingBruta_ = buildConcentration(this, {.title = "Bruto",
+                                              .top = top,
+                                              .concentration = {&txtqconcnbruta, "txtqconcnbruta"},
+                                              .symbolPanel = "pnlsigla",
+                                              .symbol = {&TXTSIGLA, "TXTSIGLA"},
+                                              .loadPanel = &pnlcargabruta,
+                                              .loadPanelName = "pnlcargabruta",
+                                              .load = {&TXTQCARGABRUTA, "TXTQCARGABRUTA"},
+                                              .loadSign = {&TXTISINALCARGABRUTA, "TXTISINALCARGABRUTA"},
+                                              .loadExponent = {&TXTQEXPNTCARGABRUTA, "TXTQEXPNTCARGABRUTA"},
+                                              .sign = {&TXTISINALCONCNBRUTA, "TXTISINALCONCNBRUTA"},
+                                              .exponent = {&TXTQEXPNTCONCNBRUTA, "TXTQEXPNTCONCNBRUTA"},
+                                              .unit = {&txtcuniddmedda, "txtcuniddmedda"}});
     constexpr int lower = top + 1000;
-    form::label(this, "", QStringLiteral("Final"), 5400, lower - 330, 2800, 255);
-    headingFinal_ = form::label(this, "", heading, 5100, lower - 60, 2460, 255);
-    form::label(this, "", QStringLiteral("Carga  (Kg/d)"), 7600, lower - 60, 1000, 255);
-    TXTQCONCNFINAL = form::textBox(this, "TXTQCONCNFINAL", 5400, lower + 200, 1000, 315, 9);
-    auto* siglaFinal = form::make<QFrame>(this, "pnlsigla1", 6440, lower + 200, 760, 315);
-    TXTSIGLA1 = form::textBox(siglaFinal, "TXTSIGLA1", 0, 0, 760, 315);
-    TXTSIGLA1->setAlignment(Qt::AlignCenter);
-    siglaFinal->setEnabled(false);
-    pnlcargafinal = form::make<QFrame>(this, "pnlcargafinal", 7600, lower + 200, 1000, 315);
-    TXTQCARGAFINAL = form::textBox(pnlcargafinal, "TXTQCARGAFINAL", 0, 0, 1000, 315, 8);
-    TXTISINALCARGAFINAL = hiddenBox(pnlcargafinal, "TXTISINALCARGAFINAL", 1);
-    TXTQEXPNTCARGAFINAL = hiddenBox(pnlcargafinal, "TXTQEXPNTCARGAFINAL", 2);
-    pnlcargafinal->setEnabled(false);
-    TXTISINALCONCNFINAL = hiddenBox(this, "TXTISINALCONCNFINAL", 1);
-    TXTQEXPNTCONCNFINAL = hiddenBox(this, "TXTQEXPNTCONCNFINAL", 2);
-    txtcuniddmedda1 = hiddenBox(this, "txtcuniddmedda1", 4);
+    headingFinal_ = buildConcentration(this, {.title = "Final",
+                                              .top = lower,
+                                              .concentration = {&TXTQCONCNFINAL, "TXTQCONCNFINAL"},
+                                              .symbolPanel = "pnlsigla1",
+                                              .symbol = {&TXTSIGLA1, "TXTSIGLA1"},
+                                              .loadPanel = &pnlcargafinal,
+                                              .loadPanelName = "pnlcargafinal",
+                                              .load = {&TXTQCARGAFINAL, "TXTQCARGAFINAL"},
+                                              .loadSign = {&TXTISINALCARGAFINAL, "TXTISINALCARGAFINAL"},
+                                              .loadExponent = {&TXTQEXPNTCARGAFINAL, "TXTQEXPNTCARGAFINAL"},
+                                              .sign = {&TXTISINALCONCNFINAL, "TXTISINALCONCNFINAL"},
+                                              .exponent = {&TXTQEXPNTCONCNFINAL, "TXTQEXPNTCONCNFINAL"},
+                                              .unit = {&txtcuniddmedda1, "txtcuniddmedda1"}});
     for (QLineEdit* box : {txtqconcnbruta, TXTQCONCNFINAL, TXTQCARGABRUTA, TXTQCARGAFINAL})
         box->setAlignment(Qt::AlignRight);
 
@@ -252,19 +271,8 @@ void frminvaguap::buildPickers()
 void frminvaguap::connectRules()
 {
     // A concentration: a plain decimal with a comma, three places at most.
-    for (QLineEdit* box : {txtqconcnbruta, TXTQCONCNFINAL}) {
-        core::onKeyPress(box, [box](qint16& key) {
-            if (key == kPoint)
-                key = kComma;
-            if (key == kComma && core::Contar_Separadores(box->text()) == 1) {
-                key = 0;
-                return;
-            }
-            core::Somente_Numeros_Virgula(key);
-        });
-        connect(box, &QLineEdit::textEdited, this,
-                [this, box] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, box, 3); }); });
-    }
+    for (QLineEdit* box : {txtqconcnbruta, TXTQCONCNFINAL})
+        core::decimalEntry(ctx, box, 3);
     fields().rule(txtqconcnbruta,
                   {{},
                    [this](QWidget*) { return passes(rules::concentration(txtqconcnbruta->text(), true)); },
@@ -288,47 +296,14 @@ void frminvaguap::connectRules()
     // The pollutant search.
     platform::selectOnEntry(txtPol);
     core::onKeyPress(txtPol, [](qint16& key) { core::Troca_Apostrofo(key); });
-    connect(txtPol, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtPol, lstPol); });
-    platform::onKeyDown(txtPol, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Down) {
-            lstPol->setFocus();
-            return true;
-        }
-        if (!enterKey(e))
-            return false;
-        core::handled(ctx, [&] { lstPol_DblClick(); });
-        return true;
-    });
-    platform::onKeyDown(lstPol, [this](QKeyEvent* e) {
-        if (!enterKey(e))
-            return false;
-        core::handled(ctx, [&] { lstPol_DblClick(); });
-        return true;
-    });
-    connect(lstPol, &QListWidget::itemDoubleClicked, this, [this] { core::handled(ctx, [&] { lstPol_DblClick(); }); });
+    const auto always = [](const QString&) { return true; };
+    core::followingSearch(txtPol, lstPol, [this] { core::handled(ctx, [&] { lstPol_DblClick(); }); }, always);
 
     // The unit search: opened for the final concentration after the raw one,
     // it starts a new search.
     platform::selectOnEntry(txtUnid);
-    connect(txtUnid, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtUnid, lstUnid); });
-    platform::onKeyDown(txtUnid, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Down) {
-            lstUnid->setFocus();
-            return true;
-        }
-        if (!enterKey(e))
-            return false;
-        core::handled(ctx, [&] { lstUnid_DblClick(); });
-        return true;
-    });
-    platform::onKeyDown(lstUnid, [this](QKeyEvent* e) {
-        if (!enterKey(e) && e->key() != Qt::Key_Space)
-            return false;
-        core::handled(ctx, [&] { lstUnid_DblClick(); });
-        return true;
-    });
-    connect(lstUnid, &QListWidget::itemDoubleClicked, this,
-            [this] { core::handled(ctx, [&] { lstUnid_DblClick(); }); });
+    core::followingSearch(
+        txtUnid, lstUnid, [this] { core::handled(ctx, [&] { lstUnid_DblClick(); }); }, always, true);
     fields().onLeave(lstUnid, [this] {
         if (target_ == kFinal)
             focusOkOrClose(true);
@@ -339,8 +314,7 @@ void frminvaguap::connectRules()
             [this] { cmdCadastrarParametro->setVisible(txtnPolnt->text().trimmed().isEmpty()); });
     core::onKeyPress(txtdpolntresmd, [](qint16& key) { core::Troca_Apostrofo(key); });
     fields().onLeave(txtdpolntresmd, [this] {
-        form::place(pnldpolnt, 780, 2650, kNarrow, 315);
-        form::place(txtdpolntresmd, 0, 0, kNarrow, 315);
+        describeWidth(kNarrow);
         Verificar_Alteracao();
     });
     fields().onLeave(cboiformaobtnc, [this] { Verificar_Alteracao(); });
@@ -524,13 +498,19 @@ void frminvaguap::showPollutants()
     pnlPol->raise();
 }
 
+// The description's panel and box, narrow or wide.
+void frminvaguap::describeWidth(int width)
+{
+    form::place(pnldpolnt, 780, 2650, width, 315);
+    form::place(txtdpolntresmd, 0, 0, width, 315);
+}
+
 void frminvaguap::lstPol_DblClick()
 {
     QListWidgetItem* item = lstPol->currentItem();
     if (!item)
         return;
-    form::place(pnldpolnt, 780, 2650, kNarrow, 315);
-    form::place(txtdpolntresmd, 0, 0, kNarrow, 315);
+    describeWidth(kNarrow);
     txtdpolntresmd->setText(item->text());
     txtnPolnt->setText(QString::number(item->data(core::kItemData).toInt()));
     pnldpolnt->setEnabled(false);
@@ -552,8 +532,7 @@ void frminvaguap::cmdCadastrarParametro_Click()
     }
     txtnPolnt->setText(QString::number(*code));
     pnldpolnt->setEnabled(true);
-    form::place(pnldpolnt, 780, 2650, kWide, 315);
-    form::place(txtdpolntresmd, 0, 0, kWide, 315);
+    describeWidth(kWide);
     txtdpolntresmd->clear();
     txtdpolntresmd->setFocus();
     ctx.gNovoCodigo = -1;
@@ -636,23 +615,27 @@ void frminvaguap::calclcarg1()
         TXTQEXPNTCONCNFINAL_LostFocus();
 }
 
+// An exponent over 12 is refused and emptied.
+bool frminvaguap::exponentRefused(QLineEdit* exponent)
+{
+    if (exponent->text().isEmpty() || loads::leadingNumber(exponent->text()) <= 12)
+        return false;
+    inform(QStringLiteral("Preenchimento inválido. O valor tem de ser inferior a 13"), Icon::Critical);
+    exponent->clear();
+    return true;
+}
+
 void frminvaguap::TXTQEXPNTCONCNBRUTA_LostFocus()
 {
-    if (!TXTQEXPNTCONCNBRUTA->text().isEmpty() && loads::leadingNumber(TXTQEXPNTCONCNBRUTA->text()) > 12) {
-        inform(QStringLiteral("Preenchimento inválido. O valor tem de ser inferior a 13"), Icon::Critical);
-        TXTQEXPNTCONCNBRUTA->clear();
+    if (exponentRefused(TXTQEXPNTCONCNBRUTA))
         return;
-    }
     openUnits(true);
 }
 
 void frminvaguap::TXTQEXPNTCONCNFINAL_LostFocus()
 {
-    if (!TXTQEXPNTCONCNFINAL->text().isEmpty() && loads::leadingNumber(TXTQEXPNTCONCNFINAL->text()) > 12) {
-        inform(QStringLiteral("Preenchimento inválido. O valor tem de ser inferior a 13"), Icon::Critical);
-        TXTQEXPNTCONCNFINAL->clear();
+    if (exponentRefused(TXTQEXPNTCONCNFINAL))
         return;
-    }
     if (!TXTQCONCNFINAL->text().isEmpty())
         openUnits(false);
     Verificar_Alteracao();
@@ -729,6 +712,16 @@ void frminvaguap::guide(const core::CheckFailure& f)
     }
 }
 
+// The save writes an empty sign as "+", and the loads as the preview computes them.
+void frminvaguap::signsAndLoads()
+{
+    for (QLineEdit* sign : {TXTISINALCONCNBRUTA, TXTISINALCONCNFINAL}) {
+        if (sign->text().isEmpty())
+            sign->setText(QStringLiteral("+"));
+    }
+    calclcarg1();
+}
+
 void frminvaguap::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
@@ -779,16 +772,11 @@ void frminvaguap::Incluir_Poluente()
         refuse(*failure);
         return;
     }
-    if (TXTISINALCONCNBRUTA->text().isEmpty())
-        TXTISINALCONCNBRUTA->setText(QStringLiteral("+"));
-    if (TXTISINALCONCNFINAL->text().isEmpty())
-        TXTISINALCONCNFINAL->setText(QStringLiteral("+"));
-    calclcarg1();
+    signsAndLoads();
     d = draft();
     if (const core::CheckResult missing = rules::newCodeDescription(d, ctx.gNovoCodigo != 0)) {
         pnldpolnt->setEnabled(true);
-        form::place(pnldpolnt, 780, 2650, kWide, 315);
-        form::place(txtdpolntresmd, 0, 0, kWide, 315);
+        describeWidth(kWide);
         refuse(*missing);
         return;
     }
@@ -813,11 +801,7 @@ void frminvaguap::Alterar_Poluente()
         refuse(*failure);
         return;
     }
-    if (TXTISINALCONCNBRUTA->text().isEmpty())
-        TXTISINALCONCNBRUTA->setText(QStringLiteral("+"));
-    if (TXTISINALCONCNFINAL->text().isEmpty())
-        TXTISINALCONCNFINAL->setText(QStringLiteral("+"));
-    calclcarg1();
+    signsAndLoads();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const qint32 unit = ctx.gNUnidd.toInt();
     const store::Save s = saveOf(draft());

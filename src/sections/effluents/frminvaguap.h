@@ -117,6 +117,8 @@ private:
     void cmdCadastrarParametro_Click();
     void openUnits(bool raw);
     void showPollutants();
+    void describeWidth(int width);
+    bool exponentRefused(QLineEdit* exponent);
     void TXTQEXPNTCONCNBRUTA_LostFocus();
     void TXTQEXPNTCONCNFINAL_LostFocus();
     void answerChosen();
@@ -129,6 +131,7 @@ private:
     void cmdOk_Click();
     void Incluir_Poluente();
     void Alterar_Poluente();
+    void signsAndLoads();
     pollutant_store::Save saveOf(const pollutant_rules::Draft& d) const;
     void prepareNext();
     void cmdfechr_Click();

@@ -12,6 +12,7 @@
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
+#include "sections/effluents/screen_parts.h"
 #include "sections/effluents/treatment_store.h"
 
 #include <QFrame>
@@ -104,32 +105,22 @@ void frminvttrat::buildHeader()
 {
     fraDespj = form::frame(this, "fraDespj", QString(), 120, 735, 11475, 1815);
     fraDespj->setEnabled(false);
-    struct Box {
-        QLineEdit** box;
-        const char* name;
-        const char* caption;
-        int left, top, width;
-    };
-    const Box boxes[] = {
-        {&txtnprocs, "txtnprocs", "Código", 120, 120, 900},
-        {&txtdProcs, "txtdProcs", "Despejo", 1080, 120, 4380},
-        {&txtnProcsIdent, "txtnProcsIdent", "Etapa", 5520, 120, 660},
-        {&txtqVazao, "txtqVazao", "Vazão (m³/d)", 6240, 120, 1140},
-        {&txtimetdovazao, "txtimetdovazao", "Método", 7440, 120, 780},
-        {&txtnperdclancmdia, "txtnperdclancmdia", "Periodicidade", 8280, 120, 1080},
-        {&txtqdesct, "txtqdesct", "Volume (m³)", 9420, 120, 960},
-        {&txtqdescthora, "txtqdescthora", "Duração (h)", 10440, 120, 900},
-        {&txtqvazaorecrc, "txtqvazaorecrc", "Vazão Recirculada (m³/d)", 120, 960, 1800},
-        {&txtqvazaolancm, "txtqvazaolancm", "Vazão Lançada (m³/d)", 1980, 960, 1800},
-        {&txtndispsfinal, "txtndispsfinal", "Disposição Final", 3840, 960, 1200},
-        {&txtddispsresmdfinal, "txtddispsresmdfinal", "", 5100, 960, 2880},
-        {&txtddispsfinalcompm, "txtddispsfinalcompm", "Complemento", 8040, 960, 3300},
-    };
-    for (const Box& b : boxes) {
-        if (*b.caption)
-            form::label(fraDespj, "", QString::fromUtf8(b.caption), b.left, b.top, b.width, 255);
-        *b.box = form::displayBox(fraDespj, b.name, b.left, b.top + 285, b.width, 315);
-    }
+    buildEffluentBoxes(fraDespj, effluentBoxesOf(this),
+                       {.boxes = {{{"Código", 120, 405, 900},
+                                   {"Despejo", 1080, 405, 4380},
+                                   {"Etapa", 5520, 405, 660},
+                                   {"Vazão (m³/d)", 6240, 405, 1140},
+                                   {"Método", 7440, 405, 780},
+                                   {"Periodicidade", 8280, 405, 1080},
+                                   {"Volume (m³)", 9420, 405, 960},
+                                   {"Duração (h)", 10440, 405, 900},
+                                   {"Vazão Recirculada (m³/d)", 120, 1245, 1800},
+                                   {"Vazão Lançada (m³/d)", 1980, 1245, 1800},
+                                   {"Disposição Final", 3840, 1245, 1200},
+                                   {"", 5100, 1245, 2880},
+                                   {"Complemento", 8040, 1245, 3300}}},
+                        .captionAbove = 285,
+                        .displayOnly = true});
     // Q7,10 belongs to the effluent editor; here it is carried, not shown.
     lblq710 = form::label(fraDespj, "lblq710", QStringLiteral("Q7,10 (m³/d)"), 10440, 960, 600, 255);
     txtq710 = form::displayBox(fraDespj, "txtq710", 10440, 1245, 600, 315);
