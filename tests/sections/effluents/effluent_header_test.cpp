@@ -63,7 +63,7 @@ TEST(EffluentBoxes, EachMemberIsTheBoxTheHeaderFillsByItsName)
     for (const bool displayOnly : {false, true}) {
         QWidget frame;
         Boxes b{};
-        effluents::EffluentBoxPlaces places{.captionAbove = 300, .displayOnly = displayOnly};
+        effluents::EffluentBoxPlaces places{{}, 300, displayOnly};
         for (int i = 0; i < effluents::kEffluentBoxes; ++i)
             places.boxes[i] = {i == 11 ? "" : "Caption", 100 * i, 600, 90};
         effluents::buildEffluentBoxes(&frame, effluents::effluentBoxesOf(&b), places);
