@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,32 @@ void fillDeclarations(platform::Database& db, int count)
         }
     }
     db.commit();
+}
+
+BareReader::BareReader(const QString& path)
+{
+    sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+}
+
+BareReader::~BareReader()
+{
+    sqlite3_close(db_);
+}
+
+long long BareReader::read(const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db_));
+        std::exit(1);
+    }
+    long long sum = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
+                                                               : sqlite3_column_int64(stmt, c);
+    sqlite3_finalize(stmt);
+    return sum;
 }
 
 }  // namespace bench

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace bench {
 
 // Dialogs for a run that must not ask anything: a box ends it as failed.
@@ -20,5 +22,21 @@ double best(int runs, const std::function<void()>& prepare, const std::function<
 // Many declarations as users leave them: most complete, some without their
 // delivery, some simplified, all written in one transaction.
 void fillDeclarations(platform::Database& db, int count);
+
+// A plain connection that steps through every row of each statement and
+// touches each column, as the least any reader of those rows must do.
+class BareReader {
+public:
+    explicit BareReader(const QString& path);
+    ~BareReader();
+    BareReader(const BareReader&) = delete;
+    BareReader& operator=(const BareReader&) = delete;
+
+    // A sum of what it touched, so that the reads cannot be left out.
+    long long read(const char* sql);
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 }  // namespace bench

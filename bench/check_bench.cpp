@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,36 +35,6 @@ double best(const std::function<void()>& prepare, const std::function<void()>& r
 {
     return bench::best(kRuns, prepare, run);
 }
-
-// A plain connection that steps through every row of each statement and
-// touches each column, as the least any reader of those rows must do.
-class BareReader {
-public:
-    explicit BareReader(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~BareReader() { sqlite3_close(db_); }
-
-    long long read(const char* sql)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db_));
-            std::exit(1);
-        }
-        long long sum = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
-                                                                   : sqlite3_column_int64(stmt, c);
-        sqlite3_finalize(stmt);
-        return sum;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 const char* const kListRows = "SELECT NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA FROM EMPRS";
 
@@ -115,7 +84,7 @@ Result measure(int count)
         [&] { core::openStore(path).reset(); });
     ctx.gDb = core::openStore(path);
     platform::Database& db = ctx.db();
-    BareReader bare(path);
+    bench::BareReader bare(path);
     long long sink = 0;
 
     QList<declaration::store::Declaration> rows;
