@@ -150,11 +150,18 @@ void FileList::refresh()
     if (path_.isEmpty())
         return;
     // The pattern ignores letter case, as the file lists of the old system did.
-    QDir dir(path_);
-    dir.setNameFilters({pattern_});
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    addItems(dir.entryList());
+    for (const FolderFile& file : filesIn(path_, pattern_)) {
+        auto* item = new QListWidgetItem(file.shown, this);
+        item->setData(Qt::UserRole, file.native);
+    }
+}
+
+QList<FolderFile> FileList::files() const
+{
+    QList<FolderFile> listed;
+    for (int i = 0; i < count(); ++i)
+        listed.append({item(i)->data(Qt::UserRole).toByteArray(), item(i)->text()});
+    return listed;
 }
 
 }  // namespace platform

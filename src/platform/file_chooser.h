@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folder_files.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -62,7 +64,8 @@ private:
     QString path_;
 };
 
-// The files of a folder that match a pattern, read when asked.
+// The files of a folder that match a pattern, read when asked. Each entry
+// shows its name and keeps it as the disk holds it.
 class FileList : public QListWidget {
     Q_OBJECT
 public:
@@ -71,6 +74,8 @@ public:
     void setPath(const QString& path);
     void setPattern(const QString& pattern);
     void refresh();
+    // The files listed, in the list's order.
+    QList<FolderFile> files() const;
 
 private:
     QString path_;

@@ -9,10 +9,10 @@
 #include "transfer/folder_import.h"
 #include "transfer/frmImportacaoBar.h"
 #include "transfer/frmImportacaoDir.h"
+#include "transfer/import_file.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -78,7 +78,7 @@ frmImportacaoBar* frmImportacao::progress() const
     return bar_;
 }
 
-void frmImportacao::takeFolder(const QString& folder, const QStringList& files)
+void frmImportacao::takeFolder(const QString& folder, const QList<platform::FolderFile>& files)
 {
     files_ = files;
     txtTotalExis->setText(QString::number(files.size()));
@@ -140,6 +140,20 @@ void frmImportacao::cmdImprt_Click()
     txtTotalLidos->setText(QStringLiteral("0"));
     platform::Database& db = ctx.db();
 
+    // Every file is read before anything is deleted: a file that cannot be
+    // (gone, or not readable) is named, and the store stays as it is.
+    QList<QByteArray> contents;
+    for (const platform::FolderFile& file : std::as_const(files_)) {
+        QByteArray data;
+        if (!platform::readWhole(dir_, file.native, data)) {
+            platform::restoreDefaultCursor();
+            message(kDiskMissing + QStringLiteral(" O Arquivo ") + file.shown +
+                    QStringLiteral(" não pôde ser lido. Nenhum dado foi excluído."));
+            return;
+        }
+        contents.append(data);
+    }
+
     // The store is about to be emptied: a copy of it comes first, and
     // without one nothing is deleted.
     const QString backup = core::backupPath(db.path(), QDate::currentDate());
@@ -161,9 +175,8 @@ void frmImportacao::cmdImprt_Click()
     }
 
     int imported = 0;
-    for (const QString& name : std::as_const(files_))
-        if (!importOne(name, imported))
-            return;
+    for (qsizetype i = 0; i < files_.size(); ++i)
+        importOne(files_.at(i), contents.at(i), imported);
 
     setEnabled(true);
     platform::restoreDefaultCursor();
@@ -174,35 +187,26 @@ void frmImportacao::cmdImprt_Click()
         bar_->close();
 }
 
-bool frmImportacao::importOne(const QString& name, int& imported)
+void frmImportacao::importOne(const platform::FolderFile& file, const QByteArray& data, int& imported)
 {
-    const QString path = dir_ + name;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::restoreDefaultCursor();
-        message(kDiskMissing);
-        return false;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
-
+    const QString& name = file.shown;
     const PreScan scan = preScanFile(ctx.db(), data);
     const QString corrupted = QStringLiteral("O Arquivo ") + name +
                               QStringLiteral(" possui dados que não podem ser importados por este sistema, "
                                              "possivelmente podem estar corrompidos.");
     if (scan.outcome == PreScan::Outcome::Empty) {
         message(QStringLiteral("O Arquivo ") + name + QStringLiteral(" está vazio."));
-        return true;
+        return;
     }
     const std::optional<qint32> nseqnc =
         scan.outcome == PreScan::Outcome::Found ? sequencePart(scan.row) : std::nullopt;
     if (!nseqnc) {
         message(corrupted);
-        return true;
+        return;
     }
     if (!cgcAccepted(scan.row.cgc)) {
         message(QStringLiteral("O Arquivo ") + name + QStringLiteral(" possui o CNPJ inválido, não poderá ser importado"));
-        return true;
+        return;
     }
 
     setEnabled(false);
@@ -215,11 +219,10 @@ bool frmImportacao::importOne(const QString& name, int& imported)
     }
     bar_->show();
     bar_->repaint();
-    if (bar_->Importar(path, *nseqnc)) {
+    if (bar_->Importar(TransferFile(dir_ + name, data), *nseqnc)) {
         ++imported;
         txtTotalLidos->setText(QString::number(imported));
     }
-    return true;
 }
 
 }  // namespace transfer

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/screen.h"
+#include "platform/folder_files.h"
 
 #include <QPointer>
-#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +23,7 @@ public:
 
     // What the chooser took: the folder and the transfer files listed there,
     // which are the files of the run.
-    void takeFolder(const QString& folder, const QStringList& files);
+    void takeFolder(const QString& folder, const QList<platform::FolderFile>& files);
 
     // The folder of the run, ending with a separator; empty until one is taken.
     const QString& gDirImportacao() const { return dir_; }
@@ -45,12 +45,12 @@ private:
     void cmdImprt_Click();
     void cmdProcr_Click();
     void cmdFechr_Click();
-    // One file of the run; false when the run must end.
-    bool importOne(const QString& name, int& imported);
+    // One file of the run, read before the store was emptied.
+    void importOne(const platform::FolderFile& file, const QByteArray& data, int& imported);
     void message(const QString& text);
 
     QString dir_;
-    QStringList files_;
+    QList<platform::FolderFile> files_;
     QPointer<frmImportacaoDir> chooser_;
     QPointer<frmImportacaoBar> bar_;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/cursor.h"
 #include "platform/form.h"
-#include "transfer/import_file.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -30,14 +29,14 @@ frmImportacaoBar::frmImportacaoBar(core::Context& context, QWidget* parent)
     pBar1->setTextVisible(false);
 }
 
-bool frmImportacaoBar::Importar(const QString& path, qint32 nseqnc)
+bool frmImportacaoBar::Importar(const TransferFile& file, qint32 nseqnc)
 {
     bool committed = false;
     {
         platform::WaitCursor wait;
         // The import reports its own failures; one that escapes it still
         // goes through the error routine and never stops the run.
-        core::handled(ctx, [&] { committed = importHook() && importHook()(ctx, path, nseqnc); });
+        core::handled(ctx, [&] { committed = importHook() && importHook()(ctx, file, nseqnc); });
     }
     if (committed) {
         pBar1->setValue(pBar1->value() + 1);

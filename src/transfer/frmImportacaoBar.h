@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "transfer/import_file.h"
 
 #include <functional>
 
@@ -14,16 +15,16 @@ namespace transfer {
 class frmImportacaoBar : public core::Screen {
     Q_OBJECT
 public:
-    using ImportFile = std::function<bool(core::Context&, const QString& path, qint32 nseqnc)>;
+    using ImportFile = std::function<bool(core::Context&, const TransferFile& file, qint32 nseqnc)>;
     // The one-file import the window runs; tests put their own.
     static ImportFile& importHook();
 
     explicit frmImportacaoBar(core::Context& ctx, QWidget* parent = nullptr);
 
-    // Importar: reads the file at path into the store, every row with the
-    // sequence part nseqnc; the bar advances once it is committed. Failures
-    // are reported inside; true when the file's rows are in the store.
-    bool Importar(const QString& path, qint32 nseqnc);
+    // Importar: brings the file into the store, every row with the sequence
+    // part nseqnc; the bar advances once it is committed. Failures are
+    // reported inside; true when the file's rows are in the store.
+    bool Importar(const TransferFile& file, qint32 nseqnc);
 
     QLabel* Label1;
     QProgressBar* pBar1;

@@ -69,9 +69,7 @@ frmImportacaoDir::frmImportacaoDir(core::Context& context, frmImportacao& owner)
 void frmImportacaoDir::Obterdados()
 {
     platform::WaitCursor wait;
-    QStringList files;
-    for (int i = 0; i < File1->count(); ++i)
-        files << File1->item(i)->text();
+    const QList<platform::FolderFile> files = File1->files();
     owner_.takeFolder(File1->path(), files);
     if (files.isEmpty()) {
         platform::restoreDefaultCursor();

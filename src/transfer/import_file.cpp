@@ -153,20 +153,24 @@ void restorePaddedCodes(platform::Database& db, qint32 nseqnc)
 
 }  // namespace
 
-bool importFile(core::Context& ctx, const QString& path, qint32 nseqnc)
+bool importFile(core::Context& ctx, const TransferFile& transferFile, qint32 nseqnc)
 {
-    const QString fileName = QFileInfo(path).fileName();
+    const QString fileName = QFileInfo(transferFile.path).fileName();
     auto refuse = [&](const QString& text) {
         ctx.dialogs->msgBox(text, platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
-    file.close();
+    QByteArray data;
+    if (transferFile.content) {
+        data = *transferFile.content;
+    } else {
+        QFile file(transferFile.path);
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
+    }
 
     platform::Database* db = nullptr;
     try {

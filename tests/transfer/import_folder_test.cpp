@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
@@ -487,6 +490,71 @@ TEST_F(FolderImport, AFailingEmptyingLeavesTheStoreWholeAndEndsTheRun)
     EXPECT_EQ(counts(db), before);
     EXPECT_TRUE(calls.isEmpty());
     expectUsable();
+}
+
+TEST_F(FolderImport, EveryFileIsReadBeforeTheStoreIsEmptied)
+{
+    platform::Database& db = store.db();
+    testing_support::fullDeclarationWithEverySection(db);
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
+    writeCompany("TAVL_1_4_B_2582.TXT", "258", "2", kValidCnpj);
+    openWithFolder();
+    const QByteArray first = companyFile(db, "258", "1", kValidCnpj);
+
+    // The first file gone once the folder was taken: named, and nothing deleted.
+    ASSERT_TRUE(QFile::remove(folder.filePath("TAVL_1_4_A_2581.TXT")));
+    const auto before = counts(db);
+    run([&] {
+        store.dialogs.expect("Disquete não está na unidade especificada. O Arquivo TAVL_1_4_A_2581.TXT não pôde "
+                             "ser lido. Nenhum dado foi excluído.",
+                             Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    });
+    EXPECT_EQ(counts(db), before);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backupOfToday()));
+    EXPECT_EQ(text("txtTotalLidos"), "0");
+    EXPECT_TRUE(button(screen, "cmdImprt")->isEnabled());
+    expectUsable();
+
+    // Back again, the run imports both, also the one that goes while the first is imported.
+    write("TAVL_1_4_A_2581.TXT", first);
+    const frmImportacaoBar::ImportFile real = &transfer::importFile;
+    frmImportacaoBar::importHook() = [&](core::Context& ctx, const auto& file, qint32 nseqnc) {
+        QFile::remove(folder.filePath("TAVL_1_4_B_2582.TXT"));
+        return real(ctx, file, nseqnc);
+    };
+    run([&] { expectConcluded(); });
+    EXPECT_EQ(codes(db, "EMPRS", "NSEQNC"), QList<qint64>({1, 2}));
+    EXPECT_EQ(text("txtTotalLidos"), "2");
+    expectUsable();
+}
+
+// Names as a diskette written elsewhere brings them: Latin-1, not UTF-8.
+TEST_F(FolderImport, AFileWhoseNameIsNotUtf8IsListedAndImported)
+{
+    frmImportacaoBar::importHook() = &transfer::importFile;
+    platform::Database& db = store.db();
+    const QByteArray name = QFile::encodeName(folder.path()) + "/TAVL_1_4_CAF\xC9_2581.TXT";
+    const QByteArray bytes = companyFile(db, "258", "3", kValidCnpj);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    // Qt's own removal of the folder would pass the file over.
+    const struct Unlink {
+        QByteArray path;
+        ~Unlink() { ::unlink(path.constData()); }
+    } removed{name};
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    writeCompany("TAVL_1_4_D_2584.TXT", "258", "4", kValidCnpj);
+
+    openWithFolder();
+    EXPECT_EQ(text("txtTotalExis"), "2");
+    auto* list = find<platform::FileList>(screen->chooser(), "File1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "TAVL_1_4_CAFÉ_2581.TXT");
+    run([&] { expectConcluded(); });
+    EXPECT_EQ(codes(db, "EMPRS", "NSEQNC"), QList<qint64>({3, 4}));
+    EXPECT_EQ(text("txtTotalLidos"), "2");
 }
 
 // The pre-scan reads the company row alone, whatever comes before it.
