@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QStorageInfo>
 
+#include <utility>
+
 namespace platform {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
@@ -50,7 +52,17 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
 {
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     model_->setRootPath(QDir::rootPath());
+    // A folder that goes away on the disk moves the highlight to its
+    // neighbour; the chosen folder stays the one the user chose, and the
+    // tree highlights none. Marked before the view and its selection
+    // handle the removal, which they do in the order of connection.
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { removing_ = true; });
     setModel(model_);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+        removing_ = false;
+        if (std::exchange(chosenRemoved_, false))
+            selectionModel()->clear();
+    });
     for (int c = 1; c < model_->columnCount(); ++c)
         hideColumn(c);
     header()->hide();
@@ -70,6 +82,10 @@ DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemMod
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (!index.isValid())
             return;
+        if (removing_) {
+            chosenRemoved_ = true;
+            return;
+        }
         const QString p = model_->filePath(index);
         if (p != path_) {
             path_ = p;

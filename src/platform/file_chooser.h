@@ -47,6 +47,8 @@ private:
     QFileSystemModel* model_;
     QString path_;
     bool following_ = false;
+    bool removing_ = false;
+    bool chosenRemoved_ = false;
 };
 
 // The chosen folder of a folder tree, in full: the middle of a path too

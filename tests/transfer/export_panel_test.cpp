@@ -153,4 +153,38 @@ TEST_F(HomeExport, AFailedExportSaysSoAndStillOffersTheForm)
     EXPECT_TRUE(find<QWidget>(home, "Label12")->isEnabled());
 }
 
+TEST_F(HomeExport, AChosenFolderThatIsGoneGetsNoFileAnywhere)
+{
+    const auto k = testing_support::fullDeclarationWithEverySection(store.db());
+    const QVariant status = store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {k.code.nseqnc});
+    ASSERT_TRUE(QDir(out.path()).mkpath("a") && QDir(out.path()).mkpath("b"));
+    chooseFolder(out.filePath("a"));
+    platform::DirList* dir = home->Picture6->Dir1;
+    const QPersistentModelIndex parent = dir->currentIndex().parent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dir->model()->rowCount(parent) == 2; }));
+
+    // The tree sees the folder go; the panel keeps it as the chosen one.
+    ASSERT_TRUE(QDir(out.path()).rmdir("a"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dir->model()->rowCount(parent) == 1; }));
+    testing_support::settle();
+    EXPECT_EQ(dir->path(), out.filePath("a"));
+    EXPECT_FALSE(dir->currentIndex().isValid());
+    EXPECT_EQ(find<QLabel>(home, "lblPasta")->toolTip(), out.filePath("a"));
+
+    store.dialogs.expect("Disquete não está na unidade especificada.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX")
+        .expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);
+    clickButton("cmdExportar");
+    store.dialogs.verifyDone();
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(out.filePath("b")).isEmpty());
+    EXPECT_EQ(store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {k.code.nseqnc}), status);
+
+    // A folder the user then picks is taken.
+    chooseFolder(out.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dir->model()->rowCount(dir->currentIndex()) == 1; }));
+    dir->setFocus();
+    QTest::keyClicks(dir, "b");
+    EXPECT_EQ(dir->path(), out.filePath("b"));
+}
+
 }  // namespace
