@@ -42,6 +42,25 @@ QString inUse(const QString& path)
            QStringLiteral(" está sendo usado por outro programa. Feche esse programa e inicie este novamente.");
 }
 
+QString unreadable(const QString& path)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" não pode ser lido. Verifique se o arquivo e a sua pasta permitem leitura e gravação.");
+}
+
+QString cannotCreate(const QString& path)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" não pode ser criado. Verifique se a sua pasta permite gravação e se há espaço no disco.");
+}
+
+QString noFolder(const QString& path)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" não pode ser criado, porque a sua pasta não pode ser criada. Verifique se as pastas do "
+                          "caminho existem e permitem gravação.");
+}
+
 bool isBusy(const platform::EngineError& e)
 {
     const int primary = e.number() & 0xff;
@@ -176,6 +195,13 @@ bool isDamage(const platform::EngineError& e)
     return primary == 26 || primary == 11;
 }
 
+// SQLite's answers for a file the system does not let it open or read.
+bool isUnreadable(const platform::EngineError& e)
+{
+    const int primary = e.number() & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_IOERR;
+}
+
 }  // namespace
 
 StoreRefused::StoreRefused(const QString& message) : std::runtime_error(message.toStdString()), message_(message)
@@ -267,10 +293,18 @@ void upgradeStore(platform::Database& db)
 std::unique_ptr<platform::Database> openStore(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.exists() || (file.isFile() && file.size() == 0))
-        createStore(path);
-    else if (!file.isFile())
+    // The program folder may not be there yet; without it there is no store.
+    if (!QDir().mkpath(file.absolutePath()))
+        throw StoreRefused(noFolder(path));
+    if (!file.exists() || (file.isFile() && file.size() == 0)) {
+        try {
+            createStore(path);
+        } catch (const platform::EngineError& e) {
+            throw StoreRefused(isBusy(e) ? inUse(path) : cannotCreate(path));
+        }
+    } else if (!file.isFile()) {
         throw StoreRefused(damaged(path));
+    }
 
     std::unique_ptr<platform::Database> db;
     int version = 0;
@@ -283,6 +317,8 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
     } catch (const platform::EngineError& e) {
         if (isBusy(e))
             throw StoreRefused(inUse(path));
+        if (isUnreadable(e))
+            throw StoreRefused(unreadable(path));
         if (!isDamage(e))
             throw;
         throw StoreRefused(damaged(path));

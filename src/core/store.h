@@ -23,11 +23,12 @@ private:
     QString message_;
 };
 
-// Opens the store at path. A missing or empty file is first built from the
-// schema and reference data built into the program; a store of an older
-// version is copied to a dated backup beside it and upgraded. Throws
-// StoreRefused for a file that is no store or one of a newer version, and
-// the engine's error when creating or upgrading fails.
+// Opens the store at path, making its folder when missing. A missing or
+// empty file is first built from the schema and reference data built into
+// the program; a store of an older version is copied to a dated backup
+// beside it and upgraded. Throws StoreRefused for a file that is no store or
+// one of a newer version, and for one that cannot be read or created (its
+// folder included), and the engine's error when upgrading fails.
 std::unique_ptr<platform::Database> openStore(const QString& path);
 
 // Builds a new store file at path from the built-in schema and reference

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -293,6 +295,100 @@ TEST(Store, ADatabaseWithNoneOfTheProgramsTablesIsNotTakenForAStore)
     EXPECT_EQ(refusal(path),
               "O arquivo de dados " + path + " está danificado ou não é um arquivo de dados do programa.");
     EXPECT_EQ(digest(path), before);
+}
+
+// The permissions of a file bind root only as another user: the open is
+// made as one then.
+class AsAnotherUser {
+public:
+    AsAnotherUser() : root_(::geteuid() == 0)
+    {
+        if (root_) {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~AsAnotherUser()
+    {
+        if (root_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    bool root_;
+};
+
+TEST(Store, AStoreThatCannotBeOpenedOrCreatedIsRefusedNamingTheFileAndTheCause)
+{
+    using std::filesystem::perms;
+    struct Case {
+        const char* what;
+        // Makes the store at the path given and returns the path to open.
+        std::function<QString(const QString& folder)> make;
+        perms folder;
+        QString message;  // %1 the path opened
+    };
+    const Case cases[] = {
+        {"an unreadable store",
+         [](const QString& folder) {
+             const QString p = folder + "/QDX.db";
+             core::createStore(p);
+             std::filesystem::permissions(p.toStdString(), perms::none);
+             return p;
+         },
+         perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+         "O arquivo de dados %1 não pode ser lido. Verifique se o arquivo e a sua pasta permitem leitura e "
+         "gravação."},
+        {"an empty store in a folder that cannot be written",
+         [](const QString& folder) {
+             const QString p = folder + "/QDX.db";
+             writeFile(p, {});
+             return p;
+         },
+         perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec | perms::others_read |
+             perms::others_exec,
+         "O arquivo de dados %1 não pode ser criado. Verifique se a sua pasta permite gravação e se há espaço "
+         "no disco."},
+        {"a folder under a file",
+         [](const QString& folder) {
+             writeFile(folder + "/arquivo", "not a folder");
+             return folder + "/arquivo/casa/QDX.db";
+         },
+         perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+         "O arquivo de dados %1 não pode ser criado, porque a sua pasta não pode ser criada. Verifique se as "
+         "pastas do caminho existem e permitem gravação."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStore store(TestStore::Start::EmptyFolder);
+        const QString path = c.make(store.folder());
+        const bool wasEmpty = QFileInfo::exists(path) && QFileInfo(path).size() == 0;
+        const std::filesystem::path folder(store.folder().toStdString());
+        std::filesystem::permissions(folder, c.folder);
+        QString message;
+        {
+            const AsAnotherUser other;
+            try {
+                core::openStore(path);
+                message = "opened";
+            } catch (const core::StoreRefused& e) {
+                message = e.message();
+            } catch (const platform::EngineError& e) {
+                message = QString::number(e.number()) + ":" + e.description();
+            }
+        }
+        std::filesystem::permissions(folder, perms::owner_all);
+        if (QFileInfo(path).exists())
+            std::filesystem::permissions(path.toStdString(), perms::owner_read | perms::owner_write);
+        EXPECT_EQ(message, c.message.arg(QDir::toNativeSeparators(path)));
+        // Nothing is left beside it, and an empty file stays empty.
+        EXPECT_FALSE(QFile::exists(path + ".new"));
+        if (wasEmpty) {
+            EXPECT_EQ(QFileInfo(path).size(), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -106,6 +106,29 @@ TEST_F(Frame, AStoreItCannotWorkOnIsReportedOnceAndTheStartEnds)
     }
 }
 
+TEST_F(Frame, AProgramFolderThatCannotBeMadeIsReportedAndTheStartEnds)
+{
+    QFile file(store.folder() + "/arquivo");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("TAVOLIM_HOME", (store.folder() + "/arquivo/casa").toUtf8());
+    store.dialogs.expect("O arquivo de dados " + store.folder() +
+                             "/arquivo/casa/QDX.db não pode ser criado, porque a sua pasta não pode ser criada. "
+                             "Verifique se as pastas do caminho existem e permitem gravação.",
+                         Answer::Ok, platform::Buttons::Ok, platform::Icon::Critical);
+
+    MDIForm1* frame = MDIForm1::load(store.ctx);
+    testing_support::settle();
+    store.dialogs.verifyDone();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(store.ctx.gDb);
+    EXPECT_EQ(listsShown, 0);
+    EXPECT_FALSE(shell::F1_TelaPrincipal::existing());
+    EXPECT_EQ(programEnded, 1);
+    delete frame;
+    testing_support::settle();
+}
+
 TEST_F(Frame, HoldsOneScreenAtATimeAndReloadsAfterClosing)
 {
     MDIForm1::load(store.ctx);
