@@ -95,6 +95,26 @@ protected:
         return find<W>(e, name);
     }
 
+    // The boiler of unit 2: step 1 (process 1090), source 1002.
+    static EditTask boilerTask(const char* operation, qint64 item = 0)
+    {
+        EditTask t = task(operation, item);
+        t.step = StepKey{1, 1090};
+        t.source = SourceKey{1002, 1};
+        return t;
+    }
+
+    std::optional<platform::Row> boilerMaterial(qint64 code)
+    {
+        const platform::Rows r = store.db().query(
+            "SELECT * FROM ARFONTEMATRIPRIMA WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = 2 AND "
+            "NPROCSIDENT = 1 AND CFONTE = 1002 AND NFONTEIDENT = 1 AND CMATRIPRIMA = ?",
+            id(key) + QVariantList{code});
+        if (r.isEmpty())
+            return std::nullopt;
+        return r.first();
+    }
+
     // A row of the booth's table, by its last key column.
     std::optional<platform::Row> boothRow(const char* table, const char* column, qint64 value)
     {
@@ -524,6 +544,42 @@ TEST_F(AirItems, AlteringAMaterial)
         store.dialogs.verifyDone();
         testing_support::settle();
     }
+}
+
+// The boiler of unit 2 has its capacity in t vapor/h. The source's box
+// shows the machine's unit; the material's box shows only what is picked
+// for the material, and "&Ok" without a pick is refused.
+TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
+{
+    store.ctx.gNUnidd = QStringLiteral("2");
+    frmfontepolucatmsf* e = openEdit(boilerTask("Incluir_Material"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+    EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
+
+    pick(w(e, "txtPesquisa"), "verniz");
+    type(w(e, "txtqMatriPrima"), "12");
+    QTest::keyClick(w(e, "txtqMatriPrima"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
+    EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
+    store.dialogs.expect("Seleção Obrigatória da Unidade da Quantidade de Material", Answer::Ok, Buttons::Ok,
+                         Icon::Critical, "QDX");
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
+    EXPECT_FALSE(boilerMaterial(13000003));
+
+    pick(w(e, "txtPesquisa_Medidas"), "quilog");
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+    store.dialogs.expect(kIncluded, Answer::Yes);
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(boilerMaterial(13000003).value()["CUNIDDMEDDA"].toInt(), 2101);
+
+    // The next material starts without a unit, the source's stays.
+    EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
 }
 
 TEST_F(AirItems, TheDirtyCheckComparesWithTheHandedOverRow)
