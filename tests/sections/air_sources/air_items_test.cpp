@@ -582,6 +582,46 @@ TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
     EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
 }
 
+// Altered, a material shows its own unit beside the machine's, and the unit
+// list opened on leaving the quantity starts on it: Enter keeps it.
+TEST_F(AirItems, AlteringAMaterialKeepsItsUnitOnEnter)
+{
+    store.ctx.gNUnidd = QStringLiteral("2");
+    store.db().execute("INSERT INTO ARFONTEMATRIPRIMA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, "
+                       "NFONTEIDENT, CMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA, DMATRIPRIMA) VALUES (?, ?, ?, 2, 1, "
+                       "1090, 1002, 1, 99990005, 2.5, 2101, 'PÓ DE SERRA')",
+                       id(key));
+    frmfontepolucatmsf* e = openEdit(boilerTask("Alterar_Material", 99990005));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+
+    // The description, then the quantity, each left by Tab.
+    ASSERT_EQ(focused(), w(e, "txtdMatriPrima"));
+    QTest::keyClicks(focused(), " FINO");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QLineEdit* quantity = w(e, "txtqMatriPrima");
+    ASSERT_EQ(focused(), quantity);
+    quantity->selectAll();
+    QTest::keyClicks(quantity, "3");
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    ASSERT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
+    EXPECT_EQ(w<QListWidget>(e, "lstUniddMedda")->currentItem()->text(), "Quilograma");
+    QTest::keyClick(w(e, "txtPesquisa_Medidas"), Qt::Key_Return);
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    const auto row = boilerMaterial(99990005);
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ((*row)["QMATRIPRIMA"].toDouble(), 3.0);
+    EXPECT_EQ((*row)["CUNIDDMEDDA"].toInt(), 2101);
+    EXPECT_EQ((*row)["DMATRIPRIMA"].toString(), "PÓ DE SERRA FINO");
+    EXPECT_TRUE(backOnList());
+}
+
 TEST_F(AirItems, TheDirtyCheckComparesWithTheHandedOverRow)
 {
     frmfontepolucatmsf* e = openEdit(task("Alterar_Material", 13000001));
