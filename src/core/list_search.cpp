@@ -86,6 +86,29 @@ void Localizar_Lista(QLineEdit* txt, QListWidget* lst)
     }
 }
 
+bool selectCode(QListWidget* lst, const QVariant& code)
+{
+    // Codes come as numbers from the store and as text from hidden boxes.
+    const QString wanted = code.isNull() ? QString() : code.toString().trimmed();
+    if (wanted.isEmpty())
+        return false;
+    for (int i = 0; i < lst->count(); ++i) {
+        QListWidgetItem* item = lst->item(i);
+        if (item->data(kItemData).toString().trimmed() == wanted) {
+            lst->setCurrentItem(item);
+            lst->scrollToItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
+void selectCodeOrFirst(QListWidget* lst, const QVariant& code)
+{
+    if (!selectCode(lst, code) && lst->count() > 0)
+        lst->setCurrentRow(0);
+}
+
 void AutoCompletar(qint16& KeyAscii, QLineEdit* txt, QListWidget* lst)
 {
     const QString text = txt->text();

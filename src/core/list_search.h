@@ -27,6 +27,14 @@ int AddItem(QListWidget* lst, const QString& text, const QVariant& itemData = {}
 // first entry when the box is empty. When none matches the selection stays.
 void Localizar_Lista(QLineEdit* txt, QListWidget* lst);
 
+// Selects the entry whose item data is the code, scrolled into view, and
+// returns true; false, the selection as it was, when no entry carries it (an
+// empty code included). A pick list opened on a field that holds a value
+// starts on that value, so that Enter keeps it.
+bool selectCode(QListWidget* lst, const QVariant& code);
+// The same for a list that otherwise opens on its first entry.
+void selectCodeOrFirst(QListWidget* lst, const QVariant& code);
+
 // For a box's key-press handler: turns the box into an auto-completing field
 // over the list. Each key extends the typed beginning (the text before the
 // selected part); the box then shows the first entry that begins with it,

@@ -53,6 +53,41 @@ TEST(LocalizarLista, SelectsTheFirstItemThatBeginsWithTheText)
     EXPECT_EQ(empty.currentRow(), -1);
 }
 
+TEST(SelectCode, SelectsTheEntryThatCarriesTheCodeOrLeavesTheSelection)
+{
+    QListWidget lst;
+    core::AddItem(&lst, "Grama por litro", 9104);
+    core::AddItem(&lst, "Miligrama por litro", qint64(9101));
+    core::AddItem(&lst, "Resíduo", QStringLiteral("A007"));
+    lst.setCurrentRow(0);
+    const struct {
+        QVariant code;
+        bool found;
+        int row;  // the row selected afterwards
+    } cases[] = {
+        {9101, true, 1},
+        {QStringLiteral("9104"), true, 0},  // as a hidden box holds it
+        {QStringLiteral(" 9101 "), true, 1},
+        {QStringLiteral("A007"), true, 2},
+        {9999, false, 2},  // unknown: the selection stays
+        {QString(), false, 2},
+        {QVariant(), false, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(core::selectCode(&lst, c.code), c.found) << c.code.toString().toStdString();
+        EXPECT_EQ(lst.currentRow(), c.row) << c.code.toString().toStdString();
+    }
+
+    // A list that otherwise opens on its first entry.
+    core::selectCodeOrFirst(&lst, QStringLiteral("9101"));
+    EXPECT_EQ(lst.currentRow(), 1);
+    core::selectCodeOrFirst(&lst, QVariant());
+    EXPECT_EQ(lst.currentRow(), 0);
+    QListWidget empty;
+    core::selectCodeOrFirst(&empty, 9101);
+    EXPECT_EQ(empty.currentRow(), -1);
+}
+
 TEST(AddItem, ASortedListPlacesEachEntryIgnoringCaseAndKeepsItsData)
 {
     QListWidget lst;

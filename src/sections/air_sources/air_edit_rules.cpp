@@ -223,7 +223,9 @@ core::CheckResult materialCheck(const MaterialDraft& d, bool include)
     if (blankValue(d.quantity))
         return failure(QStringLiteral("txtqMatriPrima"),
                        QStringLiteral("Preenchimento Obrigatório da Quantidade de Material"));
-    if (d.unitSymbol.isEmpty())
+    // A symbol without its code is no unit picked: a row stored with unit 0
+    // is lost to every list that joins the unit.
+    if (d.unitSymbol.isEmpty() || d.unitCode <= 0)
         return failure(d.unitSearchVisible ? QStringLiteral("txtPesquisa_Medidas") : QString(),
                        QStringLiteral("Seleção Obrigatória da Unidade da Quantidade de Material"));
     return std::nullopt;

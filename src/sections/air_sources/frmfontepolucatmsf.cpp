@@ -37,11 +37,12 @@ const QString kAlterarFonte = QStringLiteral("Alterar_Fonte");
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kSecondRole = Qt::UserRole + 1;
 
-// The columns of the bound fields.
+// The columns of the bound fields. The machine's capacity unit has a column
+// of its own: the material level's unit box is another field.
 const QString kStep = QStringLiteral("NPROCSIDENT");
 const QString kQuantity = QStringLiteral("QFONTE");
 const QString kCapacity = QStringLiteral("QCAPCD");
-const QString kUnit = QStringLiteral("CSIGLAUNIDD");
+const QString kUnit = QStringLiteral("CSIGLAUNIDD1");
 const QString kHours = QStringLiteral("QPERDOFUNCMHORA");
 const QString kDays = QStringLiteral("QPERDOFUNCMDIA");
 const QString kChimney = QStringLiteral("NCHAMNIDENT");

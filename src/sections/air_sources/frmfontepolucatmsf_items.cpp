@@ -503,8 +503,9 @@ bool frmfontepolucatmsf::quantityLeaves(QWidget* next)
     fAlterou();
     if (m.lstUniddMedda->isHidden() && next != cmdfechar && next != cmdCancelar) {
         m.lstUniddMedda->show();
-        selectFirst(m.lstUniddMedda);
         m.txtPesquisa_Medidas->clear();
+        // On the material's unit when it has one, so that Enter keeps it.
+        core::selectCodeOrFirst(m.lstUniddMedda, m.txtcSiglaUnidd->text().isEmpty() ? QVariant() : m.unitTag);
         m.txtPesquisa_Medidas->show();
         m.lblMsgUniddMedda->show();
         if (!byClick)

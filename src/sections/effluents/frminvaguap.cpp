@@ -546,6 +546,8 @@ void frminvaguap::openUnits(bool raw)
     pnlUnid->raise();
     lblUnid->setText(raw ? QStringLiteral("Unid. Medida Concentração Bruta")
                          : QStringLiteral("Unid. Medida Concentração FINAL"));
+    // On the concentration's own unit, so that Enter keeps it.
+    core::selectCode(lstUnid, (raw ? txtcuniddmedda : txtcuniddmedda1)->text());
     // A click lands where it is made.
     if (!fields().leavingByClick())
         txtUnid->setFocus();

@@ -456,7 +456,9 @@ void frmMaqnsEqptos::openUnitList(const QString& which)
                                  : QStringLiteral("Unidades de Medida de Capacidade"));
     lblUniddMedda->show();
     txtdUniddMedda->clear();
-    core::Localizar_Lista(txtdUniddMedda, wanted);
+    // On the machine's unit while its box shows one, so that Enter keeps it.
+    QLineEdit* unit = power ? txtcUnidd : txtcUnidd1;
+    core::selectCodeOrFirst(wanted, unit->text().isEmpty() ? QString() : tagOf(unit));
     txtdUniddMedda->show();
     lblMsgUniddMedda->show();
     other->hide();

@@ -419,8 +419,8 @@ bool frmMateriaPrima::quantityLeaves(QWidget* next)
         setChanged(true);
     if (!lstUniddMedda->isVisible() && next != cmdCancelar && next != cmdfechar) {
         lstUniddMedda->show();
-        if (lstUniddMedda->count() > 0)
-            lstUniddMedda->setCurrentRow(0);
+        // On the material's unit, so that Enter keeps it.
+        core::selectCodeOrFirst(lstUniddMedda, txtcUnidd->text());
         txtPesquisa_Medidas->show();
         lblMsgUniddMedda->show();
         if (!byClick)
@@ -432,8 +432,7 @@ bool frmMateriaPrima::quantityLeaves(QWidget* next)
 void frmMateriaPrima::openUnitList()
 {
     lstUniddMedda->show();
-    if (lstUniddMedda->count() > 0)
-        lstUniddMedda->setCurrentRow(0);
+    core::selectCodeOrFirst(lstUniddMedda, txtcUnidd->text());
     txtPesquisa_Medidas->show();
     lblMsgUniddMedda->show();
     txtPesquisa_Medidas->setFocus();

@@ -341,6 +341,16 @@ TEST_F(AirEdit, MaterialChecksInOrder)
     EXPECT_EQ(v.description, "Areia fina");
 }
 
+// A unit shown without its code was never picked: the row would be stored
+// with unit 0 and lost to the lists.
+TEST_F(AirEdit, AMaterialUnitWithoutItsCodeIsRefused)
+{
+    const QString unitMsg = "Seleção Obrigatória da Unidade da Quantidade de Material";
+    for (const bool include : {true, false})
+        expectResult(rules::materialCheck({"5", "Areia", "1", "t vapor/h", 0, true}, include),
+                     {unitMsg, "txtPesquisa_Medidas"}, include ? "include" : "alter");
+}
+
 TEST_F(AirEdit, MaterialListsAndNumbering)
 {
     namespace dict = core::dictionary;

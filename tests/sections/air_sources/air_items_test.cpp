@@ -95,6 +95,26 @@ protected:
         return find<W>(e, name);
     }
 
+    // The boiler of unit 2: step 1 (process 1090), source 1002.
+    static EditTask boilerTask(const char* operation, qint64 item = 0)
+    {
+        EditTask t = task(operation, item);
+        t.step = StepKey{1, 1090};
+        t.source = SourceKey{1002, 1};
+        return t;
+    }
+
+    std::optional<platform::Row> boilerMaterial(qint64 code)
+    {
+        const platform::Rows r = store.db().query(
+            "SELECT * FROM ARFONTEMATRIPRIMA WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = 2 AND "
+            "NPROCSIDENT = 1 AND CFONTE = 1002 AND NFONTEIDENT = 1 AND CMATRIPRIMA = ?",
+            id(key) + QVariantList{code});
+        if (r.isEmpty())
+            return std::nullopt;
+        return r.first();
+    }
+
     // A row of the booth's table, by its last key column.
     std::optional<platform::Row> boothRow(const char* table, const char* column, qint64 value)
     {
@@ -524,6 +544,82 @@ TEST_F(AirItems, AlteringAMaterial)
         store.dialogs.verifyDone();
         testing_support::settle();
     }
+}
+
+// The boiler of unit 2 has its capacity in t vapor/h. The source's box
+// shows the machine's unit; the material's box shows only what is picked
+// for the material, and "&Ok" without a pick is refused.
+TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
+{
+    store.ctx.gNUnidd = QStringLiteral("2");
+    frmfontepolucatmsf* e = openEdit(boilerTask("Incluir_Material"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+    EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
+
+    pick(w(e, "txtPesquisa"), "verniz");
+    type(w(e, "txtqMatriPrima"), "12");
+    QTest::keyClick(w(e, "txtqMatriPrima"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
+    EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
+    store.dialogs.expect("Seleção Obrigatória da Unidade da Quantidade de Material", Answer::Ok, Buttons::Ok,
+                         Icon::Critical, "QDX");
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
+    EXPECT_FALSE(boilerMaterial(13000003));
+
+    pick(w(e, "txtPesquisa_Medidas"), "quilog");
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+    store.dialogs.expect(kIncluded, Answer::Yes);
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(boilerMaterial(13000003).value()["CUNIDDMEDDA"].toInt(), 2101);
+
+    // The next material starts without a unit, the source's stays.
+    EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+}
+
+// Altered, a material shows its own unit beside the machine's, and the unit
+// list opened on leaving the quantity starts on it: Enter keeps it.
+TEST_F(AirItems, AlteringAMaterialKeepsItsUnitOnEnter)
+{
+    store.ctx.gNUnidd = QStringLiteral("2");
+    store.db().execute("INSERT INTO ARFONTEMATRIPRIMA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, "
+                       "NFONTEIDENT, CMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA, DMATRIPRIMA) VALUES (?, ?, ?, 2, 1, "
+                       "1090, 1002, 1, 99990005, 2.5, 2101, 'PÓ DE SERRA')",
+                       id(key));
+    frmfontepolucatmsf* e = openEdit(boilerTask("Alterar_Material", 99990005));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+
+    // The description, then the quantity, each left by Tab.
+    ASSERT_EQ(focused(), w(e, "txtdMatriPrima"));
+    QTest::keyClicks(focused(), " FINO");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QLineEdit* quantity = w(e, "txtqMatriPrima");
+    ASSERT_EQ(focused(), quantity);
+    quantity->selectAll();
+    QTest::keyClicks(quantity, "3");
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    ASSERT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
+    EXPECT_EQ(w<QListWidget>(e, "lstUniddMedda")->currentItem()->text(), "Quilograma");
+    QTest::keyClick(w(e, "txtPesquisa_Medidas"), Qt::Key_Return);
+    EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
+    EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
+
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    const auto row = boilerMaterial(99990005);
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ((*row)["QMATRIPRIMA"].toDouble(), 3.0);
+    EXPECT_EQ((*row)["CUNIDDMEDDA"].toInt(), 2101);
+    EXPECT_EQ((*row)["DMATRIPRIMA"].toString(), "PÓ DE SERRA FINO");
+    EXPECT_TRUE(backOnList());
 }
 
 TEST_F(AirItems, TheDirtyCheckComparesWithTheHandedOverRow)

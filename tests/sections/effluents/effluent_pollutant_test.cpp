@@ -729,6 +729,52 @@ TEST_F(PollutantEditorTest, AnAlterationShowsTheStoredPollutant)
     EXPECT_FALSE(edit->cmdOk->isEnabled());
 }
 
+// Leaving a concentration of a stored pollutant opens the unit list on that
+// concentration's unit: Enter keeps the unit, the loads and the efficiency.
+TEST_F(PollutantEditorTest, EnterInTheUnitListOpenedOnLeavingKeepsTheStoredUnit)
+{
+    // Stored as this effluent's flows compute them: 350 and 40 mg/L.
+    add("AGUAPOLNT",
+        {"NUNIDD", "NPROCS", "NPROCSIDENT", "NPOLNT", "IFORMAOBTNC", "QCONCNBRUTA", "ISINALCONCNBRUTA",
+         "QEXPNTCONCNBRUTA", "CUNIDDMEDDA", "QCONCNFINAL", "ISINALCONCNFINAL", "QEXPNTCONCNFINAL", "CUNIDDMEDDA1",
+         "PEFICNTRATM", "QCARGABRUTA", "QCARGAFINAL"},
+        {1, 100202, 1, 107, "C", 350.0, "+", 0, 9101, 40.0, "+", 0, 9101, 88.571, 4.515, 0.5});
+    for (const bool raw : {true, false}) {
+        SCOPED_TRACE(raw ? "raw" : "final");
+        frminvaguap* edit = open("AP", 1, 107);
+        ASSERT_TRUE(edit);
+        QLineEdit* box = raw ? edit->txtqconcnbruta : edit->TXTQCONCNFINAL;
+        click(box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(focused(), edit->txtUnid);
+        ASSERT_EQ(edit->unitTarget(), raw ? "Bruta" : "Final");
+        EXPECT_EQ(edit->lstUnid->currentItem()->text(), "Miligrama por litro");
+        QTest::keyClick(edit->txtUnid, Qt::Key_Return);
+        for (QLineEdit* unit : {edit->txtcuniddmedda, edit->txtcuniddmedda1})
+            EXPECT_EQ(unit->text(), "9101");
+        for (QLineEdit* symbol : {edit->TXTSIGLA, edit->TXTSIGLA1})
+            EXPECT_EQ(symbol->text(), "mg/L");
+        EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,515");
+        EXPECT_EQ(edit->TXTQCARGAFINAL->text(), "0,5");
+        EXPECT_EQ(edit->txttotalefici->text(), "88,571");
+        EXPECT_FALSE(edit->cmdOk->isEnabled());
+
+        // Saved with another change, the row keeps its units and loads.
+        tick(edit->optMontr);
+        choosePeriodicity(edit, raw ? "Mensal" : "Anual");
+        store.dialogs.expect(kAlterado);
+        click(edit->cmdOk);
+        store.dialogs.verifyDone();
+        const platform::Row r = pollutantRow(1, 107);
+        EXPECT_EQ(r["CUNIDDMEDDA"].toInt(), 9101);
+        EXPECT_EQ(r["CUNIDDMEDDA1"].toInt(), 9101);
+        EXPECT_DOUBLE_EQ(r["QCARGABRUTA"].toDouble(), 4.515);
+        EXPECT_DOUBLE_EQ(r["QCARGAFINAL"].toDouble(), 0.5);
+        EXPECT_DOUBLE_EQ(r["PEFICNTRATM"].toDouble(), 88.571);
+        testing_support::settle();
+    }
+}
+
 struct Efficiency {
     const char* name;
     int npolnt;

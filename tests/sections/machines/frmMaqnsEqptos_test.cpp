@@ -338,6 +338,35 @@ TEST_F(MachineEdit, AlterOpensFilledWithTheSearchHidden)
     EXPECT_EQ(machine(1, 1060, 1)["QFONTE"].toInt(), 2);
 }
 
+// Tabbed into from the power or the capacity, the unit list starts on the
+// machine's unit: Enter keeps it.
+TEST_F(MachineEdit, EnterInTheUnitListKeepsTheMachinesUnit)
+{
+    auto* e = openAlter(2);
+    ASSERT_TRUE(e);
+    const struct {
+        QLineEdit* value;
+        QLineEdit* unit;
+        QListWidget* list;
+        const char* entry;
+        const char* symbol;
+        const char* tag;
+    } cases[] = {{e->txtqPotncFonte, e->txtcUnidd, e->lstdUniddMedda, "Quilowatt", "kW", "3401"},
+                 {e->txtqCapcdFonte, e->txtcUnidd1, e->lstdUniddMedda1, "Quilograma por hora", "kg/h", "2401"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        click(c.value);
+        QTest::keyClick(c.value, Qt::Key_Tab);
+        ASSERT_EQ(focused(), e->txtdUniddMedda);
+        ASSERT_TRUE(c.list->isVisible());
+        EXPECT_EQ(c.list->currentItem()->text(), c.entry);
+        QTest::keyClick(e->txtdUniddMedda, Qt::Key_Return);
+        EXPECT_EQ(c.unit->text(), c.symbol);
+        EXPECT_EQ(c.unit->property("Tag").toString(), c.tag);
+    }
+    EXPECT_FALSE(e->cmdOk->isEnabled());
+}
+
 TEST_F(MachineEdit, AnAirSourceKeepsItsStepWhileItsValuesChange)
 {
     store.db().execute("INSERT INTO ARFONTE (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT) "

@@ -389,6 +389,26 @@ TEST_F(RawMaterialEdit, AlteringAMaterial)
     EXPECT_EQ(materialRow(99990001)["DMATRIPRIMA"].toString(), "MASTERBATCH AZUL ");
 }
 
+// Leaving the quantity opens the unit list on the material's unit: Enter
+// keeps it, and the save keeps the unit of the material and its storages.
+TEST_F(RawMaterialEdit, EnterInTheUnitListOpenedOnLeavingKeepsTheUnit)
+{
+    auto* e = openAlter(2);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(focused(), e->txtqMatriPrima);
+    QTest::keyClicks(e->txtqMatriPrima, "5");
+    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
+    ASSERT_EQ(focused(), e->txtPesquisa_Medidas);
+    EXPECT_EQ(e->lstUniddMedda->currentItem()->text(), "Tonelada");
+    QTest::keyClick(e->txtPesquisa_Medidas, Qt::Key_Return);
+    EXPECT_EQ(e->txtcSiglaUnidd->text(), "t");
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    click(e->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(materialRow(12000001)["QMATRIPRIMA"].toDouble(), 12005);
+    EXPECT_EQ(materialRow(12000001)["CUNIDDMEDDA"].toInt(), 2103);
+}
+
 TEST_F(RawMaterialEdit, ANewUnitIsCarriedToTheStoragesInTheSameSave)
 {
     storageRow(12000001, "M", 10, 1, 4, 1201);  // a third unit: follows too
