@@ -179,6 +179,8 @@ void frmResduConsl::buildControls()
         lists_[i]->onClick([this, o] { grid_Click(o); });
         lists_[i]->onClickOffRows([this, o] { grid_Click(o); });
         lists_[i]->onChoose([this, o] { grid_DblClick(o); });
+        // Entering a grid makes the commands act on it; the focus stays.
+        lists_[i]->onEntered([this, o] { chooseOption(o, false); });
         lists_[i]->setColumnTips(tips[i]);
     }
 
