@@ -468,6 +468,38 @@ TEST_F(WasteListTest, DeletionsRemoveWhatTheyShouldInOneTransaction)
     EXPECT_EQ(column(list->fgrResdu, 0), (QStringList{"D001", "A009", "A007"}));
 }
 
+// Enter after a deletion must not leave the screen: the focus goes to the
+// grid while it has rows, else to "&Incluir".
+TEST_F(WasteListTest, AfterADeletionTheFocusGoesToTheGridOrToInclude)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    pickWaste(list, kPlastics);
+    const auto remove = [&] {
+        store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
+        store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+    };
+    clickRow(list->fgrResduArmzn, 1);
+    remove();
+    EXPECT_EQ(focused(), list->fgrResduArmzn);
+    EXPECT_TRUE(list->optOperacao[1]->isChecked());
+    clickRow(list->fgrResduArmznFora, 1);
+    remove();
+    EXPECT_EQ(focused(), list->cmdIncluir);
+    clickRow(list->fgrResdu, kPlastics);
+    remove();
+    EXPECT_EQ(focused(), list->fgrResdu);
+
+    // Declined, the focus stays on the command.
+    store.dialogs.expect("Confirma Exclusão?", Answer::No);
+    click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), list->cmdExcluir);
+}
+
 TEST_F(WasteListTest, LeavingChecksEveryWasteInGridOrder)
 {
     auto* list = openList();
