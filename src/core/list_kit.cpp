@@ -7,6 +7,7 @@
 #include "platform/grid.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -69,6 +70,23 @@ void ListKit::onChoose(std::function<void()> handler)
             return false;
         handled(ctx_, handler);
         return true;
+    });
+}
+
+void ListKit::onEntered(std::function<void()> handler)
+{
+    platform::onEvent(grid_, {QEvent::FocusIn}, [this, handler](QEvent* e) {
+        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+            handled(ctx_, handler);
+            break;
+        default:
+            break;
+        }
+        return false;
     });
 }
 

@@ -58,6 +58,11 @@ public:
     // A click where there is no data row: the blank area or the headings.
     void onClickOffRows(std::function<void()> handler);
     void onChoose(std::function<void()> handler);
+    // The user moving the focus into the grid: Tab, Shift+Tab, an arrow on
+    // the control beside it, a click or an access key. Not the focus put
+    // there by code, nor the one coming back with the window (after a
+    // message box, a menu or another window).
+    void onEntered(std::function<void()> handler);
     // The tip shown over each column, the heading included.
     void setColumnTips(const QStringList& tips);
 

@@ -45,12 +45,33 @@ QMessageBox::Icon iconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The texts were written for a box that took a line feed and a carriage
+// return side by side, in either order, as one line break, and either one
+// alone as a break too.
+QString shownText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r') {
+            shown += c;
+            continue;
+        }
+        shown += u'\n';
+        const QChar pair = c == u'\n' ? u'\r' : u'\n';
+        if (i + 1 < text.size() && text.at(i + 1) == pair)
+            ++i;
+    }
+    return shown;
+}
+
 }  // namespace
 
 Answer QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                          std::optional<Answer> defaultButton)
 {
-    QMessageBox box(iconOf(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton,
+    QMessageBox box(iconOf(icon), title.isEmpty() ? kProgramTitle : title, shownText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     const QList<ButtonSpec> specs = buttonsOf(buttons);
     for (const ButtonSpec& s : specs)

@@ -74,4 +74,29 @@ TEST(QtDialogs, WithoutATitleShowsTheProgramNameAndEscapeCancels)
     EXPECT_EQ(title, "QDX");
 }
 
+TEST(QtDialogs, ALineFeedAndCarriageReturnPairShowsAsOneBreak)
+{
+    platform::QtDialogs qt;
+    platform::Dialogs& dialogs = qt;
+    struct Case {
+        QString given;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Confirma a Exclusão dos Dados \n\rdo Balanço Hídrico ?", "Confirma a Exclusão dos Dados \ndo Balanço Hídrico ?"},
+        {"Ocorreu um erro\r\n\r\n3022:duplicado", "Ocorreu um erro\n\n3022:duplicado"},
+        {"Processo selecionado,\rjuntamente", "Processo selecionado,\njuntamente"},
+        {"uma\nduas\n\r\n\rtrês", "uma\nduas\n\ntrês"},
+    };
+    for (const Case& c : cases) {
+        QString text;
+        whenBoxShows([&](QMessageBox* box) {
+            text = box->text();
+            box->accept();
+        });
+        dialogs.msgBox(c.given, Buttons::Ok, Icon::Question, "QDX");
+        EXPECT_EQ(text, c.shown) << c.given.toStdString();
+    }
+}
+
 }  // namespace

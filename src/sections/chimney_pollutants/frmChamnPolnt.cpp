@@ -197,16 +197,16 @@ void frmChamnPolnt::connectRules()
             Verificar_Alteracao();
     });
 
-    // The chimney's row and then the pollutant's; the periodicity is bound
-    // once its list is in.
+    // The chimney's row, its values shown as the lists show them, and then
+    // the pollutant's; the periodicity is bound once its list is in.
     binder_.text(txtnChamnIdent, kChimney)
-        .text(Txtqutmn, kUtmN)
-        .text(Txtqutme, kUtmE)
-        .text(txtqalttd, kAltitude)
-        .text(txtqAltra, kHeight)
-        .text(txtqdiamt, kDiameter)
-        .text(txtqTempr, kTemperature)
-        .text(txtqVazao, kFlow)
+        .number(Txtqutmn, kUtmN)
+        .number(Txtqutme, kUtmE)
+        .number(txtqalttd, kAltitude)
+        .number(txtqAltra, kHeight)
+        .number(txtqdiamt, kDiameter)
+        .number(txtqTempr, kTemperature)
+        .number(txtqVazao, kFlow)
         .text(txtnPolnt, kPollutant)
         .text(txtdPolnt, kName)
         .text(txtcSiglaPolnt, kSymbol)

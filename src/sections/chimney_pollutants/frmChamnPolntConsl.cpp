@@ -1,6 +1,7 @@
 #include "sections/chimney_pollutants/frmChamnPolntConsl.h"
 
 #include "sections/chimneys/chimney_headings.h"
+#include "sections/chimneys/chimneys_rules.h"
 
 #include "core/context.h"
 #include "core/declaration_key.h"
@@ -30,11 +31,6 @@ using platform::Icon;
 namespace {
 
 const QString kEdicao = QStringLiteral("frmChamnPolnt");
-
-QString cell(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 }  // namespace
 
@@ -105,7 +101,7 @@ void frmChamnPolntConsl::fillChimneys()
         const store::Chimney& c = chimneys_[i];
         const QVariant values[] = {c.nchamnident, c.qutmn, c.qutme, c.qalttd, c.qaltra, c.qdiamt, c.qtempr, c.qvazao};
         for (int col = 0; col < 8; ++col)
-            fgrCham->setTextMatrix(i + 1, col, cell(values[col]));
+            fgrCham->setTextMatrix(i + 1, col, chimneys::rules::cellText(values[col]));
     }
 }
 
@@ -159,7 +155,7 @@ void frmChamnPolntConsl::fillPollutants()
         const QString values[] = {QString::number(p.npolnt),
                                   p.dpolnt,
                                   p.csiglapolnt,
-                                  cell(p.qemiss).replace(QLatin1Char('.'), QLatin1Char(',')),
+                                  chimneys::rules::cellText(p.qemiss),
                                   p.csiglauniddmedda,
                                   p.monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"),
                                   p.dperdc};

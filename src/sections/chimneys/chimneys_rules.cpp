@@ -2,6 +2,7 @@
 
 #include "core/input_filters.h"
 #include "core/text_cleanup.h"
+#include "platform/number_text.h"
 
 namespace chimneys::rules {
 
@@ -103,6 +104,15 @@ store::Chimney chimneyOf(const Draft& d)
     const double qdiamt = diameter.toDouble(&ok);
     return {wholeOf(d.number), wholeOf(d.utmn),   wholeOf(d.utme),        wholeOf(d.altitude), wholeOf(d.height),
             ok ? qdiamt : 0.0, wholeOrNull(d.temperature), wholeOrNull(d.flow)};
+}
+
+QString cellText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        return platform::regionalText(platform::doubleText(value.toDouble()));
+    return value.toString();
 }
 
 QString sourcesRefusal(int sources)

@@ -46,6 +46,10 @@ core::CheckResult diameterLeft(const QString& text);
 // the gas values null when empty.
 store::Chimney chimneyOf(const Draft& draft);
 
+// A stored value as the chimney lists show it: a decimal with the regional
+// separator, Null empty.
+QString cellText(const QVariant& value);
+
 // The deletion's texts, by count.
 QString sourcesRefusal(int sources);
 QString monitoringQuestion(int points);

@@ -30,15 +30,6 @@ namespace {
 
 constexpr int kCols = 8;
 
-QString cellOf(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
-}
-
 }  // namespace
 
 frmChamnConsl::frmChamnConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmChamnConsl"))
@@ -127,7 +118,7 @@ void frmChamnConsl::fillList()
         const QVariant cells[kCols] = {r.nchamnident, r.qutmn, r.qutme, r.qalttd, r.qaltra, r.qdiamt, r.qtempr,
                                        r.qvazao};
         for (int c = 0; c < kCols; ++c)
-            fgrCham->setTextMatrix(i + 1, c, cellOf(cells[c]));
+            fgrCham->setTextMatrix(i + 1, c, rules::cellText(cells[c]));
     }
     list_->updateCommands(!empty());
     fgrCham_RowColChange();
@@ -144,7 +135,7 @@ void frmChamnConsl::fgrCham_RowColChange()
         fgrPolnt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
     for (int i = 0; i < found.size(); ++i) {
         const store::Pollutant& p = found[i];
-        const QString cells[] = {QString::number(p.npolnt), p.dpolnt, p.csiglapolnt, cellOf(p.qemiss),
+        const QString cells[] = {QString::number(p.npolnt), p.dpolnt, p.csiglapolnt, rules::cellText(p.qemiss),
                                  p.csiglauniddmedda};
         for (int c = 0; c < 5; ++c)
             fgrPolnt->setTextMatrix(i + 1, c, cells[c]);

@@ -13,7 +13,6 @@
 #include "platform/form.h"
 #include "platform/grid.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,18 +186,13 @@ void frminvntaguar::buildControls()
                                    QStringLiteral("Expoente da Carga Final"), QStringLiteral("Eficiência")});
     treatmentList_->setColumnTips({QString(), QString(), QStringLiteral("Repetição do Sistema de Tratamento")});
 
-    // A grid the user enters chooses its option; the focus coming back with
-    // the window (after a message box) chooses nothing.
-    const std::pair<platform::Grid*, Option> entered[] = {
-        {grdDespj, list_rules::Despejos}, {grdPolnt, list_rules::Parametros}, {grdTratm, list_rules::Tratamentos}};
-    for (const auto& [grid, opt] : entered) {
-        platform::onEvent(grid, {QEvent::FocusIn}, [this, opt = opt](QEvent* e) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                core::handled(ctx, [this, opt] { chooseOption(opt, false); });
-            return false;
-        });
-    }
+    // A grid the user enters chooses its option.
+    const std::pair<core::ListKit*, Option> entered[] = {{processes_, list_rules::Processos},
+                                                         {effluentList_, list_rules::Despejos},
+                                                         {pollutantList_, list_rules::Parametros},
+                                                         {treatmentList_, list_rules::Tratamentos}};
+    for (const auto& [list, opt] : entered)
+        list->onEntered([this, opt = opt] { chooseOption(opt, false); });
 
     connect(fgrProces, &platform::Grid::RowColChange, this, [this] {
         core::handled(ctx, [this] {

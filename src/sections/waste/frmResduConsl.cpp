@@ -179,6 +179,8 @@ void frmResduConsl::buildControls()
         lists_[i]->onClick([this, o] { grid_Click(o); });
         lists_[i]->onClickOffRows([this, o] { grid_Click(o); });
         lists_[i]->onChoose([this, o] { grid_DblClick(o); });
+        // Entering a grid makes the commands act on it; the focus stays.
+        lists_[i]->onEntered([this, o] { chooseOption(o, false); });
         lists_[i]->setColumnTips(tips[i]);
     }
 
@@ -418,7 +420,13 @@ void frmResduConsl::cmdExcluir_Click()
         loadWastes();
     else
         loadDestinations(o - 1);
-    if (dataRows(o) == 0) {
+    // The focus goes where the next Enter keeps the user on the list: its
+    // grid while it has rows, else "&Incluir". Moved before the commands are
+    // turned off, so that it does not pass on to "&Voltar".
+    const bool any = dataRows(o) > 0;
+    if (isVisible())
+        (any ? static_cast<QWidget*>(lists_[o]->grid()) : cmdIncluir)->setFocus(Qt::OtherFocusReason);
+    if (!any) {
         cmdAlterar->setEnabled(false);
         cmdExcluir->setEnabled(false);
     }

@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- What an include and an alteration write besides ----
 
+// Chimney 2's diameter is 0.5: the list and the editor's header show it alike.
+TEST_F(PollutantScreen, TheChimneysDecimalsShowTheRegionalComma)
+{
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrCham->TextMatrix(1, 5), "0,8");
+    EXPECT_EQ(list->fgrCham->TextMatrix(2, 5), "0,5");
+    frmChamnPolnt* edit = openEdit(2);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->txtqdiamt->text(), "0,5");
+    EXPECT_EQ(edit->Txtqutmn->text(), "7465020");
+    EXPECT_EQ(edit->txtqAltra->text(), "12");
+}
+
 TEST_F(PollutantScreen, AnIncludeWritesThePollutantAndTheGases)
 {
     frmChamnPolnt* edit = openEdit(2);

@@ -27,7 +27,7 @@ TEST_F(ChimneyList, ListsTheOpenDeclarationsChimneysInOrder)
     EXPECT_EQ(list->fgrCham->TextMatrix(1, 0), "1");
     EXPECT_EQ(list->fgrCham->TextMatrix(2, 0), "3");
     EXPECT_EQ(list->fgrCham->TextMatrix(3, 0), "12");
-    EXPECT_EQ(list->fgrCham->TextMatrix(1, 5), "0.8");
+    EXPECT_EQ(list->fgrCham->TextMatrix(1, 5), "0,8");
     EXPECT_EQ(list->fgrCham->ColWidth(6), 0);
     EXPECT_EQ(focused(), list->cmdContinuar);
     EXPECT_TRUE(list->cmdAlterar->isEnabled());
@@ -122,6 +122,27 @@ TEST_F(ChimneyList, VoltarRecomputesTheStatusAndGoesToTheDeclarations)
     EXPECT_EQ(host.shown.last(), "frmQDX");
     EXPECT_EQ(store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {key.code.nseqnc}).toInt(), 1);
     store.dialogs.verifyDone();
+}
+
+TEST_F(ChimneyList, AlteredDecimalsComeBackWithTheRegionalComma)
+{
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    click(list->cmdAlterar);
+    auto* edit = current<frmChamn>();
+    ASSERT_TRUE(edit);
+    testing_support::showActive(edit);
+    edit->txtqdiamt->setFocus();
+    edit->txtqdiamt->selectAll();
+    QTest::keyClicks(edit->txtqdiamt, "0,75");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(stored(1, "QDIAMT").toDouble(), 0.75);
+    list = current<frmChamnConsl>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->fgrCham->TextMatrix(1, 5), "0,75");
 }
 
 }  // namespace

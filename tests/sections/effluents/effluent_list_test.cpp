@@ -336,6 +336,37 @@ TEST_F(EffluentListTest, TheCommandsFollowTheOptionAndTheSanitaryEffluentsDispos
     EXPECT_FALSE(list->cmdExclr->isEnabled());
 }
 
+TEST_F(EffluentListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    tick(list->optOperacao[2]);
+    ASSERT_EQ(focused(), list->grdTratm);
+    // Tab from the last command goes round to the steps, which it chooses.
+    list->cmdContn->setFocus();
+    QTest::keyClick(list->cmdContn, Qt::Key_Tab);
+    ASSERT_EQ(focused(), list->fgrProces);
+    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    EXPECT_EQ(store.ctx.gOperacao, "C");
+    EXPECT_FALSE(list->cmdAltrr->isEnabled());
+    EXPECT_TRUE(list->cmdExclr->isEnabled());
+    // So "&Excluir" acts on the step.
+    store.dialogs.expect("Confirma a exclusão do Processo selecionado,\rjuntamente com os dados de Despejos ?",
+                         Answer::No, Buttons::YesNo, Icon::Question, "QDX");
+    click(list->cmdExclr);
+    store.dialogs.verifyDone();
+
+    list->fgrProces->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), list->grdDespj);
+    EXPECT_EQ(store.ctx.gOperacao, "D");
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), list->fgrProces);
+    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    EXPECT_EQ(store.ctx.gOperacao, "C");
+}
+
 // --- Hand-over to the edit screens ---------------------------------------------
 
 TEST_F(EffluentListTest, EveryCommandHandsItsTaskByTheKeysOfTheListedRows)

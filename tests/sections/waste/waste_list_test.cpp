@@ -468,6 +468,38 @@ TEST_F(WasteListTest, DeletionsRemoveWhatTheyShouldInOneTransaction)
     EXPECT_EQ(column(list->fgrResdu, 0), (QStringList{"D001", "A009", "A007"}));
 }
 
+// Enter after a deletion must not leave the screen: the focus goes to the
+// grid while it has rows, else to "&Incluir".
+TEST_F(WasteListTest, AfterADeletionTheFocusGoesToTheGridOrToInclude)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    pickWaste(list, kPlastics);
+    const auto remove = [&] {
+        store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
+        store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+    };
+    clickRow(list->fgrResduArmzn, 1);
+    remove();
+    EXPECT_EQ(focused(), list->fgrResduArmzn);
+    EXPECT_TRUE(list->optOperacao[1]->isChecked());
+    clickRow(list->fgrResduArmznFora, 1);
+    remove();
+    EXPECT_EQ(focused(), list->cmdIncluir);
+    clickRow(list->fgrResdu, kPlastics);
+    remove();
+    EXPECT_EQ(focused(), list->fgrResdu);
+
+    // Declined, the focus stays on the command.
+    store.dialogs.expect("Confirma Exclusão?", Answer::No);
+    click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), list->cmdExcluir);
+}
+
 TEST_F(WasteListTest, LeavingChecksEveryWasteInGridOrder)
 {
     auto* list = openList();
@@ -561,6 +593,53 @@ TEST_F(WasteListTest, GridClicksChooseTheirOption)
         QApplication::sendEvent(cells, &move);
         EXPECT_EQ(c.grid->toolTip(), c.tip) << c.grid->objectName().toStdString() << " " << c.col;
     }
+}
+
+TEST_F(WasteListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    pickWaste(list, kPlastics);
+    // Put there by code, the focus chooses nothing; Tab and Shift+Tab do.
+    list->fgrResdu->setFocus();
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        platform::Grid* grid;
+        int option;
+    } moves[] = {{Qt::NoModifier, list->fgrResduArmzn, 1},
+                 {Qt::NoModifier, list->fgrResduArmznFora, 2},
+                 {Qt::ShiftModifier, list->fgrResduArmzn, 1},
+                 {Qt::NoModifier, list->fgrResduArmznFora, 2},
+                 {Qt::NoModifier, list->fgrResduDisps, 3}};
+    for (const auto& m : moves) {
+        QTest::keyClick(focused(), Qt::Key_Tab, m.modifiers);
+        ASSERT_EQ(focused(), m.grid);
+        EXPECT_TRUE(list->optOperacao[m.option]->isChecked()) << m.option;
+        EXPECT_EQ(list->cmdAlterar->isEnabled(), m.grid->Rows() > 1) << m.option;
+    }
+    // The commands act on the grid the user is in.
+    click(list->cmdIncluir);
+    EXPECT_EQ(FakeEdit::handedTo, "frmResduDisps");
+    EXPECT_EQ(FakeEdit::handed.operation, "Incluir_ResduDisps");
+    host.currentScreen()->close();
+
+    // An arrow on the last command goes round to the wastes.
+    list = openList();
+    pickWaste(list, kPlastics);
+    tick(list->optOperacao[4]);
+    list->cmdContinuar->setFocus();
+    QTest::keyClick(list->cmdContinuar, Qt::Key_Right);
+    ASSERT_EQ(focused(), list->fgrResdu);
+    EXPECT_TRUE(list->optOperacao[0]->isChecked());
+
+    // The focus coming back with the window chooses nothing.
+    tick(list->optOperacao[3]);
+    list->fgrResdu->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(list);
+    ASSERT_EQ(focused(), list->fgrResdu);
+    EXPECT_TRUE(list->optOperacao[3]->isChecked());
 }
 
 }  // namespace
