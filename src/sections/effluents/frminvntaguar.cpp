@@ -642,6 +642,14 @@ void frminvntaguar::cmdExclr_Click()
     } else {
         Carrega_Tratamentos();
     }
+    // The focus goes where the next Enter keeps the user on the list: the
+    // grid while it has rows, else "&Incluir"; moved before the commands are
+    // turned off, so that it does not pass on to "&Voltar".
+    if (isVisible()) {
+        platform::Grid* grids[4] = {grdDespj, grdPolnt, grdTratm, fgrProces};
+        const int rows[4] = {qtdDespejos_, qtdParametros_, qtdTratamentos_, static_cast<int>(steps_.size())};
+        (rows[chosen] > 0 ? static_cast<QWidget*>(grids[chosen]) : cmdInclr)->setFocus(Qt::OtherFocusReason);
+    }
     Habilita_Botoes();
 }
 

@@ -548,6 +548,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "AGUATRATM", 3}),
     [](const ::testing::TestParamInfo<Deletion>& info) { return std::string(info.param.name); });
 
+TEST_F(EffluentListTest, AfterADeletionTheFocusGoesToTheGridOrToInclude)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    const auto remove = [&](platform::Grid* grid, int row) {
+        clickRow(grid, row);
+        store.dialogs.expect("Confirma a exclusão do Tratamento selecionado ?", Answer::Yes);
+        store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
+        click(list->cmdExclr);
+        store.dialogs.verifyDone();
+    };
+    clickRow(list->grdDespj, 1);
+    remove(list->grdTratm, 2);
+    EXPECT_EQ(focused(), list->grdTratm);
+    remove(list->grdTratm, 1);
+    EXPECT_EQ(focused(), list->cmdInclr);
+    EXPECT_TRUE(list->optOperacao[2]->isChecked());
+}
+
 TEST_F(EffluentListTest, AStepWithoutTheSanitaryEffluentLeavesTheListWithItsEffluents)
 {
     auto* list = openList();
