@@ -96,6 +96,12 @@ struct Outcome {
 // count it as 0.
 Outcome compute(const Inputs& inputs, const Rules& rules);
 
+// The same steps, but an area the formula cannot use (one that throws in
+// compute) refuses as a missing row does, at its step, naming the area:
+// "Preenchimento Incorreto da Área da Lavra em Informações Cadastrais". An
+// imported declaration may hold any value its columns allow.
+Outcome workOut(const Inputs& inputs, const Rules& rules);
+
 // The amount with thousands grouping and two decimals in the regional
 // separators; halves of a cent go up.
 QString amountText(double amount);
