@@ -19,6 +19,7 @@ const QString kInventory = QStringLiteral(
 const QString kObjective = QStringLiteral(R"(SELECT DOBJTO FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?)");
 
 constexpr int kErrInvalidProcedureCall = 5;
+constexpr int kErrOverflow = 6;
 constexpr int kErrInvalidUseOfNull = 94;
 
 // A stored value as the runtime wrote it as text.
@@ -77,6 +78,15 @@ double area(const QVariant& value, const Rules& rules, const QString& name)
     } catch (const ProgramError& e) {
         throw Unusable{name, e};
     }
+}
+
+// Areas near the largest number a double holds overflow their sum.
+double soma(double total, double parcela, const QString& name)
+{
+    const double result = total + parcela;
+    if (!std::isfinite(result))
+        throw Unusable{name, ProgramError(kErrOverflow, QStringLiteral("Estouro"))};
+    return result;
 }
 
 double squareRoot(double value, const QString& name)
@@ -203,7 +213,7 @@ Outcome priced(const Inputs& in, const Rules& rules)
     const double construida = area(inv.qareaconst, rules, kConstruida);
     const double livre = area(inv.qareaarlivre, rules, kLivre);
     const double equipamentos = area(inv.qareaequpmnovo, rules, kEquipamentos);
-    const double a = construida + livre + equipamentos;
+    const double a = soma(soma(construida, livre, kLivre), equipamentos, kEquipamentos);
     const double l = area(inv.qarealavra, rules, kLavra);
 
     double price = 0;

@@ -93,7 +93,7 @@ struct Outcome {
 // Works the price out step by step, refusing at the first missing row or a
 // public system without its cost. An area that is no number, or a negative
 // one, throws the runtime's error (13 or 5); a null one 94 unless the rules
-// count it as 0.
+// count it as 0; areas whose sum overflows, 6.
 Outcome compute(const Inputs& inputs, const Rules& rules);
 
 // The same steps, but an area the formula cannot use (one that throws in

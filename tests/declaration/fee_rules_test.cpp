@@ -221,6 +221,8 @@ TEST(Fee, AnAreaTheFeeCannotUseEndsItNamingTheArea)
     const QString lavra = "Preenchimento Incorreto da Área da Lavra em Informações Cadastrais";
     Company missingActivity = industry;
     missingActivity.cibge = 500301001;
+    Company huge = industry;
+    huge.built = 1.7e308;
     const struct {
         const char* what;
         Company company;
@@ -236,6 +238,8 @@ TEST(Fee, AnAreaTheFeeCannotUseEndsItNamingTheArea)
         {"sum below zero", industry, &Inventory::qareaarlivre, -20000.0,
          "Preenchimento Incorreto da Área Livre em Informações Cadastrais", nullptr},
         {"sum still above zero", industry, &Inventory::qareaarlivre, -3000.0, {}, "259,74"},
+        {"sum beyond a double", huge, &Inventory::qareaequpmnovo, 1.7e308,
+         "Preenchimento Incorreto da Área de Equipamentos em Informações Cadastrais", nullptr},
         {"negative terrain of a cemetery", cemetery, &Inventory::qareaterrn, -1.0,
          "Preenchimento Incorreto da Área do Terreno em Informações Cadastrais", nullptr},
         {"no root taken for a public system", waterSupply, &Inventory::qarealavra, -4.0, {}, "5.000,00"},
