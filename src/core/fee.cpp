@@ -19,6 +19,7 @@ const QString kInventory = QStringLiteral(
 const QString kObjective = QStringLiteral(R"(SELECT DOBJTO FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?)");
 
 constexpr int kErrInvalidProcedureCall = 5;
+constexpr int kErrOverflow = 6;
 constexpr int kErrInvalidUseOfNull = 94;
 
 // A stored value as the runtime wrote it as text.
@@ -55,15 +56,44 @@ double number(const QVariant& value)
     return n;
 }
 
-double area(const QVariant& value, const Rules& rules)
+// An inventory value the formula cannot use, by the name the registration
+// gives it, with the runtime's failure.
+struct Unusable {
+    QString name;
+    ProgramError error;
+};
+
+const QString kConstruida = QStringLiteral("Área Construída");
+const QString kLivre = QStringLiteral("Área Livre");
+const QString kEquipamentos = QStringLiteral("Área de Equipamentos");
+const QString kLavra = QStringLiteral("Área da Lavra");
+const QString kTerreno = QStringLiteral("Área do Terreno");
+
+double area(const QVariant& value, const Rules& rules, const QString& name)
 {
-    return rules.nullAreaIsZero && value.isNull() ? 0.0 : number(value);
+    if (rules.nullAreaIsZero && value.isNull())
+        return 0.0;
+    try {
+        return number(value);
+    } catch (const ProgramError& e) {
+        throw Unusable{name, e};
+    }
 }
 
-double squareRoot(double value)
+// Areas near the largest number a double holds overflow their sum.
+double soma(double total, double parcela, const QString& name)
+{
+    const double result = total + parcela;
+    if (!std::isfinite(result))
+        throw Unusable{name, ProgramError(kErrOverflow, QStringLiteral("Estouro"))};
+    return result;
+}
+
+double squareRoot(double value, const QString& name)
 {
     if (value < 0)
-        throw ProgramError(kErrInvalidProcedureCall, QStringLiteral("Chamada de procedimento ou argumento inválido"));
+        throw Unusable{name, ProgramError(kErrInvalidProcedureCall,
+                                          QStringLiteral("Chamada de procedimento ou argumento inválido"))};
     return std::sqrt(value);
 }
 
@@ -164,7 +194,9 @@ Inputs readInputs(platform::Database& db, qint32 nmuncp, qint32 nseqnc)
     return in;
 }
 
-Outcome compute(const Inputs& in, const Rules& rules)
+namespace {
+
+Outcome priced(const Inputs& in, const Rules& rules)
 {
     const QString notRegistered = QStringLiteral("Empresa Não Cadastrada");
     if (!in.company)
@@ -178,16 +210,23 @@ Outcome compute(const Inputs& in, const Rules& rules)
     if (!in.inventory)
         return {std::nullopt, notRegistered};
     const Inventory& inv = *in.inventory;
-    const double a = area(inv.qareaconst, rules) + area(inv.qareaarlivre, rules) + area(inv.qareaequpmnovo, rules);
-    const double l = area(inv.qarealavra, rules);
+    const double construida = area(inv.qareaconst, rules, kConstruida);
+    const double livre = area(inv.qareaarlivre, rules, kLivre);
+    const double equipamentos = area(inv.qareaequpmnovo, rules, kEquipamentos);
+    const double a = soma(soma(construida, livre, kLivre), equipamentos, kEquipamentos);
+    const double l = area(inv.qarealavra, rules, kLavra);
 
     double price = 0;
     if (weighed(category)) {
+        // Below zero the sum is named by its first area below zero.
+        const QString& negativa = construida < 0 ? kConstruida : livre < 0 ? kLivre : kEquipamentos;
+        const double raizA = squareRoot(a, negativa);
+        const double raizL = squareRoot(l, kLavra);
         double term = 1.5 * weight;
-        term = term * (squareRoot(a) + squareRoot(l));
+        term = term * (raizA + raizL);
         price = 70 + term;
     } else if (category == Category::Cemiterio || category == Category::Loteamento) {
-        const double term = 0.15 * squareRoot(area(inv.qareaterrn, rules));
+        const double term = 0.15 * squareRoot(area(inv.qareaterrn, rules, kTerreno), kTerreno);
         price = 70 + term;
     } else if (category == Category::ServicoColeta) {
         price = 70;
@@ -212,6 +251,27 @@ Outcome compute(const Inputs& in, const Rules& rules)
         price = stage(price * 0.15, rules);
 
     return {Price{category, price, amountText(price)}, QString()};
+}
+
+}  // namespace
+
+Outcome compute(const Inputs& in, const Rules& rules)
+{
+    try {
+        return priced(in, rules);
+    } catch (const Unusable& u) {
+        throw u.error;
+    }
+}
+
+Outcome workOut(const Inputs& in, const Rules& rules)
+{
+    try {
+        return priced(in, rules);
+    } catch (const Unusable& u) {
+        return {std::nullopt, QStringLiteral("Preenchimento Incorreto da ") + u.name +
+                                  QStringLiteral(" em Informações Cadastrais")};
+    }
 }
 
 QString amountText(double amount)

@@ -93,8 +93,14 @@ struct Outcome {
 // Works the price out step by step, refusing at the first missing row or a
 // public system without its cost. An area that is no number, or a negative
 // one, throws the runtime's error (13 or 5); a null one 94 unless the rules
-// count it as 0.
+// count it as 0; areas whose sum overflows, 6.
 Outcome compute(const Inputs& inputs, const Rules& rules);
+
+// The same steps, but an area the formula cannot use (one that throws in
+// compute) refuses as a missing row does, at its step, naming the area:
+// "Preenchimento Incorreto da Área da Lavra em Informações Cadastrais". An
+// imported declaration may hold any value its columns allow.
+Outcome workOut(const Inputs& inputs, const Rules& rules);
 
 // The amount with thousands grouping and two decimals in the regional
 // separators; halves of a cent go up.

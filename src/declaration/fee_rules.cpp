@@ -34,15 +34,28 @@ Category categoryOf(const Activity& activity, double weight)
     return core::fee::categoryOf(activity, weight, core::fee::kDeliveryScreen);
 }
 
-Outcome compute(const Inputs& inputs)
+namespace {
+
+Outcome screenFee(const core::fee::Outcome& outcome)
 {
-    const core::fee::Outcome outcome = core::fee::compute(inputs, core::fee::kDeliveryScreen);
     if (!outcome.price)
         return {std::nullopt, outcome.refusal};
     const core::fee::Price& p = *outcome.price;
     const bool inReais = p.category == Category::SistemaPublico;
     return {Fee{p.category, p.amount, p.amountText, inReais ? kReais : kUfesp, inReais ? reaisNote() : ufespNote()},
             QString()};
+}
+
+}  // namespace
+
+Outcome compute(const Inputs& inputs)
+{
+    return screenFee(core::fee::compute(inputs, core::fee::kDeliveryScreen));
+}
+
+Outcome workOut(const Inputs& inputs)
+{
+    return screenFee(core::fee::workOut(inputs, core::fee::kDeliveryScreen));
 }
 
 QString ufespNote()

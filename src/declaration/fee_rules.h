@@ -39,6 +39,9 @@ struct Outcome {
 // public system without its cost. An area that is null or no number, or a
 // negative one, throws the runtime's error (94, 13 or 5).
 Outcome compute(const Inputs& inputs);
+// The same, but an area the fee cannot use refuses like a missing row,
+// naming the area: the screen works out the fee with it.
+Outcome workOut(const Inputs& inputs);
 
 // The payment notes for an amount in UFESP and in Reais, and the one the
 // delivery screen shows before any fee is worked out.

@@ -220,7 +220,7 @@ void frmEntrg::CalcularReceita()
     const fee::Inputs inputs = delivery_store::feeInputs(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
     if (inputs.company)
         ctx.gCodAtividade = inputs.company->activity.code;
-    const fee::Outcome outcome = fee::compute(inputs);
+    const fee::Outcome outcome = fee::workOut(inputs);
     if (!outcome.fee) {
         inform(outcome.refusal, Icon::None, QString());
         platform::restoreDefaultCursor();

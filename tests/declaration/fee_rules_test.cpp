@@ -216,6 +216,49 @@ TEST(Fee, AnAreaThatIsNoNumberFailsAsTheRuntimeDid)
     }
 }
 
+TEST(Fee, AnAreaTheFeeCannotUseEndsItNamingTheArea)
+{
+    const QString lavra = "Preenchimento Incorreto da Área da Lavra em Informações Cadastrais";
+    Company missingActivity = industry;
+    missingActivity.cibge = 500301001;
+    Company huge = industry;
+    huge.built = 1.7e308;
+    const struct {
+        const char* what;
+        Company company;
+        QVariant Inventory::*area;
+        QVariant value;
+        QString refusal;  // empty: priced
+        const char* amount;
+    } cases[] = {
+        {"negative mining area", industry, &Inventory::qarealavra, -4.0, lavra, nullptr},
+        {"null mining area", industry, &Inventory::qarealavra, QVariant(), lavra, nullptr},
+        {"a public system reads the areas too", waterSupply, &Inventory::qarealavra, QVariant(), lavra, nullptr},
+        // The three areas are one sum: below zero it is named by its first area below zero.
+        {"sum below zero", industry, &Inventory::qareaarlivre, -20000.0,
+         "Preenchimento Incorreto da Área Livre em Informações Cadastrais", nullptr},
+        {"sum still above zero", industry, &Inventory::qareaarlivre, -3000.0, {}, "259,74"},
+        {"sum beyond a double", huge, &Inventory::qareaequpmnovo, 1.7e308,
+         "Preenchimento Incorreto da Área de Equipamentos em Informações Cadastrais", nullptr},
+        {"negative terrain of a cemetery", cemetery, &Inventory::qareaterrn, -1.0,
+         "Preenchimento Incorreto da Área do Terreno em Informações Cadastrais", nullptr},
+        {"no root taken for a public system", waterSupply, &Inventory::qarealavra, -4.0, {}, "5.000,00"},
+        {"the activity is told first", missingActivity, &Inventory::qarealavra, -4.0,
+         "Código da Atividade 0500301 Não Cadastrado", nullptr},
+    };
+    for (const auto& c : cases) {
+        Inputs in = c.company.inputs();
+        if (c.company.cibge == missingActivity.cibge)
+            in.weight.reset();
+        (*in.inventory).*c.area = c.value;
+        const auto outcome = declaration::fee::workOut(in);
+        EXPECT_EQ(outcome.refusal, c.refusal) << c.what;
+        ASSERT_EQ(bool(outcome.fee), c.amount != nullptr) << c.what;
+        if (c.amount)
+            EXPECT_EQ(outcome.fee->amountText, c.amount) << c.what;
+    }
+}
+
 TEST(Fee, TheActivityComesFromTheStoredKeyWhateverItsDigits)
 {
     const struct {

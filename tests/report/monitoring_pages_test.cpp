@@ -260,6 +260,22 @@ TEST_F(MonitoringPages, OwnEffluentsAndPollutantsAreNamedByThisPointsRows)
     EXPECT_EQ(rows[0]["DPOLNT"], QVariant("ÓLEO DE OUTRA DECLARAÇÃO"));
 }
 
+TEST_F(MonitoringPages, AnOwnEffluentIsNamedByItsPointsUnit)
+{
+    const DeclarationKey k = declaration(1234560);
+    unit(k, 1, "TRATAMENTO");
+    unit(k, 2, "CALDEIRAS");
+    // The same own code in two units, the other unit's row stored first.
+    ownEffluent(k, 2, 1, 900001, "EFLUENTE DAS CALDEIRAS");
+    ownEffluent(k, 1, 1, 900001, "EFLUENTE DO TANQUE");
+    point(k, 1, "AG", 900001, 1);
+
+    const QList<int> pages = run(k, report::secao_monit_emissoes);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(loopRows(page(pages[0])).toStdString(),
+              pointRow("Despejo", "TRATAMENTO", "EFLUENTE DO TANQUE", "1").toStdString());
+}
+
 // ---- paging: 50 lines a page, a wrapped text counting its extra lines
 
 TEST_F(MonitoringPages, PagesBreakAfterFiftyLines)

@@ -89,6 +89,37 @@ TEST_F(ReportBuildTest, TheFullReportListsItsPagesInReadingOrder)
     }
 }
 
+TEST_F(ReportBuildTest, AValueASectionCannotUseStopsThatSectionAlone)
+{
+    const auto key = testing_support::fullDeclarationWithEverySection(store.db());
+    // A transfer file may give the paint booth more materials than a page's
+    // table holds (rows 0 to 1000).
+    store.db().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
+                       "INSERT INTO ARFONTEMATRIPRIMA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, "
+                       "NFONTEIDENT, CMATRIPRIMA, DMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA) "
+                       "SELECT ?, ?, ?, 1, 2, 1034, 1030, 1, 99990000 + i, 'TINTA ' || i, 1.0, 2101 FROM n",
+                       {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
+    store.dialogs.expect("Não foi possível montar toda a seção Fontes de Poluição do Ar da Unidade 1.\r\n\r\n"
+                         "9:Subscrito fora do intervalo",
+                         platform::Answer::Ok, platform::Buttons::Ok, platform::Icon::Exclamation, "QDX");
+    ASSERT_TRUE(buildAll(key));
+    store.dialogs.verifyDone();
+
+    // The rest of the report is built: the unit's later sections, the other
+    // unit's air sources, and the declaration's last pages.
+    const auto& t = secoes();
+    EXPECT_FALSE(t.tem_secao[1][6]);
+    EXPECT_EQ(t.pagina_secao[1][5], t.pagina_secao[1][6]);
+    ASSERT_TRUE(t.tem_secao[1][7]);
+    ASSERT_TRUE(t.tem_secao[2][6]);
+    EXPECT_TRUE(t.tem_secao[0][8]);
+    EXPECT_EQ(t.pagina_secao[0][9], ord.ListCount() - 1);
+    EXPECT_EQ(files(), ord.ListCount());
+    // Nothing of the failed section reaches the next one's pages.
+    for (int p = t.pagina_secao[1][6]; p < t.pagina_secao[1][7]; ++p)
+        EXPECT_FALSE(page(p).contains("TINTA")) << p;
+}
+
 TEST_F(ReportBuildTest, ASectionWithoutPagesStartsWhereTheNextOneDoes)
 {
     // An earlier report's positions are cleared before the next one.

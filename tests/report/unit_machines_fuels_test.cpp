@@ -268,6 +268,34 @@ TEST_F(UnitMachinesFuelsTest, AFuelPrintsOnlyItsOwnDeclarationsStorages)
     EXPECT_EQ(rowsPerPage(), QList<int>({3}));
 }
 
+TEST_F(UnitMachinesFuelsTest, EachUnitsFuelPrintsOnlyThatUnitsStorages)
+{
+    // A transfer file may number a fuel in two units alike.
+    const Fuel f;
+    fuel(f);
+    storage(f, {.capacity = 15.0});
+    store.db().execute("INSERT INTO COMBS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NCOMBS, NCOMBSIDENT, DCOMBS, PTEORENXFR, "
+                       "QCOMBS, CUNIDDMEDDA) VALUES (?, ?, ?, 2, ?, ?, '', 0.5, 8.0, 2103)",
+                       {k.code.nmuncp, k.code.nseqnc, k.ainfrm, f.code, f.ident});
+    for (int s = 1; s <= 2; ++s)
+        store.db().execute("INSERT INTO COMBSESTCG (NMUNCP, NSEQNC, AINFRM, NUNIDD, NCOMBS, NCOMBSIDENT, CESTCG, "
+                           "CESTCGIDENT, IPOSCAESTCG, QCAPCDNOMNL, CUNIDDMEDDA) VALUES (?, ?, ?, 2, ?, ?, 1, ?, 'E', ?, "
+                           "1201)",
+                           {k.code.nmuncp, k.code.nseqnc, k.ainfrm, f.code, f.ident, s, 70.0 + s});
+
+    const auto capacities = [&](int unit) {
+        report::UnitBuild u{b(), unit, kUnitName};
+        report::secao_combustiveis(u);
+        QStringList shown;
+        for (const QStringList& row : tableRows(listed(ord.ListCount() - 1)))
+            if (row.value(0) == "&nbsp;" && !row.value(5).isEmpty())
+                shown << row.value(5);
+        return shown;
+    };
+    EXPECT_EQ(capacities(kUnit), QStringList({"<center>15 m³</center>"}));
+    EXPECT_EQ(capacities(2), QStringList({"<center>71 m³</center>", "<center>72 m³</center>"}));
+}
+
 TEST_F(UnitMachinesFuelsTest, FuelsPrintMissingCodesNullsAndEscapesWithoutLosingRows)
 {
     // The dictionary's name under a blank own text; no sulphur, no storage.

@@ -3,6 +3,8 @@
 #include "core/Balloon.h"
 #include "core/errors.h"
 #include "platform/browser.h"
+#include "report/viewer/screens.h"
+#include "support/fixtures.h"
 #include "support/widgets.h"
 
 #include <QCheckBox>
@@ -125,6 +127,36 @@ TEST_F(ViewerTest, AFailingBuildIsReportedOnceAndEndsTheViewerWithoutItsPages)
     EXPECT_TRUE(home.isVisible());
     EXPECT_FALSE(written.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(written));
+}
+
+TEST_F(ViewerTest, AnImportedAreaTheFeeCannotUseLeavesThePriceEmptyAndTheReportWhole)
+{
+    const auto key = testing_support::fullDeclarationWithEverySection(store.db());
+    // A transfer file can hold a negative mining area; the registration cannot.
+    store.db().execute("UPDATE EMPRSINVNT SET QAREALAVRA = -4 WHERE NMUNCP = ? AND NSEQNC = ?",
+                       {key.code.nmuncp, key.code.nseqnc});
+    viewer = new report::frmImpQdx(store.ctx);
+    viewer->build = report::buildDeclarationReport;
+    store.dialogs.expect("Preenchimento Incorreto da Área da Lavra em Informações Cadastrais", platform::Answer::Ok,
+                         platform::Buttons::Ok, platform::Icon::None, "QDX");
+    testing_support::showActive(viewer);
+    viewer->activate();
+    testing_support::settle();
+    store.dialogs.verifyDone();
+
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isEnabled());
+    EXPECT_EQ(viewer->ord.ListIndex(), 0);
+    // The delivery page closes the report, its price and text left empty.
+    const auto& t = report::secoes();
+    ASSERT_TRUE(t.tem_secao[0][8]);
+    EXPECT_EQ(t.pagina_secao[0][9], viewer->ord.ListCount() - 1);
+    QFile page(viewer->ord.List(viewer->ord.ListCount() - 1));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains("&nbsp; <!--imp nome=\"preço\"-->"));
+    EXPECT_TRUE(text.contains("&nbsp; <!--imp nome=\"txt\"-->"));
+    EXPECT_TRUE(text.contains("JOÃO DA SILVA <!--imp nome=\"nome\"-->"));
 }
 
 TEST_F(ViewerTest, PreviousAndNextStopAtTheEnds)

@@ -41,7 +41,7 @@ FeePage feePage(const core::fee::Inputs& inputs)
     FeePage page;
     if (inputs.company)
         page.codAtividade = inputs.company->activity.code;
-    const core::fee::Outcome outcome = core::fee::compute(inputs, core::fee::kPrintedPage);
+    const core::fee::Outcome outcome = core::fee::workOut(inputs, core::fee::kPrintedPage);
     if (!outcome.price) {
         page.refusal = outcome.refusal;
         return page;

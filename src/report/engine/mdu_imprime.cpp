@@ -379,4 +379,10 @@ void mdu_imprime::grava_pagina(const QString& texto)
     texto_pagina_.clear();
 }
 
+void mdu_imprime::descarta_pagina()
+{
+    clearPage();
+    clearLongTable();
+}
+
 }  // namespace report

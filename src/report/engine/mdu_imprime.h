@@ -98,6 +98,10 @@ public:
     // output.ord, selected.
     void grava_pagina(const QString& texto);
 
+    // Drops the page being built as a failed build does: no field, table,
+    // cell or long table remains for the next page.
+    void descarta_pagina();
+
 private:
     static constexpr int kSlots = 101;
     static constexpr int kCellTables = 21;

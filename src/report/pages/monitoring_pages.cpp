@@ -27,9 +27,12 @@ SELECT CASE WHEN e.IMONTR = 'AG' THEN 'Despejo' ELSE 'Chaminé' END AS TIPO,
  GROUP BY 1, 2, 3, 4, 5, 6
  ORDER BY MIN(e.rowid))");
 
-// An effluent the dictionary lacks is named by the company's own row.
+// An effluent the dictionary lacks is named by the company's own row: the
+// point's, by its unit, code and step.
 const QString kEfluenteProprio = QStringLiteral(R"(
-SELECT DDESPJ FROM AGUA WHERE AINFRM = ? AND NMUNCP = ? AND NSEQNC = ? AND NPROCS = ? ORDER BY rowid LIMIT 1)");
+SELECT DDESPJ FROM AGUA
+ WHERE AINFRM = ? AND NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?
+ ORDER BY rowid LIMIT 1)");
 
 // %1 is the point's condition. A company's own pollutant is read from that
 // very effluent's row (the whole key), never from another effluent or
@@ -196,7 +199,8 @@ void secao_monit_emissoes(ReportBuild& b)
         const bool despejo = tipo == kDespejo;
         QString descricao = valueText(p["DESCR"]);
         if (despejo && p["DESCR"].isNull())
-            descricao = valueText(b.db.scalar(kEfluenteProprio, {b.data, b.nmuncp, b.nseqnc, p["NMONTR"]}));
+            descricao = valueText(
+                b.db.scalar(kEfluenteProprio, {b.data, b.nmuncp, b.nseqnc, p["NUNIDD"], p["NMONTR"], p["IDENT"]}));
         if (!despejo)
             descricao = valueText(p["NMONTR"]);
         paginas.ponto(tipo, valueText(p["UNIDD"]), descricao, valueText(p["IDENT"]));

@@ -1,6 +1,7 @@
 #include "report/pages/report_build.h"
 
 #include "core/context.h"
+#include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "report/pages/declaration_pages.h"
@@ -54,23 +55,74 @@ QString dateText(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+namespace {
+
+// The runtime's failures that a stored value can cause: an invalid call
+// (the square root of a negative number), an overflow, a subscript out of
+// range, a division by zero, a type mismatch, an invalid use of Null.
+bool deUmValor(int numero)
+{
+    switch (numero) {
+    case 5:
+    case 6:
+    case 9:
+    case 11:
+    case 13:
+    case 94:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool secao_protegida(ReportBuild& b, const QString& nome, const std::function<void()>& secao)
+{
+    try {
+        secao();
+        return true;
+    } catch (const core::ProgramError& e) {
+        if (!deUmValor(e.number()))
+            throw;
+        b.eng.descarta_pagina();
+        b.dialogs.msgBox(QStringLiteral("Não foi possível montar toda a seção ") + nome +
+                             QStringLiteral(".\r\n\r\n") + QString::number(e.number()) + u':' + e.description(),
+                         platform::Buttons::Ok, platform::Icon::Exclamation, QString());
+        return false;
+    }
+}
+
 bool constroi_relatorio(ReportBuild& b)
 {
     if (!b.db.first(QStringLiteral("SELECT NMUNCP FROM EMPRS WHERE NMUNCP=? AND NSEQNC=?"), b.chave()))
         return false;
-    secao_empresa(b);
-    secao_capa(b);
+    secao_protegida(b, QStringLiteral("Informações Cadastrais"), [&] { secao_empresa(b); });
+    secao_protegida(b, QStringLiteral("Capa"), [&] { secao_capa(b); });
     // Each later section starts at the next page file, also one that writes
     // nothing: the print ranges end where the next section starts.
     auto& inicio = secoes().pagina_secao[0];
-    const std::pair<int, void (*)(ReportBuild&)> secoesSeguintes[] = {
-        {1, secao_chamines},          {2, secao_unidades},       {3, secao_balanco},
-        {4, secao_captacoes},         {5, secao_poluentes_chamine}, {6, secao_monitoramento},
-        {7, secao_monit_emissoes},    {8, secao_entrega},
+    const struct {
+        int s;
+        void (*secao)(ReportBuild&);
+        const char* nome;
+    } secoesSeguintes[] = {
+        {1, secao_chamines, "Chaminés"},
+        {2, secao_unidades, "Unidades"},
+        {3, secao_balanco, "Balanço Hídrico"},
+        {4, secao_captacoes, "Captações e Lançamentos - Resumo"},
+        {5, secao_poluentes_chamine, "Fontes de Poluição do Ar Chaminés"},
+        {6, secao_monitoramento, "Monitoramento"},
+        {7, secao_monit_emissoes, "Monitoram. de Emissões de Poluentes"},
+        {8, secao_entrega, "Entrega do QDX"},
     };
-    for (const auto& [s, secao] : secoesSeguintes) {
+    for (const auto& seguinte : secoesSeguintes) {
+        const int s = seguinte.s;
         inicio[s + 1] = qint16(b.out.num_pagina);
-        secao(b);
+        // A section stopped before its first page has none to show.
+        if (!secao_protegida(b, QString::fromUtf8(seguinte.nome), [&] { seguinte.secao(b); }) &&
+            b.out.num_pagina == inicio[s + 1])
+            secoes().tem_secao[0][s] = false;
     }
     return true;
 }

@@ -87,6 +87,14 @@ QString seqText(qint64 nseqnc);
 // A date as "dd/MM/yyyy"; the empty text for none.
 QString dateText(const QDate& date);
 
+// Runs one section of the report. A value the section cannot use (an
+// imported declaration may hold any value its columns allow: a negative
+// area, a code out of range, more rows than a page's table holds) stops
+// that section alone: a box names the section, the engine drops the page it
+// was building, and the report goes on; false then. Other failures reach
+// the caller.
+bool secao_protegida(ReportBuild& b, const QString& nome, const std::function<void()>& secao);
+
 // The whole report, section after section. False when the declaration has
 // no company row: nothing is written then.
 bool constroi_relatorio(ReportBuild& b);

@@ -37,12 +37,13 @@ ORDER BY rowid)");
 const QString kCombustivel = QStringLiteral(R"(
 SELECT DCOMBS FROM DICNRCOMBS WHERE NCOMBS = ?)");
 
-// A fuel's code and identifier name it across the declaration, of this
-// declaration only: another year's declaration keeps storages under the same code.
+// A fuel's storages are its unit's of this declaration only: another unit,
+// or another year's declaration, may keep storages under the same code and
+// identifier.
 const QString kEstocagens = QStringLiteral(R"(
 SELECT CESTCG, NCOMBSIDENT, IPOSCAESTCG, QCAPCDNOMNL, CUNIDDMEDDA
 FROM COMBSESTCG
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCOMBS = ? AND NCOMBSIDENT = ?
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NCOMBS = ? AND NCOMBSIDENT = ?
 ORDER BY rowid)");
 
 const QString kEstocagem = QStringLiteral(R"(
@@ -248,7 +249,7 @@ void secao_combustiveis(UnitBuild& u)
         t.avanca();
 
         const platform::Rows estocagens =
-            b.db.query(kEstocagens, {b.nmuncp, b.nseqnc, b.data, r["NCOMBS"], r["NCOMBSIDENT"]});
+            b.db.query(kEstocagens, u.chave() + QVariantList{r["NCOMBS"], r["NCOMBSIDENT"]});
         for (const platform::Row& e : estocagens) {
             // The fuel's other storages go on the next page without its row.
             t.quebra();

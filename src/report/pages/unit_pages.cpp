@@ -35,13 +35,26 @@ void carrega_imp_r(ReportBuild& b, qint32 nunidd, const QVariant& dunidd)
     b.eng.fim_tabela_longa();
     UnitBuild u{b, nunidd, dunidd};
     auto& inicio = secoes().pagina_secao[nunidd];
-    void (*const secoesUnidade[])(UnitBuild&) = {
-        secao_materias_primas, secao_produtos,  secao_etapas,      secao_maquinas,
-        secao_combustiveis,    secao_fontes_ar, secao_fontes_agua, secao_residuos,
+    const struct {
+        void (*secao)(UnitBuild&);
+        const char* nome;
+    } secoesUnidade[] = {
+        {secao_materias_primas, "Matéria Prima"},
+        {secao_produtos, "Produtos"},
+        {secao_etapas, "Etapas do processo"},
+        {secao_maquinas, "Máquinas e Equipamentos"},
+        {secao_combustiveis, "Combustível"},
+        {secao_fontes_ar, "Fontes de Poluição do Ar"},
+        {secao_fontes_agua, "Fontes de Poluição da Água"},
+        {secao_residuos, "Resíduo"},
     };
     for (int s = 0; s < 8; ++s) {
         inicio[s] = qint16(b.out.num_pagina);
-        secoesUnidade[s](u);
+        const auto& secao = secoesUnidade[s];
+        const QString nome = QString::fromUtf8(secao.nome) + QStringLiteral(" da Unidade ") + QString::number(nunidd);
+        // A section stopped before its first page has none to show.
+        if (!secao_protegida(b, nome, [&] { secao.secao(u); }) && b.out.num_pagina == inicio[s])
+            secoes().tem_secao[nunidd][s + 1] = false;
     }
     inicio[8] = qint16(b.out.num_pagina);
     // A section may leave a long table armed; the pages after the unit's

@@ -206,8 +206,9 @@ void frmMontrEmissConsl::carregadescrmontr()
     for (int r = 1; r < fgrMontrEmiss->Rows(); ++r) {
         if (fgrMontrEmiss->TextMatrix(r, 0) != QStringLiteral("Despejo") || !fgrMontrEmiss->TextMatrix(r, 2).isEmpty())
             continue;
-        const qint32 code = rules::leadingNumber(fgrMontrEmiss->TextMatrix(r, 4));
-        fgrMontrEmiss->setTextMatrix(r, 2, store::effluentText(ctx.db(), key, code));
+        const PointKey point = rules::pointOf(fgrMontrEmiss->TextMatrix(r, 0), fgrMontrEmiss->TextMatrix(r, 3),
+                                              fgrMontrEmiss->TextMatrix(r, 4), fgrMontrEmiss->TextMatrix(r, 5));
+        fgrMontrEmiss->setTextMatrix(r, 2, store::effluentText(ctx.db(), key, point));
     }
 }
 

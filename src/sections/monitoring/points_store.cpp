@@ -34,8 +34,11 @@ SELECT a.DPOLNT, pe.DPERDC, p.NPOLNT, p.rowid
    AND p.NMONTRIDENT = ?
  ORDER BY 4)");
 
+// The effluent row the point is: its unit, code and step.
 const QString kTextoEfluente = QStringLiteral(R"(
-SELECT DDESPJ FROM AGUA WHERE AINFRM = ? AND NMUNCP = ? AND NSEQNC = ? AND NPROCS = ? ORDER BY rowid LIMIT 1)");
+SELECT DDESPJ FROM AGUA
+ WHERE AINFRM = ? AND NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?
+ ORDER BY rowid LIMIT 1)");
 
 const QString kPonto = QStringLiteral(
     " WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND IMONTR = ? AND NMONTR = ? "
@@ -82,11 +85,11 @@ QList<ParameterRow> parameters(platform::Database& db, const core::DeclarationKe
     return found;
 }
 
-QString effluentText(platform::Database& db, const core::DeclarationKey& declaration, qint32 nprocs)
+QString effluentText(platform::Database& db, const core::DeclarationKey& declaration, const PointKey& point)
 {
     return db
-        .scalar(kTextoEfluente,
-                {declaration.ainfrm, declaration.code.nmuncp, declaration.code.nseqnc, nprocs})
+        .scalar(kTextoEfluente, {declaration.ainfrm, declaration.code.nmuncp, declaration.code.nseqnc, point.nunidd,
+                                 point.nmontr, point.nmontrident})
         .toString();
 }
 

@@ -34,9 +34,9 @@ QList<PointRow> points(platform::Database& db, const core::DeclarationKey& decla
 QList<ParameterRow> parameters(platform::Database& db, const core::DeclarationKey& declaration,
                                const PointKey& point);
 
-// The declaration's own text for an effluent code, from its first effluent
-// row of that code; empty when there is none.
-QString effluentText(platform::Database& db, const core::DeclarationKey& declaration, qint32 nprocs);
+// The declaration's own text for an effluent point's effluent, from the
+// effluent row of the point's unit, code and step; empty when there is none.
+QString effluentText(platform::Database& db, const core::DeclarationKey& declaration, const PointKey& point);
 
 // Deletes a point with all its parameters; "no current record" when the
 // point is not there.

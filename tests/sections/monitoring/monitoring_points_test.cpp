@@ -228,6 +228,19 @@ TEST_F(MonitoringPointsTest, ListsThePointsAndParametersOfTheOpenDeclaration)
     EXPECT_EQ(column(list->fgrEmissParmt, 0), (QStringList{"SOLVENTE DE B"}));
 }
 
+TEST_F(MonitoringPointsTest, AnOwnEffluentIsNamedByItsPointsUnit)
+{
+    // A transfer file may use the paint shop's own code in another unit,
+    // stored before the paint shop's row.
+    store.db().execute("DELETE FROM AGUA WHERE NSEQNC = ? AND NPROCS = 999001", QVariantList{a.code.nseqnc});
+    insert(a, "AGUA", {{"NUNIDD", 2}, {"NPROCSIDENT", 1}, {"NPROCS", 999001}, {"DDESPJ", "EFLUENTE DAS CALDEIRAS"}});
+    insert(a, "AGUA", {{"NUNIDD", 1}, {"NPROCSIDENT", 2}, {"NPROCS", 999001}, {"DDESPJ", "EFLUENTE DA PINTURA"}});
+    auto* list = openList();
+    ASSERT_EQ(list->fgrMontrEmiss->Rows(), 4);
+    EXPECT_EQ(row(list->fgrMontrEmiss, 3),
+              (QStringList{"Despejo", "LINHA DE EXTRUSÃO", "EFLUENTE DA PINTURA", "2", "999001", "1"}));
+}
+
 TEST_F(MonitoringPointsTest, OperationChoiceAndCommandsFollowTheSelection)
 {
     auto* list = openList();
