@@ -19,14 +19,14 @@ const QString kEfluenteEficiencia = QStringLiteral(
     "AND NPROCSIDENT = ? AND NPOLNT = ?");
 
 const QString kSanitarioCargaBruta = QStringLiteral(
-    "UPDATE AGUAPOLNT SET QCARGABRUTA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? "
-    "AND NPROCS = ? AND NPROCSIDENT = ? AND NPOLNT = ?");
+    "UPDATE AGUAPOLNT SET QCARGABRUTA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? "
+    "AND NPROCSIDENT = ? AND NPOLNT = ?");
 const QString kSanitarioCargaFinal = QStringLiteral(
-    "UPDATE AGUAPOLNT SET QCARGAFINAL = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? "
-    "AND NPROCS = ? AND NPROCSIDENT = ? AND NPOLNT = ?");
+    "UPDATE AGUAPOLNT SET QCARGAFINAL = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? "
+    "AND NPROCSIDENT = ? AND NPOLNT = ?");
 const QString kSanitarioEficiencia = QStringLiteral(
-    "UPDATE AGUAPOLNT SET PEFICNTRATM = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? "
-    "AND NPROCS = ? AND NPROCSIDENT = ? AND NPOLNT = ?");
+    "UPDATE AGUAPOLNT SET PEFICNTRATM = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NPROCS = ? "
+    "AND NPROCSIDENT = ? AND NPOLNT = ?");
 
 const QString kPoluentesDoEfluente = QStringLiteral(
     "SELECT * FROM AGUAPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ? "
@@ -56,14 +56,14 @@ void updateEffluentPollutant(platform::Database& db, const EffluentPollutant& ke
     db.execute(sql, {value, key.code.nmuncp, key.code.nseqnc, key.nunidd, key.nprocs, key.nprocsident, key.npolnt});
 }
 
-void updateSanitaryPollutant(platform::Database& db, const core::DeclarationKey& declaration, const QVariant& nunidd,
-                             qint64 nprocsident, qint64 npolnt, LoadColumn column, double value)
+void updateSanitaryPollutant(platform::Database& db, const core::DeclarationKey& declaration, qint64 nprocsident,
+                             qint64 npolnt, LoadColumn column, double value)
 {
     const QString& sql = column == LoadColumn::RawLoad     ? kSanitarioCargaBruta
                          : column == LoadColumn::FinalLoad ? kSanitarioCargaFinal
                                                            : kSanitarioEficiencia;
-    db.execute(sql, {value, declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm, nunidd,
-                     kProcessoSanitario, nprocsident, npolnt});
+    db.execute(sql, {value, declaration.code.nmuncp, declaration.code.nseqnc, declaration.ainfrm, kProcessoSanitario,
+                     nprocsident, npolnt});
 }
 
 platform::Rows effluentPollutants(platform::Database& db, core::CompanyCode code, const QVariant& nunidd,

@@ -27,9 +27,9 @@ struct EffluentPollutant {
 
 void updateEffluentPollutant(platform::Database& db, const EffluentPollutant& key, LoadColumn column, double value);
 
-// A pollutant of the sanitary effluent, on the unit and step its row hangs on.
-void updateSanitaryPollutant(platform::Database& db, const core::DeclarationKey& declaration, const QVariant& nunidd,
-                             qint64 nprocsident, qint64 npolnt, LoadColumn column, double value);
+// A pollutant of the sanitary effluent, wherever the effluent hangs.
+void updateSanitaryPollutant(platform::Database& db, const core::DeclarationKey& declaration, qint64 nprocsident,
+                             qint64 npolnt, LoadColumn column, double value);
 
 // The pollutants of one effluent of a unit's process step.
 platform::Rows effluentPollutants(platform::Database& db, core::CompanyCode code, const QVariant& nunidd,

@@ -74,7 +74,6 @@ void recalcularPoluenteSanitario(platform::Database& db, const core::Declaration
                                  const platform::Row& poluente, double vazao)
 {
     const qint64 npolnt = poluente["NPOLNT"].toLongLong();
-    const QVariant unit = poluente["NUNIDD"];
     const qint64 step = poluente["NPROCSIDENT"].toLongLong();
     Concentracao bruta = brutaDe(poluente);
     Concentracao final = finalDe(poluente);
@@ -82,7 +81,7 @@ void recalcularPoluenteSanitario(platform::Database& db, const core::Declaration
     final.unidade = unitOf(final.unidade);
     DadosCarga dados{npolnt, bruta, final, [=] { return vazao; }, [=] { return vazao; }, true};
     calcularCargas(db, dados, storedIn([&](LoadColumn column, double value) {
-                       loads_store::updateSanitaryPollutant(db, declaracao, unit, step, npolnt, column, value);
+                       loads_store::updateSanitaryPollutant(db, declaracao, step, npolnt, column, value);
                    }));
 }
 

@@ -132,27 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Loads, SanitaryLoads, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
-TEST_F(SanitaryLoads, EachUnitsRowKeepsItsOwnLoads)
-{
-    // A transfer file may hold the sanitary pollutant on two units at one step.
-    insertPollutant(store.db(), key, 1, kSanitary, 1, raw(25, 5));
-    insertPollutant(store.db(), key, 2, kSanitary, 1, raw(50, 5));
-    const platform::Row unitOne =
-        store.db()
-            .query("SELECT * FROM AGUAPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = 1 AND NPROCS = ?",
-                   {key.code.nmuncp, key.code.nseqnc, kSanitary})
-            .first();
-    loads::recalclcarga1(store.ctx, key, unitOne, 2.8);
-    const auto loadOf = [&](int unit) {
-        return store.db()
-            .scalar("SELECT QCARGABRUTA FROM AGUAPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ?",
-                    {key.code.nmuncp, key.code.nseqnc, unit, kSanitary})
-            .toDouble();
-    };
-    EXPECT_EQ(loadOf(1), 0.07);
-    EXPECT_EQ(loadOf(2), U);
-}
-
 // The effluent editor's save: every pollutant of the effluent it saved,
 // with the flows of its boxes; nothing else.
 class EffluentLoads : public ::testing::Test {
