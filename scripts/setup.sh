@@ -10,16 +10,35 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core
 )
+# The licence form is laid out for Arial's widths: a face with the same
+# widths, the newer package where the release has it.
+fonts=(fonts-liberation2 fonts-liberation)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+need_font=true
+for f in "${fonts[@]}"; do
+  installed "$f" && need_font=false
+done
+[ ${#missing[@]} -eq 0 ] && ! $need_font && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
+if $need_font; then
+  for f in "${fonts[@]}"; do
+    if apt-cache policy "$f" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+      missing+=("$f")
+      break
+    fi
+  done
+fi
+echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

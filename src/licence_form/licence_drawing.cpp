@@ -91,7 +91,8 @@ void drawBlock(platform::PageCanvas& alvo, const LayoutBlock& block, const Licen
             break;
         case ItemKind::Value:
             useFont(alvo, item.font);
-            alvo.print(x, y, valueText(item.field, d));
+            // The form has one line for each value, whatever was typed into it.
+            alvo.print(x, y, onOneLine(valueText(item.field, d)));
             break;
         case ItemKind::Rule:
         case ItemKind::Square:

@@ -14,6 +14,9 @@ QString withPattern(const QVariant& number, const QString& pattern);
 // A value printed without a format: a stored number as its digits after one
 // blank (the place of the sign), a text as it stands, nothing when missing.
 QString asPrinted(const QVariant& value);
+// A value as it prints on its one line: each line break in it (CR LF, LF or
+// CR) one blank.
+QString onOneLine(const QString& text);
 // The number at the start of the value's text ("." decimal point), 0 when
 // the text does not start with one or the value is missing.
 double leadingNumber(const QVariant& value);

@@ -1,5 +1,6 @@
 #include "platform/browser.h"
 
+#include "platform/html_layout.h"
 #include "platform/shell.h"
 
 #include <QFileInfo>
@@ -24,6 +25,8 @@ Browser::Browser(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(true);
     setOpenExternalLinks(false);
+    // A word wider than its cell widens the cell (see layOutAsBrowser).
+    setWordWrapMode(QTextOption::WordWrap);
 }
 
 void Browser::Navigate(const QString& address)
@@ -50,6 +53,8 @@ void Browser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
         return;
     }
     QTextBrowser::doSetSource(name, type);
+    // Shown as it prints.
+    layOutAsBrowser(*document());
     emit DocumentComplete(source().toString());
 }
 

@@ -5,6 +5,9 @@
 #include "platform/page_canvas.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QTextStream>
 
@@ -176,6 +179,46 @@ TEST_F(LicenceDrawing, MarksAndTheAgencyNumberFollowTheRequest)
         EXPECT_EQ(textsAt(items, 150, 126.5).size(), micro ? 1 : 0) << c.objective;
         EXPECT_EQ(textsAt(items, 170, 126.5).size(), micro ? 0 : 1) << c.objective;
     }
+}
+
+// A value typed over several lines prints on its one line, each line break
+// (CR LF, LF or CR) as one blank.
+TEST_F(LicenceDrawing, LineBreaksInAValuePrintAsOneBlankEach)
+{
+    const auto key = licence_test::renewal(store.db());
+    licence_test::chooseForExport(store.ctx, key);
+    const struct {
+        const char* table;
+        const char* column;
+        const char* stored;
+        double x, y;
+        const char* printed;
+    } cases[] = {
+        {"EMPRS", "DLOGRD", "RUA\r\nDAS ACÁCIAS", 21.5, 114.2, "RUA DAS ACÁCIAS"},
+        {"EMPRS", "DBAIRR", "JARDIM\nEUROPA", 21.5, 121.2, "JARDIM EUROPA"},
+        {"EMPRS", "DRAZAOSOCIL", "ACME\rS/A", 21.5, 100, "ACME S/A"},
+        {"EMPRSINVNT", "DCONTT", "RUA A, 1\r\n\r\nSALA 2\n", 21.5, 150.2, "RUA A, 1  SALA 2 "},
+        {"EMPRSINVNT", "DRESPN", "JOÃO DA SILVA", 21.5, 143.2, "JOÃO DA SILVA"},
+    };
+    for (const auto& c : cases)
+        store.db().execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(c.table, c.column), {QString::fromUtf8(c.stored)});
+    const auto items = draw();
+    for (const auto& c : cases)
+        EXPECT_EQ(textsAt(items, c.x, c.y).join(u'|').toStdString(), c.printed) << c.column;
+}
+
+// The form is laid out for Arial's widths; where Arial itself is missing it
+// is drawn in the face the set-up installs with those widths.
+TEST_F(LicenceDrawing, TextsAreDrawnInAFaceWithArialsWidths)
+{
+    licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
+    QImage sheet(200, 200, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    PageCanvas canvas(painter);
+    licence_form::Solicitaçãode(canvas, store.ctx, QString(), aviso);
+    ASSERT_EQ(painter.font().family(), "Arial");
+    const QString face = QFontInfo(painter.font()).family();
+    EXPECT_TRUE(face == "Arial" || face.startsWith("Liberation Sans") || face.startsWith("Arimo")) << face.toStdString();
 }
 
 TEST_F(LicenceDrawing, OnPaperPageTwoStartsANewSheetAtTheSameOrigin)

@@ -13,11 +13,13 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include <algorithm>
 #include <optional>
 
 // A report page laid out as the print run lays it out on an A4 sheet with
-// the report's own margins, and what on it overlaps. Widths are in the
-// pages' own pixels, 96 to the inch.
+// the report's own margins, and what on it overlaps or is cut: a word split
+// over two lines, a text standing on the rule of a ruled table it is not
+// in. Widths are in the pages' own pixels, 96 to the inch.
 namespace print_layout {
 
 // Closer than this, two cells' texts read as one word.
@@ -37,6 +39,7 @@ public:
         report::page_print::layOut(doc_, printer_, path, html, body.size());
         px_ = printer_.logicalDpiY() / 96.0;
         walk(doc_.rootFrame());
+        checkLines();
     }
 
     // One line for each thing that overlaps; none when nothing does.
@@ -97,6 +100,8 @@ private:
     void check(QTextTable* table)
     {
         const QRectF r = doc_.documentLayout()->frameBoundingRect(table);
+        if (table->format().border() > 0)
+            ruled_ << table;
         if (r.right() > doc_.pageSize().width() + kSlack * px_)
             faults_ << name(table) + QStringLiteral(" runs past the page");
 
@@ -135,8 +140,46 @@ private:
             faults_ << QStringLiteral("%1 has a column of bare cells").arg(name(table));
     }
 
+    // Every line of text breaks only at a blank, and a line outside the
+    // ruled tables keeps half its height clear of their rules.
+    void checkLines()
+    {
+        auto* layout = doc_.documentLayout();
+        const auto inside = [](const QTextBlock& block, const QTextTable* table) {
+            return block.position() >= table->firstPosition() && block.position() <= table->lastPosition();
+        };
+        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            const QTextLayout* lines = block.layout();
+            const QPointF at = layout->blockBoundingRect(block).topLeft();
+            const bool ruled = std::any_of(ruled_.cbegin(), ruled_.cend(),
+                                           [&](const QTextTable* table) { return inside(block, table); });
+            bool broken = false;
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                const int start = line.textStart();
+                if (i > 0 && start > 0 && !text.at(start - 1).isSpace() && !broken) {
+                    faults_ << QStringLiteral("\"%1\" breaks inside a word").arg(text.simplified());
+                    broken = true;
+                }
+                const QString words = text.mid(start, line.textLength()).simplified();
+                if (ruled || words.isEmpty() || line.naturalTextWidth() <= 0)
+                    continue;
+                const QRectF box = line.naturalTextRect().translated(at);
+                for (const QTextTable* table : std::as_const(ruled_)) {
+                    const QRectF r = layout->frameBoundingRect(const_cast<QTextTable*>(table));
+                    if (box.right() <= r.left() || box.left() >= r.right())
+                        continue;
+                    if (qMax(r.top() - box.bottom(), box.top() - r.bottom()) < box.height() / 2)
+                        faults_ << QStringLiteral("\"%1\" stands on the rule of %2").arg(words, name(table));
+                }
+            }
+        }
+    }
+
     QPrinter printer_;
     QTextDocument doc_;
+    QList<const QTextTable*> ruled_;
     double px_ = 1;
     QStringList faults_;
 };

@@ -30,6 +30,10 @@ TEST(PrintLayoutCheck, FindsEachKindOfOverlap)
          R"("Cabine de pintura" touches "1")"},
         {"cells kept apart",
          R"(<table cellpadding="2" cellspacing="0"><tr><td>Cabine de pintura</td><td>1</td></tr></table>)", ""},
+        {"a label right on a ruled table",
+         R"(<table border="0" cellpadding="0" cellspacing="0"><tr><td>Unidade: LINHA</td></tr></table>)"
+         R"(<table border="1" cellspacing="0"><tr><td>x</td></tr></table>)",
+         R"("Unidade: LINHA" stands on the rule of the 1x1 table)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,6 +43,42 @@ TEST(PrintLayoutCheck, FindsEachKindOfOverlap)
         else
             EXPECT_EQ(found.toStdString(), "");
     }
+}
+
+// What the templates rely on, whatever the fonts: a cell's width is the
+// least it gets, so a word wider than its cell widens it and stays whole;
+// a line breaks only at a blank; a paragraph above a table keeps its margin.
+TEST(PrintLayout, CellWidthsAreMinimumsAndLabelsKeepClearOfRules)
+{
+    const struct {
+        const char* name;
+        const char* html;
+    } cases[] = {
+        {"words wider than their fixed cells",
+         R"(<table border="1" cellspacing="0" cellpadding="2" width="300"><tr>)"
+         R"(<td width="20"><font size="2" face="Arial"><b>Estocagem</b></font></td>)"
+         R"(<td width="10"><font size="2" face="Arial"><b>Ident.</b></font></td><td>Tipo de estocagem</td></tr></table>)"},
+        {"a slash inside a word of a narrow share",
+         R"(<table border="1" cellspacing="0" cellpadding="2" width="300"><tr>)"
+         R"(<td width="13%"><strong>Qtde. (t/ano)</strong></td><td width="13%"><strong>UTM-N</strong></td>)"
+         R"(<td>Descrição</td></tr></table>)"},
+        {"a paragraph label above a ruled table",
+         R"(<p><font size="2" face="Arial">Unidade: <b>LINHA DE EXTRUSÃO</b></font></p>)"
+         R"(<table border="1" cellspacing="0" cellpadding="2" width="699"><tr><td>Código</td></tr></table>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(print_layout::faults(QString::fromUtf8(c.html)).toStdString(), "");
+    }
+
+    // Only a word longer than the sheet's line is broken, so that none of
+    // it is lost past the edge of the paper.
+    const QString longWord = QStringLiteral(
+        R"(<table border="1" cellspacing="0" cellpadding="2" width="699"><tr><td width="100">Composição:</td>)"
+        R"(<td>%1</td></tr></table>)").arg(QString(150, u'x'));
+    const QString found = print_layout::faults(longWord);
+    EXPECT_FALSE(found.contains(QStringLiteral("runs past the page"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("runs out of its cell"))) << found.toStdString();
 }
 
 // The whole report as it prints: every box as wide as the page's frame and

@@ -1,5 +1,7 @@
 #include "report/viewer/page_print.h"
 
+#include "platform/html_layout.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QLineEdit>
@@ -100,6 +102,7 @@ void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QS
     doc.setBaseUrl(baseUrl(path));
     doc.setHtml(html);
     doc.setPageSize(sheet);
+    platform::layOutAsBrowser(doc, sheet.width());
 }
 
 int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
