@@ -254,8 +254,9 @@ TEST(Fee, AnAreaTheFeeCannotUseEndsItNamingTheArea)
         const auto outcome = declaration::fee::workOut(in);
         EXPECT_EQ(outcome.refusal, c.refusal) << c.what;
         ASSERT_EQ(bool(outcome.fee), c.amount != nullptr) << c.what;
-        if (c.amount)
+        if (c.amount) {
             EXPECT_EQ(outcome.fee->amountText, c.amount) << c.what;
+        }
     }
 }
 
