@@ -120,6 +120,15 @@ QString regionalText(const QString& pointText)
     return decimal.isEmpty() ? text : text.replace(u'.', decimal);
 }
 
+QString regionalCell(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        return regionalText(doubleText(value.toDouble()));
+    return value.toString();
+}
+
 std::optional<double> parseRegional(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));

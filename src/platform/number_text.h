@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -20,6 +21,9 @@ void appendSingleText(QByteArray& out, float value);
 
 // The same text with the program's regional decimal separator.
 QString regionalText(const QString& pointText);
+// A stored value as the lists show it: a double with the regional separator,
+// any other value as its text, Null empty.
+QString regionalCell(const QVariant& value);
 
 // Text in the regional number format as a double, as the runtime's CDbl read
 // it: blanks around it and thousands separators ignored, the decimal

@@ -38,11 +38,7 @@ QString methodShown(const QVariant& method)
 
 QString cellText(const QVariant& value)
 {
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::Double)
-        return platform::regionalText(platform::doubleText(value.toDouble()));
-    return value.toString();
+    return platform::regionalCell(value);
 }
 
 std::optional<Incomplete> firstIncomplete(platform::Database& db, const list::Unit& unit,

@@ -108,11 +108,7 @@ store::Chimney chimneyOf(const Draft& d)
 
 QString cellText(const QVariant& value)
 {
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::Double)
-        return platform::regionalText(platform::doubleText(value.toDouble()));
-    return value.toString();
+    return platform::regionalCell(value);
 }
 
 QString sourcesRefusal(int sources)

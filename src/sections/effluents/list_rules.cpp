@@ -56,11 +56,7 @@ QString letterOf(Option option)
 
 QString cellText(const QVariant& value)
 {
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::Double)
-        return platform::regionalText(platform::doubleText(value.toDouble()));
-    return value.toString();
+    return platform::regionalCell(value);
 }
 
 QString discontinuousShown(const QVariant& released, const QVariant& continuous, const QVariant& recirculated)

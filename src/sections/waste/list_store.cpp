@@ -53,11 +53,7 @@ DELETE FROM RESDUDESTNFORA
 // A cell as the grid shows it: numbers with the regional comma.
 QString shown(const QVariant& v)
 {
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double)
-        return platform::regionalText(platform::doubleText(v.toDouble()));
-    return v.toString();
+    return platform::regionalCell(v);
 }
 
 QStringList cellsOf(const platform::Row& r, int count)

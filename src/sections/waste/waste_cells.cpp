@@ -17,11 +17,7 @@ SELECT R.CRESDU, R.NRESDUIDENT, D.DRESDU, F.DESTDOFISCORESMD, R.ICLASSRESDU, R.Q
 
 QString shown(const QVariant& v)
 {
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double)
-        return platform::regionalText(platform::doubleText(v.toDouble()));
-    return v.toString();
+    return platform::regionalCell(v);
 }
 
 }  // namespace
