@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,18 +62,28 @@ QList<FolderFile> filesIn(const QString& folder, const QString& pattern)
     return files;
 }
 
-bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data)
+bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error)
 {
+    const auto failed = [error] {
+        if (error)
+            *error = errno ? errno : EIO;
+        return false;
+    };
+    errno = 0;
     const int fd = ::open((nativeFolder(folder) + native).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return failed();
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return false;
+        return failed();
     }
     data = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    if (file.error() != QFileDevice::NoError)
+        return failed();
+    if (error)
+        *error = 0;
+    return true;
 }
 
 }  // namespace platform

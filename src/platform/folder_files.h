@@ -24,7 +24,8 @@ QString shownName(const QByteArray& native);
 QList<FolderFile> filesIn(const QString& folder, const QString& pattern);
 
 // The whole content of the file native in folder; false when it cannot be
-// opened or read to its end.
-bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data);
+// opened or read to its end, with the system's error number in error when
+// one is given.
+bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error = nullptr);
 
 }  // namespace platform

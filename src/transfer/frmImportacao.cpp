@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cerrno>
+
 namespace transfer {
 
 using platform::Icon;
@@ -25,6 +27,7 @@ using platform::Icon;
 namespace {
 
 const QString kDiskMissing = QStringLiteral("Disquete não está na unidade especificada.");
+const QString kProtected = QStringLiteral("Disquete protegido contra gravação.");
 
 // Runs on every way out of a run, so that the screens stay usable.
 class RunEnd {
@@ -145,9 +148,12 @@ void frmImportacao::cmdImprt_Click()
     QList<QByteArray> contents;
     for (const platform::FolderFile& file : std::as_const(files_)) {
         QByteArray data;
-        if (!platform::readWhole(dir_, file.native, data)) {
+        int error = 0;
+        if (!platform::readWhole(dir_, file.native, data, &error)) {
             platform::restoreDefaultCursor();
-            message(kDiskMissing + QStringLiteral(" O Arquivo ") + file.shown +
+            // The run's words for the kind of failure, then the file.
+            const bool refused = error == EACCES || error == EPERM;
+            message((refused ? kProtected : kDiskMissing) + QStringLiteral(" O Arquivo ") + file.shown +
                     QStringLiteral(" não pôde ser lido. Nenhum dado foi excluído."));
             return;
         }

@@ -1,6 +1,7 @@
 #include "core/store.h"
 
 #include "platform/folders.h"
+#include "support/as_another_user.h"
 #include "support/test_store.h"
 
 #include <QCryptographicHash>
@@ -297,28 +298,7 @@ TEST(Store, ADatabaseWithNoneOfTheProgramsTablesIsNotTakenForAStore)
     EXPECT_EQ(digest(path), before);
 }
 
-// The permissions of a file bind root only as another user: the open is
-// made as one then.
-class AsAnotherUser {
-public:
-    AsAnotherUser() : root_(::geteuid() == 0)
-    {
-        if (root_) {
-            EXPECT_EQ(::seteuid(65534), 0);
-        }
-    }
-    ~AsAnotherUser()
-    {
-        if (root_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    AsAnotherUser(const AsAnotherUser&) = delete;
-    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-
-private:
-    bool root_;
-};
+using testing_support::AsAnotherUser;
 
 TEST(Store, AStoreThatCannotBeOpenedOrCreatedIsRefusedNamingTheFileAndTheCause)
 {

@@ -4,6 +4,7 @@
 #include "platform/file_chooser.h"
 #include "shell/shell_fixture.h"
 #include "shell/home_widgets.h"
+#include "support/as_another_user.h"
 #include "support/fixtures.h"
 #include "transfer/folder_import.h"
 #include "transfer/frmImportacao.h"
@@ -526,6 +527,30 @@ TEST_F(FolderImport, EveryFileIsReadBeforeTheStoreIsEmptied)
     run([&] { expectConcluded(); });
     EXPECT_EQ(codes(db, "EMPRS", "NSEQNC"), QList<qint64>({1, 2}));
     EXPECT_EQ(text("txtTotalLidos"), "2");
+    expectUsable();
+}
+
+// A file the user may not read: the run's words for a refused access, the file named.
+TEST_F(FolderImport, AFileTheUserMayNotReadIsNamedAndNothingIsEmptied)
+{
+    platform::Database& db = store.db();
+    testing_support::fullDeclarationWithEverySection(db);
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
+    openWithFolder();
+    const QString path = folder.filePath("TAVL_1_4_A_2581.TXT");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    const auto before = counts(db);
+    {
+        const testing_support::AsAnotherUser other;
+        run([&] {
+            store.dialogs.expect("Disquete protegido contra gravação. O Arquivo TAVL_1_4_A_2581.TXT não pôde ser "
+                                 "lido. Nenhum dado foi excluído.",
+                                 Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        });
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(counts(db), before);
+    EXPECT_FALSE(QFileInfo::exists(backupOfToday()));
     expectUsable();
 }
 
