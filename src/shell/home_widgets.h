@@ -8,12 +8,16 @@ namespace shell {
 // A label that acts as a link: it reports the pointer moving over it and a
 // click, and can be underlined. Made a tab stop, reached by the keys it
 // reports itself as the pointer over it would, and Enter or Space clicks it.
+// A screen reader finds it as a button named by its caption, and pressing it
+// there clicks it.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
     void setUnderline(bool on);
     bool underlined() const { return font().underline(); }
+    // What a click does, for a press that comes another way.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -13,6 +13,7 @@
 #include "shell/suggestions_panel.h"
 #include "shell_fixture.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -150,6 +151,46 @@ TEST_F(Home, TheMenuIsWalkedAndOpenedByKeys)
     testing_support::settle();
     ASSERT_TRUE(shell::MDIForm1::instance());
     EXPECT_EQ(shell::MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
+}
+
+// A screen reader finds each entry as a button named by its caption, and its
+// press does what a click does; a disabled menu presses nothing.
+TEST_F(Home, AScreenReaderFindsTheEntriesAsButtonsItCanPress)
+{
+    delete shell::MDIForm1::instance();
+    testing_support::settle();
+    auto reader = [&](const QString& name) { return QAccessible::queryAccessibleInterface(find<LinkLabel>(home, name)); };
+    const QStringList captions{"Orientações Gerais", "Preenchimento do Plavendo", "Manual de Preenchimento",
+                               "Agências Ambientais", "Geração do Disquete", "Impressão", "Sugestões",
+                               "Importação do Plavendo", "SAIR"};
+    for (int i = 0; i < kMenu.size(); ++i) {
+        QAccessibleInterface* entry = reader(kMenu[i]);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->role(), QAccessible::Button) << kMenu[i].toStdString();
+        EXPECT_EQ(entry->text(QAccessible::Name), captions[i]);
+        EXPECT_TRUE(entry->state().focusable);
+        ASSERT_TRUE(entry->actionInterface());
+        EXPECT_TRUE(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    auto press = [&](const QString& name) {
+        reader(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        testing_support::settle();
+    };
+
+    home->desativamenu();
+    EXPECT_TRUE(reader("Label3")->state().disabled);
+    EXPECT_FALSE(reader("Label3")->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press("Label3");
+    EXPECT_FALSE(shell::MDIForm1::instance());
+    home->ativamenu();
+    press("Label3");
+    ASSERT_TRUE(shell::MDIForm1::instance());
+    EXPECT_EQ(shell::MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
+
+    // The agency's links are pressed the same way.
+    EXPECT_EQ(reader("Label2")->text(QAccessible::Name), "http://www.orvale.sp.gov.br");
+    press("Label2");
+    EXPECT_EQ(pagesOpened, QStringList({"http://www.orvale.sp.gov.br"}));
 }
 
 TEST_F(Home, TheListShownAgainShowsWhatTheStoreHoldsNow)
