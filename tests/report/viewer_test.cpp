@@ -7,12 +7,14 @@
 #include "support/fixtures.h"
 #include "support/widgets.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,40 @@ TEST_F(ViewerTest, SectionButtonsShowTheFirstPageOfTheirSection)
     EXPECT_FALSE(v->bver[9]->isEnabled());
     click(v->bver[16]);
     EXPECT_EQ(v->ord.ListIndex(), 9);
+}
+
+// A screen reader tells the "Visualizar" buttons apart by what each shows,
+// and finds each list by its caption.
+TEST_F(ViewerTest, AScreenReaderNamesEveryControlByWhatItIsFor)
+{
+    auto* v = open();
+    auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    auto labels = [](QWidget* w) {
+        QStringList out;
+        for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+            out << label->text(QAccessible::Name);
+        return out;
+    };
+    EXPECT_EQ(name(v->bverindice), "Visualizar Capa");
+    QStringList names;
+    for (QPushButton* b : v->bver)
+        names << name(b);
+    EXPECT_EQ(names, QStringList({"Visualizar Informações Cadastrais", "Visualizar Chaminés", "Visualizar Unidades",
+                                  "Visualizar Balanço Hídrico", "Visualizar Captações e Lançamentos - Resumo",
+                                  "Visualizar Fontes de Poluição do Ar Chaminés", "Visualizar Monitoramento",
+                                  "Visualizar Monitoram. de Emissões de Poluentes", "Visualizar Entrega do QDX",
+                                  "Visualizar Matéria Prima", "Visualizar Produtos", "Visualizar Etapas do processo",
+                                  "Visualizar Máquinas e Equipamentos", "Visualizar Combustível",
+                                  "Visualizar Fontes de Poluição do Ar", "Visualizar Fontes de Poluição da Água",
+                                  "Visualizar Resíduo"}));
+    EXPECT_EQ(v->bver[3]->text(), "Visualizar");
+    EXPECT_EQ(v->bverindice->text(), "Visualizar");
+    // A list is read by its caption first, then by its frame's title.
+    EXPECT_EQ(labels(v->txtnvia), QStringList({"N° de Vias:", "Opções de Impressão"}));
+    EXPECT_EQ(labels(v->cmbunidade), QStringList({"Unidade:", "Opções de Impressão"}));
+    EXPECT_EQ(name(v->web), "Página do relatório");
+    EXPECT_EQ(name(v->gerenciador().por), "Imprimindo:");
+    EXPECT_EQ(name(v->l1), "Vai para Matéria Prima da Unidade selecionada");
 }
 
 TEST_F(ViewerTest, TheUnitChoiceKeepsTheUnitSectionsInStep)

@@ -64,6 +64,7 @@ frmImpQdx::frmImpQdx(core::Context& context) : core::Screen(context, QStringLite
 
     web = new platform::Browser(this);
     web->setObjectName(QStringLiteral("web"));
+    web->setAccessibleName(QStringLiteral("Página do relatório"));
     npag = form::label(this, "npag", QStringLiteral("..."), 0, 0, 600, 255);
     npag->hide();
 

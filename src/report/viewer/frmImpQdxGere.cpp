@@ -89,6 +89,7 @@ frmImpQdxGere::frmImpQdxGere(core::Context& ctx, QWidget* parent)
     lest->setObjectName(QStringLiteral("lest"));
     por->setObjectName(QStringLiteral("por"));
     por->setTextVisible(false);
+    Label1->setBuddy(por);
     bcancel->setObjectName(QStringLiteral("bcancel"));
     platform::form::size(this, 4680, 1335);
     platform::form::place(Label1, 120, 120, 1095, 255);

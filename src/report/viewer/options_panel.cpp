@@ -36,9 +36,13 @@ void frmImpQdx::buildOptions()
     chtodos = form::make<QCheckBox>(fr, "chtodos", 120, 300, 1200, 255, QStringLiteral("Todos"));
     Label1 = form::label(fr, "Label1", QStringLiteral("N° de Vias:"), 2850, 330, 1050, 255);
     txtnvia = form::make<QComboBox>(fr, "txtnvia", 3960, 285, 735, 315);
+    Label1->setBuddy(txtnvia);
 
     ccapin = form::make<QCheckBox>(fr, "ccapin", 120, 660, 3600, 255, QStringLiteral("Capa"));
     bverindice = form::button(fr, "bverindice", QStringLiteral("Visualizar"), kViewLeft, 645, kViewWidth, 285);
+    // Every row's button reads "Visualizar": a screen reader tells them
+    // apart by the box beside it.
+    bverindice->setAccessibleName(QStringLiteral("Visualizar ") + ccapin->text());
 
     const QStringList& captions = rules::sectionCaptions();
     auto section = [&](int i, int left, int top) {
@@ -48,6 +52,7 @@ void frmImpQdx::buildOptions()
         const QByteArray view = "bver" + QByteArray::number(i);
         bver[i] = form::button(fr, view.constData(), QStringLiteral("Visualizar"), kViewLeft, top - 15, kViewWidth,
                                285);
+        bver[i]->setAccessibleName(QStringLiteral("Visualizar ") + ck[i]->text());
     };
     int top = 960;
     for (int i = 0; i <= 2; ++i, top += kRow)
@@ -56,6 +61,7 @@ void frmImpQdx::buildOptions()
     top += 30;
     Label3 = form::label(fr, "Label3", QStringLiteral("Unidade:"), 120, top + 30, 900, 255);
     cmbunidade = form::make<QComboBox>(fr, "cmbunidade", 1080, top, 2100, 315);
+    Label3->setBuddy(cmbunidade);
     top += 360;
     for (int k = 0; k < 8; ++k, top += kRow) {
         const QByteArray name = "Label" + QByteArray::number(4 + k);

@@ -153,6 +153,8 @@ void frmImpQdx::buildKeyboardHelp()
         auto* l = new QLabel(frteclado);
         l->setObjectName(QLatin1String(name));
         l->setProperty("Tag", tag);
+        // A screen reader has no pointer to rest on the key: it reads the tip.
+        l->setAccessibleName(tag);
         l->setMouseTracking(true);
         for (const Key& k : keys)
             if (k.hot == QLatin1String(name))
