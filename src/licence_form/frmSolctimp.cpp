@@ -43,9 +43,25 @@ void step(F&& f)
 
 PreviewSurface::PreviewSurface(QWidget* parent) : QWidget(parent)
 {
+    // Before anything asks a screen reader's view of it.
+    installPreviewAccess();
     setObjectName(QStringLiteral("ImgImp"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Formulário 'Solicitação de'"));
+}
+
+void PreviewSurface::keep(const QList<platform::CanvasItem>& drawn)
+{
+    last_ = drawn;
+    ReadingText now = readingText(last_);
+    // Drawn again every second: a reader hears only a change.
+    const bool changed = now.text != reading_.text;
+    const QString before = changed ? reading_.text : QString();
+    reading_ = std::move(now);
+    if (changed)
+        readingChanged(this, before, reading_.text);
+    update();
 }
 
 void PreviewSurface::resizeEvent(QResizeEvent*)
@@ -76,11 +92,7 @@ void PreviewSurface::draw(const std::function<void(platform::PageCanvas&)>& draw
     struct Keep {
         PreviewSurface* s;
         platform::PageCanvas& c;
-        ~Keep()
-        {
-            s->last_ = c.items();
-            s->update();
-        }
+        ~Keep() { s->keep(c.items()); }
     } keep{this, canvas};
     drawing(canvas);
 }

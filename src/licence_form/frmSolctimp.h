@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "licence_form/preview_reading.h"
 #include "platform/page_canvas.h"
 
 #include <QImage>
@@ -21,6 +22,8 @@ public:
     void draw(const std::function<void(platform::PageCanvas&)>& drawing);
     // What the last drawing drew, in millimetres.
     const QList<platform::CanvasItem>& lastDrawing() const { return last_; }
+    // Its texts as a screen reader reads them.
+    const ReadingText& reading() const { return reading_; }
     const QImage& picture() const { return picture_; }
 
 protected:
@@ -28,8 +31,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keep(const QList<platform::CanvasItem>& drawn);
+
     QImage picture_;
     QList<platform::CanvasItem> last_;
+    ReadingText reading_;
 };
 
 // The preview of the licence application form of the declaration just

@@ -5,6 +5,7 @@
 #include "support/scripted_print_chooser.h"
 #include "support/widgets.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -131,6 +132,72 @@ TEST_F(LicenceScreen, ThePreviewShowsBothPagesAfterItsFirstTickAndScrolls)
     EXPECT_EQ(preview()->y(), -28000 / 15);
     QTest::keyClick(bar, Qt::Key_Home);
     EXPECT_EQ(preview()->y(), 0);
+}
+
+// A screen reader reads the filled form from the preview, a line of the page at
+// a time, left to right and top to bottom, as the last drawing stands.
+TEST_F(LicenceScreen, AScreenReaderReadsTheFilledFormFromThePreview)
+{
+    open();
+    home.AvisoSD = "sim";
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(preview());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Document);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Formulário 'Solicitação de'");
+    EXPECT_TRUE(reader->state().readOnly);
+    EXPECT_TRUE(reader->state().focusable);
+    QAccessibleTextInterface* text = reader->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->characterCount(), 0);  // nothing drawn yet
+
+    screen->Timer1_Timer();
+    auto lines = [&] { return text->text(0, text->characterCount()).split('\n'); };
+    const QStringList read = lines();
+    const QStringList expected{
+        "Solicitação de\tNúmero SD",
+        "Objeto :\tLicença de Operação - Renovação (02)\tNúmero VORTA",
+        "Nome",
+        "INDÚSTRIA EXEMPLO LTDA",
+        "CNPJ\tInsc. Estadual\tCadastro na ORVALE",
+        "11 222 333/0001-81\t244123456110\t258-123456-0",
+        "IDENTIFICAÇÃO DA PROPRIEDADE\t(preencher se houver qualquer tipo de intervenção, se a propriedade foi objeto "
+        "de AIA, se a propriedade",
+    };
+    qsizetype last = -1;
+    for (const QString& line : expected) {
+        const qsizetype at = read.indexOf(line);
+        EXPECT_GT(at, last) << line.toStdString();
+        last = at;
+    }
+    EXPECT_EQ(read.filter("X\tNovo Estabelecimento").size(), 1);
+    EXPECT_FALSE(read.contains(QString()));  // the empty texts are not read
+
+    // The reader walks it line by line.
+    const int at = int(text->text(0, text->characterCount()).indexOf("11 222"));
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(at + 3, QAccessible::LineBoundary, &start, &end).trimmed(),
+              "11 222 333/0001-81\t244123456110\t258-123456-0");
+    EXPECT_EQ(start, at);
+    // Each character stands where it is drawn, and the ink there is its.
+    const double perMm = preview()->picture().logicalDpiX() / 25.4;
+    const QPoint origin = preview()->mapToGlobal(QPoint());
+    const QRect first = text->characterRect(at);
+    EXPECT_LE((first.topLeft() - origin - QPoint(qRound(21.5 * perMm), qRound(107.2 * perMm))).manhattanLength(), 2);
+    const QRect fourth = text->characterRect(at + 3);
+    EXPECT_GT(fourth.left(), first.right());
+    int ink = 0;
+    for (int y = fourth.top(); y <= fourth.bottom(); ++y)
+        for (int x = fourth.left(); x <= fourth.right(); ++x)
+            ink += qGray(preview()->picture().pixel(QPoint(x, y) - origin)) < 128;
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(text->offsetAtPoint(fourth.center()), at + 3);
+    EXPECT_EQ(text->offsetAtPoint(origin + QPoint(2, 2)), -1);
+
+    // A redrawing reads as the form now stands.
+    store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ?", {QStringLiteral("OUTRA EMPRESA LTDA")});
+    screen->Timer1_Timer();
+    EXPECT_TRUE(lines().contains("OUTRA EMPRESA LTDA"));
+    EXPECT_FALSE(lines().contains("INDÚSTRIA EXEMPLO LTDA"));
 }
 
 TEST_F(LicenceScreen, OneCopyPrintsBothPagesAndRedrawsThePreview)
