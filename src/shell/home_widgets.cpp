@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +16,11 @@ class LinkAccessible : public QAccessibleWidget {
 public:
     explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Button) {}
 
+    QAccessible::Role role() const override
+    {
+        return link()->pressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -25,7 +31,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
+        if (widget()->isEnabled() && link()->pressable())
             names.prepend(pressAction());
         return names;
     }
@@ -59,6 +65,11 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     Q_UNUSED(accessible);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool LinkLabel::pressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&LinkLabel::clicked));
 }
 
 void LinkLabel::focusInEvent(QFocusEvent* event)

@@ -9,7 +9,7 @@ namespace shell {
 // click, and can be underlined. Made a tab stop, reached by the keys it
 // reports itself as the pointer over it would, and Enter or Space clicks it.
 // A screen reader finds it as a button named by its caption, and pressing it
-// there clicks it.
+// there clicks it; one whose click does nothing stays text.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,6 +18,8 @@ public:
     bool underlined() const { return font().underline(); }
     // What a click does, for a press that comes another way.
     void click() { emit clicked(); }
+    // Whether a click does anything: a caption made a link but for its look does not.
+    bool pressable() const;
 
 signals:
     void clicked();

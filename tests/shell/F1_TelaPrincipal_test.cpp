@@ -187,10 +187,13 @@ TEST_F(Home, AScreenReaderFindsTheEntriesAsButtonsItCanPress)
     ASSERT_TRUE(shell::MDIForm1::instance());
     EXPECT_EQ(shell::MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
 
-    // The agency's links are pressed the same way.
+    // The agency's links are pressed the same way; the caption above them,
+    // drawn as they are, has nothing to press.
     EXPECT_EQ(reader("Label2")->text(QAccessible::Name), "http://www.orvale.sp.gov.br");
     press("Label2");
     EXPECT_EQ(pagesOpened, QStringList({"http://www.orvale.sp.gov.br"}));
+    EXPECT_EQ(reader("Label6")->role(), QAccessible::StaticText);
+    EXPECT_TRUE(reader("Label6")->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(Home, TheListShownAgainShowsWhatTheStoreHoldsNow)
