@@ -40,12 +40,13 @@ protected:
     QComboBox* chooser;
 };
 
-// Entered by Tab, Down or Up lands on the first entry and chooses it, as
-// a Down onto an entry does; the next Down goes on from there.
+// Entered by Tab, Down, Up or Home lands on the first entry and chooses it,
+// as a Down onto an entry does; the next Down goes on from there. End goes
+// to the last.
 TEST_F(PickListKeys, TheFirstArrowInAListBoxChoosesItsFirstEntry)
 {
-    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
-        SCOPED_TRACE(arrow == Qt::Key_Down ? "Down" : "Up");
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home}) {
+        SCOPED_TRACE(QKeySequence(arrow).toString().toStdString());
         list->setCurrentRow(-1);
         list->clearSelection();
         box->setFocus();
@@ -61,8 +62,13 @@ TEST_F(PickListKeys, TheFirstArrowInAListBoxChoosesItsFirstEntry)
         QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(list->currentRow(), 1);
     }
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(list->currentRow(), 2);
     // A list with an entry chosen moves from it.
-    list->setCurrentRow(2);
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(list->currentRow(), 1);
 }
