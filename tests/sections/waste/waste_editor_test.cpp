@@ -8,6 +8,7 @@
 #include "sections/waste/screens.h"
 #include "support/section_test.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -182,6 +183,25 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
     ASSERT_TRUE(again);
     pick(again, "Sucata de metais f");
     EXPECT_EQ(again->txtnresduident->text(), "1");
+}
+
+// The state list dropped down with nothing chosen: the first Down is the
+// first state, which Enter takes.
+TEST_F(WasteEditor, TheFirstDownInTheOpenedStateListIsTheFirstState)
+{
+    frmResdu* edit = openEditor();
+    ASSERT_TRUE(edit);
+    pick(edit, "Sucata de metais f");
+    ASSERT_EQ(focused(), edit->cbocestdofisco);
+    ASSERT_EQ(edit->cbocestdofisco->currentIndex(), -1);
+    QTest::keyClick(edit->cbocestdofisco, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = edit->cbocestdofisco->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->hasFocus(); }));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    testing_support::settle();
+    EXPECT_EQ(edit->cbocestdofisco->currentText(), "Líquido");
+    EXPECT_EQ(edit->txtcestdofisco->text(), "L ");
 }
 
 TEST_F(WasteEditor, TheClassRuleFixesClassOneAndAcceptsOnlyTwoOrThreeOtherwise)
