@@ -533,4 +533,24 @@ TEST_F(WasteEditor, TheComplementsCancelWritesNothing)
     EXPECT_FALSE(openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 5}));
 }
 
+// A complement typed and Alt+O at once: the commands follow the typing.
+TEST_F(WasteEditor, TheComplementTypedAndAltOAtOnceSaves)
+{
+    store.db().execute("UPDATE RESDU SET KRESDUORIGN = 'Troca', KCOMPS = 'Oleo', KMETDO = 'Coleta', KASPCT = 'Escuro' "
+                       "WHERE CRESDU = 'F130'");
+    frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 1});
+    ASSERT_TRUE(c);
+    c->txtkcomps->setFocus();
+    c->txtkcomps->moveCursor(QTextCursor::End);
+    QTest::keyClicks(c->txtkcomps, " mais");
+    EXPECT_TRUE(c->cmdOk->isEnabled());
+    EXPECT_TRUE(c->cmdCancelar->isEnabled());
+    EXPECT_FALSE(c->cmdfechar->isEnabled());
+    store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
+    QTest::keyClick(c->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(wasteRow("F130", 1).value(6).toString(), "Oleo mais");
+}
+
 }  // namespace
