@@ -35,7 +35,8 @@ public:
     // well as where the screen runs it: the commands follow the fields at
     // once, and an access key pressed right after typing finds them. The
     // checks made as a field is left still wait for it to be left. A field
-    // compared later, through setFields, is followed from then on.
+    // compared later, through setFields, is followed from then on; ticks of
+    // check boxes and options are left to the screen's own click handlers.
     void followEdits(std::function<void()> check);
 
 private:
