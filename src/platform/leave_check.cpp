@@ -1,5 +1,7 @@
 #include "platform/leave_check.h"
 
+#include "platform/pick_lists.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
@@ -137,6 +139,7 @@ LeaveChecks::LeaveChecks(QWidget* screen, Guard guard) : QObject(screen), screen
 {
     AltKeysTypeNothing::install();
     OptionGroups::install();
+    firstArrowTakesFirstEntry();
     if (!guard_)
         guard_ = [](const Action& body) { body(); };
     // Focus changes come before the press that caused them reaches its control.

@@ -2,6 +2,7 @@
 
 #include "objtv_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QWindow>
@@ -400,6 +401,23 @@ TEST_F(Picker, SearchingAgainDropsTheStoredActivity)
     store.dialogs.expect("Preencher a atividade da empresa");
     pressOk(f);
     EXPECT_EQ(focused(), f->txtCNAEbusca);
+}
+
+// The list a search opens has nothing chosen: the first Down shows the first
+// activity, which Enter takes.
+TEST_F(Picker, TheFirstDownInTheOpenedListIsTheFirstActivity)
+{
+    frmObjtv* f = open();
+    type(f->txtCNAEbusca, "zzteste");
+    click(f->cmdBusca);
+    QAbstractItemView* view = f->cmbCNAEbusca->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->hasFocus(); }));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    testing_support::settle();
+    EXPECT_EQ(f->cmbCNAEbusca->currentIndex(), 0);
+    EXPECT_EQ(f->txtCNAEbusca->text(), "ZZTESTE ALFA");
+    EXPECT_EQ(f->lstCNAEbusca->currentItem()->text(), "1000001000");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,87 @@ TEST_F(EditFocus, TypingOnAUnitOpenedForAlterationChangesItsDescription)
     EXPECT_EQ(description->text(), before + " NOVA");
     QTest::keyClick(frame->windowHandle(), Qt::Key_Tab);
     EXPECT_TRUE(find<QPushButton>(edit, "cmdOk")->isEnabled());
+}
+
+// An edit typed or chosen and Alt+O at once: the commands follow the edit,
+// so the access key finds "&Ok" and the save runs, the field left first.
+TEST_F(EditFocus, AnEditAndAltOAtOnceSave)
+{
+    testing_support::DeclarationData full;
+    full.nseqnc = 7654320;
+    key = testing_support::fullDeclarationWithEverySection(store.db(), full);
+    testing_support::openDeclaration(store.ctx, key, full.name);
+    store.ctx.gSimplificado = QString();
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    testing_support::showActive(frame);
+
+    // A storage outside to alter.
+    store.db().execute("INSERT INTO RESDUDESTNFORA SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, "
+                       "'E02', QRESDU, CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, "
+                       "DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, NDOCMN, ISITCA FROM RESDUDESTNFORA WHERE CDESTNRESDU = 'R02'");
+
+    // Each in the field it opens on.
+    const QString kAlterado = QStringLiteral("Alterado com Sucesso");
+    const struct {
+        const char* list;
+        const char* unit;
+        std::vector<Step> steps;
+        const char* control;
+        Qt::Key key;  // pressed at the end of the box; none: text typed there
+        const char* text;
+        QString saved;
+    } cases[] = {
+        // The field's check refuses what was typed: nothing is saved.
+        {"frmChamnConsl", "", {{Step::Press, "cmdAlterar"}}, "Txtqutmn", Qt::Key_Backspace, "",
+         "Quantidade de UTM-N Inválida. Valor deve ser superior a 7190000 e inferior a 7850000"},
+        {"frmProcsConsl", "1", {{Step::Press, "cmdAlterar"}}, "txtdProcsCompl", Qt::Key_unknown, " NOVO", kAlterado},
+        {"frminvntaguar", "1", {{Step::Row, "grdPolnt", 1}, {Step::Press, "cmdAltrr"}}, "cboiformaobtnc", Qt::Key_Down,
+         "", kAlterado},
+        {"frminvntaguar", "1", {{Step::Row, "grdTratm", 2}, {Step::Press, "cmdAltrr"}}, "TXTSREPTCTRATM",
+         Qt::Key_Backspace, "", kAlterado},
+        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdAlterar"}}, "cbocestdofisco",
+         Qt::Key_Up, "", kAlterado},
+        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdAlterar"}}, "txtdRazaoSocil",
+         Qt::Key_unknown, " NOVA", kAlterado},
+        {"frmChamnPolntConsl", "", {{Step::Press, "cmdAlterar"}}, "txtqEmiss", Qt::Key_Backspace, "", kAlterado},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.control);
+        store.ctx.gNUnidd = QString::fromLatin1(c.unit);
+        core::Screen* list = showInFrame(c.list);
+        ASSERT_TRUE(list);
+        for (const Step& s : c.steps)
+            run(list, s);
+        core::Screen* edit = frame->currentScreen();
+        ASSERT_TRUE(edit);
+        ASSERT_NE(edit->formName(), c.list);
+        auto* control = find<QWidget>(edit, c.control);
+        ASSERT_EQ(focusedControl(), control);
+        // At the end of the text: a multi-line box goes there with Ctrl.
+        if (!qobject_cast<QComboBox*>(control))
+            QTest::keyClick(control, Qt::Key_End,
+                            qobject_cast<QLineEdit*>(control) ? Qt::NoModifier : Qt::ControlModifier);
+        if (c.key != Qt::Key_unknown)
+            QTest::keyClick(control, c.key);
+        else
+            QTest::keyClicks(control, QString::fromUtf8(c.text));
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : edit->findChildren<QPushButton*>())
+            if (b->text() == "&Ok")
+                ok = b;
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(ok->isEnabled());
+        const qsizetype before = store.dialogs.shown().size();
+        store.dialogs.expect(c.saved);
+        QTest::keyClick(frame->windowHandle(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.shown().size() > before; }));
+        store.dialogs.verifyDone();
+        testing_support::settle();
+        if (QPointer<core::Screen> still = frame->currentScreen(); still && still->formName() != c.list)
+            still->close();
+        testing_support::settle();
+    }
 }
 
 }  // namespace

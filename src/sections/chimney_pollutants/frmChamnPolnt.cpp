@@ -216,6 +216,7 @@ void frmChamnPolnt::connectRules()
         .yesNo(optMontr, kMonitored, optnmontr);
     // What the snapshot compares depends on the operation, set with the lists.
     binder_.snapshot().setFields({});
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
 bool frmChamnPolnt::altering() const

@@ -152,6 +152,7 @@ void frmChamn::connectRules()
         .text(txtnChamnIdent, kNumero, shownWhole);
     // The number is no part of the unchanged state: it is locked in an alteration.
     binder_.snapshot().setFields({Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt, txtqTempr, txtqVazao});
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     fields().rule(txtnChamnIdent,
                   {{}, [this](QWidget*) { return txtnChamnIdent_Validate(); }, [this] { txtnChamnIdent_LostFocus(); }});

@@ -360,6 +360,7 @@ void frminvaguap::connectRules()
         .text(TXTSIGLA1, kFinalSymbol)
         .choice(cboiformaobtnc, kForm, {QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("S")})
         .yesNo(optMontr, kMonitored, optnmontr);
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
 void frminvaguap::Form_Load()

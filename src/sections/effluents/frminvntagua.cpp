@@ -395,6 +395,7 @@ void frminvntagua::connectFields()
     binder_.snapshot().setReader([this](const QWidget* field) {
         return field == txtdetapa ? QString::number(txtdetapa->currentIndex()) : core::fieldValue(field);
     });
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
 void frminvntagua::connectQuantity(QLineEdit* box, bool limitDecimals)

@@ -152,6 +152,7 @@ void frminvttrat::connectRules()
                                    [this] { Verificar_Alteracao(); }});
 
     binder_.text(txtNTRATM, kCode).text(TXTNSEQNCTRATM, kPosition).text(TXTSREPTCTRATM, kMark).text(txtDTRATM, kName);
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
 bool frminvttrat::including() const

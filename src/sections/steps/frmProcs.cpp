@@ -144,6 +144,7 @@ void frmProcs::connectRules()
         .text(txtnprocs, kProcess);
     // The hidden process code goes with the name: it is no change of its own.
     binder_.snapshot().setFields({txtdProcs, txtnProcsIdent, txtdProcsCompl});
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     core::onKeyPress(txtdProcs, [](qint16& key) { core::Troca_Apostrofo(key); });
     core::onKeyPress(txtdProcsCompl, [](qint16& key) { core::Troca_Apostrofo(key); });

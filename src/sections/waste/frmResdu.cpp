@@ -231,6 +231,14 @@ void frmResdu::connectRules()
         .text(txtcestdofisco, kState)
         .text(txticlassresdu, kClass)
         .text(txtqresdu, kQuantity, quantityShown);
+    // An alteration is changed as soon as its state is chosen, or its class
+    // or quantity typed, differently; their checks still wait for the leaving.
+    binder_.snapshot().setFields({cbocestdofisco, txticlassresdu, txtqresdu});
+    binder_.snapshot().followEdits([this] {
+        if (altering() && (binder_.changed(kState) || (!txticlassresdu->text().isEmpty() && binder_.changed(kClass)) ||
+                           (!txtqresdu->text().isEmpty() && binder_.changed(kQuantity))))
+            changed();
+    });
 }
 
 bool frmResdu::including() const

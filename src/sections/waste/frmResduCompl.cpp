@@ -140,6 +140,7 @@ void frmResduCompl::connectRules()
         .plainText(txtkaspct, kAspect, shown);
     // The I/O has a leave rule of its own and is no part of the unchanged state.
     binder_.snapshot().setFields({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct});
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
 bool frmResduCompl::including() const

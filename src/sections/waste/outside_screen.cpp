@@ -204,6 +204,7 @@ void OutsideScreen::buildControls()
         .text(Txtqutmn, kUtmN, whole)
         .text(Txtqutme, kUtmE, whole)
         .number(txtqresduarmzn, kQuantity);
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     onClick(cmdOk, &OutsideScreen::cmdOk_Click);
     onClick(cmdCancelar, &OutsideScreen::cmdfechar_Click);

@@ -223,6 +223,22 @@ TEST_F(AirEditTest, OkTurnsApostrophesIntoBackquotes)
 
 // --- Steps ------------------------------------------------------------------
 
+// The step list opens by itself with nothing chosen: its first Down is the
+// first step, which Enter takes.
+TEST_F(AirEditTest, TheFirstDownInTheStepListIsTheFirstStep)
+{
+    auto* e = edit(task("Incluir_Processo"));
+    ASSERT_TRUE(e);
+    settle();
+    QAbstractItemView* view = e->txtdetapa->view();
+    ASSERT_TRUE(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(e->txtdetapa->currentText(), "1 - Extrusão");
+}
+
+
 TEST_F(AirEditTest, IncludingStepsListDropsDownAndDuplicateRefused)
 {
     auto* e = edit(task("Incluir_Processo"));

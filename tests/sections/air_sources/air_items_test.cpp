@@ -8,6 +8,7 @@
 #include "core/search_frame.h"
 #include "support/section_test.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -795,6 +796,27 @@ TEST_F(AirItems, AlteringAPollutantKeepsOneMethodForBothValues)
     EXPECT_EQ((*row)["IFORMAOBTNC1"].toInt(), 2);
     EXPECT_TRUE(backOnList());
     store.dialogs.verifyDone();
+}
+
+// The method list dropped down by keyboard with nothing chosen: the first
+// Down is the first method, which Enter takes.
+TEST_F(AirItems, TheFirstDownInTheOpenedMethodListIsTheFirstMethod)
+{
+    frmfontepolucatmsf* e = openEdit(task("Incluir_Polnt"));
+    ASSERT_TRUE(e);
+    pick(w(e, "txtdPolntConsl"), "dióx");
+    type(w(e, "txtnconcn"), "5");
+    QTest::keyClick(w(e, "txtnconcn"), Qt::Key_Tab);
+    auto* method = w<QComboBox>(e, "txtdFormaObtnc");
+    ASSERT_EQ(focused(), method);
+    ASSERT_EQ(method->currentIndex(), -1);
+    QTest::keyClick(method, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = method->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->hasFocus(); }));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    testing_support::settle();
+    EXPECT_EQ(method->currentText(), "Amostrado");
 }
 
 TEST_F(AirItems, AStoredRateMethodOutsideTheListIsRefused)

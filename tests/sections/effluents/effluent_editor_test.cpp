@@ -698,4 +698,24 @@ TEST_F(EffluentEditor, AnAlteredUserEffluentRewritesItsOwnName)
     EXPECT_EQ(store.db().scalar("SELECT DDESPJ FROM AGUA WHERE NMUNCP = 259").toString(), "PURGA DO SECADOR");
 }
 
+// A flow typed and Alt+O at once: the commands follow the typing, and the
+// save runs with the flow's checks made as it is left.
+TEST_F(EffluentEditor, AltORightAfterTypingSaves)
+{
+    addEffluent(key.code.nmuncp, 1, 2, 999001, "PURGA DO SECADOR");
+    auto* edit = alter(999001, 2);
+    ASSERT_TRUE(edit);
+    ASSERT_EQ(focused(), edit->txtqVazao);
+    ASSERT_FALSE(edit->cmdOk->isEnabled());
+    edit->txtqVazao->selectAll();
+    QTest::keyClicks(edit->txtqVazao, "7");
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    QTest::keyClick(edit->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(column("QVAZAO", 999001, 2).toDouble(), 7);
+}
+
 }  // namespace

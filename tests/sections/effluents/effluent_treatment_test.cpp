@@ -512,4 +512,41 @@ TEST_F(TreatmentEditor, AnAlterationOfAUnitGoneReportsNoSuccess)
     EXPECT_EQ(host.currentScreen(), edit);
 }
 
+// ---- Access keys ----
+
+// Alt+O right after an edit presses "&Ok": the commands follow each change
+// of a field, not only its leaving.
+TEST_F(TreatmentEditor, AltORightAfterAnEditPressesOk)
+{
+    frminvttrat* edit = openEditor("AT", {100202, 1}, TreatmentKey{28, 2});
+    ASSERT_TRUE(edit);
+    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_End);
+    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdCancl->isEnabled());
+    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    store.dialogs.expect(kAlterado, Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
+    QTest::keyClick(edit->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(chain(key), (QStringList{"20/1/null/null", "28/2/null/null"}));
+
+    // A position typed with nothing picked: the include's checks answer.
+    testing_support::settle();
+    edit = openEditor("IT");
+    ASSERT_TRUE(edit);
+    type(edit->TXTNSEQNCTRATM, "4");
+    store.dialogs.expect("Preenchimento obrigatório do código do tratamento", Answer::Ok, Buttons::Ok,
+                         Icon::Critical, "QDX");
+    QTest::keyClick(edit->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.shown().size() == 2; }));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(focused(), edit->txtTrat);
+    // Typed back to what it held, the commands are as they were.
+    type(edit->TXTNSEQNCTRATM, "");
+    QTest::keyClick(edit->TXTNSEQNCTRATM, Qt::Key_Backspace);
+    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdfechr->isEnabled());
+}
+
 }  // namespace

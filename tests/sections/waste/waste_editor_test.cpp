@@ -8,6 +8,7 @@
 #include "sections/waste/screens.h"
 #include "support/section_test.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -182,6 +183,25 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
     ASSERT_TRUE(again);
     pick(again, "Sucata de metais f");
     EXPECT_EQ(again->txtnresduident->text(), "1");
+}
+
+// The state list dropped down with nothing chosen: the first Down is the
+// first state, which Enter takes.
+TEST_F(WasteEditor, TheFirstDownInTheOpenedStateListIsTheFirstState)
+{
+    frmResdu* edit = openEditor();
+    ASSERT_TRUE(edit);
+    pick(edit, "Sucata de metais f");
+    ASSERT_EQ(focused(), edit->cbocestdofisco);
+    ASSERT_EQ(edit->cbocestdofisco->currentIndex(), -1);
+    QTest::keyClick(edit->cbocestdofisco, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = edit->cbocestdofisco->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->hasFocus(); }));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    testing_support::settle();
+    EXPECT_EQ(edit->cbocestdofisco->currentText(), "Líquido");
+    EXPECT_EQ(edit->txtcestdofisco->text(), "L ");
 }
 
 TEST_F(WasteEditor, TheClassRuleFixesClassOneAndAcceptsOnlyTwoOrThreeOtherwise)
@@ -511,6 +531,26 @@ TEST_F(WasteEditor, TheComplementsCancelWritesNothing)
     EXPECT_EQ(host.currentScreen()->formName(), "frmResduConsl");
     EXPECT_EQ(wasteRow("F130", 1).value(6).toString(), before);
     EXPECT_FALSE(openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 5}));
+}
+
+// A complement typed and Alt+O at once: the commands follow the typing.
+TEST_F(WasteEditor, TheComplementTypedAndAltOAtOnceSaves)
+{
+    store.db().execute("UPDATE RESDU SET KRESDUORIGN = 'Troca', KCOMPS = 'Oleo', KMETDO = 'Coleta', KASPCT = 'Escuro' "
+                       "WHERE CRESDU = 'F130'");
+    frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 1});
+    ASSERT_TRUE(c);
+    c->txtkcomps->setFocus();
+    c->txtkcomps->moveCursor(QTextCursor::End);
+    QTest::keyClicks(c->txtkcomps, " mais");
+    EXPECT_TRUE(c->cmdOk->isEnabled());
+    EXPECT_TRUE(c->cmdCancelar->isEnabled());
+    EXPECT_FALSE(c->cmdfechar->isEnabled());
+    store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
+    QTest::keyClick(c->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(wasteRow("F130", 1).value(6).toString(), "Oleo mais");
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "platform/pick_lists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QListView>
+#include <QSignalBlocker>
+
+namespace platform {
+
+namespace {
+
+class FirstArrow : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The keys that go to the first entry from none; End and PageDown go
+        // on from the first as it is.
+        const bool toFirst = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up || key->key() == Qt::Key_Home ||
+                             key->key() == Qt::Key_PageUp;
+        if (!toFirst || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        // A list box, or the list a drop-down box opens: either is a list view.
+        if (auto* view = qobject_cast<QListView*>(watched)) {
+            QItemSelectionModel* selection = view->selectionModel();
+            if (!selection || selection->hasSelection() || !view->model() ||
+                view->model()->rowCount(view->rootIndex()) == 0)
+                return false;
+            // Back to no entry at all, unannounced: from there Qt's own key
+            // goes to the first entry and chooses it, telling of it as ever.
+            const QSignalBlocker quiet(view);
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            return false;
+        }
+        // A closed box goes down to its first entry by itself; up, it does
+        // the same.
+        auto* box = qobject_cast<QComboBox*>(watched);
+        const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
+        if (!box || !up || box->currentIndex() >= 0 || box->count() == 0)
+            return false;
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, key->modifiers(), key->text(), key->isAutoRepeat());
+        QApplication::sendEvent(box, &down);
+        return true;
+    }
+};
+
+}  // namespace
+
+void firstArrowTakesFirstEntry()
+{
+    static FirstArrow* filter = [] {
+        auto* f = new FirstArrow;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filter);
+}
+
+}  // namespace platform
