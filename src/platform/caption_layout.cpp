@@ -192,6 +192,17 @@ const Item* Layout::heading(const Item* caption, const QSet<const Item*>& captio
     return best;
 }
 
+const Item* Layout::captionBefore(const Item* caption) const
+{
+    const Item* best = nullptr;
+    for (const Item& c : items_)
+        if (c.caption && &c != caption && c.r.right() <= caption->r.left() + kSlack && sameRow(c.r, caption->r) &&
+            c.frame == caption->frame && showsWith(c.w, caption->w, screen_) &&
+            (!best || c.r.right() > best->r.right()))
+            best = &c;
+    return best;
+}
+
 bool Layout::candidate(const Item& c, const Item& f) const
 {
     return c.caption && c.frame == f.frame && showsWith(c.w, f.w, screen_);

@@ -48,6 +48,8 @@ public:
     // starting no later, that is none of `captions` ("Águas Superficiais"
     // over its "Outros").
     const Item* heading(const Item* caption, const QSet<const Item*>& captions) const;
+    // The nearest caption before a caption on its row, in its frame.
+    const Item* captionBefore(const Item* caption) const;
 
     const std::vector<Item>& items() const { return items_; }
 

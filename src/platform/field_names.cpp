@@ -180,10 +180,18 @@ void nameFields(QWidget* screen)
             label->setBuddy(w);
         if (named)
             continue;
-        const bool namesake = std::any_of(single.cbegin(), single.cend(), [&](const auto& other) {
-            return other.second != caption && text(other.second) == text(caption);
-        });
-        const QString name = underHeading(caption, namesake);
+        bool namesake = false, besideNamesake = false;
+        for (const auto& other : single)
+            if (other.second != caption && text(other.second) == text(caption)) {
+                namesake = true;
+                besideNamesake = besideNamesake || (other.second->frame == caption->frame &&
+                                                    sameRow(other.second->r, caption->r));
+            }
+        QString name = underHeading(caption, namesake);
+        // Without a heading, namesakes on one row go with the caption before each ("Potência, Unidade").
+        if (besideNamesake && name == text(caption))
+            if (const Item* before = layout.captionBefore(caption))
+                name = text(before) + QStringLiteral(", ") + name;
         // Qt reads a buddy beside the field itself, and follows its caption as it changes.
         if (name != text(caption) || label->buddy() != w || label->parentWidget() != w->parentWidget() ||
             !namedByBuddy(w))

@@ -27,7 +27,8 @@ QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width =
 }
 
 // Captions beside and over their boxes become their buddies; a note over a
-// box names nothing; a name the screen gave stays.
+// box names nothing; a name the screen gave stays; captions alike on a row
+// are told apart.
 TEST(NameFields, EachBoxTakesTheCaptionBesideItOrOverIt)
 {
     QWidget screen;
@@ -45,6 +46,13 @@ TEST(NameFields, EachBoxTakesTheCaptionBesideItOrOverIt)
     auto* cmbUf = form::make<QComboBox>(frame, "cmbUf", 5400, 285, 900, 315);
     cmbUf->addItems({QStringLiteral("SP"), QStringLiteral("RJ")});
     form::label(frame, "lblUf", QStringLiteral("UF"), 5400, 60, 900, 255);
+    // Two captions alike on one row go with the caption before each.
+    const char* row[] = {"Potência", "Unidade", "Capacid.", "Unidade"};
+    QLineEdit* units[4];
+    for (int i = 0; i < 4; ++i) {
+        form::label(frame, "", QString::fromUtf8(row[i]), 5400 + i * 900, 1800, 850, 255);
+        units[i] = box(frame, "", 5400 + i * 900, 2085, 850);
+    }
 
     form::nameFields(&screen);
 
@@ -60,6 +68,9 @@ TEST(NameFields, EachBoxTakesTheCaptionBesideItOrOverIt)
     // A pick list reads its caption as its name and its entry as its value.
     EXPECT_EQ(read(cmbUf), "UF");
     EXPECT_EQ(read(cmbUf, QAccessible::Value), "SP");
+    EXPECT_EQ(read(units[0]), "Potência");
+    EXPECT_EQ(read(units[1]), "Potência, Unidade");
+    EXPECT_EQ(read(units[3]), "Capacid., Unidade");
 }
 
 // A table of captions: "row, column"; a row caption the table repeats goes
