@@ -1,5 +1,6 @@
 #include "core/context.h"
 #include "core/navigator.h"
+#include "platform/accessible_combo.h"
 #include "platform/appearance.h"
 #include "platform/folders.h"
 #include "platform/print_chooser.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     const platform::FontListPreload fonts;
     platform::initSettings();
     platform::initAppearance();
+    // Before any pick list is built: a list keeps the interface it was first read by.
+    platform::installComboNames();
 
     platform::QtDialogs dialogs;
     core::Context ctx;

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "platform/dialogs.h"
+#include "platform/field_names.h"
 #include "platform/help.h"
 
 #include <QAbstractSpinBox>
@@ -71,6 +72,11 @@ bool Screen::event(QEvent* event)
     if (event->type() == QEvent::ParentAboutToChange)
         if (QWidget* focus = focusWidget(); focus && isAncestorOf(focus))
             prepared_ = focus;
+    // Built, prepared and about to be seen: each field is named by its caption.
+    if (event->type() == QEvent::Show && !fieldsNamed_) {
+        fieldsNamed_ = true;
+        platform::form::nameFields(this);
+    }
     return QWidget::event(event);
 }
 

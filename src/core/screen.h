@@ -103,6 +103,7 @@ private:
     // The control focused while the screen was prepared, before its host
     // took it in (which clears the focus).
     QPointer<QWidget> prepared_;
+    bool fieldsNamed_ = false;
 };
 
 // Opens a topic of the manual, or says that the manual is not there.

@@ -31,6 +31,12 @@ SectionHeader SectionHeader::build(QWidget* screen, int screenWidth, bool withUn
     const int nameLeft = 1680;
     h.txtRazaoSocil =
         form::displayBox(h.fraCbclh, "txtRazaoSocil", nameLeft, kTop, right - dateWidth - kGap - nameLeft, kHeight);
+    // The strip shows no captions: its boxes go by what a user calls them.
+    h.txtQDX->setAccessibleName(QStringLiteral("Código da empresa"));
+    h.txtRazaoSocil->setAccessibleName(QStringLiteral("Razão Social"));
+    h.txtAinfrm->setAccessibleName(QStringLiteral("Data da declaração"));
+    if (h.txtdUniddProdt)
+        h.txtdUniddProdt->setAccessibleName(QStringLiteral("Unidade produtiva"));
     return h;
 }
 

@@ -140,6 +140,9 @@ void frmEntrg::buildDelivery()
     form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
     txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
     txtntelfn = form::maskedBox(fra3, "txtntelfn", QStringLiteral("####-####"), 4300, 690, 1200, 315);
+    // One caption over the area code and the number.
+    txtnDDD->setAccessibleName(QStringLiteral("Telefone, DDD"));
+    txtntelfn->setAccessibleName(QStringLiteral("Telefone, número"));
     form::label(fra3, "lblANEXO", QStringLiteral("Documentos Anexos :"), 120, 1230, 1800, 255);
     const char* options[] = {"Sim", "Não"};
     for (int i = 0; i < 2; ++i) {

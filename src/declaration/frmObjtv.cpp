@@ -149,6 +149,7 @@ void frmObjtv::buildControls()
     cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("Buscar"), 9135, 240, 975, 255);
     cmbCNAEbusca = place(new QComboBox(frmativd), "cmbCNAEbusca", 720, 495, 9420, 315);
     cmbCNAEbusca->hide();
+    cmbCNAEbusca->setAccessibleName(QStringLiteral("Atividade"));
     lstCNAEbusca = place(new QListWidget(this), "lstCNAEbusca", 0, 7200, 600, 300);
     lstCNAEbusca->setFocusPolicy(Qt::NoFocus);
     lstCNAEbusca->hide();
@@ -176,6 +177,9 @@ void frmObjtv::buildControls()
     txtnmuncp->setMaxLength(3);
     txtnseqnc = place(new QLineEdit(frameCadastro), "txtnseqnc", 960, 300, 1200, 285);
     txtnseqnc->setMaxLength(7);
+    // The frame's title stands for the code's two parts.
+    txtnmuncp->setAccessibleName(QStringLiteral("Nº do Cadastro na ORVALE, município"));
+    txtnseqnc->setAccessibleName(QStringLiteral("Nº do Cadastro na ORVALE, sequência"));
 
     frameMEEPP = form::frame(this, "frameMEEPP",
                              QStringLiteral("É Micro Empresa (ME) ou Empresa de Pequeno Porte (EPP)?"), 135, 4515,
@@ -235,6 +239,7 @@ void frmObjtv::buildPurposes()
     optProcsIndstS = option(framefinld, "optProcsIndstS", QStringLiteral("Sim"), 6960, 615, 700);
     optProcsIndstN = option(framefinld, "optProcsIndstN", QStringLiteral("Não"), 7700, 615, 700);
     cmbProcsIndstN = place(new QComboBox(framefinld), "cmbProcsIndstN", 8460, 585, 2880, 315);
+    cmbProcsIndstN->setAccessibleName(QStringLiteral("Situação da empresa"));
     chkequpm = check(framefinld, "chkequpm", QStringLiteral("Novos Equipamentos"), 240, 930);
     // Below the frame's lower edge: only a stored request and the rules set it.
     chkrefrmmodfc = check(framefinld, "chkrefrmmodfc", QStringLiteral("Reforma ou Modificação"), 240, 1320);

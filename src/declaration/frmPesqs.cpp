@@ -81,6 +81,8 @@ void frmPesqs::Form_Load()
     if (ctx.gPesquisa.toString() != QLatin1String("Carregando MUNCP"))
         return;
     fraPesqs->setTitle(QStringLiteral("Informe o Município"));
+    txt_Pesquisas->setAccessibleName(QStringLiteral("Município"));
+    lstPesquisas->setAccessibleName(QStringLiteral("Municípios"));
     for (const registration_store::Item& m : registration_store::municipalities(ctx.db()))
         core::AddItem(lstPesquisas, m.text, m.code);
     if (nameBox_->text().isEmpty())

@@ -151,6 +151,7 @@ protected:
 
 private:
     void buildControls();
+    void nameSplitFields();
     void wireFields();
     void wireSewage();
     void Form_Load();

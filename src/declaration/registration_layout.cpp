@@ -242,6 +242,26 @@ void frmQDXCadast::buildControls()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     form::fitCaptions(this);
+    nameSplitFields();
+}
+
+void frmQDXCadast::nameSplitFields()
+{
+    // One caption stands over a number's area code and the number itself.
+    const struct {
+        QLineEdit* areaCode;
+        QLineEdit* number;
+        const char* caption;
+    } numbers[] = {{txtndddemprs, txtntelfnemprs, "Tel."},
+                   {txtnDDDResps, txtntelfnResps, "Telefone"},
+                   {txtnDDDContt, txtnTelfnContt, "Fax"}};
+    for (const auto& n : numbers) {
+        n.areaCode->setAccessibleName(QString::fromUtf8(n.caption) + QStringLiteral(", DDD"));
+        n.number->setAccessibleName(QString::fromUtf8(n.caption) + QStringLiteral(", número"));
+    }
+    // The frames' titles are the boxes' only captions.
+    txtdBacia->setAccessibleName(QStringLiteral("Bacia hidrográfica"));
+    txtdUGRHI->setAccessibleName(QStringLiteral("Unidade de gerenciamento (UGRHI)"));
 }
 
 }  // namespace declaration

@@ -13,6 +13,8 @@ namespace platform {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
+    // The choosers show no captions: each list goes by what it holds.
+    setAccessibleName(QStringLiteral("Unidade de disco"));
     refresh();
     connect(this, &QComboBox::activated, this, [this](int) { emit Change(drive()); });
 }
@@ -50,6 +52,7 @@ void DriveList::setDrive(const QString& root)
 
 DirList::DirList(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this))
 {
+    setAccessibleName(QStringLiteral("Pastas"));
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     model_->setRootPath(QDir::rootPath());
     // A folder that goes away on the disk moves the highlight to its
@@ -145,6 +148,7 @@ void PathLabel::resizeEvent(QResizeEvent* event)
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
+    setAccessibleName(QStringLiteral("Arquivos"));
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 

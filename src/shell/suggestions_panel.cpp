@@ -38,6 +38,7 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->installEventFilter(this);
+    Text1->setAccessibleName(QStringLiteral("Sugestão"));
     platform::form::place(Text1, 120, 600, 6960, 2400);
 
     cmdInsere = platform::form::button(this, "cmdInsere", QStringLiteral("OK"), 1320, 3120, 1545, 360);

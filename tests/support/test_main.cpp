@@ -1,3 +1,4 @@
+#include "platform/accessible_combo.h"
 #include "platform/appearance.h"
 #include "platform/folders.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::initSettings();
     platform::initAppearance();
+    platform::installComboNames();
     // Settings of the run stay in a folder of its own.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

@@ -12,6 +12,7 @@
 #include "core/transaction.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 
 #include <QComboBox>
@@ -286,6 +287,9 @@ void frmfontepolucatmsf::buildPollutants()
                 120, 120, 4560, 255);
     p.txtdPolntConsl = form::textBox(p.fralstPolnt, "txtdPolntConsl", 120, 390, 4560, 315);
     p.lstdPolnt = core::pickList(p.fralstPolnt, "lstdPolnt", 120, 750, 4560, 1890);
+    form::nameSearch(p.txtdPolntConsl, QStringLiteral("Poluentes"), {p.lstdPolnt});
+    // The caption stands over the pollutant's code and its symbol.
+    p.txtcPolnt->setAccessibleName(QStringLiteral("Poluente, código"));
 }
 
 void frmfontepolucatmsf::buildEquipment()
@@ -316,6 +320,7 @@ void frmfontepolucatmsf::buildEquipment()
                 120, 4680, 255);
     e.txtdECPConsl = form::textBox(e.fralstECP, "txtdECPConsl", 120, 390, 4680, 315);
     e.lstdECP = core::pickList(e.fralstECP, "lstdECP", 120, 750, 4680, 2130, false);
+    form::nameSearch(e.txtdECPConsl, QStringLiteral("Equipamentos de Controle de Poluição"), {e.lstdECP});
 }
 
 void frmfontepolucatmsf::buildMaterialSearch()
@@ -329,6 +334,8 @@ void frmfontepolucatmsf::buildMaterialSearch()
         form::label(this, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 7100, 3720, 4200, 255);
     m.txtPesquisa_Medidas = form::textBox(this, "txtPesquisa_Medidas", 7100, 3990, 4200, 315);
     m.lstUniddMedda = core::pickList(this, "lstUniddMedda", 7100, 4350, 4200, 2160);
+    form::nameSearch(m.txtPesquisa, QStringLiteral("Material Processado"), {m.lstdMatriPrima, m.lstdMatriPrima2});
+    form::nameSearch(m.txtPesquisa_Medidas, QStringLiteral("Unidade de Medida"), {m.lstUniddMedda});
 
     const QString keyword = QStringLiteral("Por Palavra-Chave");
     const core::SearchFrame search =

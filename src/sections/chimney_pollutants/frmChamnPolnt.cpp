@@ -10,6 +10,7 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 
 #include <QComboBox>
@@ -143,6 +144,7 @@ void frmChamnPolnt::buildControls()
     txtdPolntConsl = form::textBox(fraPolnt1, "txtdPolntConsl", 120, 480, 7700, 315);
     lstdPolnt = form::make<QListWidget>(fraPolnt1, "lstdPolnt", 120, 840, 7700, 1500);
     core::setSorted(lstdPolnt, true);
+    form::nameSearch(txtdPolntConsl, QStringLiteral("Poluentes"), {lstdPolnt});
     lblMsgPolnt->hide();
     txtdPolntConsl->hide();
     lstdPolnt->hide();

@@ -118,6 +118,11 @@ QLabel* buildConcentration(QWidget* screen, const ConcentrationRow& row)
     *row.sign.box = hiddenBox(screen, row.sign.name, 1);
     *row.exponent.box = hiddenBox(screen, row.exponent.name, 2);
     *row.unit.box = hiddenBox(screen, row.unit.name, 4);
+    // One heading stands over both the concentration and its unit, in each row.
+    const QString title = QString::fromUtf8(row.title);
+    (*row.concentration.box)->setAccessibleName(title + QStringLiteral(", Concentração"));
+    (*row.symbol.box)->setAccessibleName(title + QStringLiteral(", Unidade"));
+    (*row.load.box)->setAccessibleName(title + QStringLiteral(", Carga (Kg/d)"));
     return heading;
 }
 
@@ -253,6 +258,7 @@ void frminvaguap::buildPickers()
     form::label(pnlPol, "lblPol", QStringLiteral("Poluente"), 60, 60, 3000, 255);
     txtPol = form::textBox(pnlPol, "txtPol", 60, 330, 7600, 315);
     lstPol = form::make<QListWidget>(pnlPol, "lstPol", 60, 690, 7600, 1500);
+    lstPol->setAccessibleName(QStringLiteral("Poluentes"));
     form::label(pnlPol, "lblMsgPolnt", QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )"),
                 60, 2250, 7600, 255);
     pnlPol->hide();
@@ -261,6 +267,9 @@ void frminvaguap::buildPickers()
     lblUnid = form::label(pnlUnid, "lblUnid", QString(), 60, 60, 5000, 255);
     txtUnid = form::textBox(pnlUnid, "txtUnid", 60, 330, 7600, 315);
     lstUnid = form::make<QListWidget>(pnlUnid, "lstUnid", 60, 690, 7600, 1500);
+    // The unit box reads the caption the concentration being chosen puts over it.
+    lblUnid->setBuddy(txtUnid);
+    lstUnid->setAccessibleName(QStringLiteral("Unidades de Medida"));
     form::label(pnlUnid, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 60, 2250, 7600, 255);
     pnlUnid->hide();
 

@@ -211,6 +211,28 @@ void frminvntagua::buildEffluentRow()
         w->setEnabled(false);
     }
     cboimetdovazao->raise();
+
+    // Three rows of headings stand over the boxes, two of them over a code
+    // and its description: each box goes by the headings over it.
+    const struct {
+        QWidget* box;
+        const char* name;
+    } names[] = {{txtnprocs, "Despejo, Código"},
+                 {txtdProcs, "Despejo, Descrição"},
+                 {txtqVazao, "Contínuo, Vazão (m³/d)"},
+                 {txtimetdovazao, "Contínuo, Método"},
+                 {cboimetdovazao, "Contínuo, Método"},
+                 {txtnperdclancmdia, "Descontínuo, Periodicidade"},
+                 {txtqdesct, "Descontínuo, Vol. (m³)"},
+                 {txtqdescthora, "Descontínuo, Dur.(h)"},
+                 {txtndispsfinal, "Disposição Final, Código"},
+                 {cboddispsresmdfinal, "Disposição Final, Descrição"},
+                 {txtddispsfinalcompm, "Disposição Final, Complemento"},
+                 {txtqvazaorecrc, "Vazão, Recirculação (m³/dia)"},
+                 {txtqvazaolancm, "Vazão, Lançamemto (m³/dia)"},
+                 {txtqexpntq710, "Q7,10, expoente"}};
+    for (const auto& n : names)
+        n.box->setAccessibleName(QString::fromUtf8(n.name));
 }
 
 void frminvntagua::buildLists()
@@ -225,6 +247,8 @@ void frminvntagua::buildLists()
     form::label(pnldesp1, "Label22", QStringLiteral("DESPEJO (Selecione com duplo clique)"), 0, 0, 4600, 255);
     txtdesp1 = form::textBox(pnldesp1, "txtdesp1", 0, 300, 4500, 315);
     lstdesp1 = core::pickList(pnldesp1, "lstdesp1", 0, 660, 4500, 2205, false);
+    lstDesp->setAccessibleName(QStringLiteral("Atividades"));
+    lstdesp1->setAccessibleName(QStringLiteral("Despejos"));
     cmdCadastrar = form::button(pnldesp1, "cmdCadastrar", QStringLiteral("Ca&dastrar Despejo"), 0, 2900, 1800, 345);
 
     for (QFrame* p : {pnlDesp, pnldesp1}) {

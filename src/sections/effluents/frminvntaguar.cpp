@@ -149,6 +149,9 @@ void frminvntaguar::buildControls()
     FrameDBODQO = form::frame(this, "FrameDBODQO", QString(), 4770, 7035, 2175, 360);
     txtqdbodqobruto = form::displayBox(FrameDBODQO, "txtqdbodqobruto", 60, 45, 1000, 285);
     txtdbodqofinal = form::displayBox(FrameDBODQO, "txtdbodqofinal", 1110, 45, 1000, 285);
+    // One heading over both ratios, and one line naming each.
+    txtqdbodqobruto->setAccessibleName(QStringLiteral("DBO / DQO, bruto"));
+    txtdbodqofinal->setAccessibleName(QStringLiteral("DBO / DQO, final"));
 
     FrameOperc = form::frame(this, "FrameOperc", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
     cmdVoltr = form::button(FrameOperc, "cmdVoltr", QStringLiteral("&Voltar"), 120, 300, 1000, 345);

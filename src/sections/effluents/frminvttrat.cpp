@@ -11,6 +11,7 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/effluents/screen_parts.h"
 #include "sections/effluents/treatment_store.h"
@@ -59,6 +60,7 @@ void frminvttrat::buildControls()
     lblTrat = form::label(pnlTrat, "lblTrat", core::kHintQuick, 120, 240, 7000, 255);
     txtTrat = form::textBox(pnlTrat, "txtTrat", 120, 540, 7000, 315);
     lstTrat = core::pickList(pnlTrat, "lstTrat", 120, 900, 7000, 1680, false);
+    form::nameSearch(txtTrat, QStringLiteral("Tratamentos"), {lstTrat});
     cmdCadastrar = form::button(this, "cmdCadastrar", QStringLiteral("Ca&dastrar Unidade de Tratamento"), 7620,
                                 3180, 3900, 420);
 

@@ -28,6 +28,9 @@ void buildEffluentBoxes(QWidget* frame, const std::array<QLineEdit**, kEffluentB
             form::label(frame, "", QString::fromUtf8(b.caption), b.left, b.top - places.captionAbove, b.width, 255);
         *boxes[i] = places.displayOnly ? form::displayBox(frame, kNames[i], b.left, b.top, b.width, 315)
                                        : form::textBox(frame, kNames[i], b.left, b.top, b.width, 315);
+        // A box without a caption describes the code before it.
+        if (!*b.caption && i > 0)
+            (*boxes[i])->setAccessibleName(QString::fromUtf8(places.boxes[i - 1].caption) + QStringLiteral(", Descrição"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "platform/regional.h"
 
@@ -158,6 +159,11 @@ void frmMaqnsEqptos::buildSearch()
     for (QWidget* w : std::initializer_list<QWidget*>{lblUniddMedda, txtdUniddMedda, lstdUniddMedda, lstdUniddMedda1,
                                                       lblMsgUniddMedda})
         w->hide();
+    form::nameSearch(txtdMaqEquConsl, QStringLiteral("Máquinas e Equipamentos"), {lstdMaqEqu});
+    // The unit box reads the caption the chosen list puts over it.
+    lblUniddMedda->setBuddy(txtdUniddMedda);
+    lstdUniddMedda->setAccessibleName(QStringLiteral("Unidades de Medida de Potência"));
+    lstdUniddMedda1->setAccessibleName(QStringLiteral("Unidades de Medida de Capacidade"));
 
     const QString keyword = QStringLiteral("Por Palavra Chave");
     const core::SearchFrame search =

@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/materials/storage_editor.h"
 #include "sections/materials/storage_rules.h"
@@ -285,6 +286,11 @@ void frmCombustivel::Form_Load()
     header.fill(ctx);
     storage_->setIncluding(is("Incluir_CombsEstcg"));
     Carrega_Combs();
+    const bool storage = is("Incluir_CombsEstcg") || is("Alterar_CombsEstcg");
+    form::nameSearch(txtPesquisa, storage ? QStringLiteral("Formas de Estocagem") : QStringLiteral("Combustível"));
+    form::nameSearch(nullptr, QStringLiteral("Combustível"), {lstdCombs, lstdcombs2});
+    form::nameSearch(nullptr, QStringLiteral("Formas de Estocagem"), {lstEstcgCombs});
+    form::nameSearch(txtdUniddMedda, QStringLiteral("Unidade de Medida"), {lstdUniddMedda});
 
     if (is("Incluir_CombsEstcg")) {
         setHelpTopic(kStorageTopic);

@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/materials/storage_editor.h"
 #include "sections/materials/storage_rules.h"
@@ -248,6 +249,13 @@ void frmMateriaPrima::Form_Load()
     const QString caption = kind() == QLatin1String("M") ? QStringLiteral("Matéria Prima") : QStringLiteral("Produtos");
     setWindowTitle(caption);
     lblIdentForm->setText(caption);
+    if (ctx.gOperacao == kIncluirEstcg || ctx.gOperacao == kAlterarEstcg)
+        form::nameSearch(txtPesquisa, QStringLiteral("Formas de Estocagem"));
+    else
+        form::nameSearch(txtPesquisa, caption);
+    form::nameSearch(nullptr, caption, {lstdMatriPrima, lstdMatriPrima2});
+    form::nameSearch(nullptr, QStringLiteral("Formas de Estocagem"), {lstEstcg});
+    form::nameSearch(txtPesquisa_Medidas, QStringLiteral("Unidade de Medida"), {lstUniddMedda});
     storage_->setIncluding(ctx.gOperacao == kIncluirEstcg);
     Carrega_Combos();
     const QString& op = ctx.gOperacao;

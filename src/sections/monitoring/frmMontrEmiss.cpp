@@ -114,6 +114,9 @@ void frmMontrEmiss::buildControls()
     fraEmissParmt = form::frame(this, "fraEmissParmt", QStringLiteral("Parâmetro"), 120, 1950, inner, 795);
     cmbPolnt = chooser(fraEmissParmt, "cmbPolnt", 120, 330, 5700);
     cmbPerdc = chooser(fraEmissParmt, "cmbPerdc", 5940, 330, 2700);
+    // Neither has a caption of its own.
+    cmbPolnt->setAccessibleName(QStringLiteral("Poluente"));
+    cmbPerdc->setAccessibleName(QStringLiteral("Periodicidade"));
     fraEmissParmt->hide();
 
     fraChamnEmiss = form::frame(this, "fraChamnEmiss", QString(), 120, 2850, inner, 1110);

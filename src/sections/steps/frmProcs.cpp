@@ -14,6 +14,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "platform/regional.h"
 #include "sections/steps/steps_store.h"
@@ -100,6 +101,7 @@ void frmProcs::buildControls()
     lstdProces = form::make<QListWidget>(this, "lstdProces", 120, 4020, 7035, 2460);
     lstdProces2 = form::make<QListWidget>(this, "lstdProces2", 120, 4020, 7035, 2460);
     lstdProces2->hide();
+    form::nameSearch(nullptr, QStringLiteral("Processos"), {lstdProces, lstdProces2});
 
     Frame2 = form::frame(this, "Frame2", QString(), 7260, 4020, 4335, 2460);
     Label20 = form::label(Frame2, "Label20",

@@ -57,6 +57,9 @@ void frmUniddProdt::buildControls()
     txtnUniddProdt->setAlignment(Qt::AlignCenter);
     FramedUniddProdt = form::frame(this, "FramedUniddProdt", QStringLiteral("Descrição"), 1440, 780, 6885, 735);
     txtdUniddProdt = form::textBox(FramedUniddProdt, "txtdUniddProdt", 120, 300, 6645, 315, 60);
+    // Each box's only caption is its frame's title.
+    txtnUniddProdt->setAccessibleName(QStringLiteral("Código da unidade"));
+    txtdUniddProdt->setAccessibleName(QStringLiteral("Descrição da unidade"));
 
     fraMatriPrima = form::frame(this, "fraMatriPrima", QStringLiteral("Unidade"), 120, 1620, 3600, 735);
     const char* captions[] = {"Produtiva", "Utilidades"};

@@ -11,6 +11,7 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/waste/destination_rules.h"
 #include "sections/waste/destination_store.h"
@@ -91,6 +92,7 @@ void DestinationScreen::buildControls()
     buildWasteBoxes(pnlcresdu, {&txtcresdu, &txtnresduident, &txtdresdu, &txtcestdofisco, &txticlassresdu, &txtqresdu},
                     {{120, 900, 1440, 5700, 6840, 7500}, {720, 480, 4200, 1080, 600, 1560}, 525}, kind_.wasteQuantity);
     txtSigla = form::displayBox(pnlcresdu, kind_.unitSymbol, 9120, 525, 720, 315);
+    txtSigla->setAccessibleName(QStringLiteral("Unidade"));
     txtqresdu->setAlignment(Qt::AlignRight);
 
     fraDestn = form::frame(this, "fraDestn", kind_.heading, 120, 1800, 9975, 975);
@@ -115,6 +117,10 @@ void DestinationScreen::buildControls()
     pnlRes = form::frame(this, "pnlRes", QString(), 3240, 2865, 6855, 3180);
     txtRes = form::textBox(pnlRes, "txtRes", 120, 240, 6600, 315);
     lstRes = core::pickList(pnlRes, "lstRes", 120, 600, 6600, 2040, false);
+    form::nameSearch(txtRes,
+                     kind_.storage ? QStringLiteral("Formas de Armazenamento")
+                                   : QStringLiteral("Formas de Tratamento / Disposição"),
+                     {lstRes});
     lblMsg = form::label(pnlRes, kind_.hint,
                          QStringLiteral("( Digite os caracteres iniciais ou selecione com duplo clique )"), 120,
                          2700, 6600, 255);

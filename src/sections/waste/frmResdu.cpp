@@ -11,6 +11,7 @@
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/events.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "platform/number_text.h"
 #include "sections/waste/waste_rules.h"
@@ -89,6 +90,9 @@ void frmResdu::buildControls()
     lstRes = core::pickList(this, "lstRes", 120, 1380, 11475, 1500, false);
     Text1 = form::make<QPlainTextEdit>(this, "Text1", 120, 2940, 11475, 600);
     Text1->setReadOnly(true);
+    form::nameSearch(txtRes, QStringLiteral("Resíduos"), {lstRes});
+    // The whole of the entry chosen, as the list cannot show it.
+    Text1->setAccessibleName(QStringLiteral("Resíduo escolhido"));
 
     pnlResdu = form::frame(this, "pnlResdu", QStringLiteral("Resíduo"), 120, 3720, 11475, 1500);
     pnlResdu->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "core/text_cleanup.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
+#include "platform/field_names.h"
 #include "platform/form.h"
 #include "platform/masked_edit.h"
 #include "sections/waste/outside_store.h"
@@ -107,6 +108,9 @@ void OutsideScreen::buildControls()
                                       1700, 4200, 660);
     txtnarmzn = form::displayBox(pnlArmzn, "txtnarmzn", 120, 300, 700, 315);
     txtdresduarmzn = form::displayBox(pnlArmzn, "txtdresduarmzn", 900, 300, 3200, 315);
+    // The frame's title is the only caption of its code and description.
+    txtnarmzn->setAccessibleName(pnlArmzn->title() + QStringLiteral(", Código"));
+    txtdresduarmzn->setAccessibleName(pnlArmzn->title() + QStringLiteral(", Descrição"));
     pnlArmzn->setEnabled(false);
 
     form::label(this, "lblRazao",
@@ -161,6 +165,10 @@ void OutsideScreen::buildControls()
     lstRes = core::pickList(pnlRes, "lstRes", 120, 900, 5400, 1680, false);
     lstCodRes = core::pickList(pnlRes, "lstCodRes", 120, 900, 600, 300, false);
     lstCodRes->hide();
+    form::nameSearch(txtRes,
+                     storage_ ? QStringLiteral("Formas de Armazenamento")
+                              : QStringLiteral("Formas de Tratamento / Disposição"),
+                     {lstRes});
 
     pnlmuncp = form::frame(this, "pnlmuncp", QString(), 5840, 4380, 5760, 2700);
     form::label(pnlmuncp, "", QStringLiteral("( Selecione com duplo clique )"), 120, 240, 5400, 255);
@@ -168,6 +176,7 @@ void OutsideScreen::buildControls()
     LSTMUNCP = core::pickList(pnlmuncp, "LSTMUNCP", 120, 900, 5500, 1680, false);
     LstUf = core::pickList(pnlmuncp, "LstUf", 120, 900, 600, 300, false);
     LstUf->hide();
+    form::nameSearch(Txtmuncp, QStringLiteral("Municípios"), {LSTMUNCP});
 
     if (storage_) {
         QLabel* note = form::label(this, "lblNota",

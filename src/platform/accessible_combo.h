@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+// A pick list is read by its own name (its accessible name, else its
+// buddy's caption) and its chosen entry as its value, on every platform:
+// Qt's own interface on Linux reads the chosen entry as the name, so that a
+// reader says "2 - Pintura" and never what the list is for. Installed once,
+// as the program starts: a list read before keeps Qt's own interface.
+void installComboNames();
+
+}  // namespace platform
