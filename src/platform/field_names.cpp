@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -198,6 +199,14 @@ void nameFields(QWidget* screen)
             w->setAccessibleName(name);
     }
     describePairs(layout);
+    // An editable list's own box is read apart from its list: it goes by the list's name.
+    for (auto* combo : screen->findChildren<QComboBox*>()) {
+        QLineEdit* box = combo->isEditable() ? combo->lineEdit() : nullptr;
+        if (!box || !box->accessibleName().isEmpty())
+            continue;
+        if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo))
+            box->setAccessibleName(list->text(QAccessible::Name));
+    }
 }
 
 void nameSearch(QWidget* box, const QString& what, std::initializer_list<QWidget*> lists)

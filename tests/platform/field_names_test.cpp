@@ -46,6 +46,9 @@ TEST(NameFields, EachBoxTakesTheCaptionBesideItOrOverIt)
     auto* cmbUf = form::make<QComboBox>(frame, "cmbUf", 5400, 285, 900, 315);
     cmbUf->addItems({QStringLiteral("SP"), QStringLiteral("RJ")});
     form::label(frame, "lblUf", QStringLiteral("UF"), 5400, 60, 900, 255);
+    auto* cmbOutros = form::make<QComboBox>(frame, "cmbOutros", 6600, 285, 1500, 315);
+    cmbOutros->setEditable(true);
+    form::label(frame, "lblOutros", QStringLiteral("Outros (especificar)"), 6600, 60, 1500, 255);
     // Two captions alike on one row go with the caption before each.
     const char* row[] = {"Potência", "Unidade", "Capacid.", "Unidade"};
     QLineEdit* units[4];
@@ -68,6 +71,9 @@ TEST(NameFields, EachBoxTakesTheCaptionBesideItOrOverIt)
     // A pick list reads its caption as its name and its entry as its value.
     EXPECT_EQ(read(cmbUf), "UF");
     EXPECT_EQ(read(cmbUf, QAccessible::Value), "SP");
+    // An editable list's own box goes by the list's name.
+    EXPECT_EQ(read(cmbOutros), "Outros (especificar)");
+    EXPECT_EQ(read(cmbOutros->lineEdit()), "Outros (especificar)");
     EXPECT_EQ(read(units[0]), "Potência");
     EXPECT_EQ(read(units[1]), "Potência, Unidade");
     EXPECT_EQ(read(units[3]), "Capacid., Unidade");
