@@ -472,23 +472,7 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
         testing_support::settle();
     }
 
-    using waste::WasteTask;
-    const waste::WasteKey plastics{QStringLiteral("A007"), 1};
-    const struct {
-        const char* form;
-        WasteTask task;
-    } wastes[] = {
-        {"frmResdu", {"Incluir_Resdu", std::nullopt, "", ""}},
-        {"frmResdu", {"Alterar_Resdu", plastics, "", ""}},
-        {"frmResduCompl", {"Alterar_Resdu", plastics, "", ""}},
-        {"frmResduArmzn", {"Incluir_ResduArmzn", plastics, "", ""}},
-        {"frmResduArmzn", {"Alterar_ResduArmzn", plastics, "S04", ""}},
-        {"frmResduDisps", {"Incluir_ResduDisps", plastics, "", ""}},
-        {"frmResduArmznFora", {"Incluir_ResduArmznFora", plastics, "", "SP"}},
-        {"FrmResduDispsFora", {"Incluir_ResduDispsFora", plastics, "", "Outrs"}},
-        {"FrmResduDispsFora", {"Alterar_ResduDispsFora", plastics, "R02", "SP"}},
-    };
-    for (const auto& w : wastes) {
+    for (const auto& w : everyWasteEdit()) {
         store.ctx.gOperacao = w.task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(w.form), [&](core::Screen* s) {
             return qobject_cast<waste::WasteEditScreen*>(s)->prepare(w.task);

@@ -292,22 +292,7 @@ TEST_F(FieldNames, OnTheEditScreensOfEverySection)
     for (const auto& w : water)
         checkEditScreen<effluents::EffluentEditScreen>(w.form, w.task, w.task.operation);
 
-    const waste::WasteKey plastics{QStringLiteral("A007"), 1};
-    const struct {
-        const char* form;
-        waste::WasteTask task;
-    } wastes[] = {
-        {"frmResdu", {"Incluir_Resdu", std::nullopt, "", ""}},
-        {"frmResdu", {"Alterar_Resdu", plastics, "", ""}},
-        {"frmResduCompl", {"Alterar_Resdu", plastics, "", ""}},
-        {"frmResduArmzn", {"Incluir_ResduArmzn", plastics, "", ""}},
-        {"frmResduArmzn", {"Alterar_ResduArmzn", plastics, "S04", ""}},
-        {"frmResduDisps", {"Incluir_ResduDisps", plastics, "", ""}},
-        {"frmResduArmznFora", {"Incluir_ResduArmznFora", plastics, "", "SP"}},
-        {"FrmResduDispsFora", {"Incluir_ResduDispsFora", plastics, "", "Outrs"}},
-        {"FrmResduDispsFora", {"Alterar_ResduDispsFora", plastics, "R02", "SP"}},
-    };
-    for (const auto& w : wastes)
+    for (const auto& w : everyWasteEdit())
         checkEditScreen<waste::WasteEditScreen>(w.form, w.task, w.task.operation + u' ' + w.task.local);
 
     const monitoring::MonitoringTask points[] = {{"Alterar_EmissParmt", {1, "AG", 100202, 1}, 106},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "sections/waste/edit_task.h"
 #include "shell/screens.h"
 #include "shell_fixture.h"
 #include "support/fixtures.h"
@@ -45,3 +46,24 @@ protected:
 
     testing_support::DeclarationKey key;
 };
+
+// Every waste edit screen, in each of its operations, on the fixture's plastics waste.
+struct WasteEdit {
+    const char* form;
+    waste::WasteTask task;
+};
+inline QList<WasteEdit> everyWasteEdit()
+{
+    const waste::WasteKey plastics{QStringLiteral("A007"), 1};
+    return {
+        {"frmResdu", {"Incluir_Resdu", std::nullopt, "", ""}},
+        {"frmResdu", {"Alterar_Resdu", plastics, "", ""}},
+        {"frmResduCompl", {"Alterar_Resdu", plastics, "", ""}},
+        {"frmResduArmzn", {"Incluir_ResduArmzn", plastics, "", ""}},
+        {"frmResduArmzn", {"Alterar_ResduArmzn", plastics, "S04", ""}},
+        {"frmResduDisps", {"Incluir_ResduDisps", plastics, "", ""}},
+        {"frmResduArmznFora", {"Incluir_ResduArmznFora", plastics, "", "SP"}},
+        {"FrmResduDispsFora", {"Incluir_ResduDispsFora", plastics, "", "Outrs"}},
+        {"FrmResduDispsFora", {"Alterar_ResduDispsFora", plastics, "R02", "SP"}},
+    };
+}
