@@ -152,6 +152,8 @@ void frmQDXCadast::trackChanges()
             return t->text();
         return core::fieldValue(w);
     });
+    // The tick catches what the user's edits do not: fields set by code.
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
 void frmQDXCadast::Verificar_Alteracao()

@@ -2,6 +2,7 @@
 // so its commands are there at once, also for an access key.
 #include "core/field_binder.h"
 #include "core/screen.h"
+#include "core/typed_change.h"
 #include "platform/masked_edit.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
@@ -138,6 +139,37 @@ TEST_F(ChangeCheck, AnAccessKeyRightAfterTypingFindsTheCommand)
     QTest::keyClicks(s->code, "3");
     altO();
     EXPECT_TRUE(QTest::qWaitFor([&] { return s->saves == 1; }));
+}
+
+// A screen whose change, once found, stays found: typing turns the commands
+// on at once and typing back before leaving returns them; a change found
+// before is kept, and leaving the box ends the typing.
+TEST_F(ChangeCheck, TypingFollowsAChangeThatStaysFound)
+{
+    EditScreen* s = screen;
+    bool on = false;
+    core::followTyping(s->name, {[s] { return s->name->text() != "AB"; }, [&] { return on; }, [&](bool v) { on = v; }});
+    s->name->setText("AB");
+    s->name->setFocus();
+    QTest::keyClick(s->name, Qt::Key_End);
+    QTest::keyClick(s->name, Qt::Key_Backspace);
+    EXPECT_TRUE(on);
+    QTest::keyClicks(s->name, "B");
+    EXPECT_FALSE(on);
+
+    // Found before the typing: typing back keeps it.
+    on = true;
+    QTest::keyClick(s->name, Qt::Key_Backspace);
+    QTest::keyClicks(s->name, "B");
+    EXPECT_TRUE(on);
+
+    // Left changed: typing back afterwards does not undo what the leaving found.
+    on = false;
+    QTest::keyClick(s->name, Qt::Key_Backspace);
+    s->code->setFocus();
+    s->name->setFocus();
+    QTest::keyClicks(s->name, "B");
+    EXPECT_TRUE(on);
 }
 
 }  // namespace

@@ -337,10 +337,10 @@ TEST_F(RegistrationFields, AMessageOnLeavingDoesNotLeaveTheFieldTheUserWasGoingT
     EXPECT_EQ(focused(), f->txtndddemprs);
 }
 
-TEST_F(RegistrationFields, LeavingAFieldUpdatesTheCommands)
+TEST_F(RegistrationFields, TypingAndLeavingAFieldUpdateTheCommands)
 {
     retype(f->txtdbairr, "CENTRO");
-    EXPECT_FALSE(f->cmkOk->isEnabled());  // not yet checked
+    EXPECT_TRUE(f->cmkOk->isEnabled());  // as it is typed, before any tick
     leaveTo(f->txtdemail);
     EXPECT_TRUE(f->cmkOk->isEnabled());
     EXPECT_TRUE(f->cmdCancelar->isEnabled());

@@ -260,7 +260,9 @@ TEST_F(EditFocus, AnEditAndAltOAtOnceSave)
     shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
     testing_support::showActive(frame);
 
-    // A storage outside to alter.
+    // A treatment inside and a storage outside to alter.
+    store.db().execute("INSERT INTO RESDUDESTN SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, 'T01', "
+                       "QUTMN, QUTME, QRESDU, CUNIDDMEDDA FROM RESDUDESTN WHERE CDESTNRESDU = 'S04'");
     store.db().execute("INSERT INTO RESDUDESTNFORA SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, "
                        "'E02', QRESDU, CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, "
                        "DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, NDOCMN, ISITCA FROM RESDUDESTNFORA WHERE CDESTNRESDU = 'R02'");
@@ -289,9 +291,34 @@ TEST_F(EditFocus, AnEditAndAltOAtOnceSave)
         {"frmResduConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdAlterar"}}, "txtdRazaoSocil",
          Qt::Key_unknown, " NOVA", kAlterado},
         {"frmChamnPolntConsl", "", {{Step::Press, "cmdAlterar"}}, "txtqEmiss", Qt::Key_Backspace, "", kAlterado},
+        {"frmUniddProdtConsl", "", {{Step::Press, "cmdAlterar"}}, "txtdUniddProdt", Qt::Key_unknown, " NOVA",
+         kAlterado},
+        // The save's own check runs: the fixture's machine has neither power nor capacity.
+        {"frmMaqnsEqptosConsl", "1", {{Step::Press, "cmdAlterar"}}, "txtqFonte", Qt::Key_unknown, "1",
+         "Preenchimento obrigatório da Potência ou da Capacidade"},
+        {"FrmOutrgConsl", "", {{Step::Row, "fgrOutrg", 1}, {Step::Press, "cmdAlterar"}}, "Txtnoutrg",
+         Qt::Key_Backspace, "", kAlterado},
+        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}},
+         "txtqPerdoFuncmHora", Qt::Key_Backspace, "", "Preenchimento Obrigatório das Horas/Dia de Funcionamento"},
+        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdAlterar"}},
+         "txtqMatriPrima", Qt::Key_unknown, "1", kAlterado},
+        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(3)"}, {Step::Press, "cmdAlterar"}}, "txtnconcn",
+         Qt::Key_Backspace, "", kAlterado},
+        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(4)"}, {Step::Press, "cmdAlterar"}}, "txtqECP",
+         Qt::Key_unknown, "1", kAlterado},
+        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(3)"}, {Step::Press, "cmdAlterar"}}, "txtqresduarmzn",
+         Qt::Key_Backspace, "", kAlterado},
+        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}}, "txtqresduarmzn",
+         Qt::Key_Backspace, "", kAlterado},
+        {"frmMateriaPrimaConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdAlterar"}},
+         "txtdMatriPrima", Qt::Key_unknown, " NOVA", kAlterado},
+        {"frmMateriaPrimaConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}},
+         "txtqCapcdNomnl", Qt::Key_unknown, "1", kAlterado},
+        {"frmCombustivelConsl", "2", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdAlterar"}}, "txtpTeorEnxfr",
+         Qt::Key_Backspace, "", kAlterado},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.list) + " " + c.control);
+        SCOPED_TRACE(std::string(c.list) + " " + c.steps.front().control + " " + c.control);
         store.ctx.gNUnidd = QString::fromLatin1(c.unit);
         core::Screen* list = showInFrame(c.list);
         ASSERT_TRUE(list);

@@ -110,6 +110,7 @@ void frmfontepolucatmsf::buildControls()
     binder_.snapshot().setFields(QList<const QWidget*>{txtdetapa, cmbdfonte, txtqFonte, txtqCapcdFonte, txtcUnidd1,
                                                        txtqPerdoFuncmHora, txtqPerdoFuncmDia, cmbChamn} +
                                  itemFields());
+    binder_.snapshot().followEdits([this] { fAlterou(); });
 
     const QColor highlight = palette().color(QPalette::Highlight);
     Frame1 = form::frame(this, "Frame1", QString(), 8200, 6600, 3405, 780);

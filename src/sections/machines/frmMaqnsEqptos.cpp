@@ -187,6 +187,7 @@ void frmMaqnsEqptos::connectRules()
         .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"));
     binder_.snapshot().setFields({txtdFonte, txtcFonte, txtnFonteIdent, txtqFonte, txtqPotncFonte, txtcUnidd,
                                   txtqCapcdFonte, txtcUnidd1, txtdetapa});
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {txtdFonte, txtdMaqEquConsl, txtdUniddMedda})
         core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });

@@ -240,6 +240,16 @@ void frmCombustivel::connectFuel()
             core::handled(ctx, [this] { txtdCombs_Change(); });
     });
     fields().add(txtpTeorEnxfr, [this](QWidget*) { return txtpTeorEnxfr_LostFocus(); });
+    // What the leave checks count as an alteration's change counts as it is typed.
+    offerWhileTyped(txtpTeorEnxfr, [this] {
+        return is("Alterar_Combs") && fuel_rules::sulphurLeave(txtpTeorEnxfr->text()) == fuel_rules::Sulphur::Valid &&
+               txtpTeorEnxfr->text() != binder_.taken(kSulphur).toString();
+    });
+    offerWhileTyped(txtqCombs, [this] {
+        return is("Alterar_Combs") && bTeorEnxfrValido && !txtqCombs->text().trimmed().isEmpty() &&
+               fuel_rules::quantityValue(txtqCombs->text()) !=
+                   fuel_rules::quantityValue(binder_.taken(kQuantity).toString());
+    });
     fields().rule(txtqCombs, {{}, [this](QWidget*) { return txtqCombs_Validate(); }, [this] {
                                   if (cmdOk->isEnabled() && !fields().leavingByClick())
                                       cmdOk->setFocus();

@@ -200,6 +200,16 @@ void frmMateriaPrima::connectMaterial()
     connect(txtqMatriPrima, &QLineEdit::textChanged, this,
             [this] { core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqMatriPrima, 2); }); });
     fields().add(txtqMatriPrima, [this](QWidget* next) { return quantityLeaves(next); });
+
+    // What the leave checks count as an alteration's change counts as it is typed.
+    offerWhileTyped(txtdMatriPrima, [this] {
+        return ctx.gOperacao == kAlterarMP && !rules::descriptionLeave(txtdMatriPrima->text()) &&
+               txtdMatriPrima->text() != binder_.taken(kDescription).toString();
+    });
+    offerWhileTyped(txtqMatriPrima, [this] {
+        return ctx.gOperacao == kAlterarMP && !rules::quantityLeave(txtqMatriPrima->text()) &&
+               txtqMatriPrima->text() != binder_.taken(kQuantity).toString();
+    });
 }
 
 void frmMateriaPrima::connectUnits()

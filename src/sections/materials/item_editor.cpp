@@ -8,6 +8,7 @@
 #include "core/navigator.h"
 #include "core/search_frame.h"
 #include "core/text_boxes.h"
+#include "core/typed_change.h"
 #include "platform/cursor.h"
 #include "platform/events.h"
 #include "platform/form.h"
@@ -183,6 +184,12 @@ void ItemEditor::setChanged(bool changed)
     cmdOk->setEnabled(changed);
     cmdCancelar->setEnabled(changed);
     cmdfechar->setEnabled(!changed);
+}
+
+void ItemEditor::offerWhileTyped(QLineEdit* box, std::function<bool()> counts)
+{
+    core::followTyping(box, {std::move(counts), [this] { return cmdOk->isEnabled(); },
+                             [this](bool changed) { setChanged(changed); }});
 }
 
 void ItemEditor::backToList()

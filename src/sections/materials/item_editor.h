@@ -112,6 +112,9 @@ protected:
 
     // Changed: "&Ok" and "&Cancelar" on, "&Fechar" off; unchanged, the reverse.
     void setChanged(bool changed);
+    // A box whose typed value counts as a change turns the commands on as it
+    // is typed (see core::followTyping).
+    void offerWhileTyped(QLineEdit* box, std::function<bool()> counts);
     void backToList();
 
     StorageEditor* storage_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/list_search.h"
 #include "core/screen.h"
 #include "core/text_boxes.h"
+#include "core/typed_change.h"
 #include "platform/leave_check.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
@@ -72,6 +73,12 @@ void StorageEditor::connectControls()
         core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, c_.txtqCapcdNomnl, 2); });
     });
     screen_.fields().add(c_.txtqCapcdNomnl, [this](QWidget* next) { return capacityLeaves(next); });
+    core::followTyping(c_.txtqCapcdNomnl, {[this] { return capacityCounts(); }, [this] { return c_.cmdOk->isEnabled(); },
+                                           [this](bool on) {
+                                               c_.cmdOk->setEnabled(on);
+                                               c_.cmdCancelar->setEnabled(on);
+                                               c_.cmdfechar->setEnabled(!on);
+                                           }});
 }
 
 void StorageEditor::fillPositions()
@@ -197,6 +204,17 @@ bool StorageEditor::capacityLeaves(QWidget*)
     if (variant_ == Variant::Material && altering && storage_rules::capacityChanged(variant_, shownCapacity, text))
         changed();
     return true;
+}
+
+// Whether leaving the capacity as typed would count as a change.
+bool StorageEditor::capacityCounts() const
+{
+    const QString text = c_.txtqCapcdNomnl->text();
+    if (including_ || text.isEmpty() || !storage_rules::capacityChanged(variant_, binder_.taken(kCapacity).toString(), text))
+        return false;
+    if (variant_ == Variant::Fuel)
+        return storage_rules::typedValue(text) != 0 && core::Contar_Separadores(text) <= 1;
+    return !storage_rules::capacityLeave(variant_, text);
 }
 
 void StorageEditor::changed()

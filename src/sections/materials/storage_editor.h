@@ -111,6 +111,7 @@ private:
     void positionLeft();
     bool capacityLeaves(QWidget* next);
     void changed();
+    bool capacityCounts() const;
     QString entryFirstLetter() const;
 
     core::Screen& screen_;

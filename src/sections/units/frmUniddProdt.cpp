@@ -101,7 +101,8 @@ void frmUniddProdt::connectRules()
 
     binder_.text(txtdUniddProdt, kDUNIDD).text(txtnUniddProdt, kNUNIDD).yesNo(optUnidd[0], kIUNIDD, optUnidd[1]);
 
-    // A typed change counts once the focus leaves the box.
+    // A change counts as it is typed, and again when the box is left.
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
     fields().onEnter(txtnUniddProdt, [this] { Verificar_Alteracao(); });
     fields().onLeave(txtnUniddProdt, [this] { Verificar_Alteracao(); });
     fields().onLeave(txtdUniddProdt, [this] { Verificar_Alteracao(); });

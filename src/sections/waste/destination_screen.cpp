@@ -10,6 +10,7 @@
 #include "core/search_frame.h"
 #include "core/text_boxes.h"
 #include "core/transaction.h"
+#include "core/typed_change.h"
 #include "platform/cursor.h"
 #include "platform/field_names.h"
 #include "platform/form.h"
@@ -184,6 +185,18 @@ void DestinationScreen::connectRules()
         .text(Txtqutme, kUtmE)
         .number(txtqresduarmzn, kQuantity)
         .text(txtcuniddmedda1, kUnit);
+
+    // An alteration typed differently can be saved at once (Alt+O in the
+    // box); "&Fechar" stays on until the box is left, the way out of a
+    // quantity its check would refuse.
+    const std::pair<QLineEdit*, QString> typed[] = {{txtqresduarmzn, kQuantity}, {Txtqutmn, kUtmN}, {Txtqutme, kUtmE}};
+    for (const auto& [box, column] : typed)
+        core::followTyping(box, {[this, column] { return altering() && binder_.changed(column); },
+                                 [this] { return cmdOk->isEnabled(); },
+                                 [this](bool on) {
+                                     cmdOk->setEnabled(on);
+                                     cmdCancelar->setEnabled(on);
+                                 }});
 }
 
 bool DestinationScreen::including() const

@@ -128,6 +128,7 @@ void FrmOutrgSuprf::connectRules()
         .text(TxtQDinmc, QStringLiteral("QNIVELAGUADINMC"), numberShown)
         .text(TxtQEsttc, QStringLiteral("QNIVELAGUAESTTC"), numberShown)
         .text(TxtQProfn, QStringLiteral("QPROFN"), numberShown);
+    binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {Txtnlocal, Txtnoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,
                            TxtQProfn}) {

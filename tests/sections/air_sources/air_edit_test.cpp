@@ -182,9 +182,9 @@ TEST_F(AirEditTest, DirtyCheckComparesFieldByField)
     ASSERT_TRUE(e);
     EXPECT_FALSE(dirty(e));
 
-    // Typed and restored: unchanged once the field is left.
+    // Typed and restored: changed as it is typed, unchanged once restored.
     retype(e->txtqPerdoFuncmHora, "5");
-    EXPECT_FALSE(dirty(e));  // nothing runs the check while typing
+    EXPECT_TRUE(dirty(e));
     QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
     EXPECT_TRUE(dirty(e));
     retype(e->txtqPerdoFuncmHora, "1");

@@ -1011,13 +1011,13 @@ TEST_F(AirItems, PollutantAndEquipmentHandOversEnableOk)
     }
 }
 
-TEST_F(AirItems, TheDirtyCheckRunsWhenAPollutantOrEquipmentBoxIsLeft)
+TEST_F(AirItems, TheDirtyCheckRunsWhenAPollutantOrEquipmentBoxIsTypedInOrLeft)
 {
     frmfontepolucatmsf* e = openEdit(task("Alterar_ECP", 17));
     ASSERT_TRUE(e);
     QLineEdit* quantity = w(e, "txtqECP");
     type(quantity, "5");
-    expectButtons(e, false);  // not before the box is left
+    expectButtons(e, true);
     QTest::keyClick(quantity, Qt::Key_Tab);
     expectButtons(e, true);
     quantity->setFocus();

@@ -388,8 +388,8 @@ TEST_F(MachineEdit, AnAirSourceKeepsItsStepWhileItsValuesChange)
     e->txtqPotncFonte->setFocus();
     e->txtqPotncFonte->selectAll();
     QTest::keyClick(e->txtqPotncFonte, Qt::Key_Backspace);
-    // Entering the power found nothing changed; leaving it finds the change.
-    EXPECT_FALSE(e->cmdOk->isEnabled());
+    // The emptied power counts as it is typed, and still on leaving.
+    EXPECT_TRUE(e->cmdOk->isEnabled());
     QTest::keyClick(e->txtqPotncFonte, Qt::Key_Tab);
     EXPECT_TRUE(e->cmdOk->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, QString("QDX"));

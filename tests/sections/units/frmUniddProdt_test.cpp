@@ -193,9 +193,9 @@ TEST_F(UnitEdit, AltersDescriptionAndTypeOfTheListsUnit)
     EXPECT_FALSE(edit->FramenUniddProdt->isEnabled());
     EXPECT_FALSE(edit->cmdOk->isEnabled());
 
-    // A typed change counts once the description is left; a type at once.
+    // A typed change counts as it is typed, so an access key can save it at once.
     type(edit->txtdUniddProdt, " ");
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
     tick(edit->optUnidd[0]);
     EXPECT_TRUE(edit->cmdOk->isEnabled());
     tick(edit->optUnidd[1]);

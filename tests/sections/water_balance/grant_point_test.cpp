@@ -275,8 +275,8 @@ TEST_F(GrantPoint, LeavingTheDateFieldTestsMonthThenCalendar)
         QTest::keyClick(date, Qt::Key_Tab);
         store.dialogs.verifyDone();
         EXPECT_EQ(focused(), c.message.isEmpty() ? w("txtqVazao") : date);
-        // A date left is a change.
-        EXPECT_EQ(w<QPushButton>("cmdOk")->isEnabled(), c.message.isEmpty() && *c.typed);
+        // A date typed is a change, as it is typed; the leave check still refuses a wrong one.
+        EXPECT_EQ(w<QPushButton>("cmdOk")->isEnabled(), *c.typed != 0);
     }
 }
 
@@ -536,12 +536,12 @@ TEST_F(GrantPoint, TabRunsThroughTheShownFieldsToTheCommands)
         ASSERT_TRUE(focused());
         EXPECT_EQ(focused()->objectName(), name);
     }
-    // The commands follow a field only once a change has been left; then
+    // The commands follow a field as it is typed: Tab goes on to "&Ok", and
     // "&Fechar" is off.
     reopen("SUP_I");
     type(w("TxtAlttd"), "5");
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), w("Txtnlocal"));
+    EXPECT_EQ(focused(), w<QPushButton>("cmdOk"));
     w("TxtAlttd")->setFocus();
     const char* const sup[] = {"cmdOk", "cmdCancelar", "Txtnlocal"};
     for (const char* name : sup) {
