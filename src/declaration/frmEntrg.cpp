@@ -163,13 +163,14 @@ void frmEntrg::connectRules()
         core::onKeyPress(box, [](qint16& key) { rules::digitsOnly(key); });
     core::onKeyPress(txtnDDD, [](qint16& key) { core::Somente_Numeros(key); });
     // The delivery row's fields; the answer comes before the quantity it frees.
-    binder_.text(txtDNOME, QStringLiteral("DNOME"))
-        .text(txtDCARGO, QStringLiteral("DCARGO"))
-        .text(txtNRG, QStringLiteral("NRG"))
-        .text(txtnDDD, QStringLiteral("NDDD"), rules::dddShown)
-        .digits(txtntelfn, QStringLiteral("NTELFN"), rules::telephoneDigits)
-        .yesNo(optANEXO[0], QStringLiteral("IANEXO"), optANEXO[1])
-        .text(txtNQUANT, QStringLiteral("NQUANT"), rules::quantityShown);
+    using rules::Draft;
+    binder_.text(txtDNOME, QStringLiteral("DNOME"), &Draft::dnome)
+        .text(txtDCARGO, QStringLiteral("DCARGO"), &Draft::dcargo)
+        .text(txtNRG, QStringLiteral("NRG"), &Draft::nrg)
+        .text(txtnDDD, QStringLiteral("NDDD"), &Draft::nddd, rules::dddShown)
+        .digits(txtntelfn, QStringLiteral("NTELFN"), &Draft::telephoneDigits, rules::telephoneDigits)
+        .yesNo(optANEXO[0], QStringLiteral("IANEXO"), &Draft::anexo, optANEXO[1])
+        .text(txtNQUANT, QStringLiteral("NQUANT"), &Draft::quantity, rules::quantityShown);
 
     fields().add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
     fields().rule(txtntelfn, {{}, [this](QWidget*) { return txtntelfn_Validate(); },
@@ -283,14 +284,7 @@ void frmEntrg::cmdAlterar_Click()
 
 rules::Draft frmEntrg::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    std::optional<bool> anexo;
-    if (!v[QStringLiteral("IANEXO")].isNull())
-        anexo = v[QStringLiteral("IANEXO")].toBool();
-    return {v[QStringLiteral("DNOME")].toString(),  v[QStringLiteral("DCARGO")].toString(),
-            v[QStringLiteral("NRG")].toString(),    v[QStringLiteral("NDDD")].toString(),
-            v[QStringLiteral("NTELFN")].toString(), anexo,
-            v[QStringLiteral("NQUANT")].toString()};
+    return binder_.draft();
 }
 
 void frmEntrg::cmdOk_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "declaration/delivery_rules.h"
@@ -87,7 +87,7 @@ private:
     void cmdContinuar_Click();
     void cmdVoltar_Click();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<delivery_rules::Draft> binder_;
 };
 
 }  // namespace declaration

@@ -1,6 +1,8 @@
 // The screen kit as a user meets it: fields checked as they are left,
 // refusals, clicks, list grids and the fields bound to their columns.
+#include "core/draft_binder.h"
 #include "core/field_binder.h"
+#include "core/row_columns.h"
 #include "core/list_kit.h"
 #include "core/record_list_screen.h"
 #include "core/screen.h"
@@ -195,6 +197,69 @@ TEST_F(ScreenKit, TheBinderLoadsDraftsAndTracksItsFields)
     EXPECT_TRUE(s->no->isChecked());  // answers stay
     binder.clearAnswers();
     EXPECT_TRUE(binder.draft()["IANEXO"].isNull());
+}
+
+// A field bound once: its draft lands in the screen's struct, and the row
+// struct's one table gives the statement lists, the binds and the read.
+struct TypedAnswer {
+    QString code;
+    QString name;
+    QString phone;
+    std::optional<bool> annex;
+    int untouched = 5;
+};
+struct StoredRow {
+    QString name;
+    std::optional<int> quantity;
+    bool annex = false;
+    QDate date;
+};
+
+TEST_F(ScreenKit, ATypedBinderFillsTheScreensDraftAndAColumnTableItsStatements)
+{
+    auto* s = screen;
+    core::DraftBinder<TypedAnswer> binder;
+    binder.text(s->code, "NCODE", &TypedAnswer::code)
+        .text(s->name, "DNAME", &TypedAnswer::name)
+        .digits(s->phone, "NTELFN", &TypedAnswer::phone)
+        .yesNo(s->yes, "IANEXO", &TypedAnswer::annex, s->no);
+    binder.load([](const QString& c) { return c == "DNAME" ? QVariant("ACME") : QVariant(); });
+    TypedAnswer a = binder.draft();
+    EXPECT_EQ(a.name, "ACME");
+    EXPECT_EQ(a.code, "");
+    EXPECT_FALSE(a.annex.has_value());
+    EXPECT_EQ(a.untouched, 5);
+    s->no->setChecked(true);
+    s->phone->setText("3234-5678");
+    a = binder.draft();
+    EXPECT_EQ(a.annex, std::optional<bool>(false));
+    EXPECT_EQ(a.phone, "32345678");
+    EXPECT_EQ(binder.values()["DNAME"].toString(), "ACME");
+
+    const core::RowColumns<StoredRow> columns{
+        core::column("DNAME", &StoredRow::name),
+        core::column("QTDE", &StoredRow::quantity),
+        core::column("IANEXO", &StoredRow::annex, core::Stored::YesNo),
+        core::column("ADATA", &StoredRow::date),
+    };
+    EXPECT_EQ(columns.list(), "DNAME, QTDE, IANEXO, ADATA");
+    EXPECT_EQ(columns.placeholders(), "?, ?, ?, ?");
+    EXPECT_EQ(columns.assignments(), "DNAME = ?, QTDE = ?, IANEXO = ?, ADATA = ?");
+    const QVariantList binds = columns.values({"ACME", std::nullopt, true, QDate(2026, 1, 2)});
+    ASSERT_EQ(binds.size(), 4);
+    EXPECT_EQ(binds[0], QVariant("ACME"));
+    EXPECT_TRUE(binds[1].isNull());
+    EXPECT_EQ(binds[2], QVariant(-1));
+    EXPECT_EQ(binds[3], QVariant(QDate(2026, 1, 2)));
+
+    // Read back by name; any number but 0 is yes, and a null is none.
+    const QVariantMap row{{"DNAME", "X"}, {"QTDE", 12}, {"IANEXO", 1}, {"ADATA", QVariant()}};
+    const StoredRow r = columns.read(row);
+    EXPECT_EQ(r.name, "X");
+    EXPECT_EQ(r.quantity, std::optional<int>(12));
+    EXPECT_TRUE(r.annex);
+    EXPECT_FALSE(r.date.isValid());
+    EXPECT_FALSE(columns.read(QVariantMap{{"QTDE", QVariant()}, {"IANEXO", 0}}).quantity.has_value());
 }
 
 TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/field_binder.h"
+#include "core/stored_value.h"
+
+#include <functional>
+#include <vector>
+
+namespace core {
+
+// A field binder whose draft is the screen's own struct: each field is bound
+// once to its widget, its column and the member its draft goes to, so that
+// the load, the draft and the change snapshot all come from the one line.
+// The kinds and their drafts are FieldBinder's; a field bound through the
+// plain FieldBinder calls stays out of the struct.
+template <class D>
+class DraftBinder : public FieldBinder {
+public:
+    template <class T>
+    DraftBinder& text(QLineEdit* box, const QString& column, T D::*member, Shown shown = {})
+    {
+        FieldBinder::text(box, column, std::move(shown));
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& digits(platform::MaskedEdit* box, const QString& column, T D::*member, Shown shown = {})
+    {
+        FieldBinder::digits(box, column, std::move(shown));
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& yesNo(QAbstractButton* yes, const QString& column, T D::*member, QAbstractButton* no = nullptr)
+    {
+        FieldBinder::yesNo(yes, column, no);
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& plainText(QPlainTextEdit* box, const QString& column, T D::*member, Shown shown = {})
+    {
+        FieldBinder::plainText(box, column, std::move(shown));
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& editText(QComboBox* list, const QString& column, T D::*member)
+    {
+        FieldBinder::editText(list, column);
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& number(QLineEdit* box, const QString& column, T D::*member)
+    {
+        FieldBinder::number(box, column);
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& choice(QComboBox* box, const QString& column, const QStringList& codes, T D::*member)
+    {
+        FieldBinder::choice(box, column, codes);
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& listed(QComboBox* box, const QString& column, T D::*member)
+    {
+        FieldBinder::listed(box, column);
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& wholeText(QLineEdit* box, const QString& column, T D::*member, Shown shown = {})
+    {
+        FieldBinder::wholeText(box, column, std::move(shown));
+        return into(column, member);
+    }
+    template <class T>
+    DraftBinder& options(const QList<QAbstractButton*>& options, const QString& column, const QStringList& codes,
+                         T D::*member)
+    {
+        FieldBinder::options(options, column, codes);
+        return into(column, member);
+    }
+
+    // What the fields hold, in the screen's struct; its members no field
+    // is bound to keep their defaults.
+    D draft() const
+    {
+        D d{};
+        const QVariantMap values = FieldBinder::draft();
+        for (const auto& fill : fills_)
+            fill(values, d);
+        return d;
+    }
+    // What the fields hold, by column.
+    QVariantMap values() const { return FieldBinder::draft(); }
+
+private:
+    template <class T>
+    DraftBinder& into(const QString& column, T D::*member)
+    {
+        fills_.push_back([column, member](const QVariantMap& v, D& d) { assignFrom(v.value(column), d.*member); });
+        return *this;
+    }
+
+    std::vector<std::function<void(const QVariantMap&, D&)>> fills_;
+};
+
+}  // namespace core
