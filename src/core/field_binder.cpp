@@ -11,17 +11,49 @@
 
 namespace core {
 
+QList<const QWidget*> FieldBinder::controlsOf(const Field& f)
+{
+    QList<const QWidget*> controls;
+    if (f.options.isEmpty())
+        controls << f.control;
+    for (QAbstractButton* option : f.options)
+        controls << option;
+    if (f.no)
+        controls << f.no;
+    return controls;
+}
+
 FieldBinder& FieldBinder::bind(Field f)
 {
-    if (f.options.isEmpty())
-        tracked_ << f.control;
-    for (QAbstractButton* option : std::as_const(f.options))
-        tracked_ << option;
-    if (f.no)
-        tracked_ << f.no;
+    tracked_ << controlsOf(f);
     snapshot_.setFields(tracked_);
     fields_ << std::move(f);
     return *this;
+}
+
+FieldBinder& FieldBinder::notCompared()
+{
+    if (!fields_.isEmpty())
+        for (const QWidget* control : controlsOf(fields_.constLast()))
+            tracked_.removeOne(control);
+    snapshot_.setFields(tracked_);
+    return *this;
+}
+
+FieldBinder& FieldBinder::compared(const QWidget* control)
+{
+    tracked_ << control;
+    snapshot_.setFields(tracked_);
+    return *this;
+}
+
+void FieldBinder::compareOnly(const QStringList& columns, const QList<const QWidget*>& unbound)
+{
+    QList<const QWidget*> compared;
+    for (const Field& f : std::as_const(fields_))
+        if (columns.contains(f.column))
+            compared << controlsOf(f);
+    snapshot_.setFields(compared + unbound);
 }
 
 FieldBinder& FieldBinder::text(QLineEdit* box, const QString& column, Shown shown)

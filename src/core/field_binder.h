@@ -51,6 +51,14 @@ public:
 
     // The change snapshot over the bound fields, in the order they were listed.
     ChangeSnapshot& snapshot() { return snapshot_; }
+    // What the snapshot compares besides and short of the bound fields, said
+    // where the fields are bound: the field just bound is not compared; a
+    // control no column is bound to is; only the fields of these columns
+    // (and the unbound controls given) are, for a screen whose compared
+    // fields depend on what it edits.
+    FieldBinder& notCompared();
+    FieldBinder& compared(const QWidget* control);
+    void compareOnly(const QStringList& columns, const QList<const QWidget*>& unbound = {});
 
     // Multi-line texts, decimal numbers, pick lists by code and the change of one field.
     // A multi-line box; its draft is its text.
@@ -108,6 +116,7 @@ private:
         QList<QAbstractButton*> options = {};
     };
     void loadField(const Field& f, const QVariant& v);
+    static QList<const QWidget*> controlsOf(const Field& f);
     FieldBinder& bind(Field f);
     static void choose(QAbstractButton* option, bool checked);
 

@@ -262,6 +262,28 @@ TEST_F(ScreenKit, ATypedBinderFillsTheScreensDraftAndAColumnTableItsStatements)
     EXPECT_FALSE(columns.read(QVariantMap{{"QTDE", QVariant()}, {"IANEXO", 0}}).quantity.has_value());
 }
 
+// What the snapshot compares is said where the fields are bound.
+TEST_F(ScreenKit, TheBindersSnapshotComparesWhatTheBindingSays)
+{
+    auto* s = screen;
+    auto* extra = new QLineEdit(screen);
+    core::FieldBinder binder;
+    binder.text(s->code, "NCODE").notCompared().text(s->name, "DNAME").compared(extra);
+    binder.snapshot().take();
+    s->code->setText("9");
+    EXPECT_FALSE(binder.snapshot().changed());
+    extra->setText("x");
+    EXPECT_TRUE(binder.snapshot().changed());
+
+    binder.compareOnly({"NCODE"});
+    binder.snapshot().take();
+    s->name->setText("OUTRO");
+    extra->setText("y");
+    EXPECT_FALSE(binder.snapshot().changed());
+    s->code->setText("8");
+    EXPECT_TRUE(binder.snapshot().changed());
+}
+
 TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)
 {
     auto* quantity = new QLineEdit(screen);
