@@ -3,8 +3,11 @@
 // table written out as INSERT statements through SQLite's C API, as the
 // sqlite3 shell's .dump writes them, and those statements run in one
 // transaction on a fresh store. (The shell itself cannot open the store: it
-// lacks the store's collation.) The last lines are "export ratio=R" and
-// "import ratio=R", our time over the engine's; the goal is within 2x.
+// lacks the store's collation.) The lines "export ratio=R" and
+// "import ratio=R" give our time over the engine's; the last lines,
+// "export memory ratio=R" and "import memory ratio=R", our peak memory above
+// the process's floor over the engine's, each side in a process of its own
+// (see peakAboveFloor). The goal is within 2x for both.
 
 #include "bench_fill.h"
 
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -27,8 +31,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,10 +96,8 @@ double best(const std::function<void()>& prepare, const std::function<void()>& r
 }
 
 // The declaration's rows as INSERT statements, the way .dump writes them.
-void dump(const QString& storePath, const QString& outPath)
+void dump(sqlite3* db, const QString& outPath)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(storePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     FILE* out = std::fopen(outPath.toUtf8().constData(), "wb");
     for (const QString& table : transfer::sectionTables()) {
         const QByteArray sql = "SELECT * FROM " + table.toLatin1() + " WHERE NMUNCP = ? AND NSEQNC = ? ORDER BY rowid";
@@ -135,7 +139,138 @@ void dump(const QString& storePath, const QString& outPath)
         sqlite3_finalize(stmt);
     }
     std::fclose(out);
+}
+
+void dump(const QString& storePath, const QString& outPath)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(storePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    dump(db, outPath);
     sqlite3_close(db);
+}
+
+// The dump run as the shell's .read runs it: line by line, each statement
+// handed to the engine once it is complete, all in one transaction.
+void load(platform::Database& db, const QString& dumpPath)
+{
+    FILE* in = std::fopen(dumpPath.toUtf8().constData(), "rb");
+    char* line = nullptr;
+    size_t capacity = 0;
+    QByteArray statement;
+    db.executeScript(QStringLiteral("BEGIN"));
+    while (getline(&line, &capacity, in) > 0) {
+        statement += line;
+        if (sqlite3_complete(statement.constData())) {
+            db.executeScript(QString::fromUtf8(statement));
+            statement.resize(0);
+        }
+    }
+    db.executeScript(QStringLiteral("COMMIT"));
+    std::free(line);
+    std::fclose(in);
+}
+
+// One of the kernel's figures of this process from /proc/self/status, in kB.
+long statusKb(const char* field)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = -1;
+    const size_t length = std::strlen(field);
+    while (kb < 0 && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            kb = std::strtol(line + length + 1, nullptr, 10);
+    std::fclose(status);
+    return kb;
+}
+
+// The peak resident memory of run above the process's floor, in kB. The
+// floor is the resident size once everything run needs is open; writing "5"
+// to /proc/self/clear_refs brings the kernel's high-water mark (VmHWM) down
+// to it, so the mark after run is the peak of run alone. Each side runs in a
+// fresh process, so that memory an earlier run freed cannot be reused unseen.
+long peakAboveFloor(const std::function<void()>& run)
+{
+    FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    if (!clear || std::fputs("5", clear) < 0 || std::fclose(clear) != 0) {
+        std::fprintf(stderr, "cannot reset the high-water mark\n");
+        std::exit(1);
+    }
+    const long floor = statusKb("VmRSS");
+    run();
+    return statusKb("VmHWM") - floor;
+}
+
+// The child's side: "--peak SIDE DIR" measures one side on the files the
+// parent left in DIR and prints "peak=KB".
+int peakChild(const QString& side, const QString& dirPath)
+{
+    const QDir dir(dirPath);
+    qputenv("TAVOLIM_HOME", dirPath.toUtf8());
+    BenchDialogs dialogs;
+    core::Context ctx;
+    ctx.dialogs = &dialogs;
+    ctx.gVersao = QStringLiteral("1.4");
+    const QString source = dir.filePath(QStringLiteral("source.db"));
+    const QString file = dir.filePath(QStringLiteral("out/")) +
+                         transfer::transferFileName(QStringLiteral("1.4"), QStringLiteral("INDÚSTRIA EXEMPLO LTDA"),
+                                                    QString::number(kNmuncp), QString::number(kNseqnc));
+    if (side == QLatin1String("import") || side == QLatin1String("load")) {
+        const QString target = dir.filePath(QStringLiteral("peak-%1.db").arg(side));
+        QFile::remove(target);
+        core::createStore(target);
+        ctx.gDb = core::openStore(target);
+    } else {
+        ctx.gDb = core::openStore(source);
+    }
+    ctx.gExpNMUNCP = QString::number(kNmuncp);
+    ctx.gExpNSEQNC = QString::number(kNseqnc);
+    ctx.gExpRazaoSocial = QStringLiteral("INDÚSTRIA EXEMPLO LTDA");
+    ctx.gExpSitca = 0;
+    const QString folder = dir.filePath(QStringLiteral("peak-out"));
+    QDir().mkpath(folder);
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(source.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+
+    bool ok = true;
+    long kb = 0;
+    if (side == QLatin1String("export"))
+        kb = peakAboveFloor([&] { ok = transfer::Exportar_Tabelas(ctx, folder); });
+    else if (side == QLatin1String("dump"))
+        kb = peakAboveFloor([&] { dump(raw, dir.filePath(QStringLiteral("peak-dump.sql"))); });
+    else if (side == QLatin1String("import"))
+        kb = peakAboveFloor([&] { ok = transfer::importFile(ctx, file, kNseqnc); });
+    else if (side == QLatin1String("load"))
+        kb = peakAboveFloor([&] { load(ctx.db(), dir.filePath(QStringLiteral("dump.sql"))); });
+    else
+        ok = false;
+    sqlite3_close(raw);
+    if (!ok) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(side));
+        return 1;
+    }
+    std::printf("peak=%ld\n", kb);
+    return 0;
+}
+
+// The median of a few children's peaks for one side, in MB.
+double medianPeak(const QString& side, const QString& dir)
+{
+    std::vector<double> peaks;
+    for (int r = 0; r < kRuns; ++r) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), side, dir});
+        const bool finished = child.waitForFinished(-1);
+        const QByteArray output = child.readAllStandardOutput().trimmed();
+        if (!finished || child.exitCode() != 0 || !output.startsWith("peak=")) {
+            std::fprintf(stderr, "the %s child failed\n", qPrintable(side));
+            std::exit(1);
+        }
+        peaks.push_back(output.mid(5).toDouble() / 1024.0);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[peaks.size() / 2];
 }
 
 }  // namespace
@@ -143,6 +278,8 @@ void dump(const QString& storePath, const QString& outPath)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
+        return peakChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QTemporaryDir dir;
     qputenv("TAVOLIM_HOME", dir.path().toUtf8());
     const QString source = dir.filePath(QStringLiteral("source.db"));
@@ -199,5 +336,17 @@ int main(int argc, char** argv)
     std::printf("import %.1f ms, engine load %.1f ms\n", ourImport, engineLoad);
     std::printf("export ratio=%.2f\n", ourExport / engineDump);
     std::printf("import ratio=%.2f\n", ourImport / engineLoad);
+
+    // The store is closed first: the children open it themselves.
+    ctx.gDb.reset();
+    target.gDb.reset();
+    const double exportPeak = medianPeak(QStringLiteral("export"), dir.path());
+    const double dumpPeak = medianPeak(QStringLiteral("dump"), dir.path());
+    const double importPeak = medianPeak(QStringLiteral("import"), dir.path());
+    const double loadPeak = medianPeak(QStringLiteral("load"), dir.path());
+    std::printf("export peak %.2f MB, engine dump %.2f MB above the floor\n", exportPeak, dumpPeak);
+    std::printf("import peak %.2f MB, engine load %.2f MB above the floor\n", importPeak, loadPeak);
+    std::printf("export memory ratio=%.2f\n", exportPeak / dumpPeak);
+    std::printf("import memory ratio=%.2f\n", importPeak / loadPeak);
     return 0;
 }

@@ -62,25 +62,59 @@ QList<FolderFile> filesIn(const QString& folder, const QString& pattern)
     return files;
 }
 
-bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error)
+namespace {
+
+// Opens native in folder into file by the system's own call, which takes
+// any name the disk holds.
+bool openNative(const QString& folder, const QByteArray& native, QFile& file)
 {
-    const auto failed = [error] {
-        if (error)
-            *error = errno ? errno : EIO;
-        return false;
-    };
     errno = 0;
     const int fd = ::open((nativeFolder(folder) + native).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return failed();
-    QFile file;
+        return false;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return failed();
+        return false;
     }
+    return true;
+}
+
+bool failed(int* error)
+{
+    if (error)
+        *error = errno ? errno : EIO;
+    return false;
+}
+
+}  // namespace
+
+bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error)
+{
+    QFile file;
+    if (!openNative(folder, native, file))
+        return failed(error);
     data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failed();
+        return failed(error);
+    if (error)
+        *error = 0;
+    return true;
+}
+
+bool openReadThrough(const QString& folder, const QByteArray& native, QFile& file, int* error)
+{
+    if (!openNative(folder, native, file))
+        return failed(error);
+    char block[64 * 1024];
+    qint64 got = 0;
+    errno = 0;
+    while ((got = file.read(block, sizeof block)) > 0) {
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError || !file.seek(0)) {
+        const bool ok = failed(error);
+        file.close();
+        return ok;
+    }
     if (error)
         *error = 0;
     return true;

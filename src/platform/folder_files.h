@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QFile;
+
 namespace platform {
 
 // A file of a folder: its name as the disk holds it, bytes that need not
@@ -27,5 +29,10 @@ QList<FolderFile> filesIn(const QString& folder, const QString& pattern);
 // opened or read to its end, with the system's error number in error when
 // one is given.
 bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error = nullptr);
+
+// Opens the file native in folder into file and reads it through once,
+// keeping nothing, so that a file that cannot be read shows now; file is
+// left open at its start. False as readWhole.
+bool openReadThrough(const QString& folder, const QByteArray& native, QFile& file, int* error = nullptr);
 
 }  // namespace platform

@@ -4,20 +4,16 @@
 #include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
-#include "platform/number_text.h"
-#include "platform/regional.h"
+#include "transfer/export_rows.h"
 #include "transfer/transfer_format.h"
 
-#include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QHash>
-#include <QTime>
+#include <QSet>
 
 #include <cerrno>
-#include <charconv>
+#include <exception>
 #include <optional>
 
 namespace transfer {
@@ -31,11 +27,10 @@ const QString kNotReady = QStringLiteral("Disquete não está na unidade especif
 const QString kFull = QStringLiteral("Espaço na unidade especificada como destino é insuficiente.");
 const QString kProtected = QStringLiteral("Disquete protegido contra gravação.");
 
-// Why an export ends before its file is complete.
-struct Stop {
-    QString text;
-    bool diskFull = false;
-};
+using Stop = ExportStop;
+
+// The file is handed its bytes in blocks of about this size, between rows.
+constexpr qsizetype kBlockSize = 64 * 1024;
 
 Stop otherFailure(const QString& detail)
 {
@@ -64,248 +59,6 @@ Stop folderFailure(const QFileDevice& file, int err)
     default:
         return otherFailure(file.errorString());
     }
-}
-
-QString quoted(const QString& name)
-{
-    QString n = name;
-    n.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + n + u'"';
-}
-
-QString problemText(WriteProblem problem)
-{
-    switch (problem) {
-    case WriteProblem::Separator:
-        return QStringLiteral("contém o caractere \"¬\"");
-    case WriteProblem::LoneCR:
-        return QStringLiteral("contém uma quebra de linha incompleta");
-    case WriteProblem::NotEncodable:
-        return QStringLiteral("contém um caractere que o arquivo de transferência não aceita");
-    case WriteProblem::None:
-        break;
-    }
-    return {};
-}
-
-Stop refusedValue(const QString& table, const QString& column, int row, const QString& why)
-{
-    return {QStringLiteral("O valor da coluna %1 da tabela %2 (registro %3) %4. Nenhum arquivo foi gravado.")
-                .arg(column, table)
-                .arg(row)
-                .arg(why)};
-}
-
-bool isDateKind(platform::ColumnKind kind)
-{
-    using K = platform::ColumnKind;
-    return kind == K::Date || kind == K::Time || kind == K::DateTime;
-}
-
-bool digitsAt(QByteArrayView s, qsizetype from, qsizetype count)
-{
-    for (qsizetype i = from; i < from + count; ++i)
-        if (s[i] < '0' || s[i] > '9')
-            return false;
-    return true;
-}
-
-int number(QByteArrayView s, qsizetype from, qsizetype count)
-{
-    int n = 0;
-    for (qsizetype i = from; i < from + count; ++i)
-        n = n * 10 + (s[i] - '0');
-    return n;
-}
-
-// A date or a time as the store keeps it (ISO text) in the file's form,
-// without the date parser: every row has a date. False for any other text,
-// which goes the long way.
-bool appendQuickDate(QByteArray& out, QByteArrayView s, platform::ColumnKind kind)
-{
-    if (kind == platform::ColumnKind::Time) {
-        if (s.size() != 8 || !digitsAt(s, 0, 2) || s[2] != ':' || !digitsAt(s, 3, 2) || s[5] != ':' ||
-            !digitsAt(s, 6, 2) || !QTime::isValid(number(s, 0, 2), number(s, 3, 2), number(s, 6, 2)))
-            return false;
-        out.append(s);
-        return true;
-    }
-    if (s.size() != 10 || !digitsAt(s, 0, 4) || s[4] != '-' || !digitsAt(s, 5, 2) || s[7] != '-' ||
-        !digitsAt(s, 8, 2) || !QDate::isValid(number(s, 0, 4), number(s, 5, 2), number(s, 8, 2)))
-        return false;
-    const char text[10] = {s[8], s[9], '/', s[5], s[6], '/', s[0], s[1], s[2], s[3]};
-    out.append(text, 10);
-    return true;
-}
-
-// A stored text as valueText writes it: blanks at both ends removed, each
-// CR LF as 0xA0, every character one Windows-1252 byte. Read straight from
-// the engine's UTF-8 for the characters the code page shares with Latin-1;
-// false, with out as it was, for anything else (another character, a lone
-// CR, a "¬", a broken sequence), which goes the long way.
-bool appendQuickText(QByteArray& out, QByteArrayView s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s[begin] == ' ')
-        ++begin;
-    while (end > begin && s[end - 1] == ' ')
-        --end;
-    const qsizetype mark = out.size();
-    const auto* b = reinterpret_cast<const uchar*>(s.data());
-    qsizetype run = begin;  // start of the bytes not yet appended, copied as they are
-    qsizetype i = begin;
-    auto flush = [&] {
-        out.append(s.data() + run, i - run);
-    };
-    while (i < end) {
-        const uchar c = b[i];
-        if (c >= 0x80 || c == '\r' || c == 0) {
-            flush();
-            if (c == '\r' && i + 1 < end && b[i + 1] == '\n') {
-                out += '\xA0';
-            } else if (c == 0xC2 && i + 1 < end && b[i + 1] >= 0xA0 && b[i + 1] <= 0xBF && b[i + 1] != 0xAC) {
-                out += char(b[i + 1]);
-            } else if (c == 0xC3 && i + 1 < end && b[i + 1] >= 0x80 && b[i + 1] <= 0xBF) {
-                out += char(b[i + 1] + 0x40);
-            } else {
-                out.truncate(mark);
-                return false;
-            }
-            i += 2;
-            run = i;
-            continue;
-        }
-        ++i;
-    }
-    flush();
-    return true;
-}
-
-// How a number's decimal point is written: the regional separator when it is
-// one byte a value may hold; nothing sends every fraction the long way.
-std::optional<char> quickDecimal()
-{
-    const QString separator = platform::Regional::decimalSeparator();
-    if (separator.isEmpty())
-        return '.';
-    const char16_t c = separator.at(0).unicode();
-    if (separator.size() != 1 || c == 0 || c == u'\r' || c == 0xAC || (c >= 0x80 && c < 0xA0) || c > 0xFF)
-        return std::nullopt;
-    return char(c);
-}
-
-// The common values written straight from the engine's row, as valueText
-// writes them, with their separator: whole numbers and yes/no held as
-// integers, fractions held as such, dates as stored and texts of characters
-// the code page shares with Latin-1. False, with out as it was, for any
-// other value, which goes the long way.
-bool appendQuick(QByteArray& out, const platform::StepRow& row, int i, platform::StepRow::Type type,
-                 platform::ColumnKind kind, std::optional<char> decimal)
-{
-    using K = platform::ColumnKind;
-    using T = platform::StepRow::Type;
-    switch (kind) {
-    case K::YesNo:
-        if (type != T::Integer)
-            return false;
-        out += row.integer(i) != 0 ? "True" : "False";
-        break;
-    case K::Byte:
-    case K::Integer:
-    case K::Long:
-    case K::BigInt: {
-        if (type != T::Integer)
-            return false;
-        char text[24];
-        out.append(text, std::to_chars(text, text + sizeof text, row.integer(i)).ptr - text);
-        break;
-    }
-    case K::Single:
-    case K::Currency:
-    case K::Double: {
-        if (!decimal || !(type == T::Float || (type == T::Integer && kind != K::Single)))
-            return false;
-        const qsizetype mark = out.size();
-        const double value = type == T::Float ? row.real(i) : double(row.integer(i));
-        if (kind == K::Single)
-            platform::appendSingleText(out, float(value));
-        else
-            platform::appendDoubleText(out, value);
-        if (*decimal != '.')
-            for (qsizetype at = mark; at < out.size(); ++at)
-                if (out.at(at) == '.')
-                    out[at] = *decimal;
-        break;
-    }
-    case K::Date:
-    case K::Time:
-    case K::DateTime:
-        if (type != T::Text || !appendQuickDate(out, row.utf8(i), kind))
-            return false;
-        break;
-    case K::Text:
-    case K::Memo:
-        if (type != T::Text || !appendQuickText(out, row.utf8(i)))
-            return false;
-        break;
-    default:
-        return false;
-    }
-    out += '\xAC';
-    return true;
-}
-
-// The table's rows of the company code as the section's row lines, each
-// ending with CR LF, in the order they were stored.
-QByteArray sectionRows(platform::Database& db, const QString& table, const QList<platform::Column>& columns,
-                       const QVariantList& code, std::optional<char> decimal)
-{
-    QStringList names;
-    bool hasCode = false;
-    for (const platform::Column& c : columns) {
-        // Dates come as the stored text, not parsed into values.
-        names << (isDateKind(c.kind) ? QStringLiteral("CAST(%1 AS TEXT)").arg(quoted(c.name)) : quoted(c.name));
-        hasCode = hasCode || c.name == QLatin1String("NMUNCP");
-    }
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table));
-    QVariantList params;
-    if (hasCode) {
-        sql += QStringLiteral(" WHERE NMUNCP = ? AND NSEQNC = ?");
-        params = code;
-    }
-    sql += QStringLiteral(" ORDER BY rowid");
-
-    QByteArray out;
-    int rowNumber = 0;
-    db.forEachRow(sql, params, [&](const platform::StepRow& r) {
-        ++rowNumber;
-        const qsizetype mark = out.size();
-        for (int i = 0; i < columns.size(); ++i) {
-            const platform::ColumnKind kind = columns[i].kind;
-            const platform::StepRow::Type type = r.type(i);
-            if (type == platform::StepRow::Type::Null) {
-                out += "Null\xAC";
-            } else if (!appendQuick(out, r, i, type, kind, decimal)) {
-                const WrittenValue v = valueText(r.value(i), kind);
-                if (v.problem != WriteProblem::None)
-                    throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
-                out += *encodeCp1252(v.text);  // checked above
-                out += '\xAC';
-            }
-            if (out.size() - mark > kMaxLineLength)
-                throw refusedValue(table, columns[i].name, rowNumber,
-                                   QStringLiteral("faria a linha do registro passar de %1 caracteres")
-                                       .arg(kMaxLineLength));
-        }
-        // A row line after the first loses a line feed it begins with, as
-        // the section's lines were always copied: read up to each CR, an LF
-        // right after it skipped.
-        if (rowNumber > 1 && out.size() > mark && out.at(mark) == '\n')
-            out.remove(mark, 1);
-        out += "\r\n";
-    });
-    return out;
 }
 
 }  // namespace
@@ -338,39 +91,88 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
     try {
         platform::Database& db = ctx.db();
         const std::optional<char> decimal = quickDecimal();
-        // Each section's rows, kept until the file is opened: a refused value
-        // stops the export before anything reaches the user's folder.
-        QHash<QString, QByteArray> written;
-        for (const QString& table : db.tables()) {
-            if (!isSectionTable(table))
-                continue;
-            QByteArray rows;
+        // The sections present, in the order the export has always read them.
+        QStringList byName;
+        for (const QString& table : db.tables())
+            if (isSectionTable(table))
+                byName << table;
+        auto rowsOf = [&](const QString& table, QByteArray& bytes, const std::function<void()>& rowEnded) {
             if (!(simplified && table == QLatin1String("AGUA")))
-                rows = sectionRows(db, table, db.columns(table), code, decimal);
-            written.insert(table, rows);
-            advance(bar + 1);
-        }
+                appendSectionRows(db, table, db.columns(table), code, decimal, bytes, rowEnded);
+        };
 
+        // Until its commit the file is a temporary one beside its name, gone
+        // with out unless committed: a refused value leaves no file.
         QSaveFile out(QDir(folder).filePath(
             transferFileName(ctx.gVersao.toString(), ctx.gExpRazaoSocial.toString(), nmuncp, nseqnc)));
-        if (!QFileInfo(folder).isDir())
-            throw Stop{kNotReady};
-        errno = 0;
-        if (!out.open(QIODevice::WriteOnly)) {
-            const int err = errno;
-            throw folderFailure(out, err);
-        }
-        for (const QString& table : sectionTables()) {
-            const auto section = written.constFind(table);
-            if (section == written.constEnd())
-                continue;
-            const QByteArray header = headerLine(table).toLatin1() + "\r\n";
+        // A failure of the folder is told once every section was read, so
+        // that a refused value is told first, as it always was.
+        std::optional<Stop> failure;
+        if (!QFileInfo(folder).isDir()) {
+            failure = Stop{kNotReady};
+        } else {
             errno = 0;
-            if (out.write(header) != header.size() || out.write(*section) != section->size()) {
+            if (!out.open(QIODevice::WriteOnly)) {
                 const int err = errno;
-                throw folderFailure(out, err);
+                failure = folderFailure(out, err);
             }
         }
+        QByteArray block;
+        auto handOn = [&] {
+            if (!failure) {
+                errno = 0;
+                if (out.write(block) != block.size()) {
+                    const int err = errno;
+                    failure = folderFailure(out, err);
+                }
+            }
+            block.resize(0);
+        };
+        const std::function<void()> rowEnded = [&] {
+            if (block.size() >= kBlockSize)
+                handOn();
+        };
+
+        // The sections go out in the file's order. A stop is told as when
+        // they were all read by name before anything was written: a section
+        // before it by name and not read yet may hold the stop told first,
+        // and the bar stands after the sections before it by name.
+        QSet<QString> read;
+        auto standAt = [&](qsizetype value) {
+            if (bar != int(value))
+                advance(int(value));
+        };
+        auto stopAsByName = [&](const QString& table) {
+            const std::exception_ptr stop = std::current_exception();
+            for (qsizetype i = 0; i < byName.size() && byName.at(i) != table; ++i) {
+                if (read.contains(byName.at(i)))
+                    continue;
+                QByteArray scratch;
+                try {
+                    rowsOf(byName.at(i), scratch, [&] { scratch.resize(0); });
+                } catch (...) {
+                    standAt(i);
+                    throw;
+                }
+            }
+            standAt(byName.indexOf(table));
+            std::rethrow_exception(stop);
+        };
+        for (const QString& table : sectionTables()) {
+            if (!byName.contains(table))
+                continue;
+            try {
+                block += headerLine(table).toLatin1() + "\r\n";
+                rowsOf(table, block, rowEnded);
+            } catch (...) {
+                stopAsByName(table);
+            }
+            read.insert(table);
+            advance(bar + 1);
+        }
+        handOn();
+        if (failure)
+            throw *failure;
 
         // What the writes left in the file's buffer reaches the disk here, and
         // a full disk shows only now: the commit would not report it.

@@ -1,7 +1,9 @@
 #include "transfer/folder_import.h"
 
 #include "core/cgc.h"
+#include "transfer/device_lines.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,8 +51,16 @@ std::optional<qint32> wholeNumber(const QString& text)
 
 PreScan preScanFile(platform::Database& db, QByteArrayView data)
 {
+    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return preScanFile(db, buffer);
+}
+
+PreScan preScanFile(platform::Database& db, QIODevice& file)
+{
     PreScan scan;
-    LineReader reader(data);
+    DeviceLineReader reader(file);
     QByteArrayView raw;
     QString section;
     bool anything = false;
@@ -85,8 +95,41 @@ PreScan preScanFile(platform::Database& db, QByteArrayView data)
         scan.outcome = PreScan::Outcome::Found;
         return scan;
     }
-    scan.outcome = anything ? PreScan::Outcome::NoCompanyRow : PreScan::Outcome::Empty;
+    if (reader.failed())
+        scan.outcome = PreScan::Outcome::ReadFailed;
+    else
+        scan.outcome = anything ? PreScan::Outcome::NoCompanyRow : PreScan::Outcome::Empty;
     return scan;
+}
+
+RunFiles openRunFiles(const QString& folder, const QList<platform::FolderFile>& files)
+{
+    RunFiles run;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        int error = 0;
+        bool read = false;
+        if (i < kFilesKeptOpen) {
+            auto file = std::make_unique<QFile>();
+            read = platform::openReadThrough(folder, files.at(i).native, *file, &error);
+            if (read)
+                run.devices.push_back(std::move(file));
+        } else {
+            QByteArray data;
+            read = platform::readWhole(folder, files.at(i).native, data, &error);
+            if (read) {
+                auto buffer = std::make_unique<QBuffer>();
+                buffer->setData(data);
+                buffer->open(QIODevice::ReadOnly);
+                run.devices.push_back(std::move(buffer));
+            }
+        }
+        if (!read) {
+            run.unreadable = i;
+            run.error = error;
+            return run;
+        }
+    }
+    return run;
 }
 
 QString cgcDigits(const QString& value)

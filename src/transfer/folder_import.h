@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/folder_files.h"
 #include "transfer/transfer_format.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
+#include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The import of a folder of transfer files: what it reads of each file
 // before handing it on, and the emptying of the store that comes first.
@@ -26,6 +31,7 @@ struct PreScan {
         Empty,         // no line with anything on it
         NoCompanyRow,  // lines, but no EMPRS row
         Unreadable,    // the EMPRS row holds a byte Windows-1252 leaves undefined
+        ReadFailed,    // the file could not be read on before its EMPRS row
     };
     Outcome outcome = Outcome::Empty;
     CompanyRow row;
@@ -33,8 +39,23 @@ struct PreScan {
 
 // Reads the file's first EMPRS row column by column, in the store's column
 // order, up to CCGC. Rows of other sections are passed over: only the
-// company row carries the code and the CNPJ.
+// company row carries the code and the CNPJ. The file is read line by line
+// from where the device stands, no further than its company row.
+PreScan preScanFile(platform::Database& db, QIODevice& file);
 PreScan preScanFile(platform::Database& db, QByteArrayView data);
+
+// The files of a run, each opened and read through once before anything is
+// deleted, then read again at its import. The first kFilesKeptOpen stay open
+// meanwhile (a file gone from the folder is still there to an open one); any
+// further file is held in memory, so that a large folder stays within the
+// process's file descriptors.
+inline constexpr int kFilesKeptOpen = 256;
+struct RunFiles {
+    std::vector<std::unique_ptr<QIODevice>> devices;  // one per file read, in the run's order, at its start
+    qsizetype unreadable = -1;                        // the file that could not be read, if any
+    int error = 0;                                    // and the system's error number for it
+};
+RunFiles openRunFiles(const QString& folder, const QList<platform::FolderFile>& files);
 
 // A CCGC value with leading zeros to fourteen digits; "Null" stays "Null"
 // and a value that is not digits is kept as it is.

@@ -143,21 +143,17 @@ void frmImportacao::cmdImprt_Click()
     txtTotalLidos->setText(QStringLiteral("0"));
     platform::Database& db = ctx.db();
 
-    // Every file is read before anything is deleted: a file that cannot be
-    // (gone, or not readable) is named, and the store stays as it is.
-    QList<QByteArray> contents;
-    for (const platform::FolderFile& file : std::as_const(files_)) {
-        QByteArray data;
-        int error = 0;
-        if (!platform::readWhole(dir_, file.native, data, &error)) {
-            platform::restoreDefaultCursor();
-            // The run's words for the kind of failure, then the file.
-            const bool refused = error == EACCES || error == EPERM;
-            message((refused ? kProtected : kDiskMissing) + QStringLiteral(" O Arquivo ") + file.shown +
-                    QStringLiteral(" não pôde ser lido. Nenhum dado foi excluído."));
-            return;
-        }
-        contents.append(data);
+    // Every file is read through before anything is deleted: a file that
+    // cannot be (gone, or not readable) is named, and the store stays as it
+    // is. Each is read again at its import, still there if gone meanwhile.
+    RunFiles opened = openRunFiles(dir_, files_);
+    if (opened.unreadable >= 0) {
+        platform::restoreDefaultCursor();
+        // The run's words for the kind of failure, then the file.
+        const bool refused = opened.error == EACCES || opened.error == EPERM;
+        message((refused ? kProtected : kDiskMissing) + QStringLiteral(" O Arquivo ") +
+                files_.at(opened.unreadable).shown + QStringLiteral(" não pôde ser lido. Nenhum dado foi excluído."));
+        return;
     }
 
     // The store is about to be emptied: a copy of it comes first, and
@@ -182,7 +178,7 @@ void frmImportacao::cmdImprt_Click()
 
     int imported = 0;
     for (qsizetype i = 0; i < files_.size(); ++i)
-        importOne(files_.at(i), contents.at(i), imported);
+        importOne(files_.at(i), *opened.devices.at(size_t(i)), imported);
 
     setEnabled(true);
     platform::restoreDefaultCursor();
@@ -193,10 +189,14 @@ void frmImportacao::cmdImprt_Click()
         bar_->close();
 }
 
-void frmImportacao::importOne(const platform::FolderFile& file, const QByteArray& data, int& imported)
+void frmImportacao::importOne(const platform::FolderFile& file, QIODevice& device, int& imported)
 {
     const QString& name = file.shown;
-    const PreScan scan = preScanFile(ctx.db(), data);
+    const PreScan scan = preScanFile(ctx.db(), device);
+    if (scan.outcome == PreScan::Outcome::ReadFailed) {
+        message(unreadableText(name, device.errorString()));
+        return;
+    }
     const QString corrupted = QStringLiteral("O Arquivo ") + name +
                               QStringLiteral(" possui dados que não podem ser importados por este sistema, "
                                              "possivelmente podem estar corrompidos.");
@@ -225,7 +225,7 @@ void frmImportacao::importOne(const platform::FolderFile& file, const QByteArray
     }
     bar_->show();
     bar_->repaint();
-    if (bar_->Importar(TransferFile(dir_ + name, data), *nseqnc)) {
+    if (bar_->Importar(TransferFile(dir_ + name, &device), *nseqnc)) {
         ++imported;
         txtTotalLidos->setText(QString::number(imported));
     }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class QIODevice;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,8 +46,9 @@ private:
     void cmdImprt_Click();
     void cmdProcr_Click();
     void cmdFechr_Click();
-    // One file of the run, read before the store was emptied.
-    void importOne(const platform::FolderFile& file, const QByteArray& data, int& imported);
+    // One file of the run, read through before the store was emptied and
+    // read again here from its start.
+    void importOne(const platform::FolderFile& file, QIODevice& device, int& imported);
     void message(const QString& text);
 
     QString dir_;

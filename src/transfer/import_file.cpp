@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/regional.h"
+#include "transfer/device_lines.h"
 #include "transfer/transfer_format.h"
 
 #include <QFile>
@@ -19,6 +20,11 @@ namespace {
 // A file this program cannot map safely onto the store.
 struct Refused {
     int line;
+    QString why;
+};
+
+// A file that could not be read to its end.
+struct Unreadable {
     QString why;
 };
 
@@ -74,9 +80,8 @@ Section sectionFor(platform::Database& db, const QString& table, int line)
     return s;
 }
 
-void readRows(platform::Database& db, const QByteArray& data, const QString& fileName, qint32 nseqnc)
+void readRows(platform::Database& db, DeviceLineReader& reader, const QString& fileName, qint32 nseqnc)
 {
-    LineReader reader(data);
     QByteArrayView raw;
     std::optional<Section> section;
     bool companyRead = false;
@@ -121,6 +126,8 @@ void readRows(platform::Database& db, const QByteArray& data, const QString& fil
                 e.failure());
         }
     }
+    if (reader.failed())
+        throw Unreadable{reader.errorString()};
 }
 
 // The file trims every text, and some dictionaries keep their codes with
@@ -153,6 +160,11 @@ void restorePaddedCodes(platform::Database& db, qint32 nseqnc)
 
 }  // namespace
 
+QString unreadableText(const QString& fileName, const QString& why)
+{
+    return QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, why);
+}
+
 bool importFile(core::Context& ctx, const TransferFile& transferFile, qint32 nseqnc)
 {
     const QString fileName = QFileInfo(transferFile.path).fileName();
@@ -160,45 +172,26 @@ bool importFile(core::Context& ctx, const TransferFile& transferFile, qint32 nse
         ctx.dialogs->msgBox(text, platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);
         return false;
     };
-    QByteArray data;
-    if (transferFile.content) {
-        data = *transferFile.content;
-    } else {
-        QFile file(transferFile.path);
+    QFile file;
+    QIODevice* device = transferFile.device;
+    if (!device) {
+        file.setFileName(transferFile.path);
         if (!file.open(QIODevice::ReadOnly))
-            return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
-        data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return refuse(QStringLiteral("O Arquivo %1 não pôde ser lido (%2).").arg(fileName, file.errorString()));
+            return refuse(unreadableText(fileName, file.errorString()));
+        device = &file;
+    } else if (!device->seek(0)) {
+        return refuse(unreadableText(fileName, device->errorString()));
     }
-
-    platform::Database* db = nullptr;
-    try {
-        db = &ctx.db();
-        // The whole file or none of it.
-        db->begin();
-        ctx.gTransacao = core::kInicioTransacao;
-        readRows(*db, data, fileName, nseqnc);
-        restorePaddedCodes(*db, nseqnc);
-        db->commit();
-        ctx.gTransacao.clear();
-        return true;
-    } catch (const Refused& r) {
-        try {
-            db->rollback();
-        } catch (const platform::EngineError&) {
+    DeviceLineReader reader(*device);
+    // A file that cannot be read to its end is told as such, whatever its
+    // earlier lines hold, as when it was read whole before its rows.
+    auto unreadable = [&]() -> bool {
+        QByteArrayView rest;
+        while (reader.next(rest)) {
         }
-        ctx.gTransacao.clear();
-        return refuse(QStringLiteral("O Arquivo %1 possui dados que não podem ser importados por este sistema "
-                                     "(linha %2: %3).")
-                          .arg(fileName)
-                          .arg(r.line)
-                          .arg(r.why));
-    } catch (...) {
-        ctx.gRetomar = false;
-        core::TrataErro(ctx, core::currentFailure());
-        // The routine rolls back a marked transaction; make sure of it also when
-        // the failure came before the mark.
+        return reader.failed();
+    };
+    auto rollback = [&](platform::Database* db) {
         if (db && db->inTransaction()) {
             try {
                 db->rollback();
@@ -206,6 +199,41 @@ bool importFile(core::Context& ctx, const TransferFile& transferFile, qint32 nse
             }
         }
         ctx.gTransacao.clear();
+    };
+
+    platform::Database* db = nullptr;
+    try {
+        db = &ctx.db();
+        // The whole file or none of it.
+        db->begin();
+        ctx.gTransacao = core::kInicioTransacao;
+        readRows(*db, reader, fileName, nseqnc);
+        restorePaddedCodes(*db, nseqnc);
+        db->commit();
+        ctx.gTransacao.clear();
+        return true;
+    } catch (const Unreadable& u) {
+        rollback(db);
+        return refuse(unreadableText(fileName, u.why));
+    } catch (const Refused& r) {
+        rollback(db);
+        if (unreadable())
+            return refuse(unreadableText(fileName, reader.errorString()));
+        return refuse(QStringLiteral("O Arquivo %1 possui dados que não podem ser importados por este sistema "
+                                     "(linha %2: %3).")
+                          .arg(fileName)
+                          .arg(r.line)
+                          .arg(r.why));
+    } catch (...) {
+        if (unreadable()) {
+            rollback(db);
+            return refuse(unreadableText(fileName, reader.errorString()));
+        }
+        ctx.gRetomar = false;
+        core::TrataErro(ctx, core::currentFailure());
+        // The routine rolls back a marked transaction; make sure of it also when
+        // the failure came before the mark.
+        rollback(db);
         return false;
     }
 }

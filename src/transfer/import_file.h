@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
-#include <optional>
+class QIODevice;
 
 namespace core {
 struct Context;
@@ -12,22 +11,26 @@ struct Context;
 // The import of one transfer file into the store.
 namespace transfer {
 
-// A transfer file to import: its path as shown, and its content when it was
-// read beforehand; a path alone is read at the import. Taken for its path by
-// whatever asks for a path only.
+// A transfer file to import: its path as shown, and the file itself when it
+// was opened beforehand, read again from its start; a path alone is opened
+// at the import. Taken for its path by whatever asks for a path only.
 struct TransferFile {
     TransferFile(const QString& path) : path(path) {}
-    TransferFile(const QString& path, QByteArray content) : path(path), content(std::move(content)) {}
+    TransferFile(const QString& path, QIODevice* device) : path(path), device(device) {}
     operator const QString&() const { return path; }
 
     QString path;
-    std::optional<QByteArray> content;
+    QIODevice* device = nullptr;
 };
 
-// Importar: reads the transfer file into the store in one transaction, every
-// row with the sequence part nseqnc. Reports its own failures (a refused
-// file by its name and line, an engine error through the error routine) and
-// leaves the store as it was then. True once committed.
+// What the import tells of a file it could not read, with the system's words.
+QString unreadableText(const QString& fileName, const QString& why);
+
+// Importar: reads the transfer file into the store line by line in one
+// transaction, every row with the sequence part nseqnc. Reports its own
+// failures (a file that cannot be read to its end, a refused file by its
+// name and line, an engine error through the error routine) and leaves the
+// store as it was then. True once committed.
 bool importFile(core::Context& ctx, const TransferFile& file, qint32 nseqnc);
 
 }  // namespace transfer

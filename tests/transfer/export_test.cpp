@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
 using namespace transfer_testing;
 using platform::Answer;
@@ -356,6 +357,103 @@ TEST_F(TransferTest, AFullDiskWritesNoFileKeepsTheStatusAndSaysSo)
         EXPECT_TRUE(filesIn(out.path()).isEmpty()) << filesIn(out.path()).join(", ").toStdString();
         EXPECT_FALSE(db().inTransaction());
     }
+}
+
+
+// A declaration whose file is many times the blocks the export writes in:
+// its process steps alone are some 400 kB.
+void addManySteps(platform::Database& db, const DeclarationKey& k)
+{
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+               "INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DPROCS, DPROCSCOMPL) "
+               "SELECT ?, ?, ?, 1, 100 + i, 1000 + i % 97, 'Operação ' || i, "
+               "'Etapa descrita em duas linhas' || char(13, 10) || 'com o fluxo da unidade, passo ' || i FROM n",
+               {k.code.nmuncp, k.code.nseqnc, k.ainfrm});
+}
+
+// Written as it is read, a large file still leaves nothing behind when a
+// late section refuses a value or the disk fills midway, and a refused value
+// is told before a full disk.
+TEST_F(TransferTest, ALargeFileThatCannotBeFinishedLeavesNothing)
+{
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    addManySteps(db(), k);
+    choose(k, "X");
+    const QVariant suggestion = db().scalar("SELECT SUGESTAO FROM SUGESTOES");
+    const QByteArray whole = readBytes(exportChosen(out.path()));
+    ASSERT_GT(whole.size(), 400 * 1024);
+    writeBytes(out.filePath("TAVL_1_4_X_2581234560.TXT"), "earlier");
+    db().execute("UPDATE EMPRS SET CSITCA = 1");
+    const QString refused = QString::fromUtf8("O valor da coluna SUGESTAO da tabela SUGESTOES (registro 1) contém o "
+                                              "caractere \"¬\". Nenhum arquivo foi gravado.");
+    const QString full = "Espaço na unidade especificada como destino é insuficiente.";
+    struct Case {
+        const char* name;
+        bool refusal;
+        rlim_t room;  // 0: no limit
+        QString message;
+    } cases[] = {
+        {"a refused value in the last section", true, 0, refused},
+        {"a disk full midway", false, 200 * 1024, full},
+        {"both", true, 200 * 1024, refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("UPDATE SUGESTOES SET SUGESTAO = ?", {c.refusal ? QString::fromUtf8("A¬B") : QString("ok")});
+        store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        progress.clear();
+        bool exported = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.room)
+                limit.emplace(c.room);
+            exported = transfer::Exportar_Tabelas(store.ctx, out.path(), [this](int v) { progress << v; });
+        }
+        store.dialogs.verifyDone();
+        EXPECT_FALSE(exported);
+        EXPECT_EQ(filesIn(out.path()), QStringList({"TAVL_1_4_X_2581234560.TXT"}));
+        EXPECT_EQ(readBytes(out.filePath("TAVL_1_4_X_2581234560.TXT")), "earlier");
+        EXPECT_EQ(csitca(k).toInt(), 1);
+        EXPECT_FALSE(db().inTransaction());
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last() == 0, !c.refusal);
+    }
+    // Once it can be finished, the file is the one written before.
+    db().execute("UPDATE SUGESTOES SET SUGESTAO = ?", {suggestion});
+    EXPECT_TRUE(readBytes(exportChosen(out.path())) == whole);
+}
+
+// Values refused in two sections: the one told is the first by the tables'
+// names, whatever the file's order, also when the folder is not there, and
+// the bar stands after the tables before it by name.
+TEST_F(TransferTest, OfTwoRefusedValuesTheFirstByTableNameIsTold)
+{
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    db().execute("UPDATE EMPRS SET DLOGRD = ?", {QString::fromUtf8("RUA A¬B")});
+    db().execute("UPDATE AGUABALNCCOMPM SET DHIDRCCOMPM = ?", {QString::fromUtf8("RIO ☃")});
+    choose(k, "X");
+    const QString message = QString::fromUtf8(
+        "O valor da coluna DHIDRCCOMPM da tabela AGUABALNCCOMPM (registro 1) contém um caractere que o arquivo de "
+        "transferência não aceita. Nenhum arquivo foi gravado.");
+    for (const QString& folder : {out.path(), out.filePath("A:")}) {
+        SCOPED_TRACE(folder.toStdString());
+        store.dialogs.expect(message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        progress.clear();
+        EXPECT_FALSE(transfer::Exportar_Tabelas(store.ctx, folder, [this](int v) { progress << v; }));
+        store.dialogs.verifyDone();
+        // AGUA comes before it.
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last(), 1);
+        EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    }
+    // With the water fixed, the company's value is told with the folder's trouble waiting.
+    db().execute("UPDATE AGUABALNCCOMPM SET DHIDRCCOMPM = 'RIO'");
+    store.dialogs.expect(QString::fromUtf8("O valor da coluna DLOGRD da tabela EMPRS (registro 1) contém o caractere "
+                                           "\"¬\". Nenhum arquivo foi gravado."),
+                         Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    EXPECT_FALSE(transfer::Exportar_Tabelas(store.ctx, out.filePath("A:")));
+    store.dialogs.verifyDone();
+    EXPECT_EQ(csitca(k).toInt(), 1);
 }
 
 }  // namespace

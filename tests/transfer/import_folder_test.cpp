@@ -1,3 +1,5 @@
+#include "failing_device.h"
+
 #include "core/cgc.h"
 #include "core/store.h"
 #include "platform/cursor.h"
@@ -627,6 +629,56 @@ TEST_F(FolderImport, ImportsTheRowsOfARealFile)
     EXPECT_EQ(store.db().scalar("SELECT NSEQNC FROM EMPRS WHERE NMUNCP = 258").toInt(), 77);
     EXPECT_EQ(store.db().scalar("SELECT DRAZAOSOCIL FROM EMPRS").toString(), "EMPRESA Ç");
     EXPECT_EQ(text("txtTotalLidos"), "1");
+}
+
+
+// However many files the run holds, each read before the store was emptied
+// is imported, also one gone from the folder during the run: those kept open
+// and those past them, held in memory.
+TEST_F(FolderImport, EveryFileOfALargeFolderIsImportedAlsoOnesGoneDuringTheRun)
+{
+    platform::Database& db = store.db();
+    const int n = transfer::kFilesKeptOpen + 2;
+    auto name = [](int i) { return QStringLiteral("TAVL_1_4_A_%1.TXT").arg(i, 4, 10, QChar(u'0')); };
+    for (int i = 1; i <= n; ++i)
+        writeCompany(name(i), "258", QString::number(i), kValidCnpj);
+    openWithFolder();
+    EXPECT_EQ(text("txtTotalExis"), QString::number(n));
+    const frmImportacaoBar::ImportFile real = &transfer::importFile;
+    frmImportacaoBar::importHook() = [&](core::Context& ctx, const auto& file, qint32 nseqnc) {
+        if (nseqnc == 1) {
+            EXPECT_TRUE(QFile::remove(folder.filePath(name(2))));
+            EXPECT_TRUE(QFile::remove(folder.filePath(name(n))));
+        }
+        return real(ctx, file, nseqnc);
+    };
+    run([&] { expectConcluded(); });
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EMPRS").toInt(), n);
+    EXPECT_EQ(db.scalar("SELECT MAX(NSEQNC) FROM EMPRS").toInt(), n);
+    EXPECT_EQ(text("txtTotalLidos"), QString::number(n));
+    expectUsable();
+}
+
+// Read again at its import, a file that now fails before its company row is
+// told unreadable; one that fails after it has given what the pre-scan reads.
+TEST(FolderPreScan, AFileFailingBeforeItsCompanyRowCannotBeRead)
+{
+    testing_support::TestStore store;
+    platform::Database& db = store.db();
+    const QByteArray file = cp("[ENTRG]\r\n1¬2¬\r\n") + companyFile(db, "5", "6", kValidCnpj);
+    using Outcome = transfer::PreScan::Outcome;
+    struct Case {
+        qint64 readable;
+        Outcome outcome;
+    } cases[] = {{0, Outcome::ReadFailed}, {12, Outcome::ReadFailed}, {file.size() - 14, Outcome::Found}};
+    for (const Case& c : cases) {
+        transfer_testing::FailingDevice device(file, c.readable);
+        const transfer::PreScan scan = transfer::preScanFile(db, device);
+        EXPECT_EQ(scan.outcome, c.outcome) << c.readable;
+        if (c.outcome == Outcome::Found) {
+            EXPECT_EQ(scan.row.cgc, kValidCnpj);
+        }
+    }
 }
 
 }  // namespace

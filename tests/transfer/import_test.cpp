@@ -1,9 +1,13 @@
 #include "transfer_fixture.h"
 
+#include "failing_device.h"
+
 #include "report/pages_fixture.h"
 #include "sections/waste/list_store.h"
 
 #include <QMap>
+
+#include <limits>
 
 using namespace transfer_testing;
 
@@ -242,6 +246,47 @@ TEST_F(ImportTest, AnImportedDeclarationShowsEveryRowItShowedBefore)
     EXPECT_EQ(other.db().scalar("SELECT GROUP_CONCAT(CESTDOFISCO, '|') FROM (SELECT CESTDOFISCO FROM RESDU "
                                 "ORDER BY CESTDOFISCO)").toString().toStdString(),
               "L |S ");
+}
+
+
+// Read line by line, a file that fails midway imports nothing and is told
+// unreadable, also when a line before the failure is refused.
+TEST_F(ImportTest, AFileFailingMidwayImportsNothingAndSaysSo)
+{
+    QByteArray units = "[EMPRSUNIDD]\r\n";
+    for (int u = 1; units.size() < 200 * 1024; ++u)
+        units += row("EMPRSUNIDD", {{"NMUNCP", "345"}, {"AINFRM", "05/12/2005"}, {"NUNIDD", QByteArray::number(u)},
+                                    {"DUNIDD", "UNIDADE " + QByteArray::number(u)}}) +
+                 "\r\n";
+    const QStringList before = storeRows(db());
+    const QString path = out.filePath("TAVL_1_4_ACO_34512.TXT");
+    struct Case {
+        const char* name;
+        QByteArray file;
+        qint64 readable;
+    } cases[] = {
+        {"rows read before the failure", company() + units, 150 * 1024},
+        {"a refused line before it", company() + "[NADA]\r\n" + units, 150 * 1024},
+        {"nothing read", company() + units, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingDevice device(c.file, c.readable);
+        RecordingDialogs boxes;
+        store.ctx.dialogs = &boxes;
+        EXPECT_FALSE(transfer::importFile(store.ctx, transfer::TransferFile(path, &device), 12));
+        store.ctx.dialogs = &store.dialogs;
+        EXPECT_EQ(boxes.boxes, QStringList({QString::fromUtf8(
+                                   "O Arquivo TAVL_1_4_ACO_34512.TXT não pôde ser lido (Erro de entrada/saída).")}));
+        EXPECT_EQ(storeRows(db()), before);
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
+    }
+    // Read to its end, from its start wherever it stands, the same file goes in whole.
+    FailingDevice device(company() + units, std::numeric_limits<qint64>::max());
+    device.seek(1000);
+    EXPECT_TRUE(transfer::importFile(store.ctx, transfer::TransferFile(path, &device), 12));
+    EXPECT_GT(value("SELECT COUNT(*) FROM EMPRSUNIDD").toInt(), 2000);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "transfer/transfer_format.h"
 
+#include "failing_device.h"
+#include "transfer/device_lines.h"
+
+#include <QBuffer>
 #include <QDate>
 #include <QTime>
 
@@ -219,6 +223,56 @@ TEST(TransferFormat, RowSurvivesWritingAndReading)
     for (const auto& [value, kind] : row) {
         const ReadValue v = Valor_SQL(restoreLineBreaks(split.next()), kind);
         EXPECT_EQ(v.value.toString(), value.toString());
+    }
+}
+
+
+QList<QByteArray> linesOf(DeviceLineReader& reader)
+{
+    QList<QByteArray> lines;
+    QByteArrayView line;
+    while (reader.next(line))
+        lines.append(line.toByteArray());
+    return lines;
+}
+
+// Read a block at a time, a file gives the lines it gives when read whole,
+// wherever the blocks cut it.
+TEST(TransferReading, LinesFromADeviceAreTheLinesOfTheWholeFile)
+{
+    const QByteArray cases[] = {
+        "[EMPRS]\r\n1\xAC" "a\nb\xAC\r\nlast\rno end",
+        "", "\r", "\r\n", "\n", "\n\r\n", "a\r\r\nb", "a\r\n\r\n", "abc\r", "x\r\n\ny", "\r\r\n\n",
+        QByteArray(70000, 'x') + "\r\n" + QByteArray(3, 'y'),
+    };
+    for (const QByteArray& data : cases) {
+        LineReader whole(data);
+        QList<QByteArray> expected;
+        QByteArrayView line;
+        while (whole.next(line))
+            expected.append(line.toByteArray());
+        for (const qsizetype block : {1, 2, 3, 5, int(DeviceLineReader::kBlockSize)}) {
+            SCOPED_TRACE(data.left(40).toStdString() + " in blocks of " + std::to_string(block));
+            QByteArray copy = data;
+            QBuffer device(&copy);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            DeviceLineReader reader(device, block);
+            EXPECT_EQ(linesOf(reader), expected);
+            EXPECT_EQ(reader.lineNumber(), whole.lineNumber());
+            EXPECT_FALSE(reader.failed());
+        }
+    }
+}
+
+// A failure gives the lines read before it, not the one it cuts, and says so.
+TEST(TransferReading, ADeviceFailingMidwayEndsItsLinesAsFailed)
+{
+    for (const qsizetype block : {1, 4, int(DeviceLineReader::kBlockSize)}) {
+        transfer_testing::FailingDevice device("one\r\ntwo\r\nthree\r\n", 12);
+        DeviceLineReader reader(device, block);
+        EXPECT_EQ(linesOf(reader), QList<QByteArray>({"one", "two"})) << block;
+        EXPECT_TRUE(reader.failed());
+        EXPECT_EQ(reader.errorString(), QString::fromUtf8("Erro de entrada/saída"));
     }
 }
 
