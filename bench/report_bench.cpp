@@ -15,7 +15,7 @@
 #include "support/fixtures.h"
 #include "transfer/transfer_format.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -159,7 +159,10 @@ double measure(const char* name, int units, bool ownFuels)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // A page build shows the wait cursor, which needs a window system.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     // "report_bench own 500" measures that one case alone, for a profiler.
     if (argc == 3)
         return measure(argv[1], std::atoi(argv[2]), std::strcmp(argv[1], "own") == 0) >= 0 ? 0 : 2;
