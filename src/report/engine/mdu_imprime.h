@@ -116,6 +116,8 @@ private:
     void acumula_tabela();
     void pagina_tabela();
     void writePage(const QString& texto);
+    // A template's lines, without their line ends.
+    const QStringList& linhasDoModelo(const QString& nome);
     void clearPage();
     void clearLongTable();
     static int cellKey(int slot, int coluna, int linha) { return (slot * kColumns + coluna) * kRows + linha; }
@@ -131,6 +133,14 @@ private:
     // Only the cells set are held: the store has room for 21 x 51 x 1001.
     QHash<int, QString> celula_tabela_;
     QHash<int, QString> atributo_celula_;
+
+    // The table slot found last, and the name it was asked by.
+    int ultimaTabela_ = -1;
+    QString ultimoNome_;
+    QString ultimoNomeMaiusculo_;
+
+    QHash<QString, QStringList> modelos_;
+    QStringList modeloLido_;
 
     bool longActive_ = false;
     QString longBegin_;
