@@ -19,7 +19,8 @@ class Dialogs;
 // order. Templates are UTF-8 HTML in the Qt resources under
 // ":/templates/report/", named as the builders name them, with or without the
 // leading "\" ("\\cab.html", "\\unidade produtiva.html"); a name beginning
-// with ":" or an absolute path is read as it stands. A marker is the comment
+// with ":" or an absolute path is read as it stands. A resource is read once
+// by an engine; a file on disk, for every page. A marker is the comment
 // <!--imp nome="name"-->; a value goes in front of the first marker of its
 // name (compared ignoring case) and the marker stays, framed by blanks.
 //

@@ -44,6 +44,9 @@ using UnitBuilder = std::function<void(ReportBuild&, qint32 nunidd, const QVaria
 // reads the store only; each page goes through the engine into the output.
 struct ReportBuild {
     ReportBuild(core::Context& ctx, platform::Database& db, PageOutput& out, platform::Dialogs& dialogs);
+    // Its boxes and engine refer to it.
+    ReportBuild(const ReportBuild&) = delete;
+    ReportBuild& operator=(const ReportBuild&) = delete;
 
     core::Context& ctx;
     platform::Database& db;
