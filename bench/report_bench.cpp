@@ -1,9 +1,11 @@
-// The declaration's report of a generated declaration of some hundreds of
-// pages: every unit of a full declaration copied many times over, each
-// with a few dozen raw materials. Prints the pages and the seconds of the
-// fastest of a few builds; the goal is under 5 s. Then the same with 500
-// units, each with a fuel of its own, none in the dictionary: the goal is
-// under 3 s.
+// The declaration's report of a generated declaration of many units: every
+// unit of a full declaration copied over and over, each with a few dozen
+// raw materials, in two shapes: the copies sharing the fixture's fuels, and
+// each copy with fuels of its own. Each shape at 10, 100 and 500 units;
+// prints the pages, the seconds of the fastest of a few builds and the
+// milliseconds a unit, which should stay flat as the units grow. The last
+// lines are "report500 shared s=S" and "report500 own s=S"; the goals are
+// under 3 s and under 2 s.
 
 #include "core/context.h"
 #include "core/store.h"
@@ -13,7 +15,7 @@
 #include "support/fixtures.h"
 #include "transfer/transfer_format.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -98,9 +101,12 @@ core::DeclarationKey fill(platform::Database& db, int copies, bool ownFuels)
     return k;
 }
 
-// Builds the report a few times; prints its units, pages and fastest seconds.
-bool measure(const char* name, int copies, bool ownFuels)
+// Builds the report a few times; prints its units, pages and fastest
+// seconds, and returns those seconds (negative on a failure).
+double measure(const char* name, int units, bool ownFuels)
 {
+    // The fixture has two units, copied over and over.
+    const int copies = (units - 2) / 2;
     QTemporaryDir dir;
     qputenv("TAVOLIM_HOME", dir.path().toUtf8());
     const QString source = dir.filePath(QStringLiteral("source.db"));
@@ -135,26 +141,39 @@ bool measure(const char* name, int copies, bool ownFuels)
         timer.start();
         if (!report::constroi_relatorio(b)) {
             std::fprintf(stderr, "the report failed\n");
-            return false;
+            return -1;
         }
         fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
         pages = int(QDir(folder.path()).entryList(QDir::Files).size());
     }
-    std::printf("%s: units=%d pages=%d boxes=%d\n", name, int(ctx.db().scalar(
+    const int counted = ctx.db().scalar(
         QStringLiteral("SELECT COUNT(*) FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ?"),
-        {key.code.nmuncp, key.code.nseqnc}).toInt()), pages, dialogs.boxes / kRuns);
-    std::printf("%s: report seconds=%.3f pages=%d\n", name, fastest, pages);
+        {key.code.nmuncp, key.code.nseqnc}).toInt();
+    std::printf("%-6s units=%3d pages=%5d boxes=%d seconds=%.3f ms/unit=%.2f\n", name, counted, pages,
+                dialogs.boxes / kRuns, fastest, fastest * 1000 / counted);
     std::fflush(stdout);
-    return pages >= 500;
+    return counted == units && pages > 0 ? fastest : -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    // The fixture has two units, copied over and over.
-    const bool copied = measure("copied units", 40, false);
-    const bool ownFuels = measure("500 units with fuels of their own", 249, true);
-    return copied && ownFuels ? 0 : 2;
+    // A page build shows the wait cursor, which needs a window system.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // "report_bench own 500" measures that one case alone, for a profiler.
+    if (argc == 3)
+        return measure(argv[1], std::atoi(argv[2]), std::strcmp(argv[1], "own") == 0) >= 0 ? 0 : 2;
+    double last[2] = {};
+    bool ok = true;
+    for (const bool own : {false, true})
+        for (const int units : {10, 100, 500}) {
+            last[own] = measure(own ? "own" : "shared", units, own);
+            ok = ok && last[own] >= 0;
+        }
+    std::printf("report500 shared s=%.3f\n", last[0]);
+    std::printf("report500 own s=%.3f\n", last[1]);
+    return ok ? 0 : 2;
 }

@@ -166,6 +166,27 @@ TEST_F(EngineTest, ProgramTemplatesComeFromTheResources)
     EXPECT_TRUE(text.contains("charset=utf-8"));
 }
 
+// A template on disk may change between pages; the program's own come from
+// the resources, which do not.
+TEST_F(EngineTest, ATemplateOnDiskIsReadAgainForEveryPage)
+{
+    const QString name = dir.filePath("muda.html");
+    const auto write = [&](const char* text) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write("<p>antes</p>\n");
+    eng.monta_pagina("", name, "");
+    write("<p>depois</p>\n");
+    eng.monta_pagina("", name, "");
+    EXPECT_EQ(readBytes(path(0)), QByteArray("<p>antes</p>\r\n\r\n"));
+    EXPECT_EQ(readBytes(path(1)), QByteArray("<p>depois</p>\r\n\r\n"));
+    ASSERT_TRUE(QFile::remove(name));
+    EXPECT_THROW(eng.monta_pagina("", name, ""), core::ProgramError);
+    EXPECT_EQ(files(), 2);
+}
+
 // ---- tables
 
 TEST_F(EngineTest, TableRowsSkipOneEmptyFirstCellAndEndAtTwo)

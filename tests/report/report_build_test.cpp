@@ -1,5 +1,6 @@
 #include "pages_fixture.h"
 
+#include "platform/database.h"
 #include "report/pages/declaration_pages.h"
 
 namespace {
@@ -139,6 +140,69 @@ TEST_F(ReportBuildTest, ASectionWithoutPagesStartsWhereTheNextOneDoes)
         if (!tem[s]) {
             EXPECT_EQ(pagina[s + 1], s < 8 ? pagina[s + 2] : ord.ListCount()) << s;
         }
+}
+
+// Whenever the build hands control back to the user (the window's repaint,
+// the viewer's unit list, a box), the store is free: a save begun there
+// runs, and another program may write. Nor is any transaction left after the
+// build, also one an engine failure stops midway.
+TEST_F(ReportBuildTest, TheStoreIsFreeWheneverTheBuildWaitsOnTheUserAndAfterIt)
+{
+    const auto key = testing_support::fullDeclarationWithEverySection(store.db());
+    // A machine of a step its unit lacks brings up a box midway.
+    store.db().execute("INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, QFONTE, "
+                       "NPROCSIDENT) VALUES (?, ?, ?, 1, 1060, 99, 1, 99)",
+                       {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
+    QStringList waits;
+    const auto waitsOnTheUser = [&](const QString& what) {
+        return [&, what] {
+            waits << what;
+            EXPECT_FALSE(store.db().inTransaction()) << what.toStdString();
+            platform::Database other(store.storePath());
+            other.execute("UPDATE EMPRS SET DEMAIL = ? WHERE NMUNCP = ? AND NSEQNC = ?",
+                          {what, key.code.nmuncp, key.code.nseqnc});
+            store.db().begin();
+            store.db().execute("UPDATE EMPRS SET NRCQA = ? WHERE NMUNCP = ? AND NSEQNC = ?",
+                               {int(waits.size()), key.code.nmuncp, key.code.nseqnc});
+            store.db().commit();
+        };
+    };
+    store.dialogs.expect("Processo do Equipamento Não Cadastrado no Processo da Empresa = 99")
+        .whenShown(waitsOnTheUser("box"));
+    start(key, QString());
+    b().data = QDate();
+    ord.AddItem(QStringLiteral("capa"));
+    b().yield = waitsOnTheUser("yield");
+    b().carregando = waitsOnTheUser("loading");
+    const auto betweenUnits = waitsOnTheUser("unit list");
+    b().unidades = [&](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
+        for (qint64 u : units) {
+            betweenUnits();
+            buildUnit(qint32(u));
+        }
+        betweenUnits();
+    };
+    ASSERT_TRUE(report::constroi_relatorio(b()));
+    store.dialogs.verifyDone();
+    EXPECT_FALSE(store.db().inTransaction());
+    for (const char* what : {"box", "yield", "loading", "unit list"})
+        EXPECT_TRUE(waits.contains(QString::fromLatin1(what))) << what;
+    EXPECT_EQ(store.db().scalar("SELECT NRCQA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?",
+                                {key.code.nmuncp, key.code.nseqnc}),
+              QVariant(qint64(waits.size())));
+
+    start(key, QString());
+    b().unidades = [](const QList<qint64>& units, const std::function<void(qint32)>& buildUnit) {
+        for (qint64 u : units)
+            buildUnit(qint32(u));
+    };
+    b().unidade = [](report::ReportBuild& rb, qint32, const QVariant&) { rb.db.query("SELECT * FROM MISSING"); };
+    EXPECT_THROW(report::constroi_relatorio(b()), platform::EngineError);
+    EXPECT_FALSE(store.db().inTransaction());
+    platform::Database other(store.storePath());
+    EXPECT_EQ(other.execute("UPDATE EMPRS SET DEMAIL = 'after' WHERE NMUNCP = ? AND NSEQNC = ?",
+                            {key.code.nmuncp, key.code.nseqnc}),
+              1);
 }
 
 }  // namespace

@@ -209,6 +209,28 @@ TEST_F(UnitMachinesFuelsTest, MachinesPrintMissingCodesNullsAndEscapesWithoutLos
     expectGolden(0, QStringLiteral("unit_machines_codes.html"));
 }
 
+// A machine's step is looked up under every date of the declaration; of
+// two, the earlier names it.
+TEST_F(UnitMachinesFuelsTest, AMachinesStepOfAnyDateIsNamedByTheEarliest)
+{
+    const auto olderStep = [&](const QDate& date, int n, const QString& name) {
+        store.db().execute("INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DPROCS) "
+                           "VALUES (?, ?, ?, ?, ?, 0, ?)",
+                           {k.code.nmuncp, k.code.nseqnc, date, kUnit, n, name});
+    };
+    step(5, "Secagem nova");
+    olderStep(QDate(2022, 3, 15), 5, "Secagem antiga");
+    olderStep(QDate(2023, 3, 15), 5, "Secagem do ano passado");
+    olderStep(QDate(2023, 3, 15), 6, "Lavagem");
+    machine({.step = 5});
+    machine({.ident = 2, .step = 6});
+    machines();
+    const auto rows = tableRows(page(0));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(6), "<center>5 - secagem antiga</center>");
+    EXPECT_EQ(rows[1].value(6), "<center>6 - lavagem</center>");
+}
+
 TEST_F(UnitMachinesFuelsTest, FuelsBreakBeforeFuelAndStorageRowsOnly)
 {
     const struct Case {

@@ -74,25 +74,25 @@ protected:
         insert("EMPRSPROCS", {{"NUNIDD", unit}, {"NPROCSIDENT", id}, {"NPROCS", 1050}, {"DPROCS", name}});
     }
     // A river discharge of 8 m3/d unless told otherwise.
-    void effluent(int unit, int stepId, int code, Values more = {})
+    void effluent(int unit, int stepId, int code, Values more = {}, const DeclarationKey* key = nullptr)
     {
         Values v = {{"NUNIDD", unit},         {"NPROCSIDENT", stepId}, {"NPROCS", code},
                     {"QVAZAO", 8.0},          {"QVAZAOLANCM", 8.0},    {"QVAZAORECRC", 0.0},
                     {"NDISPSFINAL", 831},     {"DDISPSFINALCOMPM", "RIO ATIBAIA"}};
-        insert("AGUA", merged(v, more));
+        insert("AGUA", merged(v, more), key);
     }
-    void pollutant(int unit, int stepId, int code, int polnt, Values more = {})
+    void pollutant(int unit, int stepId, int code, int polnt, Values more = {}, const DeclarationKey* key = nullptr)
     {
         Values v = {{"NUNIDD", unit}, {"NPROCS", code}, {"NPROCSIDENT", stepId}, {"NPOLNT", polnt},
                     {"IFORMAOBTNC", "C"}, {"QCONCNBRUTA", 350.0}, {"CUNIDDMEDDA", 9101}, {"QCONCNFINAL", 40.0},
                     {"CUNIDDMEDDA1", 9101}, {"PEFICNTRATM", 88.57}, {"QCARGABRUTA", 4.375}, {"QCARGAFINAL", 0.5}};
-        insert("AGUAPOLNT", merged(v, more));
+        insert("AGUAPOLNT", merged(v, more), key);
     }
     void treatment(int unit, int stepId, int code, int ntratm, int seq, const QVariant& repeat = {},
-                   const QVariant& own = {})
+                   const QVariant& own = {}, const DeclarationKey* key = nullptr)
     {
         insert("AGUATRATM", {{"NUNIDD", unit}, {"NPROCS", code}, {"NPROCSIDENT", stepId}, {"NTRATM", ntratm},
-                             {"DTRATM", own}, {"NSEQNCTRATM", seq}, {"SREPTCTRATM", repeat}});
+                             {"DTRATM", own}, {"NSEQNCTRATM", seq}, {"SREPTCTRATM", repeat}}, key);
     }
 
     // Effluent codes the dictionary knows, for steps of many effluents.
@@ -358,6 +358,42 @@ TEST_F(UnitWaterTest, TreatmentsFollowTheChainOfTheirOwnUnit)
     };
     EXPECT_EQ(rows, expected);
     EXPECT_FALSE(page(0).contains(dictionary(10)));
+}
+
+// A transfer file may leave some of a unit's rows under another date of the
+// declaration: the step's effluents, pollutants, treatments and monitoring
+// points of every date print, in the order stored.
+TEST_F(UnitWaterTest, RowsUnderAnotherDateOfTheDeclarationPrintInTheOrderStored)
+{
+    DeclarationKey older = k;
+    older.ainfrm = k.ainfrm.addYears(-1);
+    DeclarationKey later = k;
+    later.ainfrm = k.ainfrm.addDays(1);
+    step(1, 1, QStringLiteral("Extrusão"));
+    effluent(1, 1, code(0), {{"QVAZAO", 1.0}});
+    effluent(1, 1, code(1), {{"QVAZAO", 2.0}}, &older);
+    effluent(1, 1, code(2), {{"QVAZAO", 3.0}});
+    pollutant(1, 1, code(0), 107, {}, &later);
+    pollutant(1, 1, code(0), 106, {}, &older);
+    insert("EMPRSMONTRPOLNT", {{"NUNIDD", 1}, {"IMONTR", "AG"}, {"NMONTR", code(0)}, {"NMONTRIDENT", 1},
+                               {"NPOLNT", 106}, {"NPERDC", 5}},
+           &later);
+    treatment(1, 1, code(0), 28, 2, QStringLiteral("R"));
+    treatment(1, 1, code(0), 20, 1, {}, {}, &older);
+    run();
+    ASSERT_EQ(out.num_pagina, 1);
+    const QString p = page(0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(at(p, "continuo", i), small(QStringLiteral("%1 ").arg(i + 1))) << i;
+    QStringList firstCells;
+    for (const QStringList& row : cells(p))
+        if (!row.isEmpty() && row[0] != "&nbsp;")
+            firstCells << row[0];
+    EXPECT_EQ(firstCells, QStringList({"107", "106", small("<center>20</center>"), small("<center>28</center>")}));
+    for (const QStringList& row : cells(p))
+        if (row.value(0) == "106" || row.value(0) == "107") {
+            EXPECT_EQ(row.value(3), small(row[0] == "106" ? "Sim" : "Não")) << row[0].toStdString();
+        }
 }
 
 TEST_F(UnitWaterTest, CodesTheDictionariesLackPrintBlankAfterTheirBox)

@@ -11,12 +11,21 @@ namespace {
 const QString kRowEnd = QStringLiteral("</TR>");
 const QString kCommentEnd = QStringLiteral("-->");
 
+// Where a tag starts, letter case ignored. Every tag starts with "<", which
+// no other letter matches: each "<" is compared in place, which is quicker
+// than a search that ignores case all along the text.
 QList<qsizetype> positions(const QString& text, const QString& tag)
 {
     QList<qsizetype> found;
-    for (qsizetype at = text.indexOf(tag, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(tag, at + tag.size(), Qt::CaseInsensitive))
-        found.append(at);
+    const QStringView view(text);
+    for (qsizetype at = text.indexOf(u'<'); at >= 0;) {
+        if (view.mid(at).startsWith(tag, Qt::CaseInsensitive)) {
+            found.append(at);
+            at = text.indexOf(u'<', at + tag.size());
+        } else {
+            at = text.indexOf(u'<', at + 1);
+        }
+    }
     return found;
 }
 

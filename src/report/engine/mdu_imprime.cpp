@@ -23,6 +23,21 @@ QString marker(const QString& name)
     return kOpening + name + kClosing;
 }
 
+// Blanks off both ends, in place: what trimBlanks gives, without a copy
+// when there are none.
+void trimInPlace(QString& text)
+{
+    qsizetype to = text.size();
+    while (to > 0 && text.at(to - 1) == u' ')
+        --to;
+    text.truncate(to);
+    qsizetype from = 0;
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    if (from > 0)
+        text.remove(0, from);
+}
+
 [[noreturn]] void outOfRange()
 {
     throw core::ProgramError(9, QStringLiteral("Subscrito fora do intervalo"));
@@ -94,15 +109,25 @@ void mdu_imprime::imp_campo(const QString& nome, const Html& valor)
 
 int mdu_imprime::acha_tabela(const QString& nome, int colunas)
 {
+    // A table's cells come one after another under the same name: the slot
+    // found last is still its own while it holds that name.
+    if (ultimaTabela_ >= 0 && nome == ultimoNome_ && nome_tabela_[ultimaTabela_] == ultimoNomeMaiusculo_)
+        return ultimaTabela_;
     const QString name = nome.toUpper();
+    const auto lembra = [&](int i) {
+        ultimaTabela_ = i;
+        ultimoNome_ = nome;
+        ultimoNomeMaiusculo_ = name;
+        return i;
+    };
     for (int i = 0; i < kSlots; ++i)
         if (nome_tabela_[i] == name)
-            return i;
+            return lembra(i);
     for (int i = 0; i < kSlots; ++i)
         if (nome_tabela_[i].isEmpty()) {
             nome_tabela_[i] = name;
             colunas_tabela_[i] = colunas;
-            return i;
+            return lembra(i);
         }
     dialogs_.msgBox(QStringLiteral("Limite de campos!"));
     outOfRange();
@@ -173,13 +198,16 @@ QString mdu_imprime::monta_linhas(int slot)
             if (firstCell(row).isEmpty())
                 break;
         }
-        rows += QStringLiteral("<TR>") + kCrLf;
+        rows += QLatin1String("<TR>\r\n");
         for (int col = 1; col <= columns; ++col) {
             const int key = cellKey(slot, col, row);
-            rows += QStringLiteral("<TD ") + atributo_celula_.take(key) + QStringLiteral(" >")
-                + celula_tabela_.take(key) + QStringLiteral("</TD>") + kCrLf;
+            rows += QLatin1String("<TD ");
+            rows += atributo_celula_.take(key);
+            rows += QLatin1String(" >");
+            rows += celula_tabela_.take(key);
+            rows += QLatin1String("</TD>\r\n");
         }
-        rows += QStringLiteral("</TR>") + kCrLf;
+        rows += QLatin1String("</TR>\r\n");
     }
     return rows;
 }
@@ -214,7 +242,8 @@ void mdu_imprime::acumula_tabela()
         damaged(QStringLiteral("as marcas \"%1\" e \"%2\" da tabela não estão na página, nessa ordem")
                     .arg(longBegin_, longEnd_));
     const qsizetype from = b + begin.size();
-    longRows_ = trimBlanks(longRows_ + text.mid(from, e - from));
+    longRows_ += QStringView(text).mid(from, e - from);
+    trimInPlace(longRows_);
 }
 
 void mdu_imprime::pagina_tabela()
@@ -251,23 +280,36 @@ void mdu_imprime::troca_marca(const QString& nome, const QString& valor)
 {
     if (nome.isEmpty())
         return;
-    const QString text = trimBlanks(texto_pagina_);
-    if (text.size() <= 1) {
+    // The page's text is read with its blanks off both ends, and is left so
+    // when a marker takes the value; the markers never start or end in a
+    // blank, so they are found where they are in the untrimmed text.
+    QString& text = texto_pagina_;
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    qsizetype start = 0;
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    if (end - start <= 1) {
         dialogs_.msgBox(QStringLiteral("Erro!!!"));
         return;
     }
-    qsizetype from = 0;
+    qsizetype from = start;
     for (;;) {
         const qsizetype open = text.indexOf(kOpening, from);
-        if (open < 0)
+        if (open < 0 || open >= end)
             return;
         const qsizetype nameStart = open + kOpening.size();
         const qsizetype close = text.indexOf(kClosing, nameStart);
-        if (close < 0)
-            damaged(QStringLiteral("marca sem fechamento: ") + text.mid(open, 40));
+        if (close < 0 || close >= end)
+            damaged(QStringLiteral("marca sem fechamento: ") + text.mid(open, qMin(qsizetype(40), end - open)));
         const qsizetype after = close + kClosing.size();
-        if (text.mid(nameStart, close - nameStart).compare(nome, Qt::CaseInsensitive) == 0) {
-            texto_pagina_ = text.left(open) + valor + u' ' + text.mid(open, after - open) + u' ' + text.mid(after);
+        if (QStringView(text).mid(nameStart, close - nameStart).compare(nome, Qt::CaseInsensitive) == 0) {
+            text.truncate(end);
+            text.insert(after, u' ');
+            text.insert(open, valor + u' ');
+            if (start > 0)
+                text.remove(0, start);
             return;
         }
         from = after;
@@ -292,21 +334,10 @@ void mdu_imprime::monta_pagina(const QString& cabecalho, const QString& corpo, c
     try {
         texto_pagina_.clear();
         const auto read = [this](const QString& name) {
-            QFile file(templatePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                throw core::ProgramError(53, QStringLiteral("Arquivo não encontrado: ") + name);
-            QString content = QString::fromUtf8(file.readAll());
-            if (content.startsWith(QChar(0xFEFF)))
-                content.remove(0, 1);
-            if (content.isEmpty())
-                return;
-            QStringList lines = content.split(u'\n');
-            if (content.endsWith(u'\n'))
-                lines.removeLast();
-            for (QString& line : lines) {
-                if (line.endsWith(u'\r'))
-                    line.chop(1);
-                texto_pagina_ = trimBlanks(texto_pagina_) + line + kCrLf;
+            for (const QString& line : linhasDoModelo(name)) {
+                trimInPlace(texto_pagina_);
+                texto_pagina_ += line;
+                texto_pagina_ += kCrLf;
             }
         };
         if (!cabecalho.isEmpty())
@@ -351,6 +382,38 @@ void mdu_imprime::monta_pagina(const QString& cabecalho, const QString& corpo, c
         clearLongTable();
         throw;
     }
+}
+
+const QStringList& mdu_imprime::linhasDoModelo(const QString& nome)
+{
+    const QString path = templatePath(nome);
+    // The resources do not change while the program runs: each is read once.
+    const bool recurso = path.startsWith(u':');
+    if (recurso) {
+        const auto it = modelos_.constFind(path);
+        if (it != modelos_.cend())
+            return *it;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw core::ProgramError(53, QStringLiteral("Arquivo não encontrado: ") + nome);
+    QString content = QString::fromUtf8(file.readAll());
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    QStringList lines;
+    if (!content.isEmpty()) {
+        lines = content.split(u'\n');
+        if (content.endsWith(u'\n'))
+            lines.removeLast();
+        for (QString& line : lines)
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+    }
+    if (!recurso) {
+        modeloLido_ = lines;
+        return modeloLido_;
+    }
+    return *modelos_.insert(path, lines);
 }
 
 void mdu_imprime::writePage(const QString& texto)

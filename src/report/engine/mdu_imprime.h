@@ -19,7 +19,8 @@ class Dialogs;
 // order. Templates are UTF-8 HTML in the Qt resources under
 // ":/templates/report/", named as the builders name them, with or without the
 // leading "\" ("\\cab.html", "\\unidade produtiva.html"); a name beginning
-// with ":" or an absolute path is read as it stands. A marker is the comment
+// with ":" or an absolute path is read as it stands. A resource is read once
+// by an engine; a file on disk, for every page. A marker is the comment
 // <!--imp nome="name"-->; a value goes in front of the first marker of its
 // name (compared ignoring case) and the marker stays, framed by blanks.
 //
@@ -116,6 +117,8 @@ private:
     void acumula_tabela();
     void pagina_tabela();
     void writePage(const QString& texto);
+    // A template's lines, without their line ends.
+    const QStringList& linhasDoModelo(const QString& nome);
     void clearPage();
     void clearLongTable();
     static int cellKey(int slot, int coluna, int linha) { return (slot * kColumns + coluna) * kRows + linha; }
@@ -131,6 +134,14 @@ private:
     // Only the cells set are held: the store has room for 21 x 51 x 1001.
     QHash<int, QString> celula_tabela_;
     QHash<int, QString> atributo_celula_;
+
+    // The table slot found last, and the name it was asked by.
+    int ultimaTabela_ = -1;
+    QString ultimoNome_;
+    QString ultimoNomeMaiusculo_;
+
+    QHash<QString, QStringList> modelos_;
+    QStringList modeloLido_;
 
     bool longActive_ = false;
     QString longBegin_;

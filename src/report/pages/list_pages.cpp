@@ -150,9 +150,13 @@ void secao_unidades(ReportBuild& b)
 
     if (!b.unidades)
         return;
-    b.unidades(units, [&](qint32 u) {
-        if (b.unidade)
-            b.unidade(b, u, descricoes.value(units.indexOf(u)));
+    // The viewer's list repaints the window between units: only each unit's
+    // own build reads under the lock.
+    b.foraDaLeitura([&] {
+        b.unidades(units, [&](qint32 u) {
+            if (b.unidade)
+                b.naLeitura([&] { b.unidade(b, u, descricoes.value(units.indexOf(u))); });
+        });
     });
 }
 

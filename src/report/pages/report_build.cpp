@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/read_transaction.h"
 #include "report/pages/declaration_pages.h"
 #include "report/pages/unit_pages.h"
 
@@ -11,9 +12,56 @@
 
 namespace report {
 
-ReportBuild::ReportBuild(core::Context& c, platform::Database& d, PageOutput& o, platform::Dialogs& dl)
-    : ctx(c), db(d), out(o), dialogs(dl), eng(o, dl), unidade(carrega_imp_r)
+platform::Answer BuildDialogs::msgBox(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                                      const QString& title, std::optional<platform::Answer> defaultButton)
 {
+    platform::Answer answer{};
+    b_.foraDaLeitura([&] { answer = dialogs_.msgBox(text, buttons, icon, title, defaultButton); });
+    return answer;
+}
+
+QString BuildDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QString text;
+    b_.foraDaLeitura([&] { text = dialogs_.inputBox(prompt, title, defaultText); });
+    return text;
+}
+
+ReportBuild::ReportBuild(core::Context& c, platform::Database& d, PageOutput& o, platform::Dialogs& dl)
+    : ctx(c), db(d), out(o), boxes_(dl, *this), dialogs(boxes_), eng(o, boxes_), unidade(carrega_imp_r)
+{
+}
+
+namespace {
+
+// Sets the build's reads open or paused for one call, then as they were.
+void comLeitura(platform::ReadTransaction* leitura, bool aberta, const std::function<void()>& f)
+{
+    if (!leitura || leitura->open() == aberta) {
+        f();
+        return;
+    }
+    const auto muda = [leitura](bool abre) { abre ? leitura->resume() : leitura->pause(); };
+    muda(aberta);
+    try {
+        f();
+    } catch (...) {
+        muda(!aberta);
+        throw;
+    }
+    muda(!aberta);
+}
+
+}  // namespace
+
+void ReportBuild::foraDaLeitura(const std::function<void()>& f) const
+{
+    comLeitura(leitura, false, f);
+}
+
+void ReportBuild::naLeitura(const std::function<void()>& f) const
+{
+    comLeitura(leitura, true, f);
 }
 
 void ReportBuild::cabecalho()
@@ -95,6 +143,14 @@ bool secao_protegida(ReportBuild& b, const QString& nome, const std::function<vo
 
 bool constroi_relatorio(ReportBuild& b)
 {
+    // One shared lock for the whole build, let go whenever control goes
+    // back to the user, and always at the end, however the build ends.
+    platform::ReadTransaction leitura(b.db);
+    struct Fim {
+        ReportBuild& b;
+        ~Fim() { b.leitura = nullptr; }
+    } fim{b};
+    b.leitura = &leitura;
     if (!b.db.first(QStringLiteral("SELECT NMUNCP FROM EMPRS WHERE NMUNCP=? AND NSEQNC=?"), b.chave()))
         return false;
     secao_protegida(b, QStringLiteral("Informações Cadastrais"), [&] { secao_empresa(b); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogs.h"
 #include "report/engine/mdu_imprime.h"
 #include "report/engine/page_list.h"
 
@@ -15,12 +16,26 @@ struct Context;
 }
 namespace platform {
 class Database;
-class Dialogs;
+class ReadTransaction;
 }
 
 namespace report {
 
 struct ReportBuild;
+
+// The build's boxes: the store's read lock is let go while one waits for
+// the user.
+class BuildDialogs : public platform::Dialogs {
+public:
+    BuildDialogs(platform::Dialogs& dialogs, ReportBuild& b) : dialogs_(dialogs), b_(b) {}
+    platform::Answer msgBox(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                            const QString& title, std::optional<platform::Answer> defaultButton) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+private:
+    platform::Dialogs& dialogs_;
+    ReportBuild& b_;
+};
 
 // Writes one production unit's pages and its entries of the section tables.
 using UnitBuilder = std::function<void(ReportBuild&, qint32 nunidd, const QVariant& dunidd)>;
@@ -29,12 +44,21 @@ using UnitBuilder = std::function<void(ReportBuild&, qint32 nunidd, const QVaria
 // reads the store only; each page goes through the engine into the output.
 struct ReportBuild {
     ReportBuild(core::Context& ctx, platform::Database& db, PageOutput& out, platform::Dialogs& dialogs);
+    // Its boxes and engine refer to it.
+    ReportBuild(const ReportBuild&) = delete;
+    ReportBuild& operator=(const ReportBuild&) = delete;
 
     core::Context& ctx;
     platform::Database& db;
     PageOutput& out;
+private:
+    BuildDialogs boxes_;
+public:
     platform::Dialogs& dialogs;
     mdu_imprime eng;
+    // The whole report's reads, while constroi_relatorio runs; none for a
+    // section run alone.
+    platform::ReadTransaction* leitura = nullptr;
 
     // The declaration printed.
     qint32 nmuncp = 0;
@@ -73,13 +97,18 @@ struct ReportBuild {
     void yieldNow() const
     {
         if (yield)
-            yield();
+            foraDaLeitura(yield);
     }
     void loading() const
     {
         if (carregando)
-            carregando();
+            foraDaLeitura(carregando);
     }
+    // Runs what hands control back to the user (the event loop, a box)
+    // with the store's read lock let go; naLeitura runs reads inside it
+    // under the lock again.
+    void foraDaLeitura(const std::function<void()>& f) const;
+    void naLeitura(const std::function<void()>& f) const;
 };
 
 // The registration's sequence as the pages print it: "000000-0".

@@ -23,10 +23,13 @@ SELECT DFONTE FROM DICNRFONTE WHERE CFONTE = ?)");
 const QString kSigla = QStringLiteral(R"(
 SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = ?)");
 
-// A step is named by its identifier within the unit.
-const QString kEtapa = QStringLiteral(R"(
+// A step is named by its identifier within the unit, of whatever date: the
+// earliest.
+const QString kEtapa = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao("EMPRSPROCS", 1, 2) + QStringLiteral(R"(
 SELECT NPROCSIDENT, DPROCS FROM EMPRSPROCS
-WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCSIDENT = ?)");
+WHERE NMUNCP = ?1 AND NSEQNC = ?2 AND AINFRM IN (SELECT AINFRM FROM DATAS_EMPRSPROCS)
+  AND NUNIDD = ?3 AND NPROCSIDENT = ?4
+ORDER BY AINFRM)");
 
 const QString kCombustiveis = QStringLiteral(R"(
 SELECT NCOMBS, NCOMBSIDENT, DCOMBS, PTEORENXFR, QCOMBS, CUNIDDMEDDA

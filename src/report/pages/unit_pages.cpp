@@ -62,6 +62,19 @@ void carrega_imp_r(ReportBuild& b, qint32 nunidd, const QVariant& dunidd)
     b.eng.fim_tabela_longa();
 }
 
+QString datasDaDeclaracao(const char* tabela, int nmuncp, int nseqnc)
+{
+    return QStringLiteral(R"(DATAS_%1(AINFRM) AS (
+    SELECT MIN(AINFRM) FROM %1 WHERE NMUNCP = ?%2 AND NSEQNC = ?%3
+    UNION ALL
+    SELECT (SELECT MIN(AINFRM) FROM %1 WHERE NMUNCP = ?%2 AND NSEQNC = ?%3 AND AINFRM > D.AINFRM)
+    FROM DATAS_%1 D WHERE D.AINFRM IS NOT NULL)
+)")
+        .arg(QLatin1String(tabela))
+        .arg(nmuncp)
+        .arg(nseqnc);
+}
+
 Html DicPosicao(const QVariant& codigo)
 {
     if (codigo.isNull())

@@ -39,6 +39,15 @@ void secao_fontes_ar(UnitBuild& u);        // 5
 void secao_fontes_agua(UnitBuild& u);      // 6
 void secao_residuos(UnitBuild& u);         // 7
 
+// "DATAS_<tabela>(AINFRM) AS (...)", for a WITH RECURSIVE: the dates the
+// declaration's rows of the table carry, in order, each found by a seek in
+// the table's key. A read of a unit's rows of every date restricted to
+// "AINFRM IN (SELECT AINFRM FROM DATAS_<tabela>)" seeks each date in the key
+// instead of passing over the whole declaration's rows, and reads the same
+// rows in the same order. nmuncp and nseqnc number the statement's
+// parameters holding the declaration's key.
+QString datasDaDeclaracao(const char* tabela, int nmuncp, int nseqnc);
+
 // A tank position code's name: "Aérea", ..., "&nbsp;" for an empty code,
 // the empty text for any other code or null.
 Html DicPosicao(const QVariant& codigo);
