@@ -37,6 +37,12 @@ bool AirLevel::including() const
     return edited() && screen.operation_->include;
 }
 
+void AirLevel::activate(bool)
+{
+    if (entry && entry->isEnabled())
+        entry->setFocus();
+}
+
 void AirLevel::checkChange()
 {
     screen.fAlterou();

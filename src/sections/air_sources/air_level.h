@@ -40,14 +40,17 @@ public:
     // Shows the level's frames for the edit and, for an alteration, fills
     // the row handed over; false when it is not there.
     virtual bool prepare(const EditTask& task, bool include) = 0;
-    // The focus as the screen is activated.
-    virtual void activate(bool /*include*/) {}
+    // The focus as the screen is activated: where the edit's preparation put it.
+    virtual void activate(bool include);
     // What "&Ok" saves.
     virtual void save(bool include) = 0;
 
 protected:
     core::Context& ctx;
     frmfontepolucatmsf& screen;
+    // The control that has the focus when the screen opens, as the level's
+    // preparation chose it.
+    QWidget* entry = nullptr;
 
     // The open declaration and the current unit, as the stores take them.
     core::DeclarationKey key() const;

@@ -136,12 +136,6 @@ bool EquipmentLevel::prepare(const EditTask& task, bool include)
     return true;
 }
 
-void EquipmentLevel::activate(bool)
-{
-    if (entry && entry->isEnabled())
-        entry->setFocus();
-}
-
 void EquipmentLevel::chooseEquipment()
 {
     QListWidgetItem* item = lstdECP->currentItem();

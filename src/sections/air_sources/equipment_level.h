@@ -22,7 +22,6 @@ public:
     core::FieldBinder& binder() override { return binder_; }
     void load(bool include) override;
     bool prepare(const EditTask& task, bool include) override;
-    void activate(bool include) override;
     void save(bool include) override;
 
 private:
@@ -41,8 +40,6 @@ private:
     QGroupBox* fralstECP = nullptr;
     QLineEdit* txtdECPConsl = nullptr;
     QListWidget* lstdECP = nullptr;
-    // The control that has the focus when the screen opens.
-    QWidget* entry = nullptr;
 
     core::DraftBinder<edit_rules::EquipmentDraft> binder_;
 };

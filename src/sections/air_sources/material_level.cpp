@@ -138,26 +138,10 @@ void MaterialLevel::connect()
     });
     fields.add(txtqMatriPrima, [this](QWidget* next) { return quantityLeaves(next); });
 
-    QObject::connect(txtPesquisa_Medidas, &QLineEdit::textChanged, &screen,
-                     [this] { core::Localizar_Lista(txtPesquisa_Medidas, lstUniddMedda); });
-    platform::onKeyDown(txtPesquisa_Medidas, [this](QKeyEvent* key) {
-        if (key->key() == Qt::Key_Down) {
-            lstUniddMedda->setFocus();
-            return true;
-        }
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { chooseUnit(); });
-        return true;
-    });
-    QObject::connect(lstUniddMedda, &QListWidget::itemDoubleClicked, &screen,
-                     [this] { core::handled(ctx, [this] { chooseUnit(); }); });
-    platform::onKeyDown(lstUniddMedda, [this](QKeyEvent* key) {
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { chooseUnit(); });
-        return true;
-    });
+    // Enter in the unit's box chooses whatever is typed.
+    core::followingSearch(
+        txtPesquisa_Medidas, lstUniddMedda, [this] { core::handled(ctx, [this] { chooseUnit(); }); },
+        [](const QString&) { return true; });
 
     // The code rides hidden and is not compared; the unit's code is its tag
     // (txtcUnidd stays by hand).
@@ -212,8 +196,8 @@ void MaterialLevel::activate(bool include)
 {
     if (include)
         (txtdMatriPrima->isEnabled() ? txtdMatriPrima : txtPesquisa)->setFocus();
-    else if (entry && entry->isEnabled())
-        entry->setFocus();
+    else
+        AirLevel::activate(include);
 }
 
 void MaterialLevel::OptPesquisa_Click(int index)

@@ -62,8 +62,6 @@ private:
     QLabel* lblMsgUniddMedda = nullptr;
     QLineEdit* txtPesquisa_Medidas = nullptr;
     QListWidget* lstUniddMedda = nullptr;
-    // The control that has the focus when the screen opens.
-    QWidget* entry = nullptr;
 
     core::DraftBinder<edit_rules::MaterialDraft> binder_;
 };

@@ -9,14 +9,12 @@
 #include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/dialogs.h"
-#include "platform/events.h"
 #include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,27 +87,11 @@ void PollutantLevel::build()
 
 void PollutantLevel::connect()
 {
-    QObject::connect(txtdPolntConsl, &QLineEdit::textChanged, &screen,
-                     [this] { core::Localizar_Lista(txtdPolntConsl, lstdPolnt); });
     core::onKeyPress(txtdPolntConsl, [](qint16& key) { core::Troca_Apostrofo(key); });
-    platform::onKeyDown(txtdPolntConsl, [this](QKeyEvent* key) {
-        if (key->key() == Qt::Key_Down) {
-            lstdPolnt->setFocus();
-            return true;
-        }
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { choosePollutant(); });
-        return true;
-    });
-    QObject::connect(lstdPolnt, &QListWidget::itemDoubleClicked, &screen,
-                     [this] { core::handled(ctx, [this] { choosePollutant(); }); });
-    platform::onKeyDown(lstdPolnt, [this](QKeyEvent* key) {
-        if (!platform::isEnter(key))
-            return false;
-        core::handled(ctx, [this] { choosePollutant(); });
-        return true;
-    });
+    // Enter in the box chooses whatever is typed.
+    core::followingSearch(
+        txtdPolntConsl, lstdPolnt, [this] { core::handled(ctx, [this] { choosePollutant(); }); },
+        [](const QString&) { return true; });
 
     const struct {
         QLineEdit* box;
@@ -182,12 +164,6 @@ bool PollutantLevel::prepare(const EditTask& task, bool include)
     }
     entry->setFocus();
     return true;
-}
-
-void PollutantLevel::activate(bool)
-{
-    if (entry && entry->isEnabled())
-        entry->setFocus();
 }
 
 void PollutantLevel::choosePollutant()

@@ -25,7 +25,6 @@ public:
     core::FieldBinder& binder() override { return binder_; }
     void load(bool include) override;
     bool prepare(const EditTask& task, bool include) override;
-    void activate(bool include) override;
     void save(bool include) override;
 
 private:
@@ -52,8 +51,6 @@ private:
     QGroupBox* fralstPolnt = nullptr;
     QLineEdit* txtdPolntConsl = nullptr;
     QListWidget* lstdPolnt = nullptr;
-    // The control that has the focus when the screen opens.
-    QWidget* entry = nullptr;
 
     core::DraftBinder<edit_rules::PollutantDraft> binder_;
 };
