@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/declaration_key.h"
+#include "core/draft_binder.h"
 #include "sections/air_sources/air_edit_store.h"
 #include "sections/air_sources/edit_task.h"
 
@@ -16,7 +17,6 @@ class QListWidget;
 class QWidget;
 
 namespace core {
-class FieldBinder;
 struct Context;
 }  // namespace core
 
@@ -68,6 +68,17 @@ protected:
 
 private:
     Level level_;
+};
+
+// A level whose fields are bound into its own draft struct.
+template <class Draft>
+class DraftLevel : public AirLevel {
+public:
+    using AirLevel::AirLevel;
+    core::FieldBinder& binder() override { return binder_; }
+
+protected:
+    core::DraftBinder<Draft> binder_;
 };
 
 // Shared by the levels' pick lists and boxes.

@@ -35,7 +35,7 @@ const QString kName = QStringLiteral("DECP");
 
 }  // namespace
 
-EquipmentLevel::EquipmentLevel(frmfontepolucatmsf& screen) : AirLevel(screen, Level::Equipment) {}
+EquipmentLevel::EquipmentLevel(frmfontepolucatmsf& screen) : DraftLevel(screen, Level::Equipment) {}
 
 void EquipmentLevel::build()
 {

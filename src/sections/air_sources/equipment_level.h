@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/draft_binder.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_level.h"
 
@@ -12,14 +11,13 @@ namespace air_sources {
 
 // The control equipment level: an equipment of the dictionary at its place
 // in the source's sequence, its quantity and its repetition mark.
-class EquipmentLevel : public AirLevel {
+class EquipmentLevel : public DraftLevel<edit_rules::EquipmentDraft> {
 public:
     explicit EquipmentLevel(frmfontepolucatmsf& screen);
 
     void build();
     void connect();
 
-    core::FieldBinder& binder() override { return binder_; }
     void load(bool include) override;
     bool prepare(const EditTask& task, bool include) override;
     void save(bool include) override;
@@ -40,8 +38,6 @@ private:
     QGroupBox* fralstECP = nullptr;
     QLineEdit* txtdECPConsl = nullptr;
     QListWidget* lstdECP = nullptr;
-
-    core::DraftBinder<edit_rules::EquipmentDraft> binder_;
 };
 
 }  // namespace air_sources

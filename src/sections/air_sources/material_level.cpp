@@ -39,7 +39,7 @@ const QString kUnit = QStringLiteral("CSIGLAUNIDDMEDDA");
 
 }  // namespace
 
-MaterialLevel::MaterialLevel(frmfontepolucatmsf& screen) : AirLevel(screen, Level::Material) {}
+MaterialLevel::MaterialLevel(frmfontepolucatmsf& screen) : DraftLevel(screen, Level::Material) {}
 
 void MaterialLevel::build()
 {

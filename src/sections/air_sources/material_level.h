@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/draft_binder.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_level.h"
 
@@ -16,7 +15,7 @@ namespace air_sources {
 // The material level: a material the source processes, found in the quick
 // list or by keyword (a keyword without a hit registers the user's own),
 // with its daily quantity and the quantity's unit.
-class MaterialLevel : public AirLevel {
+class MaterialLevel : public DraftLevel<edit_rules::MaterialDraft> {
 public:
     explicit MaterialLevel(frmfontepolucatmsf& screen);
 
@@ -25,7 +24,6 @@ public:
     void buildSearch();
     void connect();
 
-    core::FieldBinder& binder() override { return binder_; }
     void load(bool include) override;
     bool prepare(const EditTask& task, bool include) override;
     void activate(bool include) override;
@@ -62,8 +60,6 @@ private:
     QLabel* lblMsgUniddMedda = nullptr;
     QLineEdit* txtPesquisa_Medidas = nullptr;
     QListWidget* lstUniddMedda = nullptr;
-
-    core::DraftBinder<edit_rules::MaterialDraft> binder_;
 };
 
 }  // namespace air_sources

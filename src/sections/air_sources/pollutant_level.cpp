@@ -34,7 +34,7 @@ const QString kSymbol = QStringLiteral("CSIGLAPOLNT");
 
 }  // namespace
 
-PollutantLevel::PollutantLevel(frmfontepolucatmsf& screen) : AirLevel(screen, Level::Pollutant) {}
+PollutantLevel::PollutantLevel(frmfontepolucatmsf& screen) : DraftLevel(screen, Level::Pollutant) {}
 
 void PollutantLevel::build()
 {

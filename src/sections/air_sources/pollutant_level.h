@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/draft_binder.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_level.h"
 
@@ -15,14 +14,13 @@ namespace air_sources {
 // The potential emission level: a pollutant of the dictionary, its
 // concentration and emission rate in their fixed units, and how both were
 // obtained.
-class PollutantLevel : public AirLevel {
+class PollutantLevel : public DraftLevel<edit_rules::PollutantDraft> {
 public:
     explicit PollutantLevel(frmfontepolucatmsf& screen);
 
     void build();
     void connect();
 
-    core::FieldBinder& binder() override { return binder_; }
     void load(bool include) override;
     bool prepare(const EditTask& task, bool include) override;
     void save(bool include) override;
@@ -51,8 +49,6 @@ private:
     QGroupBox* fralstPolnt = nullptr;
     QLineEdit* txtdPolntConsl = nullptr;
     QListWidget* lstdPolnt = nullptr;
-
-    core::DraftBinder<edit_rules::PollutantDraft> binder_;
 };
 
 }  // namespace air_sources

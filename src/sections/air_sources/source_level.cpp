@@ -43,7 +43,7 @@ QLineEdit* typedBox(QWidget* parent, const char* name, int left, int width, int 
 }  // namespace
 
 SourceLevel::SourceLevel(frmfontepolucatmsf& screen, SourceControls& controls)
-    : AirLevel(screen, Level::Source), c(controls)
+    : DraftLevel(screen, Level::Source), c(controls)
 {
 }
 

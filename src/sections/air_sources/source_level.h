@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/draft_binder.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_level.h"
 
@@ -31,12 +30,11 @@ struct SourceControls {
 
 // The source level: a machine of the step as a source, its hours, days and
 // chimney; and the source handed over to the levels below, locked.
-class SourceLevel : public AirLevel {
+class SourceLevel : public DraftLevel<edit_rules::SourceDraft> {
 public:
     SourceLevel(frmfontepolucatmsf& screen, SourceControls& controls);
 
     void build();
-    core::FieldBinder& binder() override { return binder_; }
     void load(bool include) override;
     bool prepare(const EditTask& task, bool include) override;
     void save(bool include) override;
@@ -54,8 +52,6 @@ private:
     // The step as handed over when one is chosen: its process code is the one stored.
     std::optional<StepKey> step() const;
 
-    SourceControls& c;
-    core::DraftBinder<edit_rules::SourceDraft> binder_;
-};
+    SourceControls& c;};
 
 }  // namespace air_sources
