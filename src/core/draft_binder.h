@@ -78,6 +78,44 @@ public:
         return into(column, member);
     }
 
+    // A pick list whose draft its member takes through read: a stored code
+    // as the position the screen's rules speak of.
+    template <class T, class Read>
+    DraftBinder& listed(QComboBox* box, const QString& column, T D::*member, Read read)
+    {
+        FieldBinder::listed(box, column);
+        fills_.push_back([column, member, read](const QVariantMap& v, D& d) { d.*member = read(v.value(column)); });
+        return *this;
+    }
+
+    // A field the struct does not take (a name shown beside its code, a
+    // machine's data): bound as FieldBinder binds it, in the same chain.
+    DraftBinder& text(QLineEdit* box, const QString& column, Shown shown = {})
+    {
+        FieldBinder::text(box, column, std::move(shown));
+        return *this;
+    }
+    DraftBinder& number(QLineEdit* box, const QString& column)
+    {
+        FieldBinder::number(box, column);
+        return *this;
+    }
+    DraftBinder& listed(QComboBox* box, const QString& column)
+    {
+        FieldBinder::listed(box, column);
+        return *this;
+    }
+    DraftBinder& notCompared()
+    {
+        FieldBinder::notCompared();
+        return *this;
+    }
+    DraftBinder& compared(const QWidget* control)
+    {
+        FieldBinder::compared(control);
+        return *this;
+    }
+
     // What the fields hold, in the screen's struct; its members no field
     // is bound to keep their defaults.
     D draft() const

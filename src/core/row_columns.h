@@ -2,7 +2,9 @@
 
 #include "core/stored_value.h"
 
+#include <QHash>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVariantList>
 
 #include <functional>
@@ -42,6 +44,18 @@ public:
             names << c.name;
         return names.join(QLatin1String(", "));
     }
+    // The list of a read that joins tables: each column taken from the
+    // table named ("M.QFONTE"), or from the source given for it
+    // ("D.DFONTE AS DFONTE"), so that the read finds every column by its name.
+    QString listFrom(const QString& table, const QHash<QString, QString>& elsewhere = {}) const
+    {
+        QStringList names;
+        for (const Column& c : columns_) {
+            const auto source = elsewhere.constFind(c.name);
+            names << (source == elsewhere.cend() ? table + u'.' + c.name : *source + QLatin1String(" AS ") + c.name);
+        }
+        return names.join(QLatin1String(", "));
+    }
     // "?, ?, ?", one for each column.
     QString placeholders() const
     {
@@ -63,6 +77,14 @@ public:
         for (const Column& c : columns_)
             binds << c.get(row);
         return binds;
+    }
+    // The struct's values by column name, as the fields bound to the columns load them.
+    QVariantMap byColumn(const R& row) const
+    {
+        QVariantMap values;
+        for (const Column& c : columns_)
+            values.insert(c.name, c.get(row));
+        return values;
     }
     // A read row (anything that gives a value by column name) into the struct.
     template <class Read>

@@ -262,6 +262,49 @@ TEST_F(ScreenKit, ATypedBinderFillsTheScreensDraftAndAColumnTableItsStatements)
     EXPECT_FALSE(columns.read(QVariantMap{{"QTDE", QVariant()}, {"IANEXO", 0}}).quantity.has_value());
 }
 
+// A field shown beside the struct's and a list whose position the struct
+// takes stay in one chain; a joined read lists each column from its table,
+// and a row loads the fields by column.
+struct PickedAnswer {
+    QString code;
+    int position = -1;
+};
+TEST_F(ScreenKit, ATypedBinderTakesShownFieldsAndAPositionAndAJoinedReadNamesEachColumn)
+{
+    auto* s = screen;
+    auto* methods = new QComboBox(screen);
+    for (int code : {1, 2, 3})
+        methods->addItem(QString::number(code), code);
+    core::DraftBinder<PickedAnswer> binder;
+    binder.text(s->code, "NCODE", &PickedAnswer::code)
+        .text(s->name, "DNAME")
+        .notCompared()
+        .listed(methods, "IMETHOD", &PickedAnswer::position, [](const QVariant& v) { return v.isNull() ? -1 : v.toInt() - 1; });
+    binder.snapshot().take();
+    s->name->setText("shown only");
+    EXPECT_FALSE(binder.snapshot().changed());
+
+    const core::RowColumns<StoredRow> columns{
+        core::column("DNAME", &StoredRow::name),
+        core::column("QTDE", &StoredRow::quantity),
+    };
+    EXPECT_EQ(columns.listFrom("A", {{"DNAME", "D.DNOME"}}), "D.DNOME AS DNAME, A.QTDE");
+    StoredRow stored;
+    stored.name = "ACME";
+    stored.quantity = 3;
+    const QVariantMap row = columns.byColumn(stored);
+    EXPECT_EQ(row.value("DNAME"), QVariant("ACME"));
+    EXPECT_EQ(row.value("QTDE"), QVariant(3));
+
+    binder.loadColumns({{"NCODE", 7}, {"IMETHOD", qint64(3)}});
+    PickedAnswer a = binder.draft();
+    EXPECT_EQ(a.code, "7");
+    EXPECT_EQ(a.position, 2);
+    EXPECT_EQ(binder.values().value("DNAME").toString(), "shown only");
+    binder.loadColumns({{"IMETHOD", 9}});
+    EXPECT_EQ(binder.draft().position, -1);
+}
+
 // What the snapshot compares is said where the fields are bound.
 TEST_F(ScreenKit, TheBindersSnapshotComparesWhatTheBindingSays)
 {

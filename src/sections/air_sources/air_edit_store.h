@@ -7,12 +7,14 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
 // Every statement of the air-source edit screen: the lists it fills, what it
 // reads of the row it is handed, the duplicate look-ups and the writes of the
-// five levels. Each function takes the open declaration and the current
+// five levels (the steps and sources in air_edit_store.cpp, the levels below
+// in air_item_store.cpp). Each function takes the open declaration and the current
 // production unit (gNUnidd); the writes throw on failure, and an update that
 // finds no row raises "no current record".
 namespace air_sources::edit_store {
@@ -215,5 +217,17 @@ struct EquipmentRow {
 };
 std::optional<EquipmentRow> equipmentRow(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                          const StepKey& step, const SourceKey& source, qint32 necp);
+
+// ---- The rows by column ------------------------------------------------
+
+// A row read or handed over, by its columns' names: what the edit screen's
+// fields, bound to the same columns, load. A source gives its own columns;
+// its machine gives the machine's.
+QVariantMap byColumn(const Step& row);
+QVariantMap byColumn(const Machine& row);
+QVariantMap byColumn(const SourceRow& row);
+QVariantMap byColumn(const MaterialRow& row);
+QVariantMap byColumn(const PollutantRow& row);
+QVariantMap byColumn(const EquipmentRow& row);
 
 }  // namespace air_sources::edit_store

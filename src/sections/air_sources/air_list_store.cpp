@@ -1,63 +1,119 @@
 #include "sections/air_sources/air_list_store.h"
 
+#include "core/row_columns.h"
+
 namespace air_sources::list {
 
 namespace {
 
+using core::column;
+
+// ---- The rows' columns
+
+const core::RowColumns<Step> kStepColumns{
+    column("NPROCSIDENT", &Step::nprocsident),
+    column("NPROCS", &Step::nprocs),
+    column("DPROCS", &Step::name),
+};
+
+const core::RowColumns<Source> kSourceColumns{
+    column("CFONTE", &Source::cfonte),
+    column("DFONTE", &Source::description),
+    column("NFONTEIDENT", &Source::nfonteident),
+    column("QHORADIA", &Source::hours),
+    column("QDIAANO", &Source::days),
+    column("NCHAMNIDENT", &Source::chimney),
+};
+
+const core::RowColumns<Material> kMaterialColumns{
+    column("CMATRIPRIMA", &Material::code),
+    column("DMATRIPRIMA", &Material::description),
+    column("QMATRIPRIMA", &Material::quantity),
+    column("CSIGLAUNIDDMEDDA", &Material::unitSymbol),
+};
+
+// The concentration's unit and the rate's, each with its symbol.
+const core::RowColumns<Pollutant> kPollutantColumns{
+    column("NPOLNT", &Pollutant::code),
+    column("DPOLNT", &Pollutant::name),
+    column("QCONCN", &Pollutant::concentration),
+    column("CSIGLAUNIDDMEDDA", &Pollutant::concentrationUnit),
+    column("CUNIDDMEDDA", &Pollutant::concentrationUnitCode),
+    column("IFORMAOBTNC", &Pollutant::method),
+    column("QEMISSPOTNC", &Pollutant::rate),
+    column("CSIGLAUNIDDMEDDA1", &Pollutant::rateUnit),
+    column("CUNIDDMEDDA1", &Pollutant::rateUnitCode),
+};
+
+const core::RowColumns<Equipment> kEquipmentColumns{
+    column("NECP", &Equipment::code),
+    column("DECP", &Equipment::name),
+    column("NSEQNCECP", &Equipment::sequence),
+    column("SREPTCECP", &Equipment::repetition),
+    column("QECP", &Equipment::quantity),
+};
+
 const QString kSteps = QStringLiteral(R"(
-SELECT AR.NPROCSIDENT, E.DPROCS, E.NPROCS
+SELECT %1
   FROM AR, EMPRSPROCS E
  WHERE AR.NMUNCP = ? AND AR.NSEQNC = ? AND AR.AINFRM = ? AND AR.NUNIDD = ?
    AND E.NMUNCP = AR.NMUNCP AND E.NSEQNC = AR.NSEQNC AND E.AINFRM = AR.AINFRM AND E.NUNIDD = AR.NUNIDD
    AND E.NPROCSIDENT = AR.NPROCSIDENT
- ORDER BY AR.NPROCSIDENT)");
+ ORDER BY AR.NPROCSIDENT)").arg(kStepColumns.listFrom("E", {{"NPROCSIDENT", "AR.NPROCSIDENT"}}));
 
 // Own machines are named by their register row, the others by the dictionary.
 const QString kSources = QStringLiteral(R"(
-SELECT A.CFONTE, M.DFONTE AS DFONTE1, M.NFONTEIDENT, A.QHORADIA, A.QDIAANO, A.NCHAMNIDENT
+SELECT %1
   FROM ARFONTE A, MAQNAEQUPM M
  WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCSIDENT = ?
    AND M.NMUNCP = A.NMUNCP AND M.NSEQNC = A.NSEQNC AND M.AINFRM = A.AINFRM AND M.NUNIDD = A.NUNIDD
    AND M.CFONTE = A.CFONTE AND M.NPROCSIDENT = A.NPROCSIDENT AND M.NFONTEIDENT = A.NFONTEIDENT
    AND M.CFONTE > 999000
 UNION
-SELECT A.CFONTE, DF.DFONTE AS DFONTE1, A.NFONTEIDENT, A.QHORADIA, A.QDIAANO, A.NCHAMNIDENT
+SELECT %2
   FROM ARFONTE A, DICNRFONTE DF
  WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCSIDENT = ?
    AND DF.CFONTE = A.CFONTE AND A.CFONTE < 999000
- ORDER BY 2 COLLATE NOCASE_PT, 3)");
+ ORDER BY DFONTE COLLATE NOCASE_PT, NFONTEIDENT)")
+                              .arg(kSourceColumns.listFrom("A", {{"DFONTE", "M.DFONTE"}}),
+                                   kSourceColumns.listFrom("A", {{"DFONTE", "DF.DFONTE"}}));
 
 const QString kMaterials = QStringLiteral(R"(
-SELECT A.CMATRIPRIMA, D.DMATRIPRIMA AS DMATRL, A.QMATRIPRIMA, U.CSIGLAUNIDDMEDDA
+SELECT %1
   FROM ARFONTEMATRIPRIMA A, DICNRMATRIPRIMA D, DICNRUNIDDMEDDA U
  WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCSIDENT = ?
    AND A.CFONTE = ? AND A.NFONTEIDENT = ?
    AND A.CMATRIPRIMA < 99990000 AND D.CMATRIPRIMA = A.CMATRIPRIMA AND U.CUNIDDMEDDA = A.CUNIDDMEDDA
 UNION
-SELECT A.CMATRIPRIMA, A.DMATRIPRIMA, A.QMATRIPRIMA, U.CSIGLAUNIDDMEDDA
+SELECT %2
   FROM ARFONTEMATRIPRIMA A, DICNRUNIDDMEDDA U
  WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCSIDENT = ?
    AND A.CFONTE = ? AND A.NFONTEIDENT = ?
    AND A.CMATRIPRIMA > 99990000 AND U.CUNIDDMEDDA = A.CUNIDDMEDDA
- ORDER BY 1)");
+ ORDER BY CMATRIPRIMA)")
+                                .arg(kMaterialColumns.listFrom("A", {{"DMATRIPRIMA", "D.DMATRIPRIMA"},
+                                                                     {"CSIGLAUNIDDMEDDA", "U.CSIGLAUNIDDMEDDA"}}),
+                                     kMaterialColumns.listFrom("A", {{"CSIGLAUNIDDMEDDA", "U.CSIGLAUNIDDMEDDA"}}));
 
 const QString kPollutants = QStringLiteral(R"(
-SELECT P.NPOLNT, D.DPOLNT, P.QCONCN, D1.CSIGLAUNIDDMEDDA, P.CUNIDDMEDDA, P.IFORMAOBTNC, P.QEMISSPOTNC,
-       D2.CSIGLAUNIDDMEDDA, P.CUNIDDMEDDA1
+SELECT %1
   FROM ARPOLNT P
   JOIN DICNRUNIDDMEDDA D1 ON D1.CUNIDDMEDDA = P.CUNIDDMEDDA
   JOIN DICNRPOLNT D ON D.NPOLNT = P.NPOLNT
   JOIN DICNRUNIDDMEDDA D2 ON D2.CUNIDDMEDDA = P.CUNIDDMEDDA1
  WHERE P.NMUNCP = ? AND P.NSEQNC = ? AND P.AINFRM = ? AND P.NUNIDD = ? AND P.NPROCS = ? AND P.NPROCSIDENT = ?
    AND P.CFONTE = ? AND P.NFONTEIDENT = ?
- ORDER BY D.DPOLNT COLLATE NOCASE_PT)");
+ ORDER BY D.DPOLNT COLLATE NOCASE_PT)")
+                                 .arg(kPollutantColumns.listFrom("P", {{"DPOLNT", "D.DPOLNT"},
+                                                                       {"CSIGLAUNIDDMEDDA", "D1.CSIGLAUNIDDMEDDA"},
+                                                                       {"CSIGLAUNIDDMEDDA1", "D2.CSIGLAUNIDDMEDDA"}}));
 
 const QString kEquipment = QStringLiteral(R"(
-SELECT E.NECP, D.DECP, E.NSEQNCECP, E.SREPTCECP, E.QECP
+SELECT %1
   FROM DICNRECP D JOIN ARECP E ON D.NECP = E.NECP
  WHERE E.NMUNCP = ? AND E.NSEQNC = ? AND E.AINFRM = ? AND E.NUNIDD = ? AND E.NPROCS = ? AND E.NPROCSIDENT = ?
    AND E.CFONTE = ? AND E.NFONTEIDENT = ?
- ORDER BY E.NSEQNCECP)");
+ ORDER BY E.NSEQNCECP)").arg(kEquipmentColumns.listFrom("E", {{"DECP", "D.DECP"}}));
 
 // Every row below a step carries the step's key, every row below a source
 // the source's: they are matched column by column.
@@ -89,11 +145,6 @@ QVariantList detailParams(const Unit& unit, const Step& step, const Source& sour
     return unitParams(unit) + QVariantList{step.nprocs, step.nprocsident, source.cfonte, source.nfonteident};
 }
 
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 void execute(platform::Database& db, const QString& sql, const QVariantList& params)
 {
     db.execute(sql, params);
@@ -105,7 +156,7 @@ QList<Step> steps(platform::Database& db, const Unit& unit)
 {
     QList<Step> out;
     for (const platform::Row& r : db.query(kSteps, unitParams(unit)))
-        out.append({r.value(0).toInt(), r.value(2).toLongLong(), text(r.value(1))});
+        out.append(kStepColumns.read(r));
     return out;
 }
 
@@ -114,8 +165,7 @@ QList<Source> sources(platform::Database& db, const Unit& unit, const Step& step
     const QVariantList half = unitParams(unit) + QVariantList{step.nprocsident};
     QList<Source> out;
     for (const platform::Row& r : db.query(kSources, half + half))
-        out.append({r.value(0).toLongLong(), text(r.value(1)), r.value(2).toInt(), r.value(3), r.value(4),
-                    r.value(5)});
+        out.append(kSourceColumns.read(r));
     return out;
 }
 
@@ -125,7 +175,7 @@ QList<Material> materials(platform::Database& db, const Unit& unit, const Step& 
         unitParams(unit) + QVariantList{step.nprocsident, source.cfonte, source.nfonteident};
     QList<Material> out;
     for (const platform::Row& r : db.query(kMaterials, half + half))
-        out.append({r.value(0).toLongLong(), text(r.value(1)), r.value(2), text(r.value(3))});
+        out.append(kMaterialColumns.read(r));
     return out;
 }
 
@@ -133,8 +183,7 @@ QList<Pollutant> pollutants(platform::Database& db, const Unit& unit, const Step
 {
     QList<Pollutant> out;
     for (const platform::Row& r : db.query(kPollutants, detailParams(unit, step, source)))
-        out.append({r.value(0).toInt(), text(r.value(1)), r.value(2), text(r.value(3)), r.value(4), r.value(5),
-                    r.value(6), text(r.value(7)), r.value(8)});
+        out.append(kPollutantColumns.read(r));
     return out;
 }
 
@@ -142,7 +191,7 @@ QList<Equipment> equipment(platform::Database& db, const Unit& unit, const Step&
 {
     QList<Equipment> out;
     for (const platform::Row& r : db.query(kEquipment, detailParams(unit, step, source)))
-        out.append({r.value(0).toInt(), text(r.value(1)), r.value(2).toInt(), text(r.value(3)), r.value(4)});
+        out.append(kEquipmentColumns.read(r));
     return out;
 }
 

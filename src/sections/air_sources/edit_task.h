@@ -19,6 +19,19 @@ struct EditTask {
     qint32 itemSequence = 0;         // NSEQNCECP of the equipment altered
 };
 
+// The levels of the tree, from the top.
+enum class Level { Step, Source, Material, Pollutant, Equipment };
+
+// What an operation edits: its level, and whether it includes a row there
+// or alters the one handed over.
+struct Operation {
+    Level level = Level::Step;
+    bool include = true;
+};
+// The operation a task's name stands for; none for a name the editor does
+// not take.
+std::optional<Operation> operationOf(const QString& name);
+
 // The edit screen as the list sees it. prepare reads what it is handed from
 // the store and fills the screen; false when a row is not there (the list
 // then reports it and stays).
