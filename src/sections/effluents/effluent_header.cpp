@@ -6,19 +6,6 @@ namespace effluents {
 
 namespace {
 
-// The effluent with its name and its final disposal's name, as the list
-// shows them: the row's own name for a user code, else the dictionary's.
-constexpr const char* kHeader = R"(
-SELECT A.IMETDOVAZAO, A.NPERDCLANCMDIA, A.QDESCTHORA, A.DDISPSFINALCOMPM, A.QVAZAORECRC, A.QVAZAOLANCM,
-       A.QQ710, A.QEXPNTQ710, A.NPROCS, A.NPROCSIDENT,
-       CASE WHEN A.NPROCS >= 999000 AND A.NPROCS <= 999900 THEN A.DDESPJ ELSE D.DDESPJ END,
-       A.QVAZAO, A.QDESCT, A.NDISPSFINAL, F.DDISPSFINAL
-  FROM AGUA A
-  LEFT JOIN DICNRDESPJ D ON D.NDESPJ = A.NPROCS
-  LEFT JOIN DICNRDISPSFINAL F ON F.NDISPSFINAL = A.NDISPSFINAL
- WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.NUNIDD = ? AND A.NPROCS = ? AND A.NPROCSIDENT = ?
-)";
-
 QString shown(const QVariant& value)
 {
     if (value.isNull())
@@ -31,6 +18,67 @@ QString shown(const QVariant& value)
         return value.toString();
     }
 }
+
+// "nn/ddd" of a stored nn x 1000 + ddd; empty for none.
+QString periodShown(const QVariant& value)
+{
+    if (Trata_Nulo(value).isEmpty())
+        return QString();
+    return QStringLiteral("%1/%2")
+        .arg(value.toLongLong() / 1000, 2, 10, QLatin1Char('0'))
+        .arg(value.toLongLong() % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// Each box once: its name on the screens, the column it shows (read from
+// the AGUA row unless its expression says otherwise) and how it shows it,
+// in the order the list fills them.
+struct HeaderBox {
+    const char* box;
+    const char* column;
+    QString EffluentHeader::*member;
+    QString (*show)(const QVariant&);
+    const char* expression = nullptr;
+};
+
+const HeaderBox kBoxes[] = {
+    {"txtimetdovazao", "IMETDOVAZAO", &EffluentHeader::txtimetdovazao, Trata_Nulo},
+    {"txtnperdclancmdia", "NPERDCLANCMDIA", &EffluentHeader::txtnperdclancmdia, periodShown},
+    {"txtqdescthora", "QDESCTHORA", &EffluentHeader::txtqdescthora, Trata_Nulo},
+    {"txtddispsfinalcompm", "DDISPSFINALCOMPM", &EffluentHeader::txtddispsfinalcompm, Trata_Nulo},
+    {"txtqvazaorecrc", "QVAZAORECRC", &EffluentHeader::txtqvazaorecrc, Trata_Nulo},
+    {"txtqvazaolancm", "QVAZAOLANCM", &EffluentHeader::txtqvazaolancm, Trata_Nulo},
+    {"txtq710", "QQ710", &EffluentHeader::txtq710, Trata_Nulo},
+    {"txtqexpntq710", "QEXPNTQ710", &EffluentHeader::txtqexpntq710, Trata_Nulo},
+    {"txtnprocs", "NPROCS", &EffluentHeader::txtnprocs, shown},
+    {"txtnProcsIdent", "NPROCSIDENT", &EffluentHeader::txtnProcsIdent, shown},
+    // The row's own name for a user code, else the dictionary's.
+    {"txtdProcs", "DDESPJ", &EffluentHeader::txtdProcs, shown,
+     "CASE WHEN A.NPROCS >= 999000 AND A.NPROCS <= 999900 THEN A.DDESPJ ELSE D.DDESPJ END"},
+    {"txtqVazao", "QVAZAO", &EffluentHeader::txtqVazao, Trata_Nulo},
+    {"txtqdesct", "QDESCT", &EffluentHeader::txtqdesct, Trata_Nulo},
+    {"txtndispsfinal", "NDISPSFINAL", &EffluentHeader::txtndispsfinal, shown},
+    {"txtddispsresmdfinal", "DDISPSFINAL", &EffluentHeader::txtddispsresmdfinal, shown, "F.DDISPSFINAL"},
+};
+
+QString selectList()
+{
+    QStringList list;
+    for (const HeaderBox& b : kBoxes) {
+        const QString column = QLatin1String(b.column);
+        list << (b.expression ? QLatin1String(b.expression) : QLatin1String("A.") + column) + QLatin1String(" AS ") +
+                    column;
+    }
+    return list.join(QLatin1String(", "));
+}
+
+// The effluent with its name and its final disposal's name, as the list
+// shows them.
+const QString kHeader = QStringLiteral("SELECT %1 FROM AGUA A"
+                                       " LEFT JOIN DICNRDESPJ D ON D.NDESPJ = A.NPROCS"
+                                       " LEFT JOIN DICNRDISPSFINAL F ON F.NDISPSFINAL = A.NDISPSFINAL"
+                                       " WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.NUNIDD = ? AND A.NPROCS = ?"
+                                       " AND A.NPROCSIDENT = ?")
+                            .arg(selectList());
 
 }  // namespace
 
@@ -47,50 +95,30 @@ QString Trata_Nulo(const QVariant& value)
 
 QList<std::pair<const char*, QString>> EffluentHeader::boxes() const
 {
-    return {{"txtimetdovazao", txtimetdovazao},
-            {"txtnperdclancmdia", txtnperdclancmdia},
-            {"txtqdescthora", txtqdescthora},
-            {"txtddispsfinalcompm", txtddispsfinalcompm},
-            {"txtqvazaorecrc", txtqvazaorecrc},
-            {"txtqvazaolancm", txtqvazaolancm},
-            {"txtq710", txtq710},
-            {"txtqexpntq710", txtqexpntq710},
-            {"txtnprocs", txtnprocs},
-            {"txtnProcsIdent", txtnProcsIdent},
-            {"txtdProcs", txtdProcs},
-            {"txtqVazao", txtqVazao},
-            {"txtqdesct", txtqdesct},
-            {"txtndispsfinal", txtndispsfinal},
-            {"txtddispsresmdfinal", txtddispsresmdfinal}};
+    QList<std::pair<const char*, QString>> out;
+    for (const HeaderBox& b : kBoxes)
+        out.append({b.box, this->*b.member});
+    return out;
+}
+
+QVariantMap EffluentHeader::byColumn() const
+{
+    QVariantMap out;
+    for (const HeaderBox& b : kBoxes)
+        out.insert(QLatin1String(b.column), this->*b.member);
+    return out;
 }
 
 std::optional<EffluentHeader> readHeader(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                          const EffluentKey& effluent)
 {
-    const platform::Rows rows = db.query(kHeader, {key.code.nmuncp, key.code.nseqnc, unit, effluent.nprocs,
-                                                   effluent.nprocsident});
-    if (rows.isEmpty())
+    const std::optional<platform::Row> row =
+        db.first(kHeader, {key.code.nmuncp, key.code.nseqnc, unit, effluent.nprocs, effluent.nprocsident});
+    if (!row)
         return std::nullopt;
-    const platform::Row& r = rows.first();
     EffluentHeader h;
-    h.txtimetdovazao = Trata_Nulo(r.value(0));
-    const QString period = Trata_Nulo(r.value(1));
-    h.txtnperdclancmdia = period.isEmpty() ? QString() : QStringLiteral("%1/%2")
-                                                              .arg(r.value(1).toLongLong() / 1000, 2, 10, QLatin1Char('0'))
-                                                              .arg(r.value(1).toLongLong() % 1000, 3, 10, QLatin1Char('0'));
-    h.txtqdescthora = Trata_Nulo(r.value(2));
-    h.txtddispsfinalcompm = Trata_Nulo(r.value(3));
-    h.txtqvazaorecrc = Trata_Nulo(r.value(4));
-    h.txtqvazaolancm = Trata_Nulo(r.value(5));
-    h.txtq710 = Trata_Nulo(r.value(6));
-    h.txtqexpntq710 = Trata_Nulo(r.value(7));
-    h.txtnprocs = shown(r.value(8));
-    h.txtnProcsIdent = shown(r.value(9));
-    h.txtdProcs = shown(r.value(10));
-    h.txtqVazao = Trata_Nulo(r.value(11));
-    h.txtqdesct = Trata_Nulo(r.value(12));
-    h.txtndispsfinal = shown(r.value(13));
-    h.txtddispsresmdfinal = shown(r.value(14));
+    for (const HeaderBox& b : kBoxes)
+        h.*b.member = b.show((*row)[QLatin1String(b.column)]);
     return h;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -36,6 +37,8 @@ struct EffluentHeader {
 
     // The fifteen (name, text) pairs in the order the list fills them.
     QList<std::pair<const char*, QString>> boxes() const;
+    // The texts by the columns they show, for an editor's binder.
+    QVariantMap byColumn() const;
 };
 
 // The effluent of the unit; none when its row is not there.

@@ -15,6 +15,7 @@ namespace effluents::effluent_rules {
 struct Draft {
     QString operation;  // "ID" or "AD"
     QString txtnprocs;
+    QString txtnProcsIdent;  // the step the alteration keys the row by
     QString txtdProcs;
     QString txtqVazao;
     QString txtimetdovazao;

@@ -1,11 +1,35 @@
 #include "sections/effluents/effluent_store.h"
 
+#include "core/row_columns.h"
+
 namespace effluents::effluent_store {
 
 namespace {
 
+// The effluent's quantities, disposal and Q7,10, which the include writes
+// after its keys and name and the alteration rewrites.
+const core::RowColumns<Values> kFlows{
+    core::column("QVAZAO", &Values::qvazao),
+    core::column("IMETDOVAZAO", &Values::imetdovazao),
+    core::column("NPERDCLANCMDIA", &Values::nperdclancmdia),
+    core::column("QDESCT", &Values::qdesct),
+    core::column("QDESCTHORA", &Values::qdescthora),
+    core::column("NDISPSFINAL", &Values::ndispsfinal),
+    core::column("DDISPSFINALCOMPM", &Values::ddispsfinalcompm),
+    core::column("QQ710", &Values::qq710),
+    core::column("QEXPNTQ710", &Values::qexpntq710),
+    core::column("QVAZAORECRC", &Values::qvazaorecrc),
+    core::column("QVAZAOLANCM", &Values::qvazaolancm),
+};
+
+// A group, an item or a final disposal, by the names its statement gives.
+const core::RowColumns<Item> kItem{
+    core::column("CODE", &Item::code),
+    core::column("NAME", &Item::text),
+};
+
 constexpr const char* kSteps = R"(
-SELECT P.NPROCSIDENT, P.DPROCS, D.NDESPJ
+SELECT P.NPROCSIDENT AS NPROCSIDENT, P.DPROCS AS DPROCS, D.NDESPJ AS NDESPJ
   FROM EMPRSPROCS P
   JOIN DICNRPROCS D ON D.NPROCS = P.NPROCS
  WHERE P.NMUNCP = ? AND P.NSEQNC = ? AND P.AINFRM = ? AND P.NUNIDD = ?
@@ -17,24 +41,24 @@ SELECT P.NPROCSIDENT, P.DPROCS, -1
 )";
 
 constexpr const char* kGroups = R"(
-SELECT NDESPJ, DDESPJ FROM DICNRDESPJ WHERE substr(CAST(NDESPJ AS TEXT), -2) = '00'
+SELECT NDESPJ AS CODE, DDESPJ AS NAME FROM DICNRDESPJ WHERE substr(CAST(NDESPJ AS TEXT), -2) = '00'
 UNION
 SELECT NPROCS, DDESPJ FROM AGUA WHERE NPROCS > 999000 AND NPROCS < 999900
  ORDER BY 2
 )";
 
 constexpr const char* kGroupItems = R"(
-SELECT NDESPJ, DDESPJ FROM DICNRDESPJ
+SELECT NDESPJ AS CODE, DDESPJ AS NAME FROM DICNRDESPJ
  WHERE substr(CAST(NDESPJ + 1000000 AS TEXT), 2, 4) = ? AND substr(CAST(NDESPJ AS TEXT), -2) <> '00'
  ORDER BY DDESPJ
 )";
 
 constexpr const char* kOwnItems = R"(
-SELECT NPROCS, DDESPJ FROM AGUA WHERE DDESPJ = ? AND NPROCS = ?
+SELECT NPROCS AS CODE, DDESPJ AS NAME FROM AGUA WHERE DDESPJ = ? AND NPROCS = ?
 )";
 
 constexpr const char* kDisposals = R"(
-SELECT NDISPSFINAL, DDISPSFINAL FROM DICNRDISPSFINAL ORDER BY DDISPSFINALRESMD
+SELECT NDISPSFINAL AS CODE, DDISPSFINAL AS NAME FROM DICNRDISPSFINAL ORDER BY DDISPSFINALRESMD
 )";
 
 constexpr const char* kStepHasEffluent = R"(
@@ -54,30 +78,25 @@ constexpr const char* kHighestOwn = R"(
 SELECT max(NPROCS) FROM AGUA WHERE NPROCS < 999900
 )";
 
-constexpr const char* kInsert = R"(
-INSERT INTO AGUA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, DDESPJ, QVAZAO, IMETDOVAZAO,
-                  NPERDCLANCMDIA, QDESCT, QDESCTHORA, NDISPSFINAL, DDISPSFINALCOMPM, QQ710, QEXPNTQ710,
-                  QVAZAORECRC, QVAZAOLANCM)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-)";
+const QString kInsert =
+    QStringLiteral("INSERT INTO AGUA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, DDESPJ, %1)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, %2)")
+        .arg(kFlows.list(), kFlows.placeholders());
 
 constexpr const char* kMarkInventory = R"(
 UPDATE EMPRSINVNT SET SINVNTAGUA = -1 WHERE NMUNCP = ? AND NSEQNC = ?
 )";
 
-constexpr const char* kUpdate = R"(
-UPDATE AGUA
-   SET QVAZAO = ?, IMETDOVAZAO = ?, NPERDCLANCMDIA = ?, QDESCT = ?, QDESCTHORA = ?, NDISPSFINAL = ?,
-       DDISPSFINALCOMPM = ?, QQ710 = ?, QEXPNTQ710 = ?, QVAZAORECRC = ?, QVAZAOLANCM = ?,
-       DDESPJ = CASE WHEN ? THEN ? ELSE DDESPJ END
- WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?
-)";
+const QString kUpdate =
+    QStringLiteral("UPDATE AGUA SET %1, DDESPJ = CASE WHEN ? THEN ? ELSE DDESPJ END"
+                   " WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ?")
+        .arg(kFlows.assignments());
 
 QList<Item> itemsOf(const platform::Rows& rows)
 {
     QList<Item> out;
     for (const platform::Row& r : rows)
-        out.append({r.value(1).toString(), r.value(0).toLongLong()});
+        out.append(kItem.read(r));
     return out;
 }
 
@@ -91,9 +110,10 @@ QList<Step> steps(platform::Database& db, const core::DeclarationKey& key, qint3
     QList<Step> out;
     for (const platform::Row& r : db.query(kSteps, params)) {
         Step s;
-        s.nprocsident = r.value(0).toInt();
-        s.text = QString::number(s.nprocsident) + QStringLiteral(" - ") + r.value(1).toString();
-        s.suggested = r.value(2).isNull() ? -1 : r.value(2).toLongLong();
+        s.nprocsident = r["NPROCSIDENT"].toInt();
+        s.text = QString::number(s.nprocsident) + QStringLiteral(" - ") + r["DPROCS"].toString();
+        const QVariant suggested = r["NDESPJ"];
+        s.suggested = suggested.isNull() ? -1 : suggested.toLongLong();
         out.append(s);
     }
     return out;
@@ -146,20 +166,16 @@ std::optional<qint64> highestOwnCode(platform::Database& db)
 
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Values& v)
 {
-    QVariantList params = core::keyParams(key);
-    params << unit << v.nprocs << v.nprocsident << v.ddespj << v.qvazao << v.imetdovazao << v.nperdclancmdia
-           << v.qdesct << v.qdescthora << v.ndispsfinal << v.ddispsfinalcompm << v.qq710 << v.qexpntq710
-           << v.qvazaorecrc << v.qvazaolancm;
-    db.execute(kInsert, params);
+    db.execute(kInsert, core::keyParams(key) + QVariantList{unit, v.nprocs, v.nprocsident, v.ddespj} +
+                            kFlows.values(v));
     db.execute(kMarkInventory, core::keyParams(key.code));
 }
 
 void update(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Values& v, bool writeName)
 {
-    const int changed =
-        db.execute(kUpdate, {v.qvazao, v.imetdovazao, v.nperdclancmdia, v.qdesct, v.qdescthora, v.ndispsfinal,
-                             v.ddispsfinalcompm, v.qq710, v.qexpntq710, v.qvazaorecrc, v.qvazaolancm, writeName ? 1 : 0,
-                             v.ddespj, key.code.nmuncp, key.code.nseqnc, unit, v.nprocs, v.nprocsident});
+    const int changed = db.execute(kUpdate, kFlows.values(v) + QVariantList{writeName ? 1 : 0, v.ddespj, key.code.nmuncp,
+                                                                            key.code.nseqnc, unit, v.nprocs,
+                                                                            v.nprocsident});
     if (changed == 0)
         platform::noCurrentRecord();
 }

@@ -348,27 +348,29 @@ void frminvaguap::connectRules()
     // In the order the stored pollutant fills them: its final unit computes
     // the loads with what is in by then, and the stored loads follow. The
     // periodicity is bound once its list is in.
-    binder_.text(txtnPolnt, kPollutant)
-        .text(txtdpolntresmd, kName)
-        .text(txtqconcnbruta, kRaw, Trata_Nulo)
-        .text(TXTISINALCONCNBRUTA, kRawSign, Trata_Nulo)
-        .text(TXTQEXPNTCONCNBRUTA, kRawExponent, Trata_Nulo)
-        .text(txtcuniddmedda, kRawUnit, Trata_Nulo)
-        .text(txtcuniddmedda1, kFinalUnit, Trata_Nulo)
-        .text(TXTQCARGABRUTA, kRawLoad, Trata_Nulo)
-        .text(TXTISINALCARGABRUTA, kRawLoadSign, Trata_Nulo)
-        .text(TXTQEXPNTCARGABRUTA, kRawLoadExponent, Trata_Nulo)
-        .text(TXTQCONCNFINAL, kFinalConc, Trata_Nulo)
-        .text(TXTISINALCONCNFINAL, kFinalSign, Trata_Nulo)
-        .text(TXTQEXPNTCONCNFINAL, kFinalExponent, Trata_Nulo)
-        .text(TXTQCARGAFINAL, kFinalLoad, Trata_Nulo)
-        .text(TXTISINALCARGAFINAL, kFinalLoadSign, Trata_Nulo)
-        .text(TXTQEXPNTCARGAFINAL, kFinalLoadExponent, Trata_Nulo)
-        .number(txttotalefici, kEfficiency)
-        .text(TXTSIGLA, kRawSymbol)
-        .text(TXTSIGLA1, kFinalSymbol)
-        .choice(cboiformaobtnc, kForm, {QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("S")})
-        .yesNo(optMontr, kMonitored, optnmontr);
+    using rules::Draft;
+    binder_.text(txtnPolnt, kPollutant, &Draft::txtnPolnt)
+        .text(txtdpolntresmd, kName, &Draft::txtdpolntresmd)
+        .text(txtqconcnbruta, kRaw, &Draft::txtqconcnbruta, Trata_Nulo)
+        .text(TXTISINALCONCNBRUTA, kRawSign, &Draft::TXTISINALCONCNBRUTA, Trata_Nulo)
+        .text(TXTQEXPNTCONCNBRUTA, kRawExponent, &Draft::TXTQEXPNTCONCNBRUTA, Trata_Nulo)
+        .text(txtcuniddmedda, kRawUnit, &Draft::txtcuniddmedda, Trata_Nulo)
+        .text(txtcuniddmedda1, kFinalUnit, &Draft::txtcuniddmedda1, Trata_Nulo)
+        .text(TXTQCARGABRUTA, kRawLoad, &Draft::TXTQCARGABRUTA, Trata_Nulo)
+        .text(TXTISINALCARGABRUTA, kRawLoadSign, &Draft::TXTISINALCARGABRUTA, Trata_Nulo)
+        .text(TXTQEXPNTCARGABRUTA, kRawLoadExponent, &Draft::TXTQEXPNTCARGABRUTA, Trata_Nulo)
+        .text(TXTQCONCNFINAL, kFinalConc, &Draft::TXTQCONCNFINAL, Trata_Nulo)
+        .text(TXTISINALCONCNFINAL, kFinalSign, &Draft::TXTISINALCONCNFINAL, Trata_Nulo)
+        .text(TXTQEXPNTCONCNFINAL, kFinalExponent, &Draft::TXTQEXPNTCONCNFINAL, Trata_Nulo)
+        .text(TXTQCARGAFINAL, kFinalLoad, &Draft::TXTQCARGAFINAL, Trata_Nulo)
+        .text(TXTISINALCARGAFINAL, kFinalLoadSign, &Draft::TXTISINALCARGAFINAL, Trata_Nulo)
+        .text(TXTQEXPNTCARGAFINAL, kFinalLoadExponent, &Draft::TXTQEXPNTCARGAFINAL, Trata_Nulo)
+        .number(txttotalefici, kEfficiency, &Draft::txttotalefici);
+    // The units' symbols are shown only; the save reads the units.
+    binder_.FieldBinder::text(TXTSIGLA, kRawSymbol).text(TXTSIGLA1, kFinalSymbol);
+    binder_.choice(cboiformaobtnc, kForm, {QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("S")},
+                   &Draft::cboiformaobtnc)
+        .yesNo(optMontr, kMonitored, &Draft::monitored, optnmontr);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
@@ -381,7 +383,7 @@ void frminvaguap::Form_Load()
         periods << QString::number(e.code);
     }
     cmbPerdc->setCurrentIndex(-1);
-    binder_.choice(cmbPerdc, kPeriod, periods);
+    binder_.choice(cmbPerdc, kPeriod, periods, &rules::Draft::cmbPerdc);
     cboiformaobtnc->addItems({QStringLiteral("T-Dado Teórico"), QStringLiteral("C-Amostragem Composta"),
                               QStringLiteral("S-Amostragem Simples")});
     cboiformaobtnc->setCurrentIndex(-1);
@@ -441,23 +443,10 @@ void frminvaguap::fillPollutant(const store::Pollutant& p, std::optional<qint32>
     };
     // A stored 0 is an efficiency too; pH, temperature, solids and colour have none.
     const bool semEficiencia = p.npolnt >= 100 && p.npolnt <= 103;
-    const QVariantMap stored{
+    QVariantMap stored = store::byColumn(p);
+    stored.insert(QVariantMap{
         {kPollutant, p.npolnt},
         {kName, p.description},
-        {kRaw, p.qconcnbruta},
-        {kRawSign, p.isinalconcnbruta},
-        {kRawExponent, p.qexpntconcnbruta},
-        {kRawUnit, p.cuniddmedda},
-        {kFinalUnit, p.cuniddmedda1},
-        {kRawLoad, p.qcargabruta},
-        {kRawLoadSign, p.isinalcargabruta},
-        {kRawLoadExponent, p.qexpntcargabruta},
-        {kFinalConc, p.qconcnfinal},
-        {kFinalSign, p.isinalconcnfinal},
-        {kFinalExponent, p.qexpntconcnfinal},
-        {kFinalLoad, p.qcargafinal},
-        {kFinalLoadSign, p.isinalcargafinal},
-        {kFinalLoadExponent, p.qexpntcargafinal},
         {kEfficiency, semEficiencia ? QVariant() : p.peficntratm},
         {kRawSymbol, symbol(p.cuniddmedda)},
         {kFinalSymbol, symbol(p.cuniddmedda1)},
@@ -465,7 +454,7 @@ void frminvaguap::fillPollutant(const store::Pollutant& p, std::optional<qint32>
         {kMonitored, nperdc.has_value()},
         // The list holds the periodicities in code order, from 1.
         {kPeriod, nperdc ? cmbPerdc->itemData(*nperdc - 1) : QVariant()},
-    };
+    });
     binder_.load([&](const QString& column) { return stored.value(column); });
     if (p.npolnt > 900) {
         pnldpolnt->setEnabled(true);
@@ -478,13 +467,11 @@ void frminvaguap::Form_Activate()
     // The pollutant, its form, its concentrations with their signs,
     // exponents and units, and its monitoring; the name of a user pollutant
     // being altered too.
-    QList<const QWidget*> compared{txtnPolnt,           cboiformaobtnc,  txtqconcnbruta, TXTISINALCONCNBRUTA,
-                                   TXTQEXPNTCONCNBRUTA, txtcuniddmedda,  TXTQCONCNFINAL, TXTISINALCONCNFINAL,
-                                   TXTQEXPNTCONCNFINAL, txtcuniddmedda1, optMontr,       optnmontr,
-                                   cmbPerdc};
+    QStringList compared{kPollutant, kForm,       kRaw,       kRawSign,       kRawExponent, kRawUnit,
+                         kFinalConc, kFinalSign, kFinalExponent, kFinalUnit, kMonitored, kPeriod};
     if (ctx.gOperacao != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
-        compared << txtdpolntresmd;
-    binder_.snapshot().setFields(compared);
+        compared << kName;
+    binder_.compareOnly(compared);
     binder_.snapshot().take();
     snapshotTaken_ = true;
     applyUnchanged(true);
@@ -690,19 +677,10 @@ void frminvaguap::applyUnchanged(bool unchanged)
 
 rules::Draft frminvaguap::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    rules::Draft d;
-    d.txtnPolnt = v[kPollutant].toString();
-    d.txtdpolntresmd = v[kName].toString();
-    d.cboiformaobtnc = v[kForm].toString();
-    d.txtqconcnbruta = v[kRaw].toString();
-    d.TXTQCONCNFINAL = v[kFinalConc].toString();
-    d.txtcuniddmedda = v[kRawUnit].toString();
-    d.txtcuniddmedda1 = v[kFinalUnit].toString();
-    const QVariant monitored = v[kMonitored];
-    d.sim = !monitored.isNull() && monitored.toBool();
-    d.nao = !monitored.isNull() && !monitored.toBool();
-    d.periodicidade = !v[kPeriod].toString().isEmpty();
+    rules::Draft d = binder_.draft();
+    d.sim = d.monitored == true;
+    d.nao = d.monitored == false;
+    d.periodicidade = !d.cmbPerdc.isEmpty();
     return d;
 }
 
@@ -746,28 +724,8 @@ void frminvaguap::cmdOk_Click()
 
 store::Save frminvaguap::saveOf(const rules::Draft& d) const
 {
-    const QVariantMap v = binder_.draft();
-    const auto text = [&v](const QString& column) { return v[column].toString(); };
-    rules::Boxes b;
-    b.txtqconcnbruta = text(kRaw);
-    b.TXTISINALCONCNBRUTA = text(kRawSign);
-    b.TXTQEXPNTCONCNBRUTA = text(kRawExponent);
-    b.txtcuniddmedda = text(kRawUnit);
-    b.TXTQCONCNFINAL = text(kFinalConc);
-    b.TXTISINALCONCNFINAL = text(kFinalSign);
-    b.TXTQEXPNTCONCNFINAL = text(kFinalExponent);
-    b.txtcuniddmedda1 = text(kFinalUnit);
-    b.txttotalefici = text(kEfficiency);
-    b.TXTQCARGABRUTA = text(kRawLoad);
-    b.TXTISINALCARGABRUTA = text(kRawLoadSign);
-    b.TXTQEXPNTCARGABRUTA = text(kRawLoadExponent);
-    b.TXTQCARGAFINAL = text(kFinalLoad);
-    b.TXTISINALCARGAFINAL = text(kFinalLoadSign);
-    b.TXTQEXPNTCARGAFINAL = text(kFinalLoadExponent);
-    store::Save s = rules::saveOf(d, b);
+    store::Save s = rules::saveOf(d);
     s.effluent = *task_.effluent;
-    if (const QString period = text(kPeriod); !period.isEmpty())
-        s.nperdc = period.toInt();
     return s;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/pollutant_rules.h"
@@ -138,7 +138,7 @@ private:
 
     EffluentTask task_;
     QString target_;
-    core::FieldBinder binder_;
+    core::DraftBinder<pollutant_rules::Draft> binder_;
     bool snapshotTaken_ = false;
     QWidget* leavingFinalFor_ = nullptr;
     bool pickingUnit_ = false;  // the picker is setting the final unit

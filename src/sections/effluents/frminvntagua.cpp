@@ -43,20 +43,6 @@ const QString kList = QStringLiteral("frminvntaguar");
 const QString kIC = QStringLiteral("IC");
 const QString kID = QStringLiteral("ID");
 const QString kAD = QStringLiteral("AD");
-const QString kMethod = QStringLiteral("IMETDOVAZAO");
-const QString kPeriod = QStringLiteral("NPERDCLANCMDIA");
-const QString kHours = QStringLiteral("QDESCTHORA");
-const QString kComplement = QStringLiteral("DDISPSFINALCOMPM");
-const QString kRecirculated = QStringLiteral("QVAZAORECRC");
-const QString kDischarged = QStringLiteral("QVAZAOLANCM");
-const QString kQ710 = QStringLiteral("QQ710");
-const QString kQ710Exponent = QStringLiteral("QEXPNTQ710");
-const QString kEffluent = QStringLiteral("NPROCS");
-const QString kStep = QStringLiteral("NPROCSIDENT");
-const QString kName = QStringLiteral("DDESPJ");
-const QString kFlow = QStringLiteral("QVAZAO");
-const QString kVolume = QStringLiteral("QDESCT");
-const QString kDisposal = QStringLiteral("NDISPSFINAL");
 
 constexpr int kDisposalWidth = 1425;
 constexpr int kDisposalWideWidth = 3650;
@@ -397,25 +383,24 @@ void frminvntagua::connectFields()
 
     // In the order the stored effluent fills them: the method and the
     // disposal codes choose their lists' entries as they come in.
-    binder_.text(txtimetdovazao, kMethod)
-        .text(txtnperdclancmdia, kPeriod)
-        .text(txtqdescthora, kHours)
-        .text(txtddispsfinalcompm, kComplement)
-        .text(txtqvazaorecrc, kRecirculated)
-        .text(txtqvazaolancm, kDischarged)
-        .text(txtq710, kQ710)
-        .text(txtqexpntq710, kQ710Exponent)
-        .text(txtnprocs, kEffluent)
-        .text(txtnProcsIdent, kStep)
-        .text(txtdProcs, kName)
-        .text(txtqVazao, kFlow)
-        .text(txtqdesct, kVolume)
-        .text(txtndispsfinal, kDisposal);
-    // The step is no column of the row but one of the unit's steps, chosen
-    // by its number; the snapshot reads it by its place in the list.
-    binder_.snapshot().setFields({txtnprocs, txtnProcsIdent, txtqVazao, txtimetdovazao, txtnperdclancmdia, txtqdesct,
-                                  txtqdescthora, txtndispsfinal, txtddispsfinalcompm, txtqvazaorecrc, txtqvazaolancm,
-                                  txtq710, txtqexpntq710, txtdetapa, txtdProcs});
+    using rules::Draft;
+    binder_.text(txtimetdovazao, QStringLiteral("IMETDOVAZAO"), &Draft::txtimetdovazao)
+        .text(txtnperdclancmdia, QStringLiteral("NPERDCLANCMDIA"), &Draft::txtnperdclancmdia)
+        .text(txtqdescthora, QStringLiteral("QDESCTHORA"), &Draft::txtqdescthora)
+        .text(txtddispsfinalcompm, QStringLiteral("DDISPSFINALCOMPM"), &Draft::txtddispsfinalcompm)
+        .text(txtqvazaorecrc, QStringLiteral("QVAZAORECRC"), &Draft::txtqvazaorecrc)
+        .text(txtqvazaolancm, QStringLiteral("QVAZAOLANCM"), &Draft::txtqvazaolancm)
+        .text(txtq710, QStringLiteral("QQ710"), &Draft::txtq710)
+        .text(txtqexpntq710, QStringLiteral("QEXPNTQ710"), &Draft::txtqexpntq710)
+        .text(txtnprocs, QStringLiteral("NPROCS"), &Draft::txtnprocs)
+        .text(txtnProcsIdent, QStringLiteral("NPROCSIDENT"), &Draft::txtnProcsIdent)
+        .text(txtdProcs, QStringLiteral("DDESPJ"), &Draft::txtdProcs)
+        .text(txtqVazao, QStringLiteral("QVAZAO"), &Draft::txtqVazao)
+        .text(txtqdesct, QStringLiteral("QDESCT"), &Draft::txtqdesct)
+        .text(txtndispsfinal, QStringLiteral("NDISPSFINAL"), &Draft::txtndispsfinal)
+        // The step is no column of the row but one of the unit's steps,
+        // chosen by its number; the snapshot reads it by its place in the list.
+        .compared(txtdetapa);
     binder_.snapshot().setReader([this](const QWidget* field) {
         return field == txtdetapa ? QString::number(txtdetapa->currentIndex()) : core::fieldValue(field);
     });
@@ -473,20 +458,7 @@ bool frminvntagua::prepare(const EffluentTask& task)
                 found = false;
                 return;
             }
-            const QVariantMap stored{{kMethod, h->txtimetdovazao},
-                                     {kPeriod, h->txtnperdclancmdia},
-                                     {kHours, h->txtqdescthora},
-                                     {kComplement, h->txtddispsfinalcompm},
-                                     {kRecirculated, h->txtqvazaorecrc},
-                                     {kDischarged, h->txtqvazaolancm},
-                                     {kQ710, h->txtq710},
-                                     {kQ710Exponent, h->txtqexpntq710},
-                                     {kEffluent, h->txtnprocs},
-                                     {kStep, h->txtnProcsIdent},
-                                     {kName, h->txtdProcs},
-                                     {kFlow, h->txtqVazao},
-                                     {kVolume, h->txtqdesct},
-                                     {kDisposal, h->txtndispsfinal}};
+            const QVariantMap stored = h->byColumn();
             binder_.load([&](const QString& column) { return stored.value(column); });
             if (task.step)
                 selectStep(*task.step);
@@ -760,23 +732,8 @@ void frminvntagua::cmdCadastrar_Click()
 
 rules::Draft frminvntagua::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    const auto text = [&v](const QString& column) { return v[column].toString(); };
-    rules::Draft d;
+    rules::Draft d = binder_.draft();
     d.operation = ctx.gOperacao;
-    d.txtnprocs = text(kEffluent);
-    d.txtdProcs = text(kName);
-    d.txtqVazao = text(kFlow);
-    d.txtimetdovazao = text(kMethod);
-    d.txtnperdclancmdia = text(kPeriod);
-    d.txtqdesct = text(kVolume);
-    d.txtqdescthora = text(kHours);
-    d.txtndispsfinal = text(kDisposal);
-    d.txtddispsfinalcompm = text(kComplement);
-    d.txtqvazaorecrc = text(kRecirculated);
-    d.txtqvazaolancm = text(kDischarged);
-    d.txtq710 = text(kQ710);
-    d.txtqexpntq710 = text(kQ710Exponent);
     return d;
 }
 
@@ -872,7 +829,7 @@ void frminvntagua::Alterar()
     const rules::Draft d = draft();
     if (!passes(rules::alteredDescription(d)))
         return;
-    const QString ident = binder_.draft()[kStep].toString();
+    const QString& ident = d.txtnProcsIdent;
     store::Values v;
     v.nprocs = qint64(loads::leadingNumber(d.txtnprocs));
     v.nprocsident = qint32(loads::leadingNumber(ident));

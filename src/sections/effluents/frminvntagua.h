@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/effluent_rules.h"
@@ -112,7 +112,7 @@ private:
     qint32 chosenStep() const;
     effluent_rules::Draft draft() const;
 
-    core::FieldBinder binder_;
+    core::DraftBinder<effluent_rules::Draft> binder_;
     bool settingPeriod_ = false;
 };
 

@@ -153,7 +153,11 @@ void frminvttrat::connectRules()
                                    },
                                    [this] { Verificar_Alteracao(); }});
 
-    binder_.text(txtNTRATM, kCode).text(TXTNSEQNCTRATM, kPosition).text(TXTSREPTCTRATM, kMark).text(txtDTRATM, kName);
+    using rules::Draft;
+    binder_.text(txtNTRATM, kCode, &Draft::ntratm)
+        .text(TXTNSEQNCTRATM, kPosition, &Draft::nseqnctratm)
+        .text(TXTSREPTCTRATM, kMark, &Draft::sreptctratm)
+        .text(txtDTRATM, kName, &Draft::dtratm);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
@@ -212,8 +216,7 @@ bool frminvttrat::fill(const EffluentTask& task)
     if (!row)
         return false;
     treatment_ = *task.treatment;
-    const QVariantMap stored{
-        {kCode, row->ntratm}, {kPosition, row->nseqnctratm}, {kMark, row->sreptctratm}, {kName, row->dtratm}};
+    const QVariantMap stored = treatment_store::byColumn(*row);
     binder_.load([&](const QString& column) { return stored.value(column); });
     return true;
 }
@@ -222,10 +225,10 @@ void frminvttrat::Form_Activate()
 {
     // Code, position and mark, and the name of a user treatment being
     // altered: the code of an alteration stays as it was filled.
-    QList<const QWidget*> compared{txtNTRATM, TXTNSEQNCTRATM, TXTSREPTCTRATM};
+    QStringList compared{kCode, kPosition, kMark};
     if (!including() && rules::ownTreatment(rules::number(txtNTRATM->text())))
-        compared << txtDTRATM;
-    binder_.snapshot().setFields(compared);
+        compared << kName;
+    binder_.compareOnly(compared);
     binder_.snapshot().take();
     ctx.gNovoCodigo = 0;
     if (including()) {
@@ -308,12 +311,7 @@ void frminvttrat::cmdOk_Click()
 
 void frminvttrat::Incluir_Tratamento()
 {
-    const QVariantMap v = binder_.draft();
-    rules::Draft d;
-    d.ntratm = v[kCode].toString();
-    d.nseqnctratm = v[kPosition].toString();
-    d.sreptctratm = v[kMark].toString();
-    d.dtratm = v[kName].toString();
+    rules::Draft d = binder_.draft();
     d.newCode = ctx.gNovoCodigo != 0;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!passes(rules::include(ctx.db(), key, unit_, effluent_, d)))
@@ -340,11 +338,11 @@ void frminvttrat::Incluir_Tratamento()
 
 void frminvttrat::Alterar_Tratamento()
 {
-    const QVariantMap v = binder_.draft();
-    const QVariant mark = rules::repetition(v[kMark].toString());
+    const rules::Draft d = binder_.draft();
+    const QVariant mark = rules::repetition(d.sreptctratm);
     std::optional<QString> name;
     if (rules::ownTreatment(treatment_.ntratm))
-        name = v[kName].toString();
+        name = d.dtratm;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     if (!core::Salvar(
             ctx, [&] { treatment_store::alter(ctx.db(), key, unit_, effluent_, treatment_, mark, name); },

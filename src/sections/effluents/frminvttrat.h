@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/treatment_rules.h"
@@ -89,7 +89,7 @@ private:
     qint32 unit_ = 0;
     EffluentKey effluent_;
     TreatmentKey treatment_;
-    core::FieldBinder binder_;
+    core::DraftBinder<treatment_rules::Draft> binder_;
 };
 
 }  // namespace effluents

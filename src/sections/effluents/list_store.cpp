@@ -1,13 +1,72 @@
 #include "sections/effluents/list_store.h"
 
+#include "core/row_columns.h"
+
 namespace effluents::list_store {
 
 namespace {
 
+// The rows as the statements below name their columns.
+const core::RowColumns<Step> kStepColumns{
+    core::column("NPROCSIDENT", &Step::nprocsident),
+    core::column("DPROCS", &Step::name),
+    core::column("NPROCS", &Step::nprocs),
+};
+
+const core::RowColumns<Effluent> kEffluentColumns{
+    core::column("NPROCS", &Effluent::nprocs),
+    core::column("NPROCSIDENT", &Effluent::nprocsident),
+    core::column("DDESPJ", &Effluent::description),
+    core::column("QVAZAO", &Effluent::flow),
+    core::column("QVAZAOLANCM", &Effluent::released),
+    core::column("QVAZAORECRC", &Effluent::recirculated),
+    core::column("NDISPSFINAL", &Effluent::ndispsfinal),
+    core::column("DDISPSFINAL", &Effluent::disposal),
+};
+
+const core::RowColumns<Pollutant> kPollutantColumns{
+    core::column("NPOLNT", &Pollutant::npolnt),
+    core::column("NAME", &Pollutant::name),
+    core::column("IFORMAOBTNC", &Pollutant::method),
+    core::column("QCONCNBRUTA", &Pollutant::rawConcentration),
+    core::column("ISINALCONCNBRUTA", &Pollutant::rawConcentrationSign),
+    core::column("QEXPNTCONCNBRUTA", &Pollutant::rawConcentrationExponent),
+    core::column("UNIT1", &Pollutant::rawUnit),
+    core::column("QCARGABRUTA", &Pollutant::rawLoad),
+    core::column("ISINALCARGABRUTA", &Pollutant::rawLoadSign),
+    core::column("QEXPNTCARGABRUTA", &Pollutant::rawLoadExponent),
+    core::column("QCONCNFINAL", &Pollutant::finalConcentration),
+    core::column("UNIT2", &Pollutant::finalUnit),
+    core::column("ISINALCONCNFINAL", &Pollutant::finalConcentrationSign),
+    core::column("QEXPNTCONCNFINAL", &Pollutant::finalConcentrationExponent),
+    core::column("QCARGAFINAL", &Pollutant::finalLoad),
+    core::column("ISINALCARGAFINAL", &Pollutant::finalLoadSign),
+    core::column("QEXPNTCARGAFINAL", &Pollutant::finalLoadExponent),
+    core::column("PEFICNTRATM", &Pollutant::efficiency),
+    core::column("MONITORED", &Pollutant::monitored),
+    core::column("DPERDC", &Pollutant::periodicity),
+};
+
+const core::RowColumns<Treatment> kTreatmentColumns{
+    core::column("NTRATM", &Treatment::ntratm),
+    core::column("NSEQNCTRATM", &Treatment::sequence),
+    core::column("SREPTCTRATM", &Treatment::repetition),
+    core::column("DTRATM", &Treatment::description),
+};
+
+template <class R>
+QList<R> readAll(const core::RowColumns<R>& columns, const platform::Rows& rows)
+{
+    QList<R> out;
+    for (const platform::Row& r : rows)
+        out.append(columns.read(r));
+    return out;
+}
+
 // A step enters the list with its first effluent; a step the unit's
 // register lacks is left out.
 const QString kSteps = QStringLiteral(R"(
-SELECT DISTINCT A.NPROCSIDENT, E.DPROCS, E.NPROCS
+SELECT DISTINCT A.NPROCSIDENT AS NPROCSIDENT, E.DPROCS AS DPROCS, E.NPROCS AS NPROCS
   FROM AGUA A
   JOIN EMPRSPROCS E ON E.NMUNCP = A.NMUNCP AND E.NSEQNC = A.NSEQNC AND E.AINFRM = A.AINFRM
                    AND E.NUNIDD = A.NUNIDD AND E.NPROCSIDENT = A.NPROCSIDENT
@@ -21,9 +80,10 @@ SELECT count(*) FROM AGUA
 // A user code (999000 to 999900) is named by its own row, any other code by
 // the dictionary; without a known final disposal the effluent is not listed.
 const QString kEffluents = QStringLiteral(R"(
-SELECT A.NPROCS, A.NPROCSIDENT,
+SELECT A.NPROCS AS NPROCS, A.NPROCSIDENT AS NPROCSIDENT,
        CASE WHEN A.NPROCS >= 999000 AND A.NPROCS <= 999900 THEN A.DDESPJ ELSE D.DDESPJ END AS DDESPJ,
-       A.QVAZAO, A.QVAZAOLANCM, A.QVAZAORECRC, A.NDISPSFINAL, F.DDISPSFINAL
+       A.QVAZAO AS QVAZAO, A.QVAZAOLANCM AS QVAZAOLANCM, A.QVAZAORECRC AS QVAZAORECRC,
+       A.NDISPSFINAL AS NDISPSFINAL, F.DDISPSFINAL AS DDISPSFINAL
   FROM AGUA A
   JOIN DICNRDISPSFINAL F ON F.NDISPSFINAL = A.NDISPSFINAL
   LEFT JOIN DICNRDESPJ D ON D.NDESPJ = A.NPROCS
@@ -39,19 +99,20 @@ SELECT count(*) FROM AGUAPOLNT
 // its code anywhere (an own code names one pollutant in the whole store),
 // else by the code; a unit the dictionary lacks shows its code.
 const QString kPollutants = QStringLiteral(R"(
-SELECT P.NPOLNT,
+SELECT P.NPOLNT AS NPOLNT,
        CASE WHEN D.NPOLNT IS NOT NULL THEN D.DPOLNTRESMD
             ELSE COALESCE((SELECT X.DPOLNT FROM AGUAPOLNT X WHERE X.NPOLNT = P.NPOLNT AND X.DPOLNT IS NOT NULL
                             LIMIT 1), CAST(P.NPOLNT AS TEXT)) END AS NAME,
-       P.IFORMAOBTNC, P.QCONCNBRUTA, P.ISINALCONCNBRUTA, P.QEXPNTCONCNBRUTA,
+       P.IFORMAOBTNC AS IFORMAOBTNC, P.QCONCNBRUTA AS QCONCNBRUTA, P.ISINALCONCNBRUTA AS ISINALCONCNBRUTA,
+       P.QEXPNTCONCNBRUTA AS QEXPNTCONCNBRUTA,
        CASE WHEN U1.CUNIDDMEDDA IS NOT NULL THEN U1.CSIGLAUNIDDMEDDA ELSE CAST(P.CUNIDDMEDDA AS TEXT) END AS UNIT1,
-       P.QCARGABRUTA, P.ISINALCARGABRUTA, P.QEXPNTCARGABRUTA,
-       P.QCONCNFINAL,
+       P.QCARGABRUTA AS QCARGABRUTA, P.ISINALCARGABRUTA AS ISINALCARGABRUTA, P.QEXPNTCARGABRUTA AS QEXPNTCARGABRUTA,
+       P.QCONCNFINAL AS QCONCNFINAL,
        CASE WHEN U2.CUNIDDMEDDA IS NOT NULL THEN U2.CSIGLAUNIDDMEDDA ELSE CAST(P.CUNIDDMEDDA1 AS TEXT) END AS UNIT2,
-       P.ISINALCONCNFINAL, P.QEXPNTCONCNFINAL,
-       P.QCARGAFINAL, P.ISINALCARGAFINAL, P.QEXPNTCARGAFINAL,
-       P.PEFICNTRATM,
-       CASE WHEN M.NPOLNT IS NOT NULL THEN 1 ELSE 0 END AS MONITORED, R.DPERDC
+       P.ISINALCONCNFINAL AS ISINALCONCNFINAL, P.QEXPNTCONCNFINAL AS QEXPNTCONCNFINAL,
+       P.QCARGAFINAL AS QCARGAFINAL, P.ISINALCARGAFINAL AS ISINALCARGAFINAL, P.QEXPNTCARGAFINAL AS QEXPNTCARGAFINAL,
+       P.PEFICNTRATM AS PEFICNTRATM,
+       CASE WHEN M.NPOLNT IS NOT NULL THEN 1 ELSE 0 END AS MONITORED, R.DPERDC AS DPERDC
   FROM AGUAPOLNT P
   LEFT JOIN DICNRPOLNT D ON D.NPOLNT = P.NPOLNT
   LEFT JOIN DICNRUNIDDMEDDA U1 ON U1.CUNIDDMEDDA = P.CUNIDDMEDDA
@@ -70,7 +131,7 @@ SELECT count(*) FROM AGUATRATM
 // An own treatment (above 900) is named by its row; a dictionary code the
 // dictionary lacks is not listed.
 const QString kTreatments = QStringLiteral(R"(
-SELECT DISTINCT T.NTRATM, T.NSEQNCTRATM, T.SREPTCTRATM,
+SELECT DISTINCT T.NTRATM AS NTRATM, T.NSEQNCTRATM AS NSEQNCTRATM, T.SREPTCTRATM AS SREPTCTRATM,
        CASE WHEN T.NTRATM > 900 THEN T.DTRATM ELSE D.DTRATM END AS DTRATM
   FROM AGUATRATM T
   LEFT JOIN DICNRTRATM D ON D.NTRATM = T.NTRATM
@@ -125,19 +186,11 @@ QVariantList effluentParams(const Unit& unit, const EffluentKey& effluent)
     return unitParams(unit) + QVariantList{effluent.nprocs, effluent.nprocsident};
 }
 
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 }  // namespace
 
 QList<Step> steps(platform::Database& db, const Unit& unit)
 {
-    QList<Step> out;
-    for (const platform::Row& r : db.query(kSteps, unitParams(unit)))
-        out.append({r.value(0).toInt(), text(r.value(1)), r.value(2)});
-    return out;
+    return readAll(kStepColumns, db.query(kSteps, unitParams(unit)));
 }
 
 int effluentCount(platform::Database& db, const Unit& unit, qint32 step)
@@ -147,20 +200,7 @@ int effluentCount(platform::Database& db, const Unit& unit, qint32 step)
 
 QList<Effluent> effluents(platform::Database& db, const Unit& unit, qint32 step)
 {
-    QList<Effluent> out;
-    for (const platform::Row& r : db.query(kEffluents, unitParams(unit) + QVariantList{step})) {
-        Effluent e;
-        e.nprocs = r.value(0).toLongLong();
-        e.nprocsident = r.value(1).toInt();
-        e.description = text(r.value(2));
-        e.flow = r.value(3);
-        e.released = r.value(4);
-        e.recirculated = r.value(5);
-        e.ndispsfinal = r.value(6).toInt();
-        e.disposal = text(r.value(7));
-        out.append(e);
-    }
-    return out;
+    return readAll(kEffluentColumns, db.query(kEffluents, unitParams(unit) + QVariantList{step}));
 }
 
 int pollutantCount(platform::Database& db, const Unit& unit, const EffluentKey& effluent)
@@ -170,32 +210,7 @@ int pollutantCount(platform::Database& db, const Unit& unit, const EffluentKey& 
 
 QList<Pollutant> pollutants(platform::Database& db, const Unit& unit, const EffluentKey& effluent)
 {
-    QList<Pollutant> out;
-    for (const platform::Row& r : db.query(kPollutants, effluentParams(unit, effluent))) {
-        Pollutant p;
-        p.npolnt = r.value(0).toInt();
-        p.name = text(r.value(1));
-        p.method = r.value(2);
-        p.rawConcentration = r.value(3);
-        p.rawConcentrationSign = r.value(4);
-        p.rawConcentrationExponent = r.value(5);
-        p.rawUnit = text(r.value(6));
-        p.rawLoad = r.value(7);
-        p.rawLoadSign = r.value(8);
-        p.rawLoadExponent = r.value(9);
-        p.finalConcentration = r.value(10);
-        p.finalUnit = text(r.value(11));
-        p.finalConcentrationSign = r.value(12);
-        p.finalConcentrationExponent = r.value(13);
-        p.finalLoad = r.value(14);
-        p.finalLoadSign = r.value(15);
-        p.finalLoadExponent = r.value(16);
-        p.efficiency = r.value(17);
-        p.monitored = r.value(18).toInt() == 1;
-        p.periodicity = text(r.value(19));
-        out.append(p);
-    }
-    return out;
+    return readAll(kPollutantColumns, db.query(kPollutants, effluentParams(unit, effluent)));
 }
 
 int treatmentCount(platform::Database& db, const Unit& unit, const EffluentKey& effluent)
@@ -205,10 +220,7 @@ int treatmentCount(platform::Database& db, const Unit& unit, const EffluentKey& 
 
 QList<Treatment> treatments(platform::Database& db, const Unit& unit, const EffluentKey& effluent)
 {
-    QList<Treatment> out;
-    for (const platform::Row& r : db.query(kTreatments, effluentParams(unit, effluent)))
-        out.append({r.value(0).toInt(), r.value(1).toInt(), text(r.value(2)), text(r.value(3))});
-    return out;
+    return readAll(kTreatmentColumns, db.query(kTreatments, effluentParams(unit, effluent)));
 }
 
 void removeStep(platform::Database& db, const Unit& unit, qint32 step)

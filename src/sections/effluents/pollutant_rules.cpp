@@ -130,28 +130,30 @@ core::CheckResult newCodeDescription(const Draft& d, bool novoCodigo)
     return std::nullopt;
 }
 
-pollutant_store::Save saveOf(const Draft& d, const Boxes& b)
+pollutant_store::Save saveOf(const Draft& d)
 {
     pollutant_store::Save s;
     s.npolnt = qint32(valueOf(d.txtnPolnt));
     s.dpolnt = userPollutant(d.txtnPolnt) ? QVariant(d.txtdpolntresmd) : QVariant();
     s.iformaobtnc = d.cboiformaobtnc.left(1);
-    s.qconcnbruta = decimalOf(b.txtqconcnbruta);
-    s.isinalconcnbruta = textOrNull(b.TXTISINALCONCNBRUTA);
-    s.qexpntconcnbruta = wholeOf(b.TXTQEXPNTCONCNBRUTA);
-    s.cuniddmedda = unitOrNull(b.txtcuniddmedda);
-    s.qconcnfinal = decimalOf(b.TXTQCONCNFINAL);
-    s.isinalconcnfinal = textOrNull(b.TXTISINALCONCNFINAL);
-    s.qexpntconcnfinal = wholeOf(b.TXTQEXPNTCONCNFINAL);
-    s.cuniddmedda1 = unitOrNull(b.txtcuniddmedda1);
-    s.peficntratm = decimalOrNull(b.txttotalefici);
-    s.qcargabruta = decimalOrNull(b.TXTQCARGABRUTA);
-    s.isinalcargabruta = textOrNull(b.TXTISINALCARGABRUTA);
-    s.qexpntcargabruta = wholeOf(b.TXTQEXPNTCARGABRUTA);
-    s.qcargafinal = decimalOrNull(b.TXTQCARGAFINAL);
-    s.isinalcargafinal = textOrNull(b.TXTISINALCARGAFINAL);
-    s.qexpntcargafinal = wholeOf(b.TXTQEXPNTCARGAFINAL);
+    s.qconcnbruta = decimalOf(d.txtqconcnbruta);
+    s.isinalconcnbruta = textOrNull(d.TXTISINALCONCNBRUTA);
+    s.qexpntconcnbruta = wholeOf(d.TXTQEXPNTCONCNBRUTA);
+    s.cuniddmedda = unitOrNull(d.txtcuniddmedda);
+    s.qconcnfinal = decimalOf(d.TXTQCONCNFINAL);
+    s.isinalconcnfinal = textOrNull(d.TXTISINALCONCNFINAL);
+    s.qexpntconcnfinal = wholeOf(d.TXTQEXPNTCONCNFINAL);
+    s.cuniddmedda1 = unitOrNull(d.txtcuniddmedda1);
+    s.peficntratm = decimalOrNull(d.txttotalefici);
+    s.qcargabruta = decimalOrNull(d.TXTQCARGABRUTA);
+    s.isinalcargabruta = textOrNull(d.TXTISINALCARGABRUTA);
+    s.qexpntcargabruta = wholeOf(d.TXTQEXPNTCARGABRUTA);
+    s.qcargafinal = decimalOrNull(d.TXTQCARGAFINAL);
+    s.isinalcargafinal = textOrNull(d.TXTISINALCARGAFINAL);
+    s.qexpntcargafinal = wholeOf(d.TXTQEXPNTCARGAFINAL);
     s.monitorado = d.sim;
+    if (!d.cmbPerdc.isEmpty())
+        s.nperdc = d.cmbPerdc.toInt();
     return s;
 }
 

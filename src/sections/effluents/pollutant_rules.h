@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The checks of the effluent pollutant editor and the values its save takes
 // from the screen's texts.
@@ -23,15 +24,18 @@ inline const QString kPoluenteCadastrado = QStringLiteral("Poluente já Cadastra
 inline const QString kCondicao = QStringLiteral("Seleção Obrigatória da Condição de Monitoramento do Poluente");
 inline const QString kPeriodicidade = QStringLiteral("Seleção Obrigatória da Periodicidade de Monitoramento");
 
-// The screen's texts as the save reads them.
+// The screen's texts as the checks and the save read them.
 struct Draft {
     QString txtnPolnt;
     QString txtdpolntresmd;
     QString cboiformaobtnc;  // the chosen form, read by its first letter; empty for none
-    QString txtqconcnbruta;
-    QString TXTQCONCNFINAL;
-    QString txtcuniddmedda;
-    QString txtcuniddmedda1;
+    QString txtqconcnbruta, TXTISINALCONCNBRUTA, TXTQEXPNTCONCNBRUTA, txtcuniddmedda;
+    QString TXTQCONCNFINAL, TXTISINALCONCNFINAL, TXTQEXPNTCONCNFINAL, txtcuniddmedda1;
+    QString txttotalefici;
+    QString TXTQCARGABRUTA, TXTISINALCARGABRUTA, TXTQEXPNTCARGABRUTA;
+    QString TXTQCARGAFINAL, TXTISINALCARGAFINAL, TXTQEXPNTCARGAFINAL;
+    std::optional<bool> monitored;  // the answer, none before one is chosen
+    QString cmbPerdc;               // the chosen periodicity's code, empty for none
     bool sim = false;
     bool nao = false;
     bool periodicidade = false;  // an entry of cmbPerdc chosen
@@ -55,13 +59,6 @@ core::CheckResult newCodeDescription(const Draft& d, bool novoCodigo);
 // The values of a save from the screen's boxes: concentrations 0 when
 // empty, loads and efficiency null, exponents 0, signs and units null for
 // none. Numbers are read in the regional format.
-struct Boxes {
-    QString txtqconcnbruta, TXTISINALCONCNBRUTA, TXTQEXPNTCONCNBRUTA, txtcuniddmedda;
-    QString TXTQCONCNFINAL, TXTISINALCONCNFINAL, TXTQEXPNTCONCNFINAL, txtcuniddmedda1;
-    QString txttotalefici;
-    QString TXTQCARGABRUTA, TXTISINALCARGABRUTA, TXTQEXPNTCARGABRUTA;
-    QString TXTQCARGAFINAL, TXTISINALCARGAFINAL, TXTQEXPNTCARGAFINAL;
-};
-pollutant_store::Save saveOf(const Draft& d, const Boxes& b);
+pollutant_store::Save saveOf(const Draft& d);
 
 }  // namespace effluents::pollutant_rules

@@ -1,10 +1,51 @@
 #include "sections/effluents/pollutant_store.h"
 
+#include "core/row_values.h"
+
 #include <QSet>
 
 namespace effluents::pollutant_store {
 
 namespace {
+
+// The pollutant's own columns after its key and description, as the editor
+// reads them and as its saves write them.
+const core::RowColumns<Pollutant> kStored{
+    core::column("IFORMAOBTNC", &Pollutant::iformaobtnc),
+    core::column("QCONCNBRUTA", &Pollutant::qconcnbruta),
+    core::column("ISINALCONCNBRUTA", &Pollutant::isinalconcnbruta),
+    core::column("QEXPNTCONCNBRUTA", &Pollutant::qexpntconcnbruta),
+    core::column("CUNIDDMEDDA", &Pollutant::cuniddmedda),
+    core::column("QCONCNFINAL", &Pollutant::qconcnfinal),
+    core::column("ISINALCONCNFINAL", &Pollutant::isinalconcnfinal),
+    core::column("QEXPNTCONCNFINAL", &Pollutant::qexpntconcnfinal),
+    core::column("CUNIDDMEDDA1", &Pollutant::cuniddmedda1),
+    core::column("PEFICNTRATM", &Pollutant::peficntratm),
+    core::column("QCARGABRUTA", &Pollutant::qcargabruta),
+    core::column("ISINALCARGABRUTA", &Pollutant::isinalcargabruta),
+    core::column("QEXPNTCARGABRUTA", &Pollutant::qexpntcargabruta),
+    core::column("QCARGAFINAL", &Pollutant::qcargafinal),
+    core::column("ISINALCARGAFINAL", &Pollutant::isinalcargafinal),
+    core::column("QEXPNTCARGAFINAL", &Pollutant::qexpntcargafinal),
+};
+const core::RowColumns<Save> kSaved{
+    core::column("IFORMAOBTNC", &Save::iformaobtnc),
+    core::column("QCONCNBRUTA", &Save::qconcnbruta),
+    core::column("ISINALCONCNBRUTA", &Save::isinalconcnbruta),
+    core::column("QEXPNTCONCNBRUTA", &Save::qexpntconcnbruta),
+    core::column("CUNIDDMEDDA", &Save::cuniddmedda),
+    core::column("QCONCNFINAL", &Save::qconcnfinal),
+    core::column("ISINALCONCNFINAL", &Save::isinalconcnfinal),
+    core::column("QEXPNTCONCNFINAL", &Save::qexpntconcnfinal),
+    core::column("CUNIDDMEDDA1", &Save::cuniddmedda1),
+    core::column("PEFICNTRATM", &Save::peficntratm),
+    core::column("QCARGABRUTA", &Save::qcargabruta),
+    core::column("ISINALCARGABRUTA", &Save::isinalcargabruta),
+    core::column("QEXPNTCARGABRUTA", &Save::qexpntcargabruta),
+    core::column("QCARGAFINAL", &Save::qcargafinal),
+    core::column("ISINALCARGAFINAL", &Save::isinalcargafinal),
+    core::column("QEXPNTCARGAFINAL", &Save::qexpntcargafinal),
+};
 
 const QString kPeriodicidades = QStringLiteral("SELECT NPERDC, DPERDC FROM DICNRPERDC ORDER BY NPERDC");
 
@@ -33,31 +74,22 @@ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCS = ? AND
 
 // A user pollutant is described by its own row, a dictionary one by its
 // short name.
-const QString kPoluente = QStringLiteral(R"(
-SELECT a.NPOLNT, CASE WHEN a.NPOLNT > 900 THEN a.DPOLNT ELSE d.DPOLNTRESMD END AS DESCRICAO,
-       a.IFORMAOBTNC, a.QCONCNBRUTA, a.ISINALCONCNBRUTA, a.QEXPNTCONCNBRUTA, a.CUNIDDMEDDA,
-       a.QCONCNFINAL, a.ISINALCONCNFINAL, a.QEXPNTCONCNFINAL, a.CUNIDDMEDDA1, a.PEFICNTRATM,
-       a.QCARGABRUTA, a.ISINALCARGABRUTA, a.QEXPNTCARGABRUTA,
-       a.QCARGAFINAL, a.ISINALCARGAFINAL, a.QEXPNTCARGAFINAL
-FROM AGUAPOLNT a LEFT JOIN DICNRPOLNT d ON d.NPOLNT = a.NPOLNT
-WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND a.AINFRM = ? AND a.NUNIDD = ? AND a.NPROCS = ? AND a.NPROCSIDENT = ?
-  AND a.NPOLNT = ?)");
+const QString kPoluente =
+    QStringLiteral("SELECT a.NPOLNT AS NPOLNT, CASE WHEN a.NPOLNT > 900 THEN a.DPOLNT ELSE d.DPOLNTRESMD END AS DESCRICAO,"
+                   " %1 FROM AGUAPOLNT a LEFT JOIN DICNRPOLNT d ON d.NPOLNT = a.NPOLNT"
+                   " WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND a.AINFRM = ? AND a.NUNIDD = ? AND a.NPROCS = ?"
+                   " AND a.NPROCSIDENT = ? AND a.NPOLNT = ?")
+        .arg(kStored.list());
 
-const QString kIncluir = QStringLiteral(R"(
-INSERT INTO AGUAPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NPOLNT, DPOLNT, IFORMAOBTNC,
-                       QCONCNBRUTA, ISINALCONCNBRUTA, QEXPNTCONCNBRUTA, CUNIDDMEDDA,
-                       QCONCNFINAL, ISINALCONCNFINAL, QEXPNTCONCNFINAL, CUNIDDMEDDA1, PEFICNTRATM,
-                       QCARGABRUTA, ISINALCARGABRUTA, QEXPNTCARGABRUTA,
-                       QCARGAFINAL, ISINALCARGAFINAL, QEXPNTCARGAFINAL)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '+', 0, ?, ?, '+', 0, ?, ?, ?, '+', 0, ?, '+', 0))");
+const QString kIncluir =
+    QStringLiteral("INSERT INTO AGUAPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NPOLNT, DPOLNT, %1)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, %2)")
+        .arg(kSaved.list(), kSaved.placeholders());
 
-const QString kAlterar = QStringLiteral(R"(
-UPDATE AGUAPOLNT SET IFORMAOBTNC = ?,
-       QCONCNBRUTA = ?, ISINALCONCNBRUTA = ?, QEXPNTCONCNBRUTA = ?, CUNIDDMEDDA = ?,
-       QCONCNFINAL = ?, ISINALCONCNFINAL = ?, QEXPNTCONCNFINAL = ?, CUNIDDMEDDA1 = ?, PEFICNTRATM = ?,
-       QCARGABRUTA = ?, ISINALCARGABRUTA = ?, QEXPNTCARGABRUTA = ?,
-       QCARGAFINAL = ?, ISINALCARGAFINAL = ?, QEXPNTCARGAFINAL = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCS = ? AND NPROCSIDENT = ? AND NPOLNT = ?)");
+const QString kAlterar =
+    QStringLiteral("UPDATE AGUAPOLNT SET %1 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?"
+                   " AND NPROCS = ? AND NPROCSIDENT = ? AND NPOLNT = ?")
+        .arg(kSaved.assignments());
 
 // Only a user pollutant's description belongs to the row.
 const QString kAlterarDescricao = QStringLiteral(R"(
@@ -193,27 +225,15 @@ std::optional<Pollutant> pollutant(platform::Database& db, const core::Declarati
     const auto row = db.first(kPoluente, pollutantParams(key, unit, effluent, npolnt));
     if (!row)
         return std::nullopt;
-    const platform::Row& r = *row;
-    Pollutant p;
-    p.npolnt = r["NPOLNT"].toInt();
-    p.description = r["DESCRICAO"].toString();
-    p.iformaobtnc = r["IFORMAOBTNC"];
-    p.qconcnbruta = r["QCONCNBRUTA"];
-    p.isinalconcnbruta = r["ISINALCONCNBRUTA"];
-    p.qexpntconcnbruta = r["QEXPNTCONCNBRUTA"];
-    p.cuniddmedda = r["CUNIDDMEDDA"];
-    p.qconcnfinal = r["QCONCNFINAL"];
-    p.isinalconcnfinal = r["ISINALCONCNFINAL"];
-    p.qexpntconcnfinal = r["QEXPNTCONCNFINAL"];
-    p.cuniddmedda1 = r["CUNIDDMEDDA1"];
-    p.peficntratm = r["PEFICNTRATM"];
-    p.qcargabruta = r["QCARGABRUTA"];
-    p.isinalcargabruta = r["ISINALCARGABRUTA"];
-    p.qexpntcargabruta = r["QEXPNTCARGABRUTA"];
-    p.qcargafinal = r["QCARGAFINAL"];
-    p.isinalcargafinal = r["ISINALCARGAFINAL"];
-    p.qexpntcargafinal = r["QEXPNTCARGAFINAL"];
+    Pollutant p = kStored.read(*row);
+    p.npolnt = (*row)["NPOLNT"].toInt();
+    p.description = (*row)["DESCRICAO"].toString();
     return p;
+}
+
+QVariantMap byColumn(const Pollutant& p)
+{
+    return core::valuesByColumn(kStored, p);
 }
 
 std::optional<qint32> monitoring(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
@@ -227,20 +247,19 @@ std::optional<qint32> monitoring(platform::Database& db, const core::Declaration
 
 void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Save& s)
 {
-    db.execute(kIncluir, pollutantParams(key, unit, s.effluent, s.npolnt) +
-                             QVariantList{s.dpolnt, s.iformaobtnc, s.qconcnbruta, s.cuniddmedda, s.qconcnfinal,
-                                          s.cuniddmedda1, s.peficntratm, s.qcargabruta, s.qcargafinal});
+    // A new row's signs are "+" and its exponents 0, whatever the boxes hold.
+    Save row = s;
+    row.isinalconcnbruta = row.isinalconcnfinal = row.isinalcargabruta = row.isinalcargafinal = QStringLiteral("+");
+    row.qexpntconcnbruta = row.qexpntconcnfinal = row.qexpntcargabruta = row.qexpntcargafinal = 0;
+    db.execute(kIncluir, pollutantParams(key, unit, s.effluent, s.npolnt) + QVariantList{s.dpolnt} +
+                             kSaved.values(row));
     keepMonitoring(db, key, unit, s);
 }
 
 void alter(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Save& s)
 {
     const QVariantList row = pollutantParams(key, unit, s.effluent, s.npolnt);
-    const QVariantList values{s.iformaobtnc,      s.qconcnbruta,      s.isinalconcnbruta, s.qexpntconcnbruta,
-                              s.cuniddmedda,      s.qconcnfinal,      s.isinalconcnfinal, s.qexpntconcnfinal,
-                              s.cuniddmedda1,     s.peficntratm,      s.qcargabruta,      s.isinalcargabruta,
-                              s.qexpntcargabruta, s.qcargafinal,      s.isinalcargafinal, s.qexpntcargafinal};
-    if (db.execute(kAlterar, values + row) == 0)
+    if (db.execute(kAlterar, kSaved.values(s) + row) == 0)
         platform::noCurrentRecord();
     if (s.npolnt > 900)
         db.execute(kAlterarDescricao, QVariantList{s.dpolnt} + row);

@@ -80,6 +80,8 @@ bool recorded(platform::Database& db, const core::DeclarationKey& key, qint32 un
 // The effluent's pollutant; none when it is not there.
 std::optional<Pollutant> pollutant(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                    const EffluentKey& effluent, qint32 npolnt);
+// The pollutant's own columns by name, as the editor's fields load them.
+QVariantMap byColumn(const Pollutant& pollutant);
 // The periodicity of the pollutant's monitoring row; none when not monitored.
 std::optional<qint32> monitoring(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                  const EffluentKey& effluent, qint32 npolnt);

@@ -1,10 +1,32 @@
 #include "sections/effluents/treatment_store.h"
 
+#include "core/row_values.h"
+
 #include <QSet>
 
 namespace effluents::treatment_store {
 
 namespace {
+
+const core::RowColumns<Entry> kEntry{
+    core::column("NTRATM", &Entry::code),
+    core::column("DTRATM", &Entry::name),
+};
+
+const core::RowColumns<Treatment> kTreatment{
+    core::column("NTRATM", &Treatment::ntratm),
+    core::column("NSEQNCTRATM", &Treatment::nseqnctratm),
+    core::column("SREPTCTRATM", &Treatment::sreptctratm),
+    core::column("DTRATM", &Treatment::dtratm),
+};
+
+// A unit of a chain as the include writes it, after the effluent's key.
+const core::RowColumns<NewTreatment> kNew{
+    core::column("NTRATM", &NewTreatment::ntratm),
+    core::column("DTRATM", &NewTreatment::dtratm),
+    core::column("NSEQNCTRATM", &NewTreatment::nseqnctratm),
+    core::column("SREPTCTRATM", &NewTreatment::sreptctratm),
+};
 
 // User treatments exist only as the names their chains carry, in any
 // declaration of any company.
@@ -16,8 +38,8 @@ ORDER BY DTRATM
 )";
 
 constexpr const char* kRead = R"(
-SELECT T.NTRATM, T.NSEQNCTRATM, T.SREPTCTRATM,
-       CASE WHEN T.NTRATM > 900 THEN T.DTRATM ELSE D.DTRATM END
+SELECT T.NTRATM AS NTRATM, T.NSEQNCTRATM AS NSEQNCTRATM, T.SREPTCTRATM AS SREPTCTRATM,
+       CASE WHEN T.NTRATM > 900 THEN T.DTRATM ELSE D.DTRATM END AS DTRATM
   FROM AGUATRATM T
   LEFT JOIN DICNRTRATM D ON D.NTRATM = T.NTRATM
  WHERE T.NMUNCP = ? AND T.NSEQNC = ? AND T.AINFRM = ? AND T.NUNIDD = ? AND T.NPROCS = ? AND T.NPROCSIDENT = ?
@@ -39,10 +61,10 @@ constexpr const char* kUsedUserCodes = R"(
 SELECT DISTINCT NTRATM FROM AGUATRATM WHERE NTRATM BETWEEN 901 AND 999
 )";
 
-constexpr const char* kInsert = R"(
-INSERT INTO AGUATRATM (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NTRATM, DTRATM, NSEQNCTRATM, SREPTCTRATM)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-)";
+const QString kInsert =
+    QStringLiteral("INSERT INTO AGUATRATM (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, %1)"
+                   " VALUES (?, ?, ?, ?, ?, ?, %2)")
+        .arg(kNew.list(), kNew.placeholders());
 
 constexpr const char* kAlterMark = R"(
 UPDATE AGUATRATM SET SREPTCTRATM = ?
@@ -61,18 +83,13 @@ QVariantList chainKey(const core::DeclarationKey& key, qint32 unit, const Efflue
     return core::keyParams(key) + QVariantList{unit, effluent.nprocs, effluent.nprocsident};
 }
 
-QString text(const QVariant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
 }  // namespace
 
 QList<Entry> treatments(platform::Database& db)
 {
     QList<Entry> entries;
     for (const platform::Row& r : db.query(kTreatments))
-        entries.append({r.value(0).toInt(), text(r.value(1))});
+        entries.append(kEntry.read(r));
     return entries;
 }
 
@@ -83,12 +100,14 @@ std::optional<Treatment> read(platform::Database& db, const core::DeclarationKey
         db.first(kRead, chainKey(key, unit, effluent) + QVariantList{treatment.ntratm, treatment.nseqnctratm});
     if (!row)
         return std::nullopt;
-    Treatment t;
-    t.ntratm = row->value(0).toInt();
-    t.nseqnctratm = row->value(1).toInt();
-    t.sreptctratm = text(row->value(2)).trimmed();
-    t.dtratm = text(row->value(3));
+    Treatment t = kTreatment.read(*row);
+    t.sreptctratm = t.sreptctratm.trimmed();
     return t;
+}
+
+QVariantMap byColumn(const Treatment& treatment)
+{
+    return core::valuesByColumn(kTreatment, treatment);
 }
 
 bool hasTreatment(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
@@ -107,7 +126,7 @@ std::optional<qint32> freeUserCode(platform::Database& db)
 {
     QSet<qint32> used;
     for (const platform::Row& r : db.query(kUsedUserCodes))
-        used.insert(r.value(0).toInt());
+        used.insert(r["NTRATM"].toInt());
     for (qint32 code = 901; code <= 999; ++code) {
         if (!used.contains(code))
             return code;
@@ -118,8 +137,7 @@ std::optional<qint32> freeUserCode(platform::Database& db)
 void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
              const NewTreatment& row)
 {
-    db.execute(kInsert, chainKey(key, unit, effluent) +
-                            QVariantList{row.ntratm, row.dtratm, row.nseqnctratm, row.sreptctratm});
+    db.execute(kInsert, chainKey(key, unit, effluent) + kNew.values(row));
 }
 
 void alter(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,

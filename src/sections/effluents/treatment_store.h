@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -34,6 +35,9 @@ struct Treatment {
 
 std::optional<Treatment> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                               const EffluentKey& effluent, const TreatmentKey& treatment);
+
+// The unit's values by their columns, as the editor's fields load them.
+QVariantMap byColumn(const Treatment& treatment);
 
 // Whether the effluent's chain already holds the treatment, or the position.
 bool hasTreatment(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
