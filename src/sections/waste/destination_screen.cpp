@@ -157,9 +157,7 @@ void DestinationScreen::connectRules()
     core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
     core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); });
 
-    core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
-    connect(txtqresduarmzn, &QLineEdit::textEdited, this,
-            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); }); });
+    quantityEntry(ctx, txtqresduarmzn);
     fields().add(txtqresduarmzn, [this](QWidget* next) { return quantityLeaves(next); });
 
     // Digits and Backspace only; Enter is dropped too.

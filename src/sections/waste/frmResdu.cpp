@@ -196,9 +196,7 @@ void frmResdu::connectRules()
                                            changed();
                                    }});
 
-    core::onKeyPress(txtqresdu, [this](qint16& key) { core::Tecla_Decimal(key, txtqresdu->text()); });
-    connect(txtqresdu, &QLineEdit::textEdited, this,
-            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqresdu, 2); }); });
+    quantityEntry(ctx, txtqresdu);
     fields().rule(txtqresdu, {{},
                               [this](QWidget*) {
                                   const QString text = txtqresdu->text();
@@ -304,9 +302,7 @@ void frmResdu::Form_Activate()
         txtRes->hide();
         lstRes->hide();
         lblMsgResdu->hide();
-        cmdOk->setEnabled(false);
-        cmdCancelar->setEnabled(false);
-        cmdfechar->setEnabled(true);
+        offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
         cbocestdofisco->setFocus();
     }
 }
@@ -352,9 +348,7 @@ void frmResdu::pick()
     txtRes->clear();
     txtnresduident->setText(
         QString::number(waste_store::nextIdent(ctx.db(), core::openDeclarationKey(ctx), code)));
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    changed();
     search.fraPesquisa->hide();
     cbocestdofisco->setFocus();
 }
@@ -381,9 +375,7 @@ void frmResdu::destinationCheck()
 
 void frmResdu::changed()
 {
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
 }
 
 void frmResdu::cmdOk_Click()

@@ -174,9 +174,7 @@ void frmResduCompl::Form_Activate()
         });
     }
     binder_.snapshot().take();
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
     txtkresduorign->setFocus();
 }
 
@@ -191,9 +189,7 @@ void frmResduCompl::cbocio_LostFocus()
 {
     if (cbocio->currentText().isEmpty() || txtkresduorign->toPlainText().trimmed().isEmpty())
         return;
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
 }
 
 bool frmResduCompl::required()

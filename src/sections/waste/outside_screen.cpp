@@ -230,9 +230,7 @@ void OutsideScreen::connectRules()
         if (key != 8 && txtcCnpj->text().trimmed().size() > 13)
             key = 0;
     });
-    core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
-    connect(txtqresduarmzn, &QLineEdit::textEdited, this,
-            [this] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); });
+    quantityEntry(ctx, txtqresduarmzn);
 
     // Enter in an empty search box goes on to the screen.
     core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); },
