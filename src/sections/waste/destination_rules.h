@@ -19,6 +19,7 @@ struct Draft {
     QString qresdu;  // regional comma
     QString qutmn;
     QString qutme;
+    QString cuniddmedda = {};  // the unit the quantity is in, kept with the row
 };
 
 // The position as typed, tested against the state's UTM ranges (bounds

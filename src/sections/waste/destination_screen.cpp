@@ -34,12 +34,15 @@ namespace store = destination_store;
 
 namespace {
 
-const QString kDestination = QStringLiteral("CDESTNRESDU");
-const QString kName = QStringLiteral("DDESTNRESDU");
 const QString kQuantity = QStringLiteral("QRESDU");
 const QString kUtmN = QStringLiteral("QUTMN");
 const QString kUtmE = QStringLiteral("QUTME");
-const QString kUnit = QStringLiteral("CUNIDDMEDDA");
+
+// A code the store keeps with blanks shows without them.
+QString trimmed(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
 
 QLineEdit* captioned(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                      int maxLength = 0)
@@ -154,9 +157,7 @@ void DestinationScreen::connectRules()
     core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
     core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); });
 
-    core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
-    connect(txtqresduarmzn, &QLineEdit::textEdited, this,
-            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); }); });
+    quantityEntry(ctx, txtqresduarmzn);
     fields().add(txtqresduarmzn, [this](QWidget* next) { return quantityLeaves(next); });
 
     // Digits and Backspace only; Enter is dropped too.
@@ -179,12 +180,13 @@ void DestinationScreen::connectRules()
     });
 
     // The destination row's fields; the name and the unit come with the code.
-    binder_.text(txtcdestnresdu, kDestination)
-        .text(txtddestnresdu, kName)
-        .text(Txtqutmn, kUtmN)
-        .text(Txtqutme, kUtmE)
-        .number(txtqresduarmzn, kQuantity)
-        .text(txtcuniddmedda1, kUnit);
+    using rules::Draft;
+    binder_.text(txtcdestnresdu, QStringLiteral("CDESTNRESDU"), &Draft::cdestnresdu, trimmed);
+    binder_.FieldBinder::text(txtddestnresdu, QStringLiteral("DDESTNRESDU"));  // shown, no part of the draft
+    binder_.text(Txtqutmn, kUtmN, &Draft::qutmn)
+        .text(Txtqutme, kUtmE, &Draft::qutme)
+        .number(txtqresduarmzn, kQuantity, &Draft::qresdu)
+        .text(txtcuniddmedda1, QStringLiteral("CUNIDDMEDDA"), &Draft::cuniddmedda);
 
     // An alteration typed differently can be saved at once (Alt+O in the
     // box); "&Fechar" stays on until the box is left, the way out of a
@@ -239,9 +241,7 @@ bool DestinationScreen::fill(const WasteTask& task)
     const auto row = store::read(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, task.destination);
     if (!row)
         return false;
-    const QVariantMap stored{{kDestination, row->cdestnresdu}, {kName, row->ddestnresdu}, {kUtmN, row->qutmn},
-                             {kUtmE, row->qutme},          {kQuantity, row->qresdu},  {kUnit, row->cuniddmedda}};
-    binder_.load([&](const QString& column) { return stored.value(column); });
+    binder_.load(*row);
     return true;
 }
 
@@ -298,7 +298,7 @@ void DestinationScreen::changed()
 void DestinationScreen::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    const rules::Draft d = draft();
+    const rules::Draft d = binder_.draft();
     if (d.cdestnresdu.trimmed().isEmpty() && including())
         pnlRes->show();
     if (!passes(rules::save(d)))
@@ -311,20 +311,15 @@ void DestinationScreen::cmdOk_Click()
         alter();
 }
 
-rules::Draft DestinationScreen::draft() const
-{
-    const QVariantMap v = binder_.draft();
-    return {v[kDestination].toString(), v[kQuantity].toString(), v[kUtmN].toString(), v[kUtmE].toString()};
-}
-
 store::Values DestinationScreen::row() const
 {
+    const rules::Draft d = binder_.draft();
     store::Values row;
-    row.cdestnresdu = txtcdestnresdu->text().trimmed();
-    row.qutmn = Txtqutmn->text().toLongLong();
-    row.qutme = Txtqutme->text().toLongLong();
-    row.qresdu = rules::number(txtqresduarmzn->text());
-    row.cuniddmedda = txtcuniddmedda1->text().toInt();
+    row.cdestnresdu = d.cdestnresdu.trimmed();
+    row.qutmn = d.qutmn.toLongLong();
+    row.qutme = d.qutme.toLongLong();
+    row.qresdu = rules::number(d.qresdu);
+    row.cuniddmedda = d.cuniddmedda.toInt();
     return row;
 }
 

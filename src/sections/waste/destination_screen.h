@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/destination_rules.h"
 #include "sections/waste/destination_store.h"
@@ -66,7 +66,6 @@ private:
     void cmdOk_Click();
     void include();
     void alter();
-    destination_rules::Draft draft() const;
     destination_store::Values row() const;
     void Limpar_Campos();
     void cmdfechar_Click();
@@ -101,7 +100,7 @@ private:
     QPushButton* cmdfechar = nullptr;
 
     HandedWaste handed_;
-    core::FieldBinder binder_;
+    core::DraftBinder<destination_rules::Draft> binder_;
 };
 
 }  // namespace waste

@@ -1,23 +1,40 @@
 #include "sections/waste/destination_store.h"
 
+#include "core/row_columns.h"
+
 namespace waste::destination_store {
 
 namespace {
 
-constexpr const char* kStorage = R"(
-SELECT CDESTNRESDU, DDESTNRESDU FROM DICNRDESTNRESDU
+const core::RowColumns<Entry> kEntry{
+    core::column("CDESTNRESDU", &Entry::code),
+    core::column("DDESTNRESDU", &Entry::name),
+};
+
+// The row's columns after its key and code.
+const core::RowColumns<Values> kColumns{
+    core::column("QUTMN", &Values::qutmn),
+    core::column("QUTME", &Values::qutme),
+    core::column("QRESDU", &Values::qresdu),
+    core::column("CUNIDDMEDDA", &Values::cuniddmedda),
+};
+
+const QString kStorage = QStringLiteral(R"(
+SELECT %1 FROM DICNRDESTNRESDU
  WHERE CDESTNRESDU LIKE ? OR CDESTNRESDU LIKE ? OR CDESTNRESDU LIKE ?
  ORDER BY substr(DDESTNRESDU, 4, 50), substr(DDESTNRESDU, 1, 3)
-)";
+)").arg(kEntry.list());
 
-constexpr const char* kDisposal = R"(
-SELECT CDESTNRESDU, DDESTNRESDU FROM DICNRDESTNRESDU
+const QString kDisposal = QStringLiteral(R"(
+SELECT %1 FROM DICNRDESTNRESDU
  WHERE CDESTNRESDU LIKE ? OR CDESTNRESDU LIKE ? OR CDESTNRESDU LIKE ? OR CDESTNRESDU LIKE ?
  ORDER BY DDESTNRESDU
-)";
+)").arg(kEntry.list());
 
+// A row without a quantity reads 0, and one without a unit tonnes (bound first).
 constexpr const char* kRead = R"(
-SELECT R.CDESTNRESDU, D.DDESTNRESDU, R.QUTMN, R.QUTME, R.QRESDU, R.CUNIDDMEDDA
+SELECT R.CDESTNRESDU, D.DDESTNRESDU, R.QUTMN, R.QUTME, coalesce(R.QRESDU, 0) AS QRESDU,
+       coalesce(R.CUNIDDMEDDA, ?) AS CUNIDDMEDDA
   FROM RESDUDESTN R
   LEFT JOIN DICNRDESTNRESDU D ON D.CDESTNRESDU = R.CDESTNRESDU
  WHERE R.NMUNCP = ? AND R.NSEQNC = ? AND R.AINFRM = ? AND R.NUNIDD = ? AND R.CRESDU = ? AND R.NRESDUIDENT = ?
@@ -30,33 +47,30 @@ SELECT count(*) FROM RESDUDESTN
    AND CDESTNRESDU = ?
 )";
 
-constexpr const char* kInsert = R"(
-INSERT INTO RESDUDESTN (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QUTMN, QUTME, QRESDU,
-                        CUNIDDMEDDA)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-)";
+const QString kInsert = QStringLiteral(R"(
+INSERT INTO RESDUDESTN (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, %1)
+VALUES (?, ?, ?, ?, ?, ?, ?, %2)
+)").arg(kColumns.list(), kColumns.placeholders());
 
-constexpr const char* kAlter = R"(
-UPDATE RESDUDESTN SET QUTMN = ?, QUTME = ?, QRESDU = ?, CUNIDDMEDDA = ?
+const QString kAlter = QStringLiteral(R"(
+UPDATE RESDUDESTN SET %1
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
    AND CDESTNRESDU = ?
-)";
+)").arg(kColumns.assignments());
 
 QVariantList wasteKey(const core::DeclarationKey& key, qint32 unit, const WasteKey& waste)
 {
     return core::keyParams(key) + QVariantList{unit, waste.cresdu, waste.nresduident};
 }
 
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-QList<Entry> entries(platform::Database& db, const char* sql, const QVariantList& params)
+QList<Entry> entries(platform::Database& db, const QString& sql, const QVariantList& params)
 {
     QList<Entry> list;
-    for (const platform::Row& r : db.query(sql, params))
-        list.append({text(r.value(0)).trimmed(), text(r.value(1))});
+    for (const platform::Row& r : db.query(sql, params)) {
+        Entry e = kEntry.read(r);
+        e.code = e.code.trimmed();
+        list.append(e);
+    }
     return list;
 }
 
@@ -73,20 +87,10 @@ QList<Entry> disposalList(platform::Database& db)
                    {QStringLiteral("B%"), QStringLiteral("T%"), QStringLiteral("M%"), QStringLiteral("R%")});
 }
 
-std::optional<Destination> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                                const WasteKey& waste, const QString& cdestnresdu)
+std::optional<platform::Row> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                  const WasteKey& waste, const QString& cdestnresdu)
 {
-    const auto row = db.first(kRead, wasteKey(key, unit, waste) + QVariantList{cdestnresdu});
-    if (!row)
-        return std::nullopt;
-    Destination d;
-    d.cdestnresdu = text(row->value(0)).trimmed();
-    d.ddestnresdu = text(row->value(1));
-    d.qutmn = text(row->value(2));
-    d.qutme = text(row->value(3));
-    d.qresdu = row->value(4).toDouble();
-    d.cuniddmedda = row->value(5).isNull() ? kUnitTonnes : row->value(5).toInt();
-    return d;
+    return db.first(kRead, QVariantList{kUnitTonnes} + wasteKey(key, unit, waste) + QVariantList{cdestnresdu});
 }
 
 bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
@@ -98,15 +102,14 @@ bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit
 void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
              const Values& row)
 {
-    db.execute(kInsert, wasteKey(key, unit, waste) +
-                            QVariantList{row.cdestnresdu, row.qutmn, row.qutme, row.qresdu, row.cuniddmedda});
+    db.execute(kInsert, wasteKey(key, unit, waste) + QVariantList{row.cdestnresdu} + kColumns.values(row));
 }
 
 void alter(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
            const Values& row)
 {
-    const int changed = db.execute(kAlter, QVariantList{row.qutmn, row.qutme, row.qresdu, row.cuniddmedda} +
-                                               wasteKey(key, unit, waste) + QVariantList{row.cdestnresdu});
+    const int changed =
+        db.execute(kAlter, kColumns.values(row) + wasteKey(key, unit, waste) + QVariantList{row.cdestnresdu});
     if (changed == 0)
         platform::noCurrentRecord();
 }

@@ -27,19 +27,12 @@ QList<Entry> storageList(platform::Database& db);
 // Treatment or disposal codes (B, M, R, T), by the whole description.
 QList<Entry> disposalList(platform::Database& db);
 
-// One destination row as the screens show it.
-struct Destination {
-    QString cdestnresdu;
-    QString ddestnresdu;  // the dictionary's; empty when it lacks the code
-    QString qutmn;
-    QString qutme;
-    double qresdu = 0;
-    qint32 cuniddmedda = kUnitTonnes;
-};
-
-// The row by its seven key columns; none when it is not there.
-std::optional<Destination> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                                const WasteKey& waste, const QString& cdestnresdu);
+// The destination row by its seven key columns, as the screens load it:
+// CDESTNRESDU, the dictionary's DDESTNRESDU (Null when it lacks the code),
+// QUTMN, QUTME, QRESDU (0 when none) and CUNIDDMEDDA (tonnes when none);
+// none when the row is not there.
+std::optional<platform::Row> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                  const WasteKey& waste, const QString& cdestnresdu);
 
 // Whether the waste already has the code in this table.
 bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,

@@ -40,9 +40,6 @@ namespace {
 const QString kList = QStringLiteral("frmResduConsl");
 const QString kComplement = QStringLiteral("frmResduCompl");
 const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
-const QString kCode = QStringLiteral("CRESDU");
-const QString kIdent = QStringLiteral("NRESDUIDENT");
-const QString kName = QStringLiteral("DRESDU");
 const QString kState = QStringLiteral("CESTDOFISCO");
 const QString kClass = QStringLiteral("ICLASSRESDU");
 const QString kQuantity = QStringLiteral("QRESDU");
@@ -199,9 +196,7 @@ void frmResdu::connectRules()
                                            changed();
                                    }});
 
-    core::onKeyPress(txtqresdu, [this](qint16& key) { core::Tecla_Decimal(key, txtqresdu->text()); });
-    connect(txtqresdu, &QLineEdit::textEdited, this,
-            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqresdu, 2); }); });
+    quantityEntry(ctx, txtqresdu);
     fields().rule(txtqresdu, {{},
                               [this](QWidget*) {
                                   const QString text = txtqresdu->text();
@@ -229,15 +224,16 @@ void frmResdu::connectRules()
 
     // The waste's fields, in the order they are loaded: the code sets the
     // class rule and the id. checks the waste's destinations.
-    binder_.text(txtcresdu, kCode)
-        .text(txtnresduident, kIdent)
-        .text(txtdresdu, kName)
-        .text(txtcestdofisco, kState)
-        .text(txticlassresdu, kClass)
-        .text(txtqresdu, kQuantity, quantityShown);
+    using rules::Draft;
+    binder_.text(txtcresdu, QStringLiteral("CRESDU"), &Draft::cresdu)
+        .text(txtnresduident, QStringLiteral("NRESDUIDENT"), &Draft::nresduident);
+    binder_.FieldBinder::text(txtdresdu, QStringLiteral("DRESDU"));  // shown, no part of the draft
+    binder_.text(txtcestdofisco, kState, &Draft::cestdofisco)
+        .text(txticlassresdu, kClass, &Draft::iclassresdu)
+        .text(txtqresdu, kQuantity, &Draft::qresdu, quantityShown);
     // An alteration is changed as soon as its state is chosen, or its class
     // or quantity typed, differently; their checks still wait for the leaving.
-    binder_.snapshot().setFields({cbocestdofisco, txticlassresdu, txtqresdu});
+    binder_.compareOnly({kClass, kQuantity}, {cbocestdofisco});
     binder_.snapshot().followEdits([this] {
         if (altering() && (binder_.changed(kState) || (!txticlassresdu->text().isEmpty() && binder_.changed(kClass)) ||
                            (!txtqresdu->text().isEmpty() && binder_.changed(kQuantity))))
@@ -286,15 +282,12 @@ bool frmResdu::prepare(const WasteTask& task)
         return true;
     if (!task.waste)
         return false;
-    std::optional<waste_store::Waste> row;
+    std::optional<platform::Row> row;
     core::handled(ctx, [&] { row = waste_store::read(ctx.db(), core::openDeclarationKey(ctx), unit_, *task.waste); });
     if (!row)
         return false;
     Text1->hide();
-    const QVariantMap stored{{kCode, row->cresdu},           {kIdent, row->nresduident},
-                             {kName, row->dresdu},           {kState, row->cestdofisco},
-                             {kClass, row->iclassresdu},     {kQuantity, row->qresdu}};
-    binder_.load([&](const QString& column) { return stored.value(column); });
+    binder_.load(*row);
     return true;
 }
 
@@ -309,9 +302,7 @@ void frmResdu::Form_Activate()
         txtRes->hide();
         lstRes->hide();
         lblMsgResdu->hide();
-        cmdOk->setEnabled(false);
-        cmdCancelar->setEnabled(false);
-        cmdfechar->setEnabled(true);
+        offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
         cbocestdofisco->setFocus();
     }
 }
@@ -357,9 +348,7 @@ void frmResdu::pick()
     txtRes->clear();
     txtnresduident->setText(
         QString::number(waste_store::nextIdent(ctx.db(), core::openDeclarationKey(ctx), code)));
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    changed();
     search.fraPesquisa->hide();
     cbocestdofisco->setFocus();
 }
@@ -386,17 +375,13 @@ void frmResdu::destinationCheck()
 
 void frmResdu::changed()
 {
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
 }
 
 void frmResdu::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    const QVariantMap v = binder_.draft();
-    const rules::Draft d{v[kCode].toString(), v[kIdent].toString(), v[kState].toString(), v[kClass].toString(),
-                         v[kQuantity].toString()};
+    const rules::Draft d = binder_.draft();
     if (!passes(rules::save(d)))
         return;
     const WasteKey key{d.cresdu, d.nresduident.toInt()};

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/search_frame.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/waste_rules.h"
 
 class QComboBox;
 class QFrame;
@@ -70,7 +71,7 @@ private:
     void cmdfechar_Click();
 
     qint32 unit_ = 0;
-    core::FieldBinder binder_;
+    core::DraftBinder<waste_rules::Draft> binder_;
 };
 
 }  // namespace waste

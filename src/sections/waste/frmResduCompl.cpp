@@ -31,11 +31,6 @@ namespace {
 
 const QString kList = QStringLiteral("frmResduConsl");
 const QString kEditor = QStringLiteral("frmResdu");
-const QString kIo = QStringLiteral("CIO");
-const QString kOrigin = QStringLiteral("KRESDUORIGN");
-const QString kComposition = QStringLiteral("KCOMPS");
-const QString kMethod = QStringLiteral("KMETDO");
-const QString kAspect = QStringLiteral("KASPCT");
 
 // A stored text with its CR LF breaks as the box shows them.
 QString shown(const QVariant& v)
@@ -133,13 +128,13 @@ void frmResduCompl::connectRules()
     }
     fields().onLeave(cbocio, [this] { cbocio_LostFocus(); });
 
-    binder_.editText(cbocio, kIo)
-        .plainText(txtkresduorign, kOrigin, shown)
-        .plainText(txtkcomps, kComposition, shown)
-        .plainText(txtkmetdo, kMethod, shown)
-        .plainText(txtkaspct, kAspect, shown);
+    using Draft = rules::Complement;
     // The I/O has a leave rule of its own and is no part of the unchanged state.
-    binder_.snapshot().setFields({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct});
+    binder_.editText(cbocio, QStringLiteral("CIO"), &Draft::cio).notCompared();
+    binder_.plainText(txtkresduorign, QStringLiteral("KRESDUORIGN"), &Draft::kresduorign, shown)
+        .plainText(txtkcomps, QStringLiteral("KCOMPS"), &Draft::kcomps, shown)
+        .plainText(txtkmetdo, QStringLiteral("KMETDO"), &Draft::kmetdo, shown)
+        .plainText(txtkaspct, QStringLiteral("KASPCT"), &Draft::kaspct, shown);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
@@ -174,17 +169,12 @@ void frmResduCompl::Form_Activate()
     if (altering()) {
         core::handled(ctx, [&] {
             const auto row = waste_store::readComplement(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_);
-            if (!row)
-                return;
-            const QVariantMap stored{{kIo, row->cio},          {kOrigin, row->kresduorign}, {kComposition, row->kcomps},
-                                     {kMethod, row->kmetdo},   {kAspect, row->kaspct}};
-            binder_.load([&](const QString& column) { return stored.value(column); });
+            if (row)
+                binder_.load(*row);
         });
     }
     binder_.snapshot().take();
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
     txtkresduorign->setFocus();
 }
 
@@ -199,16 +189,12 @@ void frmResduCompl::cbocio_LostFocus()
 {
     if (cbocio->currentText().isEmpty() || txtkresduorign->toPlainText().trimmed().isEmpty())
         return;
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
 }
 
 bool frmResduCompl::required()
 {
-    const QVariantMap v = binder_.draft();
-    return passes(rules::requiredComplement({v[kOrigin].toString(), v[kComposition].toString(),
-                                             v[kMethod].toString(), v[kAspect].toString()}));
+    return passes(rules::requiredComplement(binder_.draft()));
 }
 
 void frmResduCompl::cmdOk_Click()
@@ -224,14 +210,11 @@ void frmResduCompl::cmdOk_Click()
     if (!including() && !altering())
         return;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const QVariantMap v = binder_.draft();
-    const auto stored = [&v](const QString& column) { return rules::storedText(v[column].toString()); };
+    const rules::Complement d = binder_.draft();
+    const waste_store::Complement stored{d.cio, rules::storedText(d.kresduorign), rules::storedText(d.kcomps),
+                                         rules::storedText(d.kmetdo), rules::storedText(d.kaspct)};
     const bool saved = core::Salvar(
-        ctx,
-        [&] {
-            waste_store::writeComplement(ctx.db(), key, unit_, waste_, v[kIo].toString(), stored(kOrigin),
-                                         stored(kComposition), stored(kMethod), stored(kAspect));
-        },
+        ctx, [&] { waste_store::writeComplement(ctx.db(), key, unit_, waste_, stored); },
         including() ? core::Success::Incluido : core::Success::Alterado);
     if (!saved)
         return;  // the texts stay for another attempt

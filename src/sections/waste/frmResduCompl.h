@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/waste_rules.h"
 
 class QComboBox;
 class QGroupBox;
@@ -59,7 +60,7 @@ private:
 
     qint32 unit_ = 0;
     WasteKey waste_;
-    core::FieldBinder binder_;
+    core::DraftBinder<waste_rules::Complement> binder_;
 };
 
 }  // namespace waste

@@ -380,7 +380,7 @@ void frmResduConsl::cmdAlterar_Click()
     task.waste = w->key;
     task.destination = d->cdestnresdu;
     if (list_rules::isOutside(o)) {
-        task.local = list_rules::localOf(d->cells.value(10));
+        task.local = list_rules::localOf(d->nmuncpresdu);
         ctx.gLocalDestnFora = task.local;
     }
     openEdit(o, task);

@@ -1,36 +1,51 @@
 #include "sections/waste/list_store.h"
 
+#include "core/joined_columns.h"
 #include "platform/number_text.h"
+#include "sections/waste/waste_cells.h"
 
 namespace waste::list_store {
 
 namespace {
 
-const QString kWastes = QStringLiteral(R"(
-SELECT R.CRESDU, R.NRESDUIDENT, D.DRESDU, F.DESTDOFISCORESMD, R.ICLASSRESDU, R.QRESDU, U.CSIGLAUNIDDMEDDA
+// The waste grid's cells are the destination screens' waste boxes.
+const QString& wastesStatement()
+{
+    static const QString statement = QStringLiteral(R"(
+SELECT %1
   FROM RESDU R, DICNRRESDU D, DICNRESTDOFISCO F, DICNRUNIDDMEDDA U
  WHERE D.CRESDU = R.CRESDU AND F.CESTDOFISCO = R.CESTDOFISCO AND U.CUNIDDMEDDA = R.CUNIDDMEDDA
    AND R.NMUNCP = ? AND R.NSEQNC = ? AND R.AINFRM = ? AND R.NUNIDD = ?
- ORDER BY D.DRESDURESMD, R.NRESDUIDENT)");
+ ORDER BY D.DRESDURESMD, R.NRESDUIDENT)")
+                                        .arg(wasteCellList());
+    return statement;
+}
+
+// The cells of the destination grids, in their order, by the columns of the
+// joins they show; outside storage shows all but the licence.
+const QStringList kInsideCells{"R.CDESTNRESDU", "D.DDESTNRESDU", "R.QUTMN", "R.QUTME",
+                               "R.QRESDU",      "U.CSIGLAUNIDDMEDDA", "R.CUNIDDMEDDA"};
+const QStringList kOutsideCells{"R.CDESTNRESDU", "D.DDESTNRESDU", "R.DRAZAOSOCIL", "R.QUTMN",  "R.QUTME",
+                                "R.QRESDU",      "R.CCNPJ",       "R.DLOGRD",      "R.NLOGRD", "R.CCEP",
+                                "R.NMUNCPRESDU", "M.DMUNCP",      "R.DMUNCPRESDU", "M.DRESMDMUNCP", "R.NDOCMN"};
 
 const QString kInside = QStringLiteral(R"(
-SELECT R.CDESTNRESDU, D.DDESTNRESDU, R.QUTMN, R.QUTME, R.QRESDU, U.CSIGLAUNIDDMEDDA, R.CUNIDDMEDDA
+SELECT %1
   FROM RESDUDESTN R
   JOIN DICNRDESTNRESDU D ON D.CDESTNRESDU = R.CDESTNRESDU
   JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = R.CUNIDDMEDDA
  WHERE R.NMUNCP = ? AND R.NSEQNC = ? AND R.AINFRM = ? AND R.NUNIDD = ? AND R.CRESDU = ? AND R.NRESDUIDENT = ?
    AND substr(R.CDESTNRESDU, 1, 1) IN (?, ?, ?, ?)
- ORDER BY R.CDESTNRESDU)");
+ ORDER BY R.CDESTNRESDU)").arg(kInsideCells.join(u", "));
 
 const QString kOutside = QStringLiteral(R"(
-SELECT R.CDESTNRESDU, D.DDESTNRESDU, R.DRAZAOSOCIL, R.QUTMN, R.QUTME, R.QRESDU, R.CCNPJ, R.DLOGRD, R.NLOGRD,
-       R.CCEP, R.NMUNCPRESDU, M.DMUNCP, R.DMUNCPRESDU, M.DRESMDMUNCP, R.NDOCMN
+SELECT %1
   FROM RESDUDESTNFORA R
   JOIN DICNRDESTNRESDU D ON D.CDESTNRESDU = R.CDESTNRESDU
   JOIN MUNCP M ON M.NMUNCP = R.NMUNCPRESDU
  WHERE R.NMUNCP = ? AND R.NSEQNC = ? AND R.AINFRM = ? AND R.NUNIDD = ? AND R.CRESDU = ? AND R.NRESDUIDENT = ?
    AND substr(R.CDESTNRESDU, 1, 1) IN (?, ?, ?, ?)
- ORDER BY R.CDESTNRESDU)");
+ ORDER BY R.CDESTNRESDU)").arg(kOutsideCells.join(u", "));
 
 const QString kRemoveWaste = QStringLiteral(R"(
 DELETE FROM RESDU
@@ -50,17 +65,14 @@ DELETE FROM RESDUDESTNFORA
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
    AND CDESTNRESDU = ?)");
 
-// A cell as the grid shows it: numbers with the regional comma.
-QString shown(const QVariant& v)
+// A row's cells by their columns, as the grid shows them: numbers with the
+// regional comma.
+QStringList cellsOf(const platform::Row& r, const QStringList& columns)
 {
-    return platform::regionalCell(v);
-}
-
-QStringList cellsOf(const platform::Row& r, int count)
-{
+    const core::JoinedRow shown(r, platform::regionalCell);
     QStringList out;
-    for (int c = 0; c < count; ++c)
-        out << shown(r.value(c));
+    for (const QString& column : columns)
+        out << shown[column].toString();
     return out;
 }
 
@@ -79,8 +91,8 @@ QVariantList wasteParams(const Unit& unit, const WasteKey& waste)
 QList<WasteRow> wastes(platform::Database& db, const Unit& unit)
 {
     QList<WasteRow> out;
-    for (const platform::Row& r : db.query(kWastes, unitParams(unit)))
-        out.append({WasteKey{r.value(0).toString(), r.value(1).toInt()}, cellsOf(r, 7)});
+    for (const platform::Row& r : db.query(wastesStatement(), unitParams(unit)))
+        out.append({WasteKey{r["CRESDU"].toString(), r["NRESDUIDENT"].toInt()}, wasteCellsOf(r)});
     return out;
 }
 
@@ -90,10 +102,11 @@ QList<DestinationRow> destinations(platform::Database& db, const Unit& unit, con
     const bool storage = kind == Kind::Armzn || kind == Kind::ArmznFora;
     // Storage has three letters; the fourth repeats one so the query keeps its shape.
     const QVariantList letters = storage ? QVariantList{"S", "Z", "E", "E"} : QVariantList{"B", "M", "R", "T"};
-    const int count = !outside ? 7 : storage ? 14 : 15;
+    const QStringList columns = !outside ? kInsideCells : storage ? kOutsideCells.mid(0, 14) : kOutsideCells;
     QList<DestinationRow> out;
     for (const platform::Row& r : db.query(outside ? kOutside : kInside, wasteParams(unit, waste) + letters))
-        out.append({r.value(0).toString(), cellsOf(r, count)});
+        out.append({r["CDESTNRESDU"].toString(), cellsOf(r, columns),
+                    outside ? platform::regionalCell(r["NMUNCPRESDU"]) : QString()});
     return out;
 }
 

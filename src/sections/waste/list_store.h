@@ -28,7 +28,8 @@ struct WasteRow {
 
 struct DestinationRow {
     QString cdestnresdu;
-    QStringList cells;  // the grid's cells: 7 inside, 14 outside storage, 15 outside treatment
+    QStringList cells;    // the grid's cells: 7 inside, 14 outside storage, 15 outside treatment
+    QString nmuncpresdu;  // outside: the receiver's municipality code as its cell shows it
 };
 
 // By the type's short name, then the identification number.

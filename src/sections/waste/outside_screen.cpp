@@ -35,21 +35,8 @@ using Shown = core::FieldBinder::Shown;
 
 namespace {
 
-const QString kDestination = QStringLiteral("CDESTNRESDU");
-const QString kName = QStringLiteral("DDESTNRESDU");
-const QString kCompany = QStringLiteral("DRAZAOSOCIL");
-const QString kLicence = QStringLiteral("NDOCMN");
-const QString kCnpj = QStringLiteral("CCNPJ");
-const QString kStreet = QStringLiteral("DLOGRD");
-const QString kNumber = QStringLiteral("NLOGRD");
-const QString kCep = QStringLiteral("CCEP");
-const QString kPlace = QStringLiteral("NMUNCPRESDU");
-const QString kPlaceName = QStringLiteral("DMUNCP");
-const QString kState = QStringLiteral("UF");
-const QString kOtherPlace = QStringLiteral("DMUNCPRESDU");
-const QString kUtmN = QStringLiteral("QUTMN");
-const QString kUtmE = QStringLiteral("QUTME");
-const QString kQuantity = QStringLiteral("QRESDU");
+// The place's state, which in the state shows "SP" whatever the place's row holds.
+const QString kState = QStringLiteral("DRESMDMUNCP");
 const QString kSP = QStringLiteral("SP");
 const QString kOutrs = QStringLiteral("Outrs");
 constexpr QChar kNoBreakBlank = QChar(160);
@@ -198,21 +185,25 @@ void OutsideScreen::buildControls()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // The receiver's fields; the licence is the treatment or disposal screen's only.
-    binder_.text(txtnarmzn, kDestination).text(txtdresduarmzn, kName).text(txtdRazaoSocil, kCompany);
+    // The receiver's fields; the licence is the treatment or disposal
+    // screen's only. The names and the state are shown, no part of the draft.
+    using rules::Draft;
+    binder_.text(txtnarmzn, QStringLiteral("CDESTNRESDU"), &Draft::narmzn);
+    binder_.FieldBinder::text(txtdresduarmzn, QStringLiteral("DDESTNRESDU"));
+    binder_.text(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"), &Draft::drazaosocil);
     if (Txtndocmn)
-        binder_.text(Txtndocmn, kLicence, whole);
-    binder_.text(txtcCnpj, kCnpj, padded(14))
-        .text(txtdLogrd, kStreet)
-        .text(txtnlogrd, kNumber)
-        .digits(txtccep, kCep, padded(8))
-        .text(txtnmuncp, kPlace, whole)
-        .text(txtdmuncp, kPlaceName)
-        .text(Txtuf, kState)
-        .text(txtdmuncpoutrs, kOtherPlace)
-        .text(Txtqutmn, kUtmN, whole)
-        .text(Txtqutme, kUtmE, whole)
-        .number(txtqresduarmzn, kQuantity);
+        binder_.text(Txtndocmn, QStringLiteral("NDOCMN"), &Draft::ndocmn, whole);
+    binder_.text(txtcCnpj, QStringLiteral("CCNPJ"), &Draft::cnpj, padded(14))
+        .text(txtdLogrd, QStringLiteral("DLOGRD"), &Draft::dlogrd)
+        .text(txtnlogrd, QStringLiteral("NLOGRD"), &Draft::nlogrd)
+        .digits(txtccep, QStringLiteral("CCEP"), &Draft::cepDigits, padded(8))
+        .text(txtnmuncp, QStringLiteral("NMUNCPRESDU"), &Draft::nmuncp, whole)
+        .text(txtdmuncp, QStringLiteral("DMUNCP"), &Draft::dmuncp);
+    binder_.FieldBinder::text(Txtuf, kState);
+    binder_.text(txtdmuncpoutrs, QStringLiteral("DMUNCPRESDU"), &Draft::dmuncpoutrs)
+        .text(Txtqutmn, QStringLiteral("QUTMN"), &Draft::qutmn, whole)
+        .text(Txtqutme, QStringLiteral("QUTME"), &Draft::qutme, whole)
+        .number(txtqresduarmzn, QStringLiteral("QRESDU"), &Draft::qresdu);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     onClick(cmdOk, &OutsideScreen::cmdOk_Click);
@@ -239,9 +230,7 @@ void OutsideScreen::connectRules()
         if (key != 8 && txtcCnpj->text().trimmed().size() > 13)
             key = 0;
     });
-    core::onKeyPress(txtqresduarmzn, [this](qint16& key) { core::Tecla_Decimal(key, txtqresduarmzn->text()); });
-    connect(txtqresduarmzn, &QLineEdit::textEdited, this,
-            [this] { core::Limitar_CasasDecimais(ctx, txtqresduarmzn, 2); });
+    quantityEntry(ctx, txtqresduarmzn);
 
     // Enter in an empty search box goes on to the screen.
     core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); },
@@ -369,23 +358,15 @@ bool OutsideScreen::fill(const WasteTask& task)
         store::read(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, task.destination);
     if (!stored)
         return false;
-    const store::OutsideRow& r = stored->row;
     // Without the opener's word the mode follows the stored place: in-state
     // municipalities have codes of 100 and above.
     if (task.local.isEmpty()) {
-        ctx.gLocalDestnFora = r.nmuncpresdu.toInt() >= 100 ? kSP : kOutrs;
+        ctx.gLocalDestnFora = (*stored)["NMUNCPRESDU"].toInt() >= 100 ? kSP : kOutrs;
         Form_Load();
         setLocation();
     }
-    const QVariantMap values{
-        {kDestination, r.cdestnresdu}, {kName, stored->ddestnresdu},   {kCompany, r.drazaosocil},
-        {kLicence, r.ndocmn},          {kCnpj, r.ccnpj},               {kStreet, r.dlogrd},
-        {kNumber, r.nlogrd},           {kCep, r.ccep},                 {kPlace, r.nmuncpresdu},
-        {kPlaceName, stored->dmuncp},  {kState, inState() ? kSP : stored->dresmdmuncp},
-        {kOtherPlace, r.dmuncpresdu},  {kUtmN, r.qutmn},               {kUtmE, r.qutme},
-        {kQuantity, r.qresdu},
-    };
-    binder_.load([&](const QString& column) { return values.value(column); });
+    const bool sp = inState();
+    binder_.load([&](const QString& column) { return sp && column == kState ? QVariant(kSP) : (*stored)[column]; });
     if (!txtcCnpj->text().isEmpty())
         core::Formatar_Mascara(txtcCnpj);
     return true;
@@ -449,24 +430,10 @@ void OutsideScreen::LSTMUNCP_DblClick()
 
 rules::Draft OutsideScreen::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    rules::Draft d;
+    rules::Draft d = binder_.draft();
     d.storage = storage_;
     d.inState = inState();
-    d.narmzn = v[kDestination].toString();
-    d.drazaosocil = v[kCompany].toString();
-    d.ndocmn = v.value(kLicence).toString();
-    d.cnpj = v[kCnpj].toString();
-    d.dlogrd = v[kStreet].toString();
-    d.nlogrd = v[kNumber].toString();
     d.cepShown = txtccep->text();
-    d.cepDigits = v[kCep].toString();
-    d.nmuncp = v[kPlace].toString();
-    d.dmuncp = v[kPlaceName].toString();
-    d.dmuncpoutrs = v[kOtherPlace].toString();
-    d.qutmn = v[kUtmN].toString();
-    d.qutme = v[kUtmE].toString();
-    d.qresdu = v[kQuantity].toString();
     d.lblMuncpEst = LblMuncpEst->text();
     return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
 #include "sections/waste/screen_parts.h"
@@ -67,7 +67,7 @@ private:
 
     bool storage_;
     core::SectionHeader header;
-    core::FieldBinder binder_;
+    core::DraftBinder<outside_rules::Draft> binder_;
     HandedWaste handed_;
 };
 

@@ -1,28 +1,60 @@
 #include "sections/waste/outside_store.h"
 
+#include "core/row_columns.h"
+
 namespace waste::outside_store {
 
 namespace {
 
-constexpr const char* kStorageList = R"(
-SELECT CDESTNRESDU, DDESTNRESDU FROM DICNRDESTNRESDU
+const core::RowColumns<Entry> kEntry{
+    core::column("CDESTNRESDU", &Entry::code),
+    core::column("DDESTNRESDU", &Entry::name),
+};
+
+const core::RowColumns<Place> kPlace{
+    core::column("NMUNCP", &Place::nmuncp),
+    core::column("DMUNCP", &Place::dmuncp),
+    core::column("DRESMDMUNCP", &Place::dresmdmuncp),
+};
+
+// What an alteration rewrites; the tables the read joins have none of these
+// columns.
+const core::RowColumns<OutsideRow> kRewritten{
+    core::column("QUTMN", &OutsideRow::qutmn),
+    core::column("QUTME", &OutsideRow::qutme),
+    core::column("QRESDU", &OutsideRow::qresdu),
+    core::column("DRAZAOSOCIL", &OutsideRow::drazaosocil),
+    core::column("DLOGRD", &OutsideRow::dlogrd),
+    core::column("NLOGRD", &OutsideRow::nlogrd),
+    core::column("NMUNCPRESDU", &OutsideRow::nmuncpresdu),
+    core::column("DMUNCPRESDU", &OutsideRow::dmuncpresdu),
+    core::column("CCEP", &OutsideRow::ccep),
+    core::column("CCNPJ", &OutsideRow::ccnpj),
+};
+// The receiver's licence number, rewritten by the treatment or disposal screen only.
+const core::RowColumns<OutsideRow> kLicence{core::column("NDOCMN", &OutsideRow::ndocmn)};
+// The kind of the licence, written with the row only.
+const core::RowColumns<OutsideRow> kLicenceKind{core::column("IDOCMN", &OutsideRow::idocmn)};
+
+const QString kStorageList = QStringLiteral(R"(
+SELECT %1 FROM DICNRDESTNRESDU
  WHERE substr(CDESTNRESDU, 1, 1) IN (?, ?, ?)
  ORDER BY substr(DDESTNRESDU, 4, 50), substr(DDESTNRESDU, 1, 3)
-)";
+)").arg(kEntry.list());
 
-constexpr const char* kDisposalList = R"(
-SELECT CDESTNRESDU, DDESTNRESDU FROM DICNRDESTNRESDU
+const QString kDisposalList = QStringLiteral(R"(
+SELECT %1 FROM DICNRDESTNRESDU
  WHERE substr(CDESTNRESDU, 1, 1) IN (?, ?, ?, ?)
  ORDER BY DDESTNRESDU
-)";
+)").arg(kEntry.list());
 
-constexpr const char* kInStatePlaces = R"(
-SELECT NMUNCP, DMUNCP, DRESMDMUNCP FROM MUNCP WHERE NMUNCP >= ? ORDER BY DMUNCP
-)";
+const QString kInStatePlaces = QStringLiteral(R"(
+SELECT %1 FROM MUNCP WHERE NMUNCP >= ? ORDER BY DMUNCP
+)").arg(kPlace.list());
 
-constexpr const char* kOtherStates = R"(
-SELECT NMUNCP, DMUNCP, DRESMDMUNCP FROM MUNCP WHERE NMUNCP < ? ORDER BY DMUNCP
-)";
+const QString kOtherStates = QStringLiteral(R"(
+SELECT %1 FROM MUNCP WHERE NMUNCP < ? ORDER BY DMUNCP
+)").arg(kPlace.list());
 
 constexpr const char* kKey = R"(
  NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ? AND CDESTNRESDU = ?
@@ -30,36 +62,33 @@ constexpr const char* kKey = R"(
 
 constexpr const char* kCount = "SELECT count(*) FROM RESDUDESTNFORA WHERE";
 
-constexpr const char* kRead = R"(
-SELECT F.CDESTNRESDU, F.QRESDU, F.QUTMN, F.QUTME, F.DRAZAOSOCIL, F.DLOGRD, F.NLOGRD, F.NMUNCPRESDU,
-       F.DMUNCPRESDU, F.CCEP, F.CCNPJ, F.IDOCMN, F.NDOCMN, D.DDESTNRESDU, M.DMUNCP, M.DRESMDMUNCP
+const QString kRead = QStringLiteral(R"(
+SELECT F.CDESTNRESDU, %1, %2, D.DDESTNRESDU, M.DMUNCP, M.DRESMDMUNCP
   FROM RESDUDESTNFORA F
   JOIN DICNRDESTNRESDU D ON D.CDESTNRESDU = F.CDESTNRESDU
   JOIN MUNCP M ON M.NMUNCP = F.NMUNCPRESDU
  WHERE F.NMUNCP = ? AND F.NSEQNC = ? AND F.AINFRM = ? AND F.NUNIDD = ? AND F.CRESDU = ? AND F.NRESDUIDENT = ?
    AND F.CDESTNRESDU = ?
-)";
+)").arg(kRewritten.list(), kLicence.list());
 
-constexpr const char* kInsert = R"(
-INSERT INTO RESDUDESTNFORA (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QRESDU,
-                            CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, DMUNCPRESDU,
-                            CCEP, CCNPJ, IDOCMN, NDOCMN, ISITCA)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)
-)";
+const QString kInsert = QStringLiteral(R"(
+INSERT INTO RESDUDESTNFORA (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, CUNIDDMEDDA,
+                            %1, %2, %3, ISITCA)
+VALUES (?, ?, ?, ?, ?, ?, ?, ?, %4, %5, %6, NULL)
+)").arg(kRewritten.list(), kLicence.list(), kLicenceKind.list(), kRewritten.placeholders(),
+         kLicence.placeholders(), kLicenceKind.placeholders());
 
-constexpr const char* kUpdate = R"(
-UPDATE RESDUDESTNFORA SET QUTMN = ?, QUTME = ?, QRESDU = ?, DRAZAOSOCIL = ?, DLOGRD = ?, NLOGRD = ?,
-       NMUNCPRESDU = ?, DMUNCPRESDU = ?, CCEP = ?, CCNPJ = ?
+const QString kUpdate = QStringLiteral(R"(
+UPDATE RESDUDESTNFORA SET %1
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
    AND CDESTNRESDU = ?
-)";
+)").arg(kRewritten.assignments());
 
-constexpr const char* kUpdateWithDocument = R"(
-UPDATE RESDUDESTNFORA SET QUTMN = ?, QUTME = ?, QRESDU = ?, DRAZAOSOCIL = ?, DLOGRD = ?, NLOGRD = ?,
-       NMUNCPRESDU = ?, DMUNCPRESDU = ?, CCEP = ?, NDOCMN = ?, CCNPJ = ?
+const QString kUpdateWithDocument = QStringLiteral(R"(
+UPDATE RESDUDESTNFORA SET %1, %2
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
    AND CDESTNRESDU = ?
-)";
+)").arg(kRewritten.assignments(), kLicence.assignments());
 
 constexpr const char* kCep = R"(
 SELECT NREGNL FROM CEP WHERE NMUNCP = ? AND CCEP IN (?, ?, ?)
@@ -72,11 +101,6 @@ QVariantList rowKey(const core::DeclarationKey& key, qint32 unit, const WasteKey
     return core::keyParams(key) + QVariantList{unit, waste.cresdu, waste.nresduident, code};
 }
 
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 }  // namespace
 
 QList<Entry> destinations(platform::Database& db, bool storage)
@@ -85,7 +109,7 @@ QList<Entry> destinations(platform::Database& db, bool storage)
                                         : db.query(kDisposalList, {"B", "T", "M", "R"});
     QList<Entry> entries;
     for (const platform::Row& r : rows)
-        entries.append({text(r.value(0)), text(r.value(1))});
+        entries.append(kEntry.read(r));
     return entries;
 }
 
@@ -94,7 +118,7 @@ QList<Place> places(platform::Database& db, bool inState)
     const platform::Rows rows = inState ? db.query(kInStatePlaces, {100}) : db.query(kOtherStates, {98});
     QList<Place> list;
     for (const platform::Row& r : rows)
-        list.append({r.value(0).toInt(), text(r.value(1)), text(r.value(2))});
+        list.append(kPlace.read(r));
     return list;
 }
 
@@ -105,38 +129,25 @@ bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit
                .toInt() > 0;
 }
 
-std::optional<StoredRow> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                              const WasteKey& waste, const QString& cdestnresdu)
+std::optional<platform::Row> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                  const WasteKey& waste, const QString& cdestnresdu)
 {
-    const auto r = db.first(kRead, rowKey(key, unit, waste, cdestnresdu));
-    if (!r)
-        return std::nullopt;
-    StoredRow s;
-    s.row = {text(r->value(0)), r->value(1), r->value(2), r->value(3), text(r->value(4)), text(r->value(5)),
-             text(r->value(6)), r->value(7), r->value(8), r->value(9), r->value(10), r->value(11), r->value(12)};
-    s.ddestnresdu = text(r->value(13));
-    s.dmuncp = text(r->value(14));
-    s.dresmdmuncp = text(r->value(15));
-    return s;
+    return db.first(kRead, rowKey(key, unit, waste, cdestnresdu));
 }
 
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
             const OutsideRow& row)
 {
-    db.execute(kInsert, rowKey(key, unit, waste, row.cdestnresdu) +
-                            QVariantList{row.qresdu, kTonne, row.qutmn, row.qutme, row.drazaosocil, row.dlogrd,
-                                         row.nlogrd, row.nmuncpresdu, row.dmuncpresdu, row.ccep, row.ccnpj,
-                                         row.idocmn, row.ndocmn});
+    db.execute(kInsert, rowKey(key, unit, waste, row.cdestnresdu) + QVariantList{kTonne} + kRewritten.values(row) +
+                            kLicence.values(row) + kLicenceKind.values(row));
 }
 
 void update(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
             const OutsideRow& row, bool rewriteDocument)
 {
-    QVariantList values{row.qutmn, row.qutme, row.qresdu, row.drazaosocil, row.dlogrd, row.nlogrd,
-                        row.nmuncpresdu, row.dmuncpresdu, row.ccep};
+    QVariantList values = kRewritten.values(row);
     if (rewriteDocument)
-        values << row.ndocmn;
-    values << row.ccnpj;
+        values << kLicence.values(row);
     const int changed = db.execute(rewriteDocument ? kUpdateWithDocument : kUpdate,
                                    values + rowKey(key, unit, waste, row.cdestnresdu));
     if (changed == 0)

@@ -41,14 +41,6 @@ struct OutsideRow {
     QVariant ndocmn;
 };
 
-// A stored row with what the waste list joins to it.
-struct StoredRow {
-    OutsideRow row;
-    QString ddestnresdu;
-    QString dmuncp;
-    QString dresmdmuncp;
-};
-
 // Storage codes (S, Z, E) or treatment and disposal codes (B, T, M, R), in
 // the order their pick list shows them.
 QList<Entry> destinations(platform::Database& db, bool storage);
@@ -57,8 +49,10 @@ QList<Place> places(platform::Database& db, bool inState);
 
 bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
             const QString& cdestnresdu);
-std::optional<StoredRow> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                              const WasteKey& waste, const QString& cdestnresdu);
+// The stored row with what its screens join to it: the destination's
+// DDESTNRESDU, the place's DMUNCP and DRESMDMUNCP.
+std::optional<platform::Row> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                  const WasteKey& waste, const QString& cdestnresdu);
 
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
             const OutsideRow& row);

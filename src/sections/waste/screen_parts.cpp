@@ -6,6 +6,8 @@
 #include "core/navigator.h"
 #include "core/screen.h"
 #include "core/input_filters.h"
+#include "core/key_press.h"
+#include "core/text_boxes.h"
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
@@ -100,6 +102,13 @@ bool newDestination(core::Screen* screen, bool alreadyThere, const QString& mess
     screen->inform(message, platform::Icon::Critical);
     search->setFocus();
     return false;
+}
+
+void quantityEntry(core::Context& ctx, QLineEdit* box)
+{
+    core::onKeyPress(box, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [&ctx, box] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, box, 2); }); });
 }
 
 bool quantityMayLeave(core::Context& ctx, const QString& text, const std::function<bool()>& check)

@@ -75,6 +75,10 @@ void offerSave(const std::array<QPushButton*, 3>& commands, bool somethingToSave
 // refused with the screen's message and the focus goes back to the search.
 bool newDestination(core::Screen* screen, bool alreadyThere, const QString& message, QLineEdit* search);
 
+// A quantity box: a point typed is a comma, a second separator is refused,
+// and each edit is held to two places, under the error routine.
+void quantityEntry(core::Context& ctx, QLineEdit* box);
+
 // Whether the destination quantity may be left: empty, or with one decimal
 // separator at most (the count tells of more) and passing the screen's own check.
 bool quantityMayLeave(core::Context& ctx, const QString& text, const std::function<bool()>& check);

@@ -5,6 +5,7 @@
 #include "sections/waste/waste_keys.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,5 +27,11 @@ struct WasteCells {
 // is not there.
 std::optional<WasteCells> readWasteCells(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                          const WasteKey& waste);
+
+// The select list of the cells, in their order, over RESDU R joined with
+// DICNRRESDU D, DICNRESTDOFISCO F and DICNRUNIDDMEDDA U; and a row read by
+// it as the list's cells.
+QString wasteCellList();
+QStringList wasteCellsOf(const platform::Row& row);
 
 }  // namespace waste

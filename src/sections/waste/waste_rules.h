@@ -35,7 +35,9 @@ QString storedText(const QString& shown);
 QString shownText(const QString& stored);
 qsizetype storedLength(const QString& shown);
 
+// The complement as typed.
 struct Complement {
+    QString cio;
     QString kresduorign;
     QString kcomps;
     QString kmetdo;

@@ -1,48 +1,76 @@
 #include "sections/waste/waste_store.h"
 
+#include "core/row_columns.h"
+
 namespace waste::waste_store {
 
 namespace {
 
-constexpr const char* kOffered = R"(
-SELECT CRESDU, DRESDU FROM DICNRRESDU
+// The waste dictionary and the physical states, each entry a code and a name.
+const core::RowColumns<Entry> kWasteEntry{
+    core::column("CRESDU", &Entry::code),
+    core::column("DRESDU", &Entry::name),
+};
+const core::RowColumns<Entry> kStateEntry{
+    core::column("CESTDOFISCO", &Entry::code),
+    core::column("DESTDOFISCORESMD", &Entry::name),
+};
+
+// What the editor writes, after the waste's key; the dictionary the read
+// joins has none of these columns.
+const core::RowColumns<Values> kColumns{
+    core::column("QRESDU", &Values::qresdu),
+    core::column("ICLASSRESDU", &Values::iclassresdu),
+    core::column("CESTDOFISCO", &Values::cestdofisco),
+};
+
+const core::RowColumns<Complement> kComplement{
+    core::column("CIO", &Complement::cio),
+    core::column("KRESDUORIGN", &Complement::kresduorign),
+    core::column("KCOMPS", &Complement::kcomps),
+    core::column("KMETDO", &Complement::kmetdo),
+    core::column("KASPCT", &Complement::kaspct),
+};
+
+const QString kOffered = QStringLiteral(R"(
+SELECT %1 FROM DICNRRESDU
  WHERE IMATRLRESDU IS NOT NULL AND CRESDU <> ?
  ORDER BY DRESDU
-)";
+)").arg(kWasteEntry.list());
 
-constexpr const char* kSearch = R"(
-SELECT CRESDU, DRESDU FROM DICNRRESDU
+const QString kSearch = QStringLiteral(R"(
+SELECT %1 FROM DICNRRESDU
  WHERE IMATRLRESDU IS NOT NULL AND DRESDU LIKE ? ESCAPE '\'
  ORDER BY DRESDU
-)";
+)").arg(kWasteEntry.list());
 
-constexpr const char* kStates = R"(
-SELECT CESTDOFISCO, DESTDOFISCORESMD FROM DICNRESTDOFISCO
+const QString kStates = QStringLiteral(R"(
+SELECT %1 FROM DICNRESTDOFISCO
  WHERE CESTDOFISCO <> ?
  ORDER BY DESTDOFISCORESMD
-)";
+)").arg(kStateEntry.list());
 
 constexpr const char* kMaxIdent = R"(
 SELECT max(NRESDUIDENT) FROM RESDU
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND CRESDU = ?
 )";
 
-constexpr const char* kRead = R"(
-SELECT R.CRESDU, R.NRESDUIDENT, D.DRESDU, R.CESTDOFISCO, R.ICLASSRESDU, R.QRESDU
+const QString kRead = QStringLiteral(R"(
+SELECT R.CRESDU, R.NRESDUIDENT, D.DRESDU, %1
   FROM RESDU R
   LEFT JOIN DICNRRESDU D ON D.CRESDU = R.CRESDU
  WHERE R.NMUNCP = ? AND R.NSEQNC = ? AND R.AINFRM = ? AND R.NUNIDD = ? AND R.CRESDU = ? AND R.NRESDUIDENT = ?
-)";
+)").arg(kColumns.list());
 
-constexpr const char* kInsert = R"(
-INSERT INTO RESDU (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, QRESDU, ICLASSRESDU, CESTDOFISCO, CUNIDDMEDDA)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-)";
+const QString kInsert = QStringLiteral(R"(
+INSERT INTO RESDU (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, %1, CUNIDDMEDDA)
+VALUES (?, ?, ?, ?, ?, ?, %2, ?)
+)").arg(kColumns.list(), kColumns.placeholders());
 
-constexpr const char* kAlter = R"(
-UPDATE RESDU SET QRESDU = ?, ICLASSRESDU = ?, CESTDOFISCO = ?
+const QString kAlter = QStringLiteral(R"(
+UPDATE RESDU SET %1
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
-)";
+)").arg(kColumns.assignments());
 
 constexpr const char* kUnknownDisposals = R"(
 SELECT D.CDESTNRESDU FROM RESDUDESTN D
@@ -53,15 +81,15 @@ SELECT D.CDESTNRESDU FROM RESDUDESTN D
  ORDER BY D.CDESTNRESDU
 )";
 
-constexpr const char* kReadComplement = R"(
-SELECT CIO, KRESDUORIGN, KCOMPS, KMETDO, KASPCT FROM RESDU
+const QString kReadComplement = QStringLiteral(R"(
+SELECT %1 FROM RESDU
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
-)";
+)").arg(kComplement.list());
 
-constexpr const char* kWriteComplement = R"(
-UPDATE RESDU SET CIO = ?, KRESDUORIGN = ?, KCOMPS = ?, KMETDO = ?, KASPCT = ?
+const QString kWriteComplement = QStringLiteral(R"(
+UPDATE RESDU SET %1
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CRESDU = ? AND NRESDUIDENT = ?
-)";
+)").arg(kComplement.assignments());
 
 // Every waste row is kept in tonnes per year.
 constexpr qint32 kTonnesPerYear = 2103;
@@ -71,11 +99,11 @@ QVariantList wasteKey(const core::DeclarationKey& key, qint32 unit, const WasteK
     return core::keyParams(key) + QVariantList{unit, waste.cresdu, waste.nresduident};
 }
 
-QList<Entry> entries(const platform::Rows& rows)
+QList<Entry> entries(const core::RowColumns<Entry>& columns, const platform::Rows& rows)
 {
     QList<Entry> out;
     for (const platform::Row& r : rows)
-        out.append({r.value(0).toString(), r.value(1).toString()});
+        out.append(columns.read(r));
     return out;
 }
 
@@ -83,17 +111,17 @@ QList<Entry> entries(const platform::Rows& rows)
 
 QList<Entry> offered(platform::Database& db)
 {
-    return entries(db.query(kOffered, {QStringLiteral("A199")}));
+    return entries(kWasteEntry, db.query(kOffered, {QStringLiteral("A199")}));
 }
 
 QList<Entry> search(platform::Database& db, const QString& keyword)
 {
-    return entries(db.query(kSearch, {u'%' + platform::Database::likePattern(keyword) + u'%'}));
+    return entries(kWasteEntry, db.query(kSearch, {u'%' + platform::Database::likePattern(keyword) + u'%'}));
 }
 
 QList<Entry> states(platform::Database& db)
 {
-    return entries(db.query(kStates, {QStringLiteral("G ")}));
+    return entries(kStateEntry, db.query(kStates, {QStringLiteral("G ")}));
 }
 
 qint32 nextIdent(platform::Database& db, const core::DeclarationKey& key, const QString& cresdu)
@@ -102,28 +130,22 @@ qint32 nextIdent(platform::Database& db, const core::DeclarationKey& key, const 
     return max.isNull() ? 1 : max.toInt() + 1;
 }
 
-std::optional<Waste> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                          const WasteKey& waste)
+std::optional<platform::Row> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                  const WasteKey& waste)
 {
-    const platform::Rows rows = db.query(kRead, wasteKey(key, unit, waste));
-    if (rows.isEmpty())
-        return std::nullopt;
-    const platform::Row& r = rows.first();
-    return Waste{r.value(0).toString(), r.value(1).toInt(), r.value(2).toString(),
-                 r.value(3).toString(), r.value(4),         r.value(5)};
+    return db.first(kRead, wasteKey(key, unit, waste));
 }
 
 void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
              const Values& v)
 {
-    db.execute(kInsert, wasteKey(key, unit, waste) + QVariantList{v.qresdu, v.iclassresdu, v.cestdofisco,
-                                                                  kTonnesPerYear});
+    db.execute(kInsert, wasteKey(key, unit, waste) + kColumns.values(v) + QVariantList{kTonnesPerYear});
 }
 
 void alter(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
            const Values& v)
 {
-    if (db.execute(kAlter, QVariantList{v.qresdu, v.iclassresdu, v.cestdofisco} + wasteKey(key, unit, waste)) == 0)
+    if (db.execute(kAlter, kColumns.values(v) + wasteKey(key, unit, waste)) == 0)
         platform::noCurrentRecord();
 }
 
@@ -132,26 +154,20 @@ QStringList unknownDisposals(platform::Database& db, const core::DeclarationKey&
 {
     QStringList out;
     for (const platform::Row& r : db.query(kUnknownDisposals, wasteKey(key, unit, waste)))
-        out.append(r.value(0).toString());
+        out.append(r["CDESTNRESDU"].toString());
     return out;
 }
 
-std::optional<Complement> readComplement(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                                         const WasteKey& waste)
+std::optional<platform::Row> readComplement(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                            const WasteKey& waste)
 {
-    const platform::Rows rows = db.query(kReadComplement, wasteKey(key, unit, waste));
-    if (rows.isEmpty())
-        return std::nullopt;
-    const platform::Row& r = rows.first();
-    return Complement{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4)};
+    return db.first(kReadComplement, wasteKey(key, unit, waste));
 }
 
 void writeComplement(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
-                     const QString& cio, const QString& kresduorign, const QString& kcomps, const QString& kmetdo,
-                     const QString& kaspct)
+                     const Complement& complement)
 {
-    if (db.execute(kWriteComplement,
-                   QVariantList{cio, kresduorign, kcomps, kmetdo, kaspct} + wasteKey(key, unit, waste)) == 0)
+    if (db.execute(kWriteComplement, kComplement.values(complement) + wasteKey(key, unit, waste)) == 0)
         platform::noCurrentRecord();
 }
 

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <optional>
 
@@ -33,23 +32,18 @@ QList<Entry> states(platform::Database& db);
 // its units.
 qint32 nextIdent(platform::Database& db, const core::DeclarationKey& key, const QString& cresdu);
 
-// A waste of the unit as its editor shows it.
-struct Waste {
-    QString cresdu;
-    qint32 nresduident = 0;
-    QString dresdu;
-    QString cestdofisco;
-    QVariant iclassresdu;
-    QVariant qresdu;
-};
-std::optional<Waste> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                          const WasteKey& waste);
-
+// The columns the waste editor writes.
 struct Values {
     double qresdu = 0;
     qint32 iclassresdu = 0;
     QString cestdofisco;
 };
+
+// A waste of the unit as its editor loads it: its key, the dictionary's
+// DRESDU (Null when the dictionary lacks the code) and the editor's columns.
+std::optional<platform::Row> read(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                  const WasteKey& waste);
+
 // A new waste, in tonnes per year; its complement is left Null.
 void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
              const Values& values);
@@ -62,19 +56,19 @@ void alter(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
 QStringList unknownDisposals(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                              const WasteKey& waste);
 
-// The complement of a waste; a Null column reads as a null QVariant.
+// The complement of a waste as stored, its texts' line breaks CR LF.
 struct Complement {
-    QVariant cio;
-    QVariant kresduorign;
-    QVariant kcomps;
-    QVariant kmetdo;
-    QVariant kaspct;
+    QString cio;
+    QString kresduorign;
+    QString kcomps;
+    QString kmetdo;
+    QString kaspct;
 };
-std::optional<Complement> readComplement(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
-                                         const WasteKey& waste);
+// The five complement columns, by name; none when the waste is gone.
+std::optional<platform::Row> readComplement(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                                            const WasteKey& waste);
 // Writes the five complement columns; no row raises "no current record".
 void writeComplement(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const WasteKey& waste,
-                     const QString& cio, const QString& kresduorign, const QString& kcomps, const QString& kmetdo,
-                     const QString& kaspct);
+                     const Complement& complement);
 
 }  // namespace waste::waste_store
