@@ -1,6 +1,6 @@
 #include "sections/effluents/pollutant_store.h"
 
-#include "core/row_values.h"
+#include "core/row_columns.h"
 
 #include <QSet>
 
@@ -233,7 +233,7 @@ std::optional<Pollutant> pollutant(platform::Database& db, const core::Declarati
 
 QVariantMap byColumn(const Pollutant& p)
 {
-    return core::valuesByColumn(kStored, p);
+    return kStored.byColumn(p);
 }
 
 std::optional<qint32> monitoring(platform::Database& db, const core::DeclarationKey& key, qint32 unit,

@@ -1,6 +1,6 @@
 #include "sections/effluents/treatment_store.h"
 
-#include "core/row_values.h"
+#include "core/row_columns.h"
 
 #include <QSet>
 
@@ -107,7 +107,7 @@ std::optional<Treatment> read(platform::Database& db, const core::DeclarationKey
 
 QVariantMap byColumn(const Treatment& treatment)
 {
-    return core::valuesByColumn(kTreatment, treatment);
+    return kTreatment.byColumn(treatment);
 }
 
 bool hasTreatment(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const EffluentKey& effluent,
