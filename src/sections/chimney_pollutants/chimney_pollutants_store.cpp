@@ -31,7 +31,8 @@ const core::RowColumns<Save> kGasColumns{column("QTEMPR", &Save::qtempr), column
 
 QString entryList(const char* code, const char* text)
 {
-    return kEntryColumns.listFrom(QString(), {{"CODE", QString::fromLatin1(code)}, {"TEXT", QString::fromLatin1(text)}});
+    return kEntryColumns.listFrom(QString(),
+                                  {{"CODE", QString::fromLatin1(code)}, {"TEXT", QString::fromLatin1(text)}});
 }
 
 const QString kChamines = QStringLiteral(R"(
