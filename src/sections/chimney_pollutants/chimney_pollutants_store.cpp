@@ -1,20 +1,48 @@
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
 
 #include "core/errors.h"
+#include "core/row_columns.h"
 
 namespace chimney_pollutants::store {
 
 namespace {
 
+using core::column;
+
+// MONTR is whether the pollutant has its monitoring row; without one, the
+// periodicity's columns read null.
+const core::RowColumns<Pollutant> kPollutantColumns{
+    column("NPOLNT", &Pollutant::npolnt),
+    column("DPOLNT", &Pollutant::dpolnt),
+    column("CSIGLAPOLNT", &Pollutant::csiglapolnt),
+    column("QEMISS", &Pollutant::qemiss),
+    column("CUNIDDMEDDA", &Pollutant::cuniddmedda),
+    column("CSIGLAUNIDDMEDDA", &Pollutant::csiglauniddmedda),
+    column("MONTR", &Pollutant::monitorado),
+    column("NPERDC", &Pollutant::nperdc),
+    column("DPERDC", &Pollutant::dperdc),
+};
+// A dictionary's entry, whatever the dictionary names its code and text.
+const core::RowColumns<Entry> kEntryColumns{column("CODE", &Entry::code), column("TEXT", &Entry::text)};
+// What a save writes to the pollutant's row and to its chimney's.
+const core::RowColumns<Save> kEmissionColumns{column("QEMISS", &Save::qemiss),
+                                              column("CUNIDDMEDDA", &Save::cuniddmedda)};
+const core::RowColumns<Save> kGasColumns{column("QTEMPR", &Save::qtempr), column("QVAZAO", &Save::qvazao)};
+
+QString entryList(const char* code, const char* text)
+{
+    return kEntryColumns.listFrom(QString(),
+                                  {{"CODE", QString::fromLatin1(code)}, {"TEXT", QString::fromLatin1(text)}});
+}
+
 const QString kChamines = QStringLiteral(R"(
-SELECT NCHAMNIDENT, QUTMN, QUTME, QALTTD, QALTRA, QDIAMT, QTEMPR, QVAZAO FROM ARCHAMN
+SELECT %1 FROM ARCHAMN
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
-ORDER BY NCHAMNIDENT)");
+ORDER BY NCHAMNIDENT)").arg(chimneys::store::columns().list());
 
 // The monitoring row is the chimney's own: same declaration date and kind.
 const QString kPoluentes = QStringLiteral(R"(
-SELECT c.NPOLNT, p.DPOLNT, p.CSIGLAPOLNT, c.QEMISS, c.CUNIDDMEDDA, u.CSIGLAUNIDDMEDDA,
-       m.NUNIDD AS MONTR, m.NPERDC, d.DPERDC
+SELECT %1
 FROM ARCHAMNPOLNT c
 JOIN DICNRPOLNT p ON p.NPOLNT = c.NPOLNT
 JOIN DICNRUNIDDMEDDA u ON u.CUNIDDMEDDA = c.CUNIDDMEDDA
@@ -23,11 +51,19 @@ LEFT JOIN EMPRSMONTRPOLNT m ON m.NMUNCP = c.NMUNCP AND m.NSEQNC = c.NSEQNC AND m
      AND m.NPOLNT = c.NPOLNT
 LEFT JOIN DICNRPERDC d ON d.NPERDC = m.NPERDC
 WHERE c.NMUNCP = ? AND c.NSEQNC = ? AND c.AINFRM = ? AND c.NCHAMNIDENT = ?
-ORDER BY p.DPOLNT)");
+ORDER BY p.DPOLNT)")
+                                .arg(kPollutantColumns.listFrom(QStringLiteral("c"),
+                                                                {{"DPOLNT", "p.DPOLNT"},
+                                                                 {"CSIGLAPOLNT", "p.CSIGLAPOLNT"},
+                                                                 {"CSIGLAUNIDDMEDDA", "u.CSIGLAUNIDDMEDDA"},
+                                                                 {"MONTR", "m.NUNIDD IS NOT NULL"},
+                                                                 {"NPERDC", "m.NPERDC"},
+                                                                 {"DPERDC", "d.DPERDC"}}));
 
-const QString kPeriodicidades = QStringLiteral("SELECT NPERDC, DPERDC FROM DICNRPERDC ORDER BY NPERDC");
-const QString kPoluentesAr =
-    QStringLiteral("SELECT NPOLNT, DPOLNT FROM DICNRPOLNT WHERE IINVNT = 1 ORDER BY DPOLNT");
+const QString kPeriodicidades =
+    QStringLiteral("SELECT %1 FROM DICNRPERDC ORDER BY NPERDC").arg(entryList("NPERDC", "DPERDC"));
+const QString kPoluentesAr = QStringLiteral("SELECT %1 FROM DICNRPOLNT WHERE IINVNT = 1 ORDER BY DPOLNT")
+                                 .arg(entryList("NPOLNT", "DPOLNT"));
 const QString kSigla = QStringLiteral("SELECT NPOLNT, CSIGLAPOLNT FROM DICNRPOLNT WHERE NPOLNT = ?");
 const QString kUnidade = QStringLiteral("SELECT 1 FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = ?");
 
@@ -35,16 +71,17 @@ const QString kCadastrado = QStringLiteral(R"(
 SELECT 1 FROM ARCHAMNPOLNT WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ? AND NPOLNT = ?)");
 
 const QString kIncluir = QStringLiteral(R"(
-INSERT INTO ARCHAMNPOLNT (NMUNCP, NSEQNC, AINFRM, NCHAMNIDENT, NPOLNT, QEMISS, CUNIDDMEDDA)
-VALUES (?, ?, ?, ?, ?, ?, ?))");
+INSERT INTO ARCHAMNPOLNT (NMUNCP, NSEQNC, AINFRM, NCHAMNIDENT, NPOLNT, %1)
+VALUES (?, ?, ?, ?, ?, %2))").arg(kEmissionColumns.list(), kEmissionColumns.placeholders());
 
 const QString kAlterar = QStringLiteral(R"(
-UPDATE ARCHAMNPOLNT SET QEMISS = ?, CUNIDDMEDDA = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ? AND NPOLNT = ?)");
+UPDATE ARCHAMNPOLNT SET %1
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ? AND NPOLNT = ?)")
+                               .arg(kEmissionColumns.assignments());
 
 const QString kGases = QStringLiteral(R"(
-UPDATE ARCHAMN SET QTEMPR = ?, QVAZAO = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)");
+UPDATE ARCHAMN SET %1
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)").arg(kGasColumns.assignments());
 
 const QString kPonto = QStringLiteral(R"(
 SELECT 1 FROM EMPRSMONTR
@@ -119,7 +156,7 @@ void keepMonitoring(platform::Database& db, const core::DeclarationKey& d, const
 
 void writeGases(platform::Database& db, const core::DeclarationKey& d, const Save& s)
 {
-    if (db.execute(kGases, QVariantList{s.qtempr, s.qvazao} + chimneyKey(d, s.nchamnident)) == 0)
+    if (db.execute(kGases, kGasColumns.values(s) + chimneyKey(d, s.nchamnident)) == 0)
         rowGone();
 }
 
@@ -128,33 +165,32 @@ QVariant nullable(const QVariant& v)
     return v.isNull() || v.toString().isEmpty() ? QVariant() : v;
 }
 
+// A read row whose empty values read as null.
+struct NullableRow {
+    const platform::Row& row;
+    QVariant operator[](const QString& column) const { return nullable(row[column]); }
+};
+
 }  // namespace
 
 QList<Chimney> chimneys(platform::Database& db, const core::DeclarationKey& declaration)
 {
     QList<Chimney> found;
     for (const platform::Row& r : db.query(kChamines, core::keyParams(declaration)))
-        found << Chimney{r["NCHAMNIDENT"].toInt(), nullable(r["QUTMN"]),  nullable(r["QUTME"]),
-                         nullable(r["QALTTD"]),    nullable(r["QALTRA"]), nullable(r["QDIAMT"]),
-                         nullable(r["QTEMPR"]),    nullable(r["QVAZAO"])};
+        found << chimneys::store::columns().read(NullableRow{r});
     return found;
+}
+
+QVariantMap byColumn(const Pollutant& pollutant)
+{
+    return kPollutantColumns.byColumn(pollutant);
 }
 
 QList<Pollutant> pollutants(platform::Database& db, const core::DeclarationKey& declaration, qint32 nchamnident)
 {
     QList<Pollutant> found;
-    for (const platform::Row& r : db.query(kPoluentes, chimneyKey(declaration, nchamnident))) {
-        const bool monitorado = !r["MONTR"].isNull();
-        found << Pollutant{r["NPOLNT"].toInt(),
-                           r["DPOLNT"].toString(),
-                           r["CSIGLAPOLNT"].toString(),
-                           nullable(r["QEMISS"]),
-                           r["CUNIDDMEDDA"].toInt(),
-                           r["CSIGLAUNIDDMEDDA"].toString(),
-                           monitorado,
-                           monitorado ? nullable(r["NPERDC"]) : QVariant(),
-                           monitorado ? r["DPERDC"].toString() : QString()};
-    }
+    for (const platform::Row& r : db.query(kPoluentes, chimneyKey(declaration, nchamnident)))
+        found << kPollutantColumns.read(NullableRow{r});
     return found;
 }
 
@@ -162,7 +198,7 @@ QList<Entry> periodicities(platform::Database& db)
 {
     QList<Entry> found;
     for (const platform::Row& r : db.query(kPeriodicidades))
-        found << Entry{r["NPERDC"].toInt(), r["DPERDC"].toString()};
+        found << kEntryColumns.read(r);
     return found;
 }
 
@@ -170,7 +206,7 @@ QList<Entry> airPollutants(platform::Database& db)
 {
     QList<Entry> found;
     for (const platform::Row& r : db.query(kPoluentesAr))
-        found << Entry{r["NPOLNT"].toInt(), r["DPOLNT"].toString()};
+        found << kEntryColumns.read(r);
     return found;
 }
 
@@ -208,16 +244,15 @@ std::optional<QVariant> monitoring(platform::Database& db, const core::Declarati
 
 void include(platform::Database& db, const core::DeclarationKey& declaration, const Save& save)
 {
-    db.execute(kIncluir, pollutantKey(declaration, save.nchamnident, save.npolnt) +
-                             QVariantList{save.qemiss, save.cuniddmedda});
+    db.execute(kIncluir, pollutantKey(declaration, save.nchamnident, save.npolnt) + kEmissionColumns.values(save));
     writeGases(db, declaration, save);
     keepMonitoring(db, declaration, save);
 }
 
 void alter(platform::Database& db, const core::DeclarationKey& declaration, const Save& save)
 {
-    if (db.execute(kAlterar, QVariantList{save.qemiss, save.cuniddmedda} +
-                                 pollutantKey(declaration, save.nchamnident, save.npolnt)) == 0)
+    if (db.execute(kAlterar,
+                   kEmissionColumns.values(save) + pollutantKey(declaration, save.nchamnident, save.npolnt)) == 0)
         rowGone();
     writeGases(db, declaration, save);
     keepMonitoring(db, declaration, save);

@@ -2,6 +2,7 @@
 
 #include "core/declaration_key.h"
 #include "platform/database.h"
+#include "sections/chimneys/chimneys_store.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +15,7 @@
 namespace chimney_pollutants::store {
 
 // A chimney as the chimney lists show it; an empty value is null.
-struct Chimney {
-    qint32 nchamnident = 0;
-    QVariant qutmn, qutme, qalttd, qaltra, qdiamt, qtempr, qvazao;
-};
+using Chimney = chimneys::store::Chimney;
 
 // A pollutant of a chimney with its dictionaries' texts and its monitoring.
 struct Pollutant {
@@ -56,6 +54,9 @@ QList<Chimney> chimneys(platform::Database& db, const core::DeclarationKey& decl
 // The chimney's pollutants whose pollutant and unit are in their
 // dictionaries, by description.
 QList<Pollutant> pollutants(platform::Database& db, const core::DeclarationKey& declaration, qint32 nchamnident);
+
+// The pollutant by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Pollutant& pollutant);
 
 // The periodicities in code order; the air pollutants by description.
 QList<Entry> periodicities(platform::Database& db);

@@ -201,23 +201,24 @@ void frmChamnPolnt::connectRules()
 
     // The chimney's row, its values shown as the lists show them, and then
     // the pollutant's; the periodicity is bound once its list is in.
-    binder_.text(txtnChamnIdent, kChimney)
+    using rules::Draft;
+    binder_.text(txtnChamnIdent, kChimney, &Draft::nchamnident)
         .number(Txtqutmn, kUtmN)
         .number(Txtqutme, kUtmE)
         .number(txtqalttd, kAltitude)
         .number(txtqAltra, kHeight)
         .number(txtqdiamt, kDiameter)
-        .number(txtqTempr, kTemperature)
-        .number(txtqVazao, kFlow)
-        .text(txtnPolnt, kPollutant)
+        .number(txtqTempr, kTemperature, &Draft::qtempr)
+        .number(txtqVazao, kFlow, &Draft::qvazao)
+        .text(txtnPolnt, kPollutant, &Draft::npolnt)
         .text(txtdPolnt, kName)
         .text(txtcSiglaPolnt, kSymbol)
-        .text(txtqEmiss, kEmission, emissionShown)
-        .text(txtcUnidd, kUnit)
+        .text(txtqEmiss, kEmission, &Draft::qemiss, emissionShown)
+        .text(txtcUnidd, kUnit, &Draft::cuniddmedda)
         .text(txtcSiglaUnidd, kUnitSymbol)
-        .yesNo(optMontr, kMonitored, optnmontr);
+        .yesNo(optMontr, kMonitored, &Draft::sim, optnmontr);
     // What the snapshot compares depends on the operation, set with the lists.
-    binder_.snapshot().setFields({});
+    binder_.compareOnly({});
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
@@ -240,7 +241,7 @@ void frmChamnPolnt::Form_Load()
         picPolnt->setEnabled(true);
         for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt})
             box->setEnabled(false);
-        binder_.snapshot().setFields({txtqTempr, txtqVazao, txtqEmiss, txtcUnidd, optMontr, optnmontr, cmbPerdc});
+        binder_.compareOnly({kTemperature, kFlow, kEmission, kUnit, kMonitored, kPeriod});
     } else {
         fraPolnt1->setEnabled(true);
         lblMsgPolnt->show();
@@ -248,7 +249,7 @@ void frmChamnPolnt::Form_Load()
         lstdPolnt->show();
         if (lstdPolnt->count() > 0)
             lstdPolnt->setCurrentRow(0);
-        binder_.snapshot().setFields({txtqTempr, txtqVazao});
+        binder_.compareOnly({kTemperature, kFlow});
     }
     // The pick list sits just below the pollutant frame.
     form::move(fraPolnt1, 1740, 3235);
@@ -256,13 +257,12 @@ void frmChamnPolnt::Form_Load()
 
 void frmChamnPolnt::Carrega_ListFontes()
 {
-    QStringList periods;
-    for (const store::Entry& e : store::periodicities(ctx.db())) {
+    for (const store::Entry& e : store::periodicities(ctx.db()))
         cmbPerdc->addItem(e.text, e.code);
-        periods << QString::number(e.code);
-    }
     cmbPerdc->setCurrentIndex(-1);
-    binder_.choice(cmbPerdc, kPeriod, periods);
+    // The draft takes the chosen code, -1 for none.
+    binder_.listed(cmbPerdc, kPeriod, &rules::Draft::nperdc,
+                   [](const QVariant& code) { return code.isNull() ? -1 : code.toInt(); });
     // The tip names the entry under the pointer, however narrow the list.
     for (const store::Entry& e : store::airPollutants(ctx.db()))
         lstdPolnt->item(core::AddItem(lstdPolnt, e.text, e.code))->setToolTip(e.text);
@@ -281,22 +281,17 @@ void frmChamnPolnt::Form_Activate()
 void frmChamnPolnt::Exibir_Chamine(const store::Chimney& c)
 {
     txtnChamnIdent->setEnabled(false);
-    binder_.loadColumns({{kChimney, c.nchamnident}, {kUtmN, c.qutmn}, {kUtmE, c.qutme}, {kAltitude, c.qalttd},
-                         {kHeight, c.qaltra}, {kDiameter, c.qdiamt}, {kTemperature, c.qtempr}, {kFlow, c.qvazao}});
+    binder_.loadColumns(chimneys::store::byColumn(c));
 }
 
 void frmChamnPolnt::Exibir_Poluente(const store::Pollutant& p, const std::optional<QVariant>& nperdc)
 {
     // The stored unit stays the row's unit; the periodicity is chosen by
     // its code, wherever it stands in the list.
-    binder_.loadColumns({{kPollutant, p.npolnt},
-                         {kName, p.dpolnt},
-                         {kSymbol, p.csiglapolnt},
-                         {kEmission, p.qemiss},
-                         {kUnitSymbol, p.csiglauniddmedda},
-                         {kUnit, p.cuniddmedda},
-                         {kMonitored, nperdc.has_value()},
-                         {kPeriod, nperdc ? QVariant(nperdc->toInt()) : QVariant()}});
+    QVariantMap values = store::byColumn(p);
+    values.insert(kMonitored, nperdc.has_value());
+    values.insert(kPeriod, nperdc ? QVariant(nperdc->toInt()) : QVariant());
+    binder_.loadColumns(values);
     if (nperdc) {
         Label25->show();
         cmbPerdc->show();
@@ -355,19 +350,9 @@ void frmChamnPolnt::Verificar_Alteracao()
 
 rules::Draft frmChamnPolnt::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    rules::Draft d;
-    d.nchamnident = v[kChimney].toString();
-    d.npolnt = v[kPollutant].toString();
-    d.qemiss = v[kEmission].toString();
-    d.cuniddmedda = v[kUnit].toString();
-    d.qtempr = v[kTemperature].toString();
-    d.qvazao = v[kFlow].toString();
-    const QVariant monitored = v[kMonitored];
-    d.sim = !monitored.isNull() && monitored.toBool();
-    d.nao = !monitored.isNull() && !monitored.toBool();
-    const QString period = v[kPeriod].toString();
-    d.nperdc = period.isEmpty() ? -1 : period.toInt();
+    // The binder holds the answer pair as one column; the rules take "Não" apart.
+    rules::Draft d = binder_.draft();
+    d.nao = optnmontr->isChecked() && !d.sim;
     return d;
 }
 

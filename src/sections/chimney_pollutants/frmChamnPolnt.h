@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/chimney_pollutants/chimney_pollutants_rules.h"
@@ -88,7 +88,7 @@ private:
     void resetForNext();
     void cmdfechar_Click();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<rules::Draft> binder_;
     bool activated_ = false;
 };
 

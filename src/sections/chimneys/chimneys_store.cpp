@@ -4,31 +4,69 @@
 
 namespace chimneys::store {
 
+// Made on first use: the pollutant section's statements are built from it
+// as the program starts.
+const core::RowColumns<Chimney>& columns()
+{
+    static const core::RowColumns<Chimney> table{
+        core::column("NCHAMNIDENT", &Chimney::nchamnident),
+        core::column("QUTMN", &Chimney::qutmn),
+        core::column("QUTME", &Chimney::qutme),
+        core::column("QALTTD", &Chimney::qalttd),
+        core::column("QALTRA", &Chimney::qaltra),
+        core::column("QDIAMT", &Chimney::qdiamt),
+        core::column("QTEMPR", &Chimney::qtempr),
+        core::column("QVAZAO", &Chimney::qvazao),
+    };
+    return table;
+}
+
 namespace {
 
+// The position and geometry, which an alteration rewrites.
+const core::RowColumns<Chimney> kGeometry{
+    core::column("QUTMN", &Chimney::qutmn),
+    core::column("QUTME", &Chimney::qutme),
+    core::column("QALTTD", &Chimney::qalttd),
+    core::column("QALTRA", &Chimney::qaltra),
+    core::column("QDIAMT", &Chimney::qdiamt),
+};
+// A sampled pollutant with the texts of its dictionaries.
+const core::RowColumns<Pollutant> kPollutantColumns{
+    core::column("NPOLNT", &Pollutant::npolnt),
+    core::column("DPOLNT", &Pollutant::dpolnt),
+    core::column("CSIGLAPOLNT", &Pollutant::csiglapolnt),
+    core::column("QEMISS", &Pollutant::qemiss),
+    core::column("CSIGLAUNIDDMEDDA", &Pollutant::csiglauniddmedda),
+};
+
 const QString kChamines = QStringLiteral(R"(
-SELECT NCHAMNIDENT, QUTMN, QUTME, QALTTD, QALTRA, QDIAMT, QTEMPR, QVAZAO FROM ARCHAMN
+SELECT %1 FROM ARCHAMN
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
-ORDER BY NCHAMNIDENT)");
+ORDER BY NCHAMNIDENT)").arg(columns().list());
 
 const QString kExiste = QStringLiteral(R"(
 SELECT 1 FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ? LIMIT 1)");
 
 const QString kIncluir = QStringLiteral(R"(
-INSERT INTO ARCHAMN (NMUNCP, NSEQNC, AINFRM, NCHAMNIDENT, QUTMN, QUTME, QALTTD, QALTRA, QDIAMT, QTEMPR, QVAZAO)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+INSERT INTO ARCHAMN (NMUNCP, NSEQNC, AINFRM, %1)
+VALUES (?, ?, ?, %2))").arg(columns().list(), columns().placeholders());
 
 const QString kAlterar = QStringLiteral(R"(
-UPDATE ARCHAMN SET QUTMN = ?, QUTME = ?, QALTTD = ?, QALTRA = ?, QDIAMT = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)");
+UPDATE ARCHAMN SET %1
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)").arg(kGeometry.assignments());
 
 const QString kPoluentes = QStringLiteral(R"(
-SELECT P.NPOLNT, D.DPOLNT, D.CSIGLAPOLNT, P.QEMISS, U.CSIGLAUNIDDMEDDA
+SELECT %1
 FROM ARCHAMNPOLNT P
 INNER JOIN DICNRPOLNT D ON D.NPOLNT = P.NPOLNT
 INNER JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = P.CUNIDDMEDDA
 WHERE P.NMUNCP = ? AND P.NSEQNC = ? AND P.AINFRM = ? AND P.NCHAMNIDENT = ?
-ORDER BY D.DPOLNT)");
+ORDER BY D.DPOLNT)")
+                                 .arg(kPollutantColumns.listFrom(QStringLiteral("P"),
+                                                                 {{"DPOLNT", "D.DPOLNT"},
+                                                                  {"CSIGLAPOLNT", "D.CSIGLAPOLNT"},
+                                                                  {"CSIGLAUNIDDMEDDA", "U.CSIGLAUNIDDMEDDA"}}));
 
 const QString kFontes = QStringLiteral(R"(
 SELECT count(*) FROM ARFONTE WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)");
@@ -72,9 +110,13 @@ QList<Chimney> chimneys(platform::Database& db, const core::DeclarationKey& decl
 {
     QList<Chimney> found;
     for (const platform::Row& r : db.query(kChamines, core::keyParams(declaration)))
-        found << Chimney{r["NCHAMNIDENT"].toInt(), r["QUTMN"], r["QUTME"], r["QALTTD"],
-                         r["QALTRA"],              r["QDIAMT"], r["QTEMPR"], r["QVAZAO"]};
+        found << columns().read(r);
     return found;
+}
+
+QVariantMap byColumn(const Chimney& chimney)
+{
+    return columns().byColumn(chimney);
 }
 
 bool exists(platform::Database& db, const core::DeclarationKey& declaration, qint32 nchamnident)
@@ -84,14 +126,12 @@ bool exists(platform::Database& db, const core::DeclarationKey& declaration, qin
 
 void insert(platform::Database& db, const core::DeclarationKey& declaration, const Chimney& c)
 {
-    db.execute(kIncluir, keyOf(declaration, c.nchamnident) +
-                             QVariantList{c.qutmn, c.qutme, c.qalttd, c.qaltra, c.qdiamt, c.qtempr, c.qvazao});
+    db.execute(kIncluir, core::keyParams(declaration) + columns().values(c));
 }
 
 void updateGeometry(platform::Database& db, const core::DeclarationKey& declaration, const Chimney& c)
 {
-    if (db.execute(kAlterar, QVariantList{c.qutmn, c.qutme, c.qalttd, c.qaltra, c.qdiamt} +
-                                 keyOf(declaration, c.nchamnident)) == 0)
+    if (db.execute(kAlterar, kGeometry.values(c) + keyOf(declaration, c.nchamnident)) == 0)
         rowGone();
 }
 
@@ -99,8 +139,7 @@ QList<Pollutant> pollutants(platform::Database& db, const core::DeclarationKey& 
 {
     QList<Pollutant> found;
     for (const platform::Row& r : db.query(kPoluentes, keyOf(declaration, nchamnident)))
-        found << Pollutant{r["NPOLNT"].toInt(), r["DPOLNT"].toString(), r["CSIGLAPOLNT"].toString(), r["QEMISS"],
-                           r["CSIGLAUNIDDMEDDA"].toString()};
+        found << kPollutantColumns.read(r);
     return found;
 }
 

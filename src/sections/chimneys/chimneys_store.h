@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/declaration_key.h"
+#include "core/row_columns.h"
 #include "platform/database.h"
 
 #include <QList>
@@ -38,7 +39,11 @@ QList<Chimney> chimneys(platform::Database& db, const core::DeclarationKey& decl
 
 bool exists(platform::Database& db, const core::DeclarationKey& declaration, qint32 nchamnident);
 
-// The eleven columns in table order.
+// A chimney's columns after the declaration's key, in table order.
+const core::RowColumns<Chimney>& columns();
+// The chimney by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Chimney& chimney);
+
 void insert(platform::Database& db, const core::DeclarationKey& declaration, const Chimney& chimney);
 // Rewrites the position and the geometry; number and gas values stay. A
 // chimney that is no longer there fails the save.

@@ -142,16 +142,17 @@ void frmChamn::connectRules()
     connect(txtqdiamt, &QLineEdit::textChanged, this,
             [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqdiamt, 2); }); });
 
-    binder_.text(Txtqutmn, kUtmn, shownWhole)
-        .text(Txtqutme, kUtme, shownWhole)
-        .text(txtqalttd, kAltitude, shownWhole)
-        .text(txtqAltra, kAltura, shownWhole)
-        .text(txtqdiamt, kDiametro, shownDiameter)
-        .text(txtqTempr, kTemperatura, shownWhole)
-        .text(txtqVazao, kVazao, shownWhole)
-        .text(txtnChamnIdent, kNumero, shownWhole);
-    // The number is no part of the unchanged state: it is locked in an alteration.
-    binder_.snapshot().setFields({Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt, txtqTempr, txtqVazao});
+    using rules::Draft;
+    binder_.text(Txtqutmn, kUtmn, &Draft::utmn, shownWhole)
+        .text(Txtqutme, kUtme, &Draft::utme, shownWhole)
+        .text(txtqalttd, kAltitude, &Draft::altitude, shownWhole)
+        .text(txtqAltra, kAltura, &Draft::height, shownWhole)
+        .text(txtqdiamt, kDiametro, &Draft::diameter, shownDiameter)
+        .text(txtqTempr, kTemperatura, &Draft::temperature, shownWhole)
+        .text(txtqVazao, kVazao, &Draft::flow, shownWhole)
+        .text(txtnChamnIdent, kNumero, &Draft::number, shownWhole)
+        // The number is no part of the unchanged state: it is locked in an alteration.
+        .notCompared();
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     fields().rule(txtnChamnIdent,
@@ -193,31 +194,7 @@ void frmChamn::Form_Activate()
 void frmChamn::Exibir_Chamine(const store::Chimney& c)
 {
     txtnChamnIdent->setEnabled(false);
-    binder_.load([&c](const QString& column) -> QVariant {
-        if (column == kNumero)
-            return c.nchamnident;
-        if (column == kUtmn)
-            return c.qutmn;
-        if (column == kUtme)
-            return c.qutme;
-        if (column == kAltitude)
-            return c.qalttd;
-        if (column == kAltura)
-            return c.qaltra;
-        if (column == kDiametro)
-            return c.qdiamt;
-        if (column == kTemperatura)
-            return c.qtempr;
-        return c.qvazao;
-    });
-}
-
-rules::Draft frmChamn::draft() const
-{
-    const QVariantMap v = binder_.draft();
-    return {v[kNumero].toString(),   v[kUtmn].toString(),    v[kUtme].toString(),
-            v[kAltitude].toString(), v[kAltura].toString(),  v[kDiametro].toString(),
-            v[kTemperatura].toString(), v[kVazao].toString()};
+    binder_.loadColumns(store::byColumn(c));
 }
 
 bool frmChamn::placeholder() const
@@ -285,7 +262,7 @@ void frmChamn::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
-    const rules::Draft d = draft();
+    const rules::Draft d = binder_.draft();
     if (ctx.gOperacao == rules::kIncluir)
         Incluir_Chamine(d);
     else if (ctx.gOperacao == rules::kAlterar)

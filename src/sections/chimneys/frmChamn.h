@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/chimneys/chimneys_rules.h"
@@ -50,7 +50,6 @@ private:
     void buildControls();
     void connectRules();
     void Form_Load();
-    rules::Draft draft() const;
     bool placeholder() const;
     // The geometry boxes, which only a number accepted lets the user type.
     void enableGeometry(bool enabled);
@@ -65,7 +64,7 @@ private:
     void Alterar_Chamine(const rules::Draft& d);
     void cmdfechar_Click();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<rules::Draft> binder_;
 };
 
 }  // namespace chimneys

@@ -140,12 +140,13 @@ void frmProcs::buildControls()
 
 void frmProcs::connectRules()
 {
-    binder_.text(txtnProcsIdent, kNumber)
-        .text(txtdProcs, kName)
-        .plainText(txtdProcsCompl, kDescription)
-        .text(txtnprocs, kProcess);
+    using rules::Draft;
     // The hidden process code goes with the name: it is no change of its own.
-    binder_.snapshot().setFields({txtdProcs, txtnProcsIdent, txtdProcsCompl});
+    binder_.text(txtnProcsIdent, kNumber, &Draft::number)
+        .text(txtdProcs, kName, &Draft::name)
+        .plainText(txtdProcsCompl, kDescription, &Draft::description)
+        .text(txtnprocs, kProcess, &Draft::process)
+        .notCompared();
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     core::onKeyPress(txtdProcs, [](qint16& key) { core::Troca_Apostrofo(key); });
@@ -371,12 +372,6 @@ void frmProcs::Verificar_Alteracao()
     binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
-rules::Draft frmProcs::draft() const
-{
-    const QVariantMap v = binder_.draft();
-    return {v[kNumber].toString(), v[kName].toString(), v[kDescription].toString(), v[kProcess].toString()};
-}
-
 void frmProcs::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
@@ -388,7 +383,7 @@ void frmProcs::cmdOk_Click()
 
 void frmProcs::incluir()
 {
-    const rules::Draft d = draft();
+    const rules::Draft d = binder_.draft();
     if (!passes(rules::check(d, true)))
         return;
     const qint32 number = *rules::stepNumber(d.number);
@@ -429,13 +424,14 @@ void frmProcs::incluir()
 
 void frmProcs::alterar()
 {
-    const rules::Draft d = draft();
+    const rules::Draft d = binder_.draft();
     if (!passes(rules::check(d, false)))
         return;
     const qint32 number = *rules::stepNumber(d.number);
     platform::WaitCursor wait;
-    const bool saved = core::Salvar(
-        ctx, [&] { store::update(ctx.db(), key(), unit(), number, d.name, d.description); }, core::Success::Alterado);
+    const store::Step step{number, {}, d.name, d.description};
+    const bool saved =
+        core::Salvar(ctx, [&] { store::update(ctx.db(), key(), unit(), step); }, core::Success::Alterado);
     if (!saved && !core::truthy(ctx.gRetomar))
         return;
     cmdfechar_Click();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/steps/steps_rules.h"
@@ -74,7 +74,6 @@ private:
     bool keywordMode() const;
     core::DeclarationKey key() const;
     qint32 unit() const;
-    rules::Draft draft() const;
 
     void OptPesquisa_Click(int index);
     void txtdProces_KeyPress(qint16& KeyAscii);
@@ -90,7 +89,7 @@ private:
     void alterar();
     void cmdfechar_Click();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<rules::Draft> binder_;
 };
 
 }  // namespace steps

@@ -1,19 +1,32 @@
 #include "sections/steps/steps_store.h"
 
+#include "core/row_columns.h"
 #include "loads/load_rules.h"
 
 namespace steps::store {
 
 namespace {
 
+// A step's columns after its unit's key, and the two an alteration rewrites.
+const core::RowColumns<Step> kColumns{
+    core::column("NPROCSIDENT", &Step::nprocsident),
+    core::column("NPROCS", &Step::nprocs),
+    core::column("DPROCS", &Step::dprocs),
+    core::column("DPROCSCOMPL", &Step::dprocscompl),
+};
+const core::RowColumns<Step> kRewritten{
+    core::column("DPROCS", &Step::dprocs),
+    core::column("DPROCSCOMPL", &Step::dprocscompl),
+};
+
 const QString kEtapas = QStringLiteral(R"(
-SELECT NPROCSIDENT, NPROCS, DPROCS, DPROCSCOMPL FROM EMPRSPROCS
+SELECT %1 FROM EMPRSPROCS
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?
-ORDER BY NPROCSIDENT)");
+ORDER BY NPROCSIDENT)").arg(kColumns.list());
 
 const QString kEtapa = QStringLiteral(R"(
-SELECT NPROCSIDENT, NPROCS, DPROCS, DPROCSCOMPL FROM EMPRSPROCS
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCSIDENT = ?)");
+SELECT %1 FROM EMPRSPROCS
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCSIDENT = ?)").arg(kColumns.list());
 
 const QString kMaiorEtapa = QStringLiteral(R"(
 SELECT MAX(NPROCSIDENT) AS MAX_ID FROM EMPRSPROCS
@@ -30,12 +43,12 @@ SELECT NPROCS, DPROCS FROM EMPRSPROCS WHERE NPROCS > ?
 ORDER BY DPROCS)");
 
 const QString kIncluir = QStringLiteral(R"(
-INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DPROCS, DPROCSCOMPL)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
+INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, %1)
+VALUES (?, ?, ?, ?, %2))").arg(kColumns.list(), kColumns.placeholders());
 
 const QString kAlterar = QStringLiteral(R"(
-UPDATE EMPRSPROCS SET DPROCS = ?, DPROCSCOMPL = ?
-WHERE NPROCSIDENT = ? AND NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?)");
+UPDATE EMPRSPROCS SET %1
+WHERE NPROCSIDENT = ? AND NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?)").arg(kRewritten.assignments());
 
 const QString kDependentes = QStringLiteral(R"(
 SELECT NPROCSIDENT FROM MAQNAEQUPM WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCSIDENT = ?
@@ -90,18 +103,13 @@ QVariantList stepParams(const core::DeclarationKey& key, qint32 nunidd, qint32 n
     return unitParams(key, nunidd) + QVariantList{nprocsident};
 }
 
-Step stepOf(const platform::Row& row)
-{
-    return {row["NPROCSIDENT"].toInt(), row["NPROCS"], row["DPROCS"].toString(), row["DPROCSCOMPL"].toString()};
-}
-
 }  // namespace
 
 QList<Step> steps(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd)
 {
     QList<Step> list;
     for (const platform::Row& row : db.query(kEtapas, unitParams(key, nunidd)))
-        list << stepOf(row);
+        list << kColumns.read(row);
     return list;
 }
 
@@ -110,7 +118,7 @@ std::optional<Step> step(platform::Database& db, const core::DeclarationKey& key
     const std::optional<platform::Row> row = db.first(kEtapa, stepParams(key, nunidd, nprocsident));
     if (!row)
         return std::nullopt;
-    return stepOf(*row);
+    return kColumns.read(*row);
 }
 
 QVariant highestStep(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd)
@@ -136,13 +144,12 @@ platform::Rows processes(platform::Database& db)
 
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, const Step& s)
 {
-    db.execute(kIncluir, stepParams(key, nunidd, s.nprocsident) + QVariantList{s.nprocs, s.dprocs, s.dprocscompl});
+    db.execute(kIncluir, unitParams(key, nunidd) + kColumns.values(s));
 }
 
-void update(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, qint32 nprocsident,
-            const QString& dprocs, const QString& dprocscompl)
+void update(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, const Step& s)
 {
-    db.execute(kAlterar, QVariantList{dprocs, dprocscompl, nprocsident} + unitParams(key, nunidd));
+    db.execute(kAlterar, kRewritten.values(s) + QVariantList{s.nprocsident} + unitParams(key, nunidd));
 }
 
 bool hasDependents(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, qint32 nprocsident)

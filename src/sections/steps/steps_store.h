@@ -40,8 +40,8 @@ platform::Rows processes(platform::Database& db);
 
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, const Step& step);
 // Only the name and the complete description of a step ever change.
-void update(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, qint32 nprocsident,
-            const QString& dprocs, const QString& dprocscompl);
+// The step is found by its number; its process is not written.
+void update(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, const Step& step);
 
 // Whether a machine, an air-emission process or an effluent (the sanitary
 // one included) stands on the step.

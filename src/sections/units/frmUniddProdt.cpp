@@ -99,7 +99,10 @@ void frmUniddProdt::connectRules()
     });
     core::onKeyPress(txtdUniddProdt, [](qint16& key) { core::Troca_Apostrofo(key); });
 
-    binder_.text(txtdUniddProdt, kDUNIDD).text(txtnUniddProdt, kNUNIDD).yesNo(optUnidd[0], kIUNIDD, optUnidd[1]);
+    using rules::Draft;
+    binder_.text(txtdUniddProdt, kDUNIDD, &Draft::description)
+        .text(txtnUniddProdt, kNUNIDD, &Draft::number)
+        .yesNo(optUnidd[0], kIUNIDD, &Draft::produtiva, optUnidd[1]);
 
     // A change counts as it is typed, and again when the box is left.
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
@@ -140,14 +143,6 @@ void frmUniddProdt::Exibir(const store::Unit& unit)
     });
 }
 
-rules::Draft frmUniddProdt::draft() const
-{
-    const QVariantMap v = binder_.draft();
-    const QVariant type = v[kIUNIDD];
-    return {v[kNUNIDD].toString(), v[kDUNIDD].toString(), !type.isNull() && type.toBool(),
-            !type.isNull() && !type.toBool()};
-}
-
 void frmUniddProdt::Verificar_Alteracao()
 {
     binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
@@ -157,7 +152,7 @@ void frmUniddProdt::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
-    const rules::Draft d = draft();
+    const rules::Draft d = binder_.draft();
     const bool inserting = ctx.gOperacao == rules::kIncluir;
     if (!passes(rules::check(d, inserting)))
         return;

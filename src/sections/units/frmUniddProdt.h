@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/units/units_rules.h"
@@ -46,7 +46,6 @@ private:
     void buildControls();
     void connectRules();
     void Form_Load();
-    rules::Draft draft() const;
 
     void Verificar_Alteracao();
     void cmdOk_Click();
@@ -54,7 +53,7 @@ private:
     void Alterar_Unidade(const rules::Draft& d);
     void cmdfechar_Click();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<rules::Draft> binder_;
 };
 
 }  // namespace units

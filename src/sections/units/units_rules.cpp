@@ -37,7 +37,7 @@ core::CheckResult check(const Draft& draft, bool inserting)
     if (core::trimBlanks(draft.description).isEmpty())
         return plain(QStringLiteral("txtdUniddProdt"),
                      QStringLiteral("Preenchimento Obrigatório da Descrição da Unidade Produtiva"));
-    if (!draft.produtiva && !draft.utilidades)
+    if (!draft.produtiva)
         return plain(QStringLiteral("optUnidd(0)"), QStringLiteral("Seleção Obrigatória do Tipo da Unidade"));
     return std::nullopt;
 }
@@ -49,7 +49,7 @@ core::CheckFailure duplicate()
 
 QString typeOf(const Draft& draft)
 {
-    return draft.produtiva ? QStringLiteral("P") : QStringLiteral("U");
+    return draft.produtiva.value_or(false) ? QStringLiteral("P") : QStringLiteral("U");
 }
 
 QString typeWord(const QString& iunidd)

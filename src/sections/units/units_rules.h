@@ -16,8 +16,8 @@ inline const QString kAlterar = QStringLiteral("Alterar_UniddProdt");
 struct Draft {
     QString number;
     QString description;
-    bool produtiva = false;
-    bool utilidades = false;
+    // true "Produtiva", false "Utilidades", none while neither is chosen.
+    std::optional<bool> produtiva;
 };
 
 // The unit number a box holds: digits only, 0 counting as none.

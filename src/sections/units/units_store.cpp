@@ -1,26 +1,39 @@
 #include "sections/units/units_store.h"
 
 #include "core/errors.h"
+#include "core/row_columns.h"
 #include "loads/load_rules.h"
 
 namespace units::store {
 
 namespace {
 
+// A unit as read, and the columns written after its number.
+const core::RowColumns<Unit> kColumns{
+    core::column("NUNIDD", &Unit::nunidd),
+    core::column("DUNIDD", &Unit::dunidd),
+    core::column("IUNIDD", &Unit::iunidd),
+};
+const core::RowColumns<Unit> kWritten{
+    core::column("DUNIDD", &Unit::dunidd),
+    core::column("IUNIDD", &Unit::iunidd),
+};
+
 const QString kUnidades = QStringLiteral(R"(
-SELECT NUNIDD, DUNIDD, IUNIDD FROM EMPRSUNIDD
+SELECT %1 FROM EMPRSUNIDD
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
-ORDER BY NUNIDD)");
+ORDER BY NUNIDD)").arg(kColumns.list());
 
 const QString kExiste = QStringLiteral(R"(
 SELECT 1 FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? LIMIT 1)");
 
 const QString kIncluir = QStringLiteral(R"(
-INSERT INTO EMPRSUNIDD (NMUNCP, NSEQNC, AINFRM, NUNIDD, DUNIDD, IUNIDD) VALUES (?, ?, ?, ?, ?, ?))");
+INSERT INTO EMPRSUNIDD (NMUNCP, NSEQNC, AINFRM, NUNIDD, %1) VALUES (?, ?, ?, ?, %2))")
+                               .arg(kWritten.list(), kWritten.placeholders());
 
 const QString kAlterar = QStringLiteral(R"(
-UPDATE EMPRSUNIDD SET DUNIDD = ?, IUNIDD = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?)");
+UPDATE EMPRSUNIDD SET %1
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?)").arg(kWritten.assignments());
 
 const QString kDependentes = QStringLiteral(R"(
 SELECT 1 WHERE
@@ -85,7 +98,7 @@ QList<Unit> units(platform::Database& db, const core::DeclarationKey& declaratio
 {
     QList<Unit> found;
     for (const platform::Row& row : db.query(kUnidades, core::keyParams(declaration)))
-        found << Unit{row["NUNIDD"].toInt(), row["DUNIDD"].toString(), row["IUNIDD"].toString()};
+        found << kColumns.read(row);
     return found;
 }
 
@@ -96,12 +109,12 @@ bool exists(platform::Database& db, const core::DeclarationKey& declaration, qin
 
 void insert(platform::Database& db, const core::DeclarationKey& declaration, const Unit& unit)
 {
-    db.execute(kIncluir, keyOf(declaration, unit.nunidd) + QVariantList{unit.dunidd, unit.iunidd});
+    db.execute(kIncluir, keyOf(declaration, unit.nunidd) + kWritten.values(unit));
 }
 
 void update(platform::Database& db, const core::DeclarationKey& declaration, const Unit& unit)
 {
-    if (db.execute(kAlterar, QVariantList{unit.dunidd, unit.iunidd} + keyOf(declaration, unit.nunidd)) == 0)
+    if (db.execute(kAlterar, kWritten.values(unit) + keyOf(declaration, unit.nunidd)) == 0)
         rowGone();
 }
 
