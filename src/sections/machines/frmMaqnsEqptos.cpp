@@ -176,17 +176,16 @@ void frmMaqnsEqptos::buildSearch()
 
 void frmMaqnsEqptos::connectRules()
 {
-    // The fields the change check compares, in its order.
-    binder_.text(txtdFonte, QStringLiteral("DFONTE"))
-        .text(txtcFonte, QStringLiteral("CFONTE"))
-        .text(txtnFonteIdent, QStringLiteral("NFONTEIDENT"))
-        .text(txtqFonte, QStringLiteral("QFONTE"))
-        .text(txtqPotncFonte, QStringLiteral("QPOTNC"))
-        .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"))
-        .text(txtqCapcdFonte, QStringLiteral("QCAPCD"))
-        .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"));
-    binder_.snapshot().setFields({txtdFonte, txtcFonte, txtnFonteIdent, txtqFonte, txtqPotncFonte, txtcUnidd,
-                                  txtqCapcdFonte, txtcUnidd1, txtdetapa});
+    // The fields the change check compares, with the step chosen.
+    binder_.text(txtdFonte, QStringLiteral("DFONTE"), &rules::Draft::dfonte)
+        .text(txtcFonte, QStringLiteral("CFONTE"), &rules::Draft::cfonte)
+        .text(txtnFonteIdent, QStringLiteral("NFONTEIDENT"), &rules::Draft::ident)
+        .text(txtqFonte, QStringLiteral("QFONTE"), &rules::Draft::qfonte)
+        .text(txtqPotncFonte, QStringLiteral("QPOTNC"), &rules::Draft::power)
+        .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"), &rules::Draft::powerSymbol)
+        .text(txtqCapcdFonte, QStringLiteral("QCAPCD"), &rules::Draft::capacity)
+        .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"), &rules::Draft::capacitySymbol)
+        .compared(txtdetapa);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {txtdFonte, txtdMaqEquConsl, txtdUniddMedda})
@@ -508,17 +507,9 @@ void frmMaqnsEqptos::pickUnit(QListWidget* list)
 
 rules::Draft frmMaqnsEqptos::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    rules::Draft d;
-    d.cfonte = v[QStringLiteral("CFONTE")].toString();
-    d.ident = v[QStringLiteral("NFONTEIDENT")].toString();
-    d.dfonte = v[QStringLiteral("DFONTE")].toString();
-    d.qfonte = v[QStringLiteral("QFONTE")].toString();
-    d.power = v[QStringLiteral("QPOTNC")].toString();
-    d.powerSymbol = v[QStringLiteral("SIGLAPOTNC")].toString();
+    // The units' codes ride in their boxes' tags; the step is the text shown.
+    rules::Draft d = binder_.draft();
     d.powerTag = tagOf(txtcUnidd);
-    d.capacity = v[QStringLiteral("QCAPCD")].toString();
-    d.capacitySymbol = v[QStringLiteral("SIGLACAPCD")].toString();
     d.capacityTag = tagOf(txtcUnidd1);
     d.step = txtdetapa->currentText();
     return d;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/machines/machines_rules.h"
@@ -98,7 +98,7 @@ private:
     void afterInclude();
     void cmdfechar_Click();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<rules::Draft> binder_;
     QString activeList_;       // rules::kPotencia, rules::kCapacidade or empty
     QString shownDescription_;  // the description when an alteration began
     QWidget* alterFocus_ = nullptr;

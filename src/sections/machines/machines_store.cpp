@@ -1,14 +1,83 @@
 #include "sections/machines/machines_store.h"
 
+#include "core/row_columns.h"
+
+#include <QHash>
+
 namespace machines::store {
 
 namespace {
 
+using core::column;
+
+// ---- The rows' columns
+
+const core::RowColumns<Item> kEquipmentItem{
+    column("DFONTE", &Item::text),
+    column("CFONTE", &Item::code),
+};
+const core::RowColumns<Item> kUnitItem{
+    column("DUNIDDMEDDA", &Item::text),
+    column("CUNIDDMEDDA", &Item::code),
+};
+
+const core::RowColumns<Step> kStepColumns{
+    column("NPROCSIDENT", &Step::number),
+    column("DPROCS", &Step::description),
+};
+
+// A machine as its list shows it; the step's own number says whether the
+// step is still there.
+const core::RowColumns<Listed> kListedColumns{
+    column("CFONTE", &Listed::cfonte),
+    column("NFONTEIDENT", &Listed::ident),
+    column("DESCRICAO", &Listed::description),
+    column("QFONTE", &Listed::qfonte),
+    column("QPOTNC", &Listed::qpotnc),
+    column("CUNIDDMEDDA", &Listed::powerUnit),
+    column("SIGLAPOTNC", &Listed::powerSymbol),
+    column("QCAPCD", &Listed::qcapcd),
+    column("CUNIDDMEDDA1", &Listed::capacityUnit),
+    column("SIGLACAPCD", &Listed::capacitySymbol),
+    column("NPROCSIDENT", &Listed::step),
+    column("DPROCS", &Listed::stepDescription),
+    {QStringLiteral("ETAPA"), [](const Listed& m) { return QVariant(m.stepFound); },
+     [](Listed& m, const QVariant& v) { m.stepFound = !v.isNull(); }},
+};
+
+// What both saves write; the description is an include's, or an own
+// equipment's whose description changed.
+const core::RowColumns<Values> kWritten{
+    column("QFONTE", &Values::qfonte),
+    column("QPOTNC", &Values::qpotnc),
+    column("CUNIDDMEDDA", &Values::powerUnit),
+    column("QCAPCD", &Values::qcapcd),
+    column("CUNIDDMEDDA1", &Values::capacityUnit),
+    column("NPROCSIDENT", &Values::step),
+};
+const core::RowColumns<Values> kDescription{
+    column("DFONTE", &Values::dfonte),
+};
+
+// The units' names and symbols and the step's description come from their dictionaries.
+const QHash<QString, QString> kJoined{{"SIGLAPOTNC", "U.CSIGLAUNIDDMEDDA"},
+                                      {"SIGLACAPCD", "U1.CSIGLAUNIDDMEDDA"},
+                                      {"DPROCS", "P.DPROCS"},
+                                      {"ETAPA", "P.NPROCSIDENT"}};
+QHash<QString, QString> joinedWith(const char* description)
+{
+    QHash<QString, QString> sources = kJoined;
+    sources.insert(QStringLiteral("DESCRICAO"), QString::fromLatin1(description));
+    return sources;
+}
+
+// ---- Statements
+
 const QString kEquipment = QStringLiteral(R"(
-SELECT DFONTE, CFONTE FROM DICNRFONTE WHERE SFONTE = ?
+SELECT %1 FROM DICNRFONTE WHERE SFONTE = ?
 UNION
-SELECT DISTINCT DFONTE, CFONTE FROM MAQNAEQUPM WHERE CFONTE > ?
-ORDER BY 1)");
+SELECT DISTINCT %1 FROM MAQNAEQUPM WHERE CFONTE > ?
+ORDER BY 1)").arg(kEquipmentItem.list());
 
 const QString kHighestIdent = QStringLiteral(R"(
 SELECT MAX(NFONTEIDENT) FROM MAQNAEQUPM
@@ -16,28 +85,26 @@ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND CFONTE = ?)");
 
 // Group headings (codes ending in 00) are never offered.
 const QString kPowerUnits = QStringLiteral(R"(
-SELECT DUNIDDMEDDA, CUNIDDMEDDA FROM DICNRUNIDDMEDDA
+SELECT %1 FROM DICNRUNIDDMEDDA
 WHERE CUNIDDMEDDA > ? AND CUNIDDMEDDA <= ? AND CUNIDDMEDDA % 100 <> 0 AND CUNIDDMEDDA <> ?
-ORDER BY DUNIDDMEDDA)");
+ORDER BY DUNIDDMEDDA)").arg(kUnitItem.list());
 
 const QString kCapacityUnits = QStringLiteral(R"(
-SELECT DUNIDDMEDDA, CUNIDDMEDDA FROM DICNRUNIDDMEDDA
+SELECT %1 FROM DICNRUNIDDMEDDA
 WHERE CUNIDDMEDDA < ? AND CUNIDDMEDDA % 100 <> 0 AND CUNIDDMEDDA NOT IN (?, ?)
-ORDER BY DUNIDDMEDDA)");
+ORDER BY DUNIDDMEDDA)").arg(kUnitItem.list());
 
 const QString kUnitSymbol = QStringLiteral(R"(
 SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = ?)");
 
 const QString kSteps = QStringLiteral(R"(
-SELECT NPROCSIDENT, DPROCS FROM EMPRSPROCS
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?)");
+SELECT %1 FROM EMPRSPROCS
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ?)").arg(kStepColumns.list());
 
 // Dictionary equipment takes its description from the dictionary, own
 // equipment from its row.
 const QString kMachines = QStringLiteral(R"(
-SELECT M.CFONTE, M.NFONTEIDENT, D.DFONTE AS DESCRICAO, M.QFONTE, M.QPOTNC, M.CUNIDDMEDDA,
-       U.CSIGLAUNIDDMEDDA AS SIGLAPOTNC, M.QCAPCD, M.CUNIDDMEDDA1, U1.CSIGLAUNIDDMEDDA AS SIGLACAPCD,
-       M.NPROCSIDENT, P.DPROCS, P.NPROCSIDENT AS ETAPA
+SELECT %1
 FROM MAQNAEQUPM M
 JOIN DICNRFONTE D ON D.CFONTE = M.CFONTE
 LEFT JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = M.CUNIDDMEDDA
@@ -46,16 +113,16 @@ LEFT JOIN EMPRSPROCS P ON P.NMUNCP = M.NMUNCP AND P.NSEQNC = M.NSEQNC AND P.AINF
      AND P.NUNIDD = M.NUNIDD AND P.NPROCSIDENT = M.NPROCSIDENT
 WHERE M.NMUNCP = ? AND M.NSEQNC = ? AND M.AINFRM = ? AND M.NUNIDD = ? AND M.CFONTE < ?
 UNION ALL
-SELECT M.CFONTE, M.NFONTEIDENT, M.DFONTE AS DESCRICAO, M.QFONTE, M.QPOTNC, M.CUNIDDMEDDA,
-       U.CSIGLAUNIDDMEDDA, M.QCAPCD, M.CUNIDDMEDDA1, U1.CSIGLAUNIDDMEDDA,
-       M.NPROCSIDENT, P.DPROCS, P.NPROCSIDENT
+SELECT %2
 FROM MAQNAEQUPM M
 LEFT JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = M.CUNIDDMEDDA
 LEFT JOIN DICNRUNIDDMEDDA U1 ON U1.CUNIDDMEDDA = M.CUNIDDMEDDA1
 LEFT JOIN EMPRSPROCS P ON P.NMUNCP = M.NMUNCP AND P.NSEQNC = M.NSEQNC AND P.AINFRM = M.AINFRM
      AND P.NUNIDD = M.NUNIDD AND P.NPROCSIDENT = M.NPROCSIDENT
 WHERE M.NMUNCP = ? AND M.NSEQNC = ? AND M.AINFRM = ? AND M.NUNIDD = ? AND M.CFONTE > ?
-ORDER BY 3)");
+ORDER BY DESCRICAO)")
+                               .arg(kListedColumns.listFrom("M", joinedWith("D.DFONTE")),
+                                    kListedColumns.listFrom("M", joinedWith("M.DFONTE")));
 
 const QString kExists = QStringLiteral(R"(
 SELECT COUNT(*) FROM MAQNAEQUPM
@@ -67,28 +134,31 @@ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CFONTE = ? AND
   AND NPROCSIDENT = ?)");
 
 const QString kInsert = QStringLiteral(R"(
-INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, QFONTE, QPOTNC, CUNIDDMEDDA,
-                        QCAPCD, CUNIDDMEDDA1, DFONTE, NPROCSIDENT, ISITCA)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, %1, %2, ISITCA)
+VALUES (?, ?, ?, ?, ?, ?, %3, %4, ?))")
+                              .arg(kWritten.list(), kDescription.list(), kWritten.placeholders(),
+                                   kDescription.placeholders());
 
 const QString kUpdate = QStringLiteral(R"(
-UPDATE MAQNAEQUPM SET QFONTE = ?, QPOTNC = ?, CUNIDDMEDDA = ?, QCAPCD = ?, CUNIDDMEDDA1 = ?, NPROCSIDENT = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CFONTE = ? AND NFONTEIDENT = ?)");
+UPDATE MAQNAEQUPM SET %1
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CFONTE = ? AND NFONTEIDENT = ?)")
+                              .arg(kWritten.assignments());
 
 const QString kUpdateWithDescription = QStringLiteral(R"(
-UPDATE MAQNAEQUPM SET DFONTE = ?, QFONTE = ?, QPOTNC = ?, CUNIDDMEDDA = ?, QCAPCD = ?, CUNIDDMEDDA1 = ?,
-       NPROCSIDENT = ?
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CFONTE = ? AND NFONTEIDENT = ?)");
+UPDATE MAQNAEQUPM SET %1, %2
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CFONTE = ? AND NFONTEIDENT = ?)")
+                                             .arg(kDescription.assignments(), kWritten.assignments());
 
 const QString kDelete = QStringLiteral(R"(
 DELETE FROM MAQNAEQUPM
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CFONTE = ? AND NFONTEIDENT = ?)");
 
-QList<Item> items(const platform::Rows& rows)
+template <class R>
+QList<R> read(const core::RowColumns<R>& columns, const platform::Rows& rows)
 {
-    QList<Item> out;
+    QList<R> out;
     for (const platform::Row& r : rows)
-        out.append({r.value(0).toString(), r.value(1).toLongLong()});
+        out.append(columns.read(r));
     return out;
 }
 
@@ -101,7 +171,7 @@ QVariantList machineKey(const DeclarationKey& key, qint32 unit, qint64 cfonte, q
 
 QList<Item> equipment(platform::Database& db)
 {
-    return items(db.query(kEquipment, {QStringLiteral("E"), kOwnCodes}));
+    return read(kEquipmentItem, db.query(kEquipment, {QStringLiteral("E"), kOwnCodes}));
 }
 
 qint32 nextIdent(platform::Database& db, const DeclarationKey& key, qint64 cfonte)
@@ -112,12 +182,12 @@ qint32 nextIdent(platform::Database& db, const DeclarationKey& key, qint64 cfont
 
 QList<Item> powerUnits(platform::Database& db)
 {
-    return items(db.query(kPowerUnits, {3400, 3499, kNoUnit}));
+    return read(kUnitItem, db.query(kPowerUnits, {3400, 3499, kNoUnit}));
 }
 
 QList<Item> capacityUnits(platform::Database& db)
 {
-    return items(db.query(kCapacityUnits, {99000, 2201, 7605}));
+    return read(kUnitItem, db.query(kCapacityUnits, {99000, 2201, 7605}));
 }
 
 std::optional<QString> unitSymbol(platform::Database& db, qint64 code)
@@ -125,38 +195,22 @@ std::optional<QString> unitSymbol(platform::Database& db, qint64 code)
     const std::optional<platform::Row> row = db.first(kUnitSymbol, {code});
     if (!row)
         return std::nullopt;
-    return row->value(0).toString();
+    return (*row)[QStringLiteral("CSIGLAUNIDDMEDDA")].toString();
 }
 
 QList<Step> steps(platform::Database& db, const DeclarationKey& key, qint32 unit)
 {
-    QList<Step> out;
-    for (const platform::Row& r : db.query(kSteps, core::keyParams(key) + QVariantList{unit}))
-        out.append({r.value(0).toInt(), r.value(1).toString()});
-    return out;
+    return read(kStepColumns, db.query(kSteps, core::keyParams(key) + QVariantList{unit}));
 }
 
 QList<Listed> machines(platform::Database& db, const DeclarationKey& key, qint32 unit)
 {
     const QVariantList half = core::keyParams(key) + QVariantList{unit, kOwnCodes};
-    QList<Listed> out;
-    for (const platform::Row& r : db.query(kMachines, half + half)) {
-        Listed m;
-        m.cfonte = r.value(0).toLongLong();
-        m.ident = r.value(1).toInt();
-        m.description = r.value(2).toString();
-        m.qfonte = r.value(3);
-        m.qpotnc = r.value(4);
-        m.powerUnit = r.value(5);
-        m.powerSymbol = r.value(6).toString();
-        m.qcapcd = r.value(7);
-        m.capacityUnit = r.value(8);
-        m.capacitySymbol = r.value(8).toLongLong() > 0 ? r.value(9).toString() : QString();
-        m.step = r.value(10);
-        m.stepDescription = r.value(11).toString();
-        m.stepFound = !r.value(12).isNull();
-        out.append(m);
-    }
+    QList<Listed> out = read(kListedColumns, db.query(kMachines, half + half));
+    // A capacity symbol shows only beside a unit.
+    for (Listed& m : out)
+        if (m.capacityUnit.toLongLong() <= 0)
+            m.capacitySymbol.clear();
     return out;
 }
 
@@ -173,17 +227,16 @@ bool usedByAirSource(platform::Database& db, const DeclarationKey& key, qint32 u
 
 void insert(platform::Database& db, const DeclarationKey& key, qint32 unit, const Values& v)
 {
-    db.execute(kInsert, machineKey(key, unit, v.cfonte, v.ident) +
-                            QVariantList{v.qfonte, v.qpotnc, v.powerUnit, v.qcapcd, v.capacityUnit, v.dfonte, v.step,
-                                         QString()});
+    db.execute(kInsert, machineKey(key, unit, v.cfonte, v.ident) + kWritten.values(v) + kDescription.values(v) +
+                            QVariantList{QString()});
 }
 
 void update(platform::Database& db, const DeclarationKey& key, qint32 unit, const Values& v, bool description)
 {
     QVariantList params;
     if (description)
-        params << v.dfonte;
-    params << v.qfonte << v.qpotnc << v.powerUnit << v.qcapcd << v.capacityUnit << v.step;
+        params += kDescription.values(v);
+    params += kWritten.values(v);
     params += machineKey(key, unit, v.cfonte, v.ident);
     if (db.execute(description ? kUpdateWithDescription : kUpdate, params) == 0)
         platform::noCurrentRecord();

@@ -118,16 +118,17 @@ void FrmOutrgSuprf::buildControls()
 void FrmOutrgSuprf::connectRules()
 {
     // The ten fields, as the list hands a point over and the change check compares them.
-    binder_.text(Txtnlocal, QStringLiteral("NLOCAL"), numberShown)
-        .text(Txtnoutrg, QStringLiteral("NOUTRG"), numberShown)
-        .text(mskaoutrg, QStringLiteral("AOUTRGVALDD"), rules::dateShown)
-        .text(txtqVazao, QStringLiteral("QVAZAO"), numberShown)
-        .text(Txtqutmn, QStringLiteral("QUTMN"), numberShown)
-        .text(Txtqutme, QStringLiteral("QUTME"), numberShown)
-        .text(TxtAlttd, QStringLiteral("QALTTD"), numberShown)
-        .text(TxtQDinmc, QStringLiteral("QNIVELAGUADINMC"), numberShown)
-        .text(TxtQEsttc, QStringLiteral("QNIVELAGUAESTTC"), numberShown)
-        .text(TxtQProfn, QStringLiteral("QPROFN"), numberShown);
+    using D = rules::Draft;
+    binder_.text(Txtnlocal, QStringLiteral("NLOCAL"), &D::nlocal, numberShown)
+        .text(Txtnoutrg, QStringLiteral("NOUTRG"), &D::noutrg, numberShown)
+        .text(mskaoutrg, QStringLiteral("AOUTRGVALDD"), &D::aoutrgvaldd, rules::dateShown)
+        .text(txtqVazao, QStringLiteral("QVAZAO"), &D::qvazao, numberShown)
+        .text(Txtqutmn, QStringLiteral("QUTMN"), &D::qutmn, numberShown)
+        .text(Txtqutme, QStringLiteral("QUTME"), &D::qutme, numberShown)
+        .text(TxtAlttd, QStringLiteral("QALTTD"), &D::qalttd, numberShown)
+        .text(TxtQDinmc, QStringLiteral("QNIVELAGUADINMC"), &D::dinmc, numberShown)
+        .text(TxtQEsttc, QStringLiteral("QNIVELAGUAESTTC"), &D::esttc, numberShown)
+        .text(TxtQProfn, QStringLiteral("QPROFN"), &D::profn, numberShown);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {Txtnlocal, Txtnoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,
@@ -179,19 +180,10 @@ bool FrmOutrgSuprf::fill(qint32 nlocal)
     const auto point = store::read(ctx.db(), core::openDeclarationKey(ctx), operation_.kind, nlocal);
     if (!point)
         return false;
-    const bool sub = operation_.kind == kSub;
-    const QHash<QString, QVariant> columns{
-        {QStringLiteral("NLOCAL"), point->nlocal},
-        {QStringLiteral("NOUTRG"), point->noutrg},
-        {QStringLiteral("AOUTRGVALDD"), point->aoutrgvaldd},
-        {QStringLiteral("QVAZAO"), point->qvazao},
-        {QStringLiteral("QUTMN"), point->qutmn},
-        {QStringLiteral("QUTME"), point->qutme},
-        {QStringLiteral("QALTTD"), point->qalttd},
-        {QStringLiteral("QNIVELAGUADINMC"), sub ? point->dinmc : QVariant()},
-        {QStringLiteral("QNIVELAGUAESTTC"), sub ? point->esttc : QVariant()},
-        {QStringLiteral("QPROFN"), sub ? point->profn : QVariant()},
-    };
+    store::Point shown = *point;
+    if (operation_.kind != kSub)
+        shown.dinmc = shown.esttc = shown.profn = QVariant();
+    const QVariantMap columns = store::byColumn(shown);
     binder_.load([&](const QString& column) { return columns.value(column); });
     return true;
 }
@@ -208,18 +200,7 @@ void FrmOutrgSuprf::Verificar_Alteracao()
 
 rules::Draft FrmOutrgSuprf::draft() const
 {
-    rules::Draft d;
-    d.nlocal = Txtnlocal->text();
-    d.noutrg = Txtnoutrg->text();
-    d.aoutrgvaldd = mskaoutrg->text();
-    d.qvazao = txtqVazao->text();
-    d.qutmn = Txtqutmn->text();
-    d.qutme = Txtqutme->text();
-    d.qalttd = TxtAlttd->text();
-    d.dinmc = TxtQDinmc->text();
-    d.esttc = TxtQEsttc->text();
-    d.profn = TxtQProfn->text();
-    return d;
+    return binder_.draft();
 }
 
 void FrmOutrgSuprf::cmdOk_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/water_balance/edit_task.h"
 #include "sections/water_balance/grant_point_rules.h"
@@ -65,7 +65,7 @@ private:
     void cmdfechar_Click();
 
     grant_point_rules::Operation operation_;
-    core::FieldBinder binder_;
+    core::DraftBinder<grant_point_rules::Draft> binder_;
 };
 
 }  // namespace water_balance

@@ -1,31 +1,47 @@
 #include "sections/water_balance/balance_store.h"
 
+#include "core/row_columns.h"
 #include "core/sql_number.h"
 
 namespace water_balance::balance_store {
 
 namespace {
 
+using core::column;
+
+const core::RowColumns<FlowRow> kFlowColumns{
+    column("NRECRSHIDRC", &FlowRow::code),
+    column("QCONSMMEDIA", &FlowRow::mean),
+    column("QCONSMMAXMA", &FlowRow::maximum),
+    column("QCONSMMINMA", &FlowRow::minimum),
+    column("DEPOCAMAXMA", &FlowRow::maxPeriod),
+    column("DEPOCAMINMA", &FlowRow::minPeriod),
+};
+
+const core::RowColumns<DescriptionRow> kDescriptionColumns{
+    column("NRECRSHIDRC", &DescriptionRow::code),
+    column("DHIDRCCOMPM", &DescriptionRow::text),
+};
+
 const QString kFlows = QStringLiteral(R"(
-SELECT NRECRSHIDRC, QCONSMMEDIA, QCONSMMAXMA, QCONSMMINMA, DEPOCAMAXMA, DEPOCAMINMA FROM AGUABALNCHIDRC
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+SELECT %1 FROM AGUABALNCHIDRC
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)").arg(kFlowColumns.list());
 
 const QString kDescriptions = QStringLiteral(R"(
-SELECT NRECRSHIDRC, DHIDRCCOMPM FROM AGUABALNCCOMPM
-WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+SELECT %1 FROM AGUABALNCCOMPM
+WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)").arg(kDescriptionColumns.list());
 
 const QString kInsertFlow = QStringLiteral(R"(
-INSERT INTO AGUABALNCHIDRC (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, QCONSMMEDIA, QCONSMMAXMA, QCONSMMINMA,
-                            DEPOCAMAXMA, DEPOCAMINMA)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))");
+INSERT INTO AGUABALNCHIDRC (NMUNCP, NSEQNC, AINFRM, %1)
+VALUES (?, ?, ?, %2))").arg(kFlowColumns.list(), kFlowColumns.placeholders());
 
 const QString kInsertRiver = QStringLiteral(R"(
-INSERT INTO AGUABALNCCOMPM (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, DHIDRCCOMPM, NCLASS)
-VALUES (?, ?, ?, ?, ?, 0))");
+INSERT INTO AGUABALNCCOMPM (NMUNCP, NSEQNC, AINFRM, %1, NCLASS)
+VALUES (?, ?, ?, %2, 0))").arg(kDescriptionColumns.list(), kDescriptionColumns.placeholders());
 
 const QString kInsertDescription = QStringLiteral(R"(
-INSERT INTO AGUABALNCCOMPM (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, DHIDRCCOMPM)
-VALUES (?, ?, ?, ?, ?))");
+INSERT INTO AGUABALNCCOMPM (NMUNCP, NSEQNC, AINFRM, %1)
+VALUES (?, ?, ?, %2))").arg(kDescriptionColumns.list(), kDescriptionColumns.placeholders());
 
 const QString kDeleteDescriptions =
     QStringLiteral("DELETE FROM AGUABALNCCOMPM WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
@@ -58,10 +74,9 @@ Balance read(platform::Database& db, const core::DeclarationKey& declaration)
 {
     Balance b;
     for (const platform::Row& r : db.query(kFlows, core::keyParams(declaration)))
-        b.flows << FlowRow{r.value(0).toInt(), r.value(1), r.value(2), r.value(3), r.value(4).toString(),
-                           r.value(5).toString()};
+        b.flows << kFlowColumns.read(r);
     for (const platform::Row& r : db.query(kDescriptions, core::keyParams(declaration)))
-        b.descriptions << DescriptionRow{r.value(0).toInt(), r.value(1).toString()};
+        b.descriptions << kDescriptionColumns.read(r);
     return b;
 }
 
@@ -89,10 +104,10 @@ void insert(platform::Database& db, const core::DeclarationKey& declaration, con
 {
     const QVariantList key = core::keyParams(declaration);
     for (const FlowRow& f : balance.flows)
-        db.execute(kInsertFlow, key + QVariantList{f.code, f.mean, f.maximum, f.minimum, f.maxPeriod, f.minPeriod});
+        db.execute(kInsertFlow, key + kFlowColumns.values(f));
     const int river = codeOfRow(kDescriptionRows.front());
     for (const DescriptionRow& d : balance.descriptions)
-        db.execute(d.code == river ? kInsertRiver : kInsertDescription, key + QVariantList{d.code, d.text});
+        db.execute(d.code == river ? kInsertRiver : kInsertDescription, key + kDescriptionColumns.values(d));
 }
 
 void remove(platform::Database& db, const core::DeclarationKey& declaration)
@@ -106,7 +121,7 @@ std::optional<double> sanitaryFlow(platform::Database& db, core::CompanyCode cod
     const std::optional<platform::Row> r = db.first(kSanitaryFlow, core::keyParams(code));
     if (!r)
         return std::nullopt;
-    return r->value(0).toDouble();
+    return (*r)[QStringLiteral("QVAZAO")].toDouble();
 }
 
 std::optional<double> employees(platform::Database& db, core::CompanyCode code)
@@ -114,7 +129,7 @@ std::optional<double> employees(platform::Database& db, core::CompanyCode code)
     const std::optional<platform::Row> r = db.first(kEmployees, core::keyParams(code));
     if (!r)
         return std::nullopt;
-    return r->value(0).toDouble() + r->value(1).toDouble();
+    return (*r)[QStringLiteral("QFUNCNADMNS")].toDouble() + (*r)[QStringLiteral("QFUNCNPRODT")].toDouble();
 }
 
 bool hasGrantPoints(platform::Database& db, const core::DeclarationKey& declaration)

@@ -1,18 +1,33 @@
 #include "sections/water_balance/grant_list_store.h"
 
 #include "core/grants_store.h"
+#include "core/row_columns.h"
 
 namespace water_balance::grant_list_store {
 
 namespace {
 
+using core::column;
+
+const core::RowColumns<GrantRow> kGrantColumns{
+    column("IOUTRG", &GrantRow::ioutrg),
+    column("NLOCAL", &GrantRow::nlocal),
+    column("NOUTRG", &GrantRow::noutrg),
+    column("AOUTRGVALDD", &GrantRow::aoutrgvaldd),
+    column("QVAZAO", &GrantRow::qvazao),
+    column("QUTMN", &GrantRow::qutmn),
+    column("QUTME", &GrantRow::qutme),
+    column("QALTTD", &GrantRow::qalttd),
+    column("QNIVELAGUADINMC", &GrantRow::qnivelaguadinmc),
+    column("QNIVELAGUAESTTC", &GrantRow::qnivelaguaesttc),
+    column("QPROFN", &GrantRow::qprofn),
+};
+
 const QString kPontos = QStringLiteral(R"(
-SELECT IOUTRG AS Tipo, NLOCAL AS Local, NOUTRG AS Outorga, AOUTRGVALDD AS Data_Outorga,
-       QVAZAO AS Vazao_Autorizada, QUTMN AS UTM_N, QUTME AS UTM_E, QALTTD AS Altitude,
-       QNIVELAGUADINMC AS Dinmc, QNIVELAGUAESTTC AS Esttc, QPROFN AS Profn
+SELECT %1
   FROM AGUAOUTRG
  WHERE NMUNCP = ? AND NSEQNC = ? AND IOUTRG IN (?, ?, ?)
- ORDER BY IOUTRG DESC, NLOCAL)");
+ ORDER BY IOUTRG DESC, NLOCAL)").arg(kGrantColumns.list());
 
 const QString kExcluir = QStringLiteral(R"(
 DELETE FROM AGUAOUTRG WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IOUTRG = ? AND NLOCAL = ?)");
@@ -31,9 +46,7 @@ QList<GrantRow> points(platform::Database& db, core::CompanyCode code)
                                              withDischarges ? QStringLiteral("EFL") : QStringLiteral("SUP")};
     QList<GrantRow> found;
     for (const platform::Row& r : db.query(kPontos, params))
-        found << GrantRow{r["Tipo"].toString(), r["Local"].toInt(), r["Outorga"], r["Data_Outorga"],
-                          r["Vazao_Autorizada"], r["UTM_N"], r["UTM_E"], r["Altitude"],
-                          r["Dinmc"], r["Esttc"], r["Profn"]};
+        found << kGrantColumns.read(r);
     return found;
 }
 

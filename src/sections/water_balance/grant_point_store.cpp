@@ -1,40 +1,63 @@
 #include "sections/water_balance/grant_point_store.h"
 
+#include "core/row_columns.h"
+
 namespace water_balance::grant_point_store {
 
 namespace {
 
-constexpr const char* kRead = R"(
-SELECT NLOCAL, NOUTRG, AOUTRGVALDD, QVAZAO, QUTMN, QUTME, QALTTD, QNIVELAGUADINMC, QNIVELAGUAESTTC, QPROFN
+using core::column;
+
+const core::RowColumns<Point> kPointColumns{
+    column("NLOCAL", &Point::nlocal),
+    column("NOUTRG", &Point::noutrg),
+    column("AOUTRGVALDD", &Point::aoutrgvaldd),
+    column("QVAZAO", &Point::qvazao),
+    column("QUTMN", &Point::qutmn),
+    column("QUTME", &Point::qutme),
+    column("QALTTD", &Point::qalttd),
+    column("QNIVELAGUADINMC", &Point::dinmc),
+    column("QNIVELAGUAESTTC", &Point::esttc),
+    column("QPROFN", &Point::profn),
+};
+
+// What both saves write; the number is the key's.
+const core::RowColumns<grant_point_rules::Values> kWritten{
+    column("NOUTRG", &grant_point_rules::Values::noutrg),
+    column("AOUTRGVALDD", &grant_point_rules::Values::aoutrgvaldd),
+    column("QVAZAO", &grant_point_rules::Values::qvazao),
+    column("QUTMN", &grant_point_rules::Values::qutmn),
+    column("QUTME", &grant_point_rules::Values::qutme),
+    column("QALTTD", &grant_point_rules::Values::qalttd),
+    column("QNIVELAGUADINMC", &grant_point_rules::Values::dinmc),
+    column("QNIVELAGUAESTTC", &grant_point_rules::Values::esttc),
+    column("QPROFN", &grant_point_rules::Values::profn),
+};
+
+const QString kRead = QStringLiteral(R"(
+SELECT %1
   FROM AGUAOUTRG
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IOUTRG = ? AND NLOCAL = ?
-)";
+)").arg(kPointColumns.list());
 
-constexpr const char* kCount = R"(
+const QString kCount = QStringLiteral(R"(
 SELECT count(*) FROM AGUAOUTRG
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IOUTRG = ? AND NLOCAL = ?
-)";
+)");
 
-constexpr const char* kInsert = R"(
-INSERT INTO AGUAOUTRG (NMUNCP, NSEQNC, AINFRM, IOUTRG, NLOCAL, NOUTRG, AOUTRGVALDD, QVAZAO, QUTMN, QUTME, QALTTD,
-                       QNIVELAGUADINMC, QNIVELAGUAESTTC, QPROFN, ISITCA)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)
-)";
+const QString kInsert = QStringLiteral(R"(
+INSERT INTO AGUAOUTRG (NMUNCP, NSEQNC, AINFRM, IOUTRG, NLOCAL, %1, ISITCA)
+VALUES (?, ?, ?, ?, ?, %2, NULL)
+)").arg(kWritten.list(), kWritten.placeholders());
 
-constexpr const char* kAlter = R"(
-UPDATE AGUAOUTRG SET NOUTRG = ?, AOUTRGVALDD = ?, QVAZAO = ?, QUTMN = ?, QUTME = ?, QALTTD = ?,
-                     QNIVELAGUADINMC = ?, QNIVELAGUAESTTC = ?, QPROFN = ?
+const QString kAlter = QStringLiteral(R"(
+UPDATE AGUAOUTRG SET %1
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IOUTRG = ? AND NLOCAL = ?
-)";
+)").arg(kWritten.assignments());
 
 QVariantList pointKey(const core::DeclarationKey& key, const QString& kind, qint32 nlocal)
 {
     return core::keyParams(key) + QVariantList{kind, nlocal};
-}
-
-QVariantList columns(const grant_point_rules::Values& v)
-{
-    return {v.noutrg, v.aoutrgvaldd, v.qvazao, v.qutmn, v.qutme, v.qalttd, v.dinmc, v.esttc, v.profn};
 }
 
 }  // namespace
@@ -45,18 +68,12 @@ std::optional<Point> read(platform::Database& db, const core::DeclarationKey& ke
     const auto row = db.first(kRead, pointKey(key, kind, nlocal));
     if (!row)
         return std::nullopt;
-    Point p;
-    p.nlocal = row->value(0).toInt();
-    p.noutrg = row->value(1);
-    p.aoutrgvaldd = row->value(2);
-    p.qvazao = row->value(3);
-    p.qutmn = row->value(4);
-    p.qutme = row->value(5);
-    p.qalttd = row->value(6);
-    p.dinmc = row->value(7);
-    p.esttc = row->value(8);
-    p.profn = row->value(9);
-    return p;
+    return kPointColumns.read(*row);
+}
+
+QVariantMap byColumn(const Point& point)
+{
+    return kPointColumns.byColumn(point);
 }
 
 bool exists(platform::Database& db, const core::DeclarationKey& key, const QString& kind, qint32 nlocal)
@@ -67,13 +84,13 @@ bool exists(platform::Database& db, const core::DeclarationKey& key, const QStri
 void include(platform::Database& db, const core::DeclarationKey& key, const QString& kind,
              const grant_point_rules::Values& v)
 {
-    db.execute(kInsert, pointKey(key, kind, v.nlocal) + columns(v));
+    db.execute(kInsert, pointKey(key, kind, v.nlocal) + kWritten.values(v));
 }
 
 void alter(platform::Database& db, const core::DeclarationKey& key, const QString& kind,
            const grant_point_rules::Values& v)
 {
-    if (db.execute(kAlter, columns(v) + pointKey(key, kind, v.nlocal)) == 0)
+    if (db.execute(kAlter, kWritten.values(v) + pointKey(key, kind, v.nlocal)) == 0)
         platform::noCurrentRecord();
 }
 

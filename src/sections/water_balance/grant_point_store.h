@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -29,6 +30,9 @@ struct Point {
 // The point by its key; none when it is not there.
 std::optional<Point> read(platform::Database& db, const core::DeclarationKey& key, const QString& kind,
                           qint32 nlocal);
+
+// The point by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Point& point);
 
 // Whether the declaration has the point number under this kind.
 bool exists(platform::Database& db, const core::DeclarationKey& key, const QString& kind, qint32 nlocal);
