@@ -35,25 +35,30 @@ constexpr int kNameCol = 1;
 constexpr int kDateCol = 2;
 constexpr int kStatusCol = 3;
 
-// The section lists whose remembered rows go back to the first row when the
-// list loads, so that a declaration opened next starts its lists at the top.
-
 }  // namespace
 
 frmQDX::frmQDX(core::Context& context) : core::Screen(context, QStringLiteral("frmQDX"))
 {
-    setWindowTitle(QStringLiteral("Plavendo - [QDX]"));
     setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
-    buildControls();
-    core::handled(ctx, [&] { Form_Load(); });
-    form::fitCaptions(this);
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+    // The section lists whose remembered rows go back to the first row when
+    // the list loads, so that a declaration opened next starts its lists at the top.
+    for (const QString& grid : core::grid_keys::kUnitDependent)
+        ctx.gLinhaGrade[grid] = 0;
+    // The frame opens the list behind the home screen at every start: its
+    // controls and its rows wait until it is seen, and so does its title,
+    // which its window would otherwise measure.
+    buildWhenShown([this] {
+        setWindowTitle(QStringLiteral("Plavendo - [QDX]"));
+        buildControls();
+        core::handled(ctx, [&] { Form_Load(); });
+        form::fitCaptions(this);
+    });
 }
 
 void frmQDX::buildControls()
 {
-    form::size(this, 11715, 7620);
-    form::greyBackground(this);
-
     Frame1 = form::frame(this, "Frame1", QStringLiteral("Situação do Preenchimento do QDX"), 915, 270, 9870, 3900);
     form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
     fgrQDX = form::grid(Frame1, "fgrQDX", 120, 360, 9675, 3420);
@@ -127,8 +132,6 @@ void frmQDX::Form_Load()
                       fgrQDX->widenColToText(kDateCol, QStringLiteral("00/00/0000"));
     fgrQDX->setColumnWidth(kNameCol, fgrQDX->columnWidth(kNameCol) - grown);
     fillList();
-    for (const QString& grid : core::grid_keys::kUnitDependent)
-        ctx.gLinhaGrade[grid] = 0;
 }
 
 void frmQDX::fillList()
