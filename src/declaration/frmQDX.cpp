@@ -138,18 +138,24 @@ void frmQDX::fillList()
 {
     rows_ = store::declarations(ctx.db());
     filled_ = ctx.db().changeStamp();
-    {
-        const platform::Grid::Filling filling(*fgrQDX, int(rows_.size()) + 1);
-        for (int i = 0; i < rows_.size(); ++i) {
-            const store::Declaration& d = rows_[i];
-            const int r = i + 1;
-            fgrQDX->setTextMatrix(r, kCodeCol, rules::codeText(d.code), Qt::AlignCenter);
-            fgrQDX->setTextMatrix(r, kNameCol, d.razaoSocial);
-            fgrQDX->setTextMatrix(r, kDateCol, platform::Regional::formatDate(d.acadst));
-            fgrQDX->setTextMatrix(r, kStatusCol, rules::statusWord(d.csitca), Qt::AlignCenter);
-        }
-    }
+    // A row becomes text only as it is drawn or read: the list holds thousands.
+    fgrQDX->fillRows(int(rows_.size()), [this](int row, int col) { return cellText(rows_.at(row), col); },
+                     {int(Qt::AlignCenter), {}, {}, int(Qt::AlignCenter)});
     fgrQDX_RowColChange();
+}
+
+QString frmQDX::cellText(const store::Declaration& d, int col)
+{
+    switch (col) {
+    case kCodeCol:
+        return rules::codeText(d.code);
+    case kNameCol:
+        return d.razaoSocial;
+    case kDateCol:
+        return platform::Regional::formatDate(d.acadst);
+    default:
+        return rules::statusWord(d.csitca);
+    }
 }
 
 const store::Declaration* frmQDX::declarationAt(int row) const

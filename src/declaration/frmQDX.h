@@ -54,6 +54,8 @@ private:
     void buildControls();
     void Form_Load();
     void fillList();
+    // What a column of the list shows of a declaration.
+    static QString cellText(const store::Declaration& d, int col);
     // The declaration of a grid row (1 to the last), if the row holds one.
     const store::Declaration* declarationAt(int row) const;
     // Makes the declaration of the current row the open one.
