@@ -44,7 +44,7 @@ qint16& ListKit::slot() const
 
 void ListKit::onClick(std::function<void()> handler)
 {
-    connect(grid_, &QTableWidget::cellClicked, this, [this, handler] { handled(ctx_, handler); });
+    connect(grid_, &platform::Grid::cellClicked, this, [this, handler] { handled(ctx_, handler); });
 }
 
 void ListKit::onClickOffRows(std::function<void()> handler)

@@ -52,8 +52,26 @@ bool takesFocus(const QWidget* screen, const QWidget* w)
 
 }  // namespace
 
+void Screen::ensureBuilt()
+{
+    if (!build_)
+        return;
+    const std::function<void()> build = std::move(build_);
+    build_ = nullptr;
+    build();
+}
+
+void Screen::setVisible(bool visible)
+{
+    // Built before it shows, so that its controls show with it.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 void Screen::activate()
 {
+    ensureBuilt();
     // First the control the preparation chose, as a window of its own would
     // have it when it shows; the activation may choose another.
     if (QWidget* asked = prepared_.data()) {

@@ -44,6 +44,7 @@ public:
     // Gives the focus to the first field the user can change, else to the
     // first command, unless a control of the screen has it already.
     void focusFirstField();
+    void setVisible(bool visible) override;
 
     // What the fields do as the focus comes and goes.
     platform::LeaveChecks& fields() { return *fields_; }
@@ -96,7 +97,15 @@ protected:
     // The order Tab takes through the controls.
     void tabOrder(std::initializer_list<QWidget*> order);
 
+    // For a screen the program may open where it is not seen (the frame
+    // behind the home screen at the start): its controls and its load run
+    // once, as it is first shown or activated, whichever comes first.
+    void buildWhenShown(std::function<void()> build) { build_ = std::move(build); }
+
 private:
+    void ensureBuilt();
+
+    std::function<void()> build_;
     QString formName_;
     QString helpTopic_;
     platform::LeaveChecks* fields_;

@@ -35,7 +35,13 @@ QList<Declaration> declarations(platform::Database& db)
     db.forEachRow(kDeclarations, {}, [&](const platform::StepRow& r) {
         const auto number = [&](int i) { return r.type(i) == Type::Integer ? int(r.integer(i)) : r.value(i).toInt(); };
         const QString name = r.type(2) == Type::Text ? QString::fromUtf8(r.utf8(2)) : r.value(2).toString();
-        result.append({{number(0), number(1)}, name, r.value(3).toDate(), r.value(4)});
+        const Type status = r.type(4);
+        result.append({{number(0), number(1)},
+                       name,
+                       r.date(3),
+                       status == Type::Integer ? QVariant(qlonglong(r.integer(4)))
+                       : status == Type::Null  ? QVariant()
+                                               : r.value(4)});
     });
     return result;
 }

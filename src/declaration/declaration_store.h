@@ -19,6 +19,13 @@ struct Declaration {
     QVariant csitca;  // null when never computed
 };
 
+}  // namespace declaration::store
+
+// A list of thousands grows by moving its memory.
+Q_DECLARE_TYPEINFO(declaration::store::Declaration, Q_RELOCATABLE_TYPE);
+
+namespace declaration::store {
+
 // Every declaration, in the order the store keeps the company headers.
 QList<Declaration> declarations(platform::Database& db);
 

@@ -35,25 +35,30 @@ constexpr int kNameCol = 1;
 constexpr int kDateCol = 2;
 constexpr int kStatusCol = 3;
 
-// The section lists whose remembered rows go back to the first row when the
-// list loads, so that a declaration opened next starts its lists at the top.
-
 }  // namespace
 
 frmQDX::frmQDX(core::Context& context) : core::Screen(context, QStringLiteral("frmQDX"))
 {
-    setWindowTitle(QStringLiteral("Plavendo - [QDX]"));
     setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
-    buildControls();
-    core::handled(ctx, [&] { Form_Load(); });
-    form::fitCaptions(this);
+    form::size(this, 11715, 7620);
+    form::greyBackground(this);
+    // The section lists whose remembered rows go back to the first row when
+    // the list loads, so that a declaration opened next starts its lists at the top.
+    for (const QString& grid : core::grid_keys::kUnitDependent)
+        ctx.gLinhaGrade[grid] = 0;
+    // The frame opens the list behind the home screen at every start: its
+    // controls and its rows wait until it is seen, and so does its title,
+    // which its window would otherwise measure.
+    buildWhenShown([this] {
+        setWindowTitle(QStringLiteral("Plavendo - [QDX]"));
+        buildControls();
+        core::handled(ctx, [&] { Form_Load(); });
+        form::fitCaptions(this);
+    });
 }
 
 void frmQDX::buildControls()
 {
-    form::size(this, 11715, 7620);
-    form::greyBackground(this);
-
     Frame1 = form::frame(this, "Frame1", QStringLiteral("Situação do Preenchimento do QDX"), 915, 270, 9870, 3900);
     form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
     fgrQDX = form::grid(Frame1, "fgrQDX", 120, 360, 9675, 3420);
@@ -127,26 +132,30 @@ void frmQDX::Form_Load()
                       fgrQDX->widenColToText(kDateCol, QStringLiteral("00/00/0000"));
     fgrQDX->setColumnWidth(kNameCol, fgrQDX->columnWidth(kNameCol) - grown);
     fillList();
-    for (const QString& grid : core::grid_keys::kUnitDependent)
-        ctx.gLinhaGrade[grid] = 0;
 }
 
 void frmQDX::fillList()
 {
     rows_ = store::declarations(ctx.db());
     filled_ = ctx.db().changeStamp();
-    {
-        const platform::Grid::Filling filling(*fgrQDX, int(rows_.size()) + 1);
-        for (int i = 0; i < rows_.size(); ++i) {
-            const store::Declaration& d = rows_[i];
-            const int r = i + 1;
-            fgrQDX->setTextMatrix(r, kCodeCol, rules::codeText(d.code), Qt::AlignCenter);
-            fgrQDX->setTextMatrix(r, kNameCol, d.razaoSocial);
-            fgrQDX->setTextMatrix(r, kDateCol, platform::Regional::formatDate(d.acadst));
-            fgrQDX->setTextMatrix(r, kStatusCol, rules::statusWord(d.csitca), Qt::AlignCenter);
-        }
-    }
+    // A row becomes text only as it is drawn or read: the list holds thousands.
+    fgrQDX->fillRows(int(rows_.size()), [this](int row, int col) { return cellText(rows_.at(row), col); },
+                     {int(Qt::AlignCenter), {}, {}, int(Qt::AlignCenter)});
     fgrQDX_RowColChange();
+}
+
+QString frmQDX::cellText(const store::Declaration& d, int col)
+{
+    switch (col) {
+    case kCodeCol:
+        return rules::codeText(d.code);
+    case kNameCol:
+        return d.razaoSocial;
+    case kDateCol:
+        return platform::Regional::formatDate(d.acadst);
+    default:
+        return rules::statusWord(d.csitca);
+    }
 }
 
 const store::Declaration* frmQDX::declarationAt(int row) const

@@ -29,22 +29,23 @@ public:
     // confirmation is kept in bConfirmaExclusao.
     void Excluir_Dados();
 
-    QGroupBox* Frame1;
-    platform::Grid* fgrQDX;
-    QGroupBox* Frame17;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
-    QGroupBox* Frame4;
-    QPushButton* cmdVoltar;
-    QPushButton* cmdContinuar;
-    QGroupBox* frmdict;
-    QLabel* Label1;
-    QPushButton* bdisctS;
-    QPushButton* bdisctN;
-    QGroupBox* frErros;
-    QListWidget* listErros;
-    QPushButton* bok;
+    // Null until the screen is first shown or activated.
+    QGroupBox* Frame1 = nullptr;
+    platform::Grid* fgrQDX = nullptr;
+    QGroupBox* Frame17 = nullptr;
+    QPushButton* cmdIncluir = nullptr;
+    QPushButton* cmdAlterar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QPushButton* cmdVoltar = nullptr;
+    QPushButton* cmdContinuar = nullptr;
+    QGroupBox* frmdict = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* bdisctS = nullptr;
+    QPushButton* bdisctN = nullptr;
+    QGroupBox* frErros = nullptr;
+    QListWidget* listErros = nullptr;
+    QPushButton* bok = nullptr;
 
 protected:
     void Form_Activate() override;
@@ -53,6 +54,8 @@ private:
     void buildControls();
     void Form_Load();
     void fillList();
+    // What a column of the list shows of a declaration.
+    static QString cellText(const store::Declaration& d, int col);
     // The declaration of a grid row (1 to the last), if the row holds one.
     const store::Declaration* declarationAt(int row) const;
     // Makes the declaration of the current row the open one.

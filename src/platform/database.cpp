@@ -314,7 +314,9 @@ bool Row::has(const QString& column) const
 
 Database::Database(const QString& path, Mode mode, Schema schema) : path_(path)
 {
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection is only ever used by the thread that opened it: the
+    // engine need not lock it around every call (a list reads thousands of values).
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
@@ -561,6 +563,16 @@ QByteArrayView StepRow::utf8(int i) const
 QVariant StepRow::value(int i) const
 {
     return readColumn(stmt_, i, kinds_ ? kinds_[i] : declaredKind(stmt_, i));
+}
+
+QDate StepRow::date(int i) const
+{
+    if (sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
+        const auto* raw = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        if (const QDate d = writtenDate(raw, sqlite3_column_bytes(stmt_, i)); d.isValid())
+            return d;
+    }
+    return value(i).toDate();
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params)

@@ -110,6 +110,9 @@ public:
     QByteArrayView utf8(int i) const;
     // The value as query() gives it.
     QVariant value(int i) const;
+    // The value as a date, as value(i).toDate() gives it; an ISO date is
+    // read in place, without a value made for it.
+    QDate date(int i) const;
 
 private:
     sqlite3_stmt* stmt_;

@@ -1,5 +1,7 @@
 #include "platform/grid.h"
 
+#include "platform/grid_model.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -24,50 +26,30 @@ protected:
     }
 };
 
-// A cell made by the grid keeps the text and alignment it was made with
-// itself, so that a list of thousands of rows needs no list of values per
-// cell. Any later change goes through the item's own storage, which tells
-// the grid of it, and wins from then on.
-class Cell : public QTableWidgetItem {
+// A cell handed out as a table item: it holds nothing of its own.
+class CellItem : public QTableWidgetItem {
 public:
-    explicit Cell(const QString& text, const QVariant& alignment = {}) : text_(text), alignment_(alignment) {}
+    CellItem(GridModel* cells, int row, int col) : cells_(cells), row_(row), col_(col) {}
 
-    QVariant data(int role) const override
-    {
-        if (QVariant v = QTableWidgetItem::data(role); v.isValid())
-            return v;
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return text_;
-        if (role == Qt::TextAlignmentRole)
-            return alignment_;
-        return {};
-    }
-
-    void setData(int role, const QVariant& value) override
-    {
-        QVariant* kept = role == Qt::DisplayRole || role == Qt::EditRole ? &text_
-                         : role == Qt::TextAlignmentRole                 ? &alignment_
-                                                                         : nullptr;
-        if (kept && kept->isValid()) {
-            // The value it already shows changes nothing, as in the item's own storage.
-            if (*kept == value)
-                return;
-            *kept = QVariant();
-        }
-        QTableWidgetItem::setData(role, value);
-    }
-
-    QTableWidgetItem* clone() const override { return new Cell(*this); }
+    QVariant data(int role) const override { return cells_->value(row_, col_, role); }
+    void setData(int role, const QVariant& value) override { cells_->setValue(row_, col_, role, value); }
 
 private:
-    QVariant text_;
-    QVariant alignment_;
+    GridModel* cells_;
+    int row_;
+    int col_;
 };
+
+qint64 itemKey(int row, int col)
+{
+    return (qint64(row + 1) << 32) | quint32(col);
+}
 
 }  // namespace
 
-Grid::Grid(QWidget* parent) : QTableWidget(parent)
+Grid::Grid(QWidget* parent) : QTableView(parent), cells_(new GridModel(this))
 {
+    setModel(cells_);
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     horizontalHeader()->setSectionsClickable(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,10 +71,102 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setRowCount(1);
     blankHeadings();
     horizontalHeader()->viewport()->installEventFilter(this);
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                emit currentCellChanged(now.row(), now.column(), before.row(), before.column());
+            });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& at) { emit cellClicked(at.row(), at.column()); });
+    connect(this, &Grid::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
         if (r != pr || c != pc)
             emit RowColChange();
     });
+    // Cells that go take their items along, as a table widget's do.
+    connect(cells_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { dropItems(first, last, 0, columnCount() - 1); });
+    connect(cells_, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { dropItems(-1, rowCount() - 1, first, last); });
+}
+
+Grid::~Grid()
+{
+    qDeleteAll(items_);
+}
+
+int Grid::rowCount() const
+{
+    return cells_->rowCount();
+}
+
+int Grid::columnCount() const
+{
+    return cells_->columnCount();
+}
+
+void Grid::setRowCount(int rows)
+{
+    cells_->setRowCount(rows);
+}
+
+void Grid::setColumnCount(int cols)
+{
+    cells_->setColumnCount(cols);
+}
+
+void Grid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(cells_->index(row, col));
+}
+
+QTableWidgetItem* Grid::itemAt(int row, int col) const
+{
+    QTableWidgetItem*& item = items_[itemKey(row, col)];
+    if (!item)
+        item = new CellItem(cells_, row, col);
+    return item;
+}
+
+void Grid::dropItems(int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    for (auto it = items_.begin(); it != items_.end();) {
+        const int row = int(it.key() >> 32) - 1, col = int(quint32(it.key()));
+        if (row >= firstRow && row <= lastRow && col >= firstCol && col <= lastCol) {
+            delete it.value();
+            it = items_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+QTableWidgetItem* Grid::item(int row, int col) const
+{
+    return cells_->isSet(row, col) && row >= 0 ? itemAt(row, col) : nullptr;
+}
+
+QTableWidgetItem* Grid::horizontalHeaderItem(int col) const
+{
+    return cells_->isSet(-1, col) ? itemAt(-1, col) : nullptr;
+}
+
+QList<QTableWidgetItem*> Grid::findItems(const QString& text, Qt::MatchFlags flags) const
+{
+    QList<QTableWidgetItem*> found;
+    for (int c = 0; c < columnCount(); ++c)
+        for (const QModelIndex& at : cells_->match(cells_->index(0, c), Qt::DisplayRole, text, -1, flags))
+            found << item(at.row(), at.column());
+    return found;
+}
+
+void Grid::fillRows(int rows, std::function<QString(int, int)> text, const QList<QVariant>& alignments)
+{
+    cells_->setSource(rows, std::move(text), alignments);
+    const int cols = columnCount();
+    if (cols > 0) {
+        emit cells_->headerDataChanged(Qt::Horizontal, 0, cols - 1);
+        if (rowCount() > 0)
+            emit cells_->dataChanged(cells_->index(0, 0), cells_->index(rowCount() - 1, cols - 1));
+    }
 }
 
 int Grid::Rows() const
@@ -114,8 +188,7 @@ void Grid::setCols(int cols)
 void Grid::blankHeadings()
 {
     for (int c = 0; c < columnCount(); ++c)
-        if (!horizontalHeaderItem(c))
-            setHorizontalHeaderItem(c, new QTableWidgetItem);
+        cells_->touch(-1, c);
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)
@@ -123,12 +196,12 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         emit DblClick();
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit DblClick();
 }
@@ -141,34 +214,11 @@ void Grid::setFixedRows(int fixed)
     setRows(rows);
 }
 
-QTableWidgetItem* Grid::cell(int row, int col) const
-{
-    if (row < fixedRows_) {
-        QTableWidgetItem* item = horizontalHeaderItem(col);
-        if (!item) {
-            item = new QTableWidgetItem;
-            const_cast<Grid*>(this)->setHorizontalHeaderItem(col, item);
-        }
-        return item;
-    }
-    QTableWidgetItem* item = QTableWidget::item(row - fixedRows_, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        const_cast<Grid*>(this)->setItem(row - fixedRows_, col, item);
-    }
-    return item;
-}
-
 QString Grid::TextMatrix(int row, int col) const
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return {};
-    if (row < fixedRows_) {
-        const QTableWidgetItem* h = horizontalHeaderItem(col);
-        return h ? h->text() : QString();
-    }
-    const QTableWidgetItem* i = QTableWidget::item(row - fixedRows_, col);
-    return i ? i->text() : QString();
+    return cells_->value(row < fixedRows_ ? -1 : row - fixedRows_, col, Qt::DisplayRole).toString();
 }
 
 void Grid::setTextMatrix(int row, int col, const QString& text)
@@ -185,15 +235,15 @@ void Grid::setCellText(int row, int col, const QString& text, const QVariant& al
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
+    const int at = row < fixedRows_ ? -1 : row - fixedRows_;
     // A new cell gets its text before it joins the grid: the grid hears of it once.
-    if (row >= fixedRows_ && !QTableWidget::item(row - fixedRows_, col)) {
-        setItem(row - fixedRows_, col, new Cell(text, alignment));
+    if (at >= 0 && !cells_->isSet(at, col)) {
+        cells_->setNew(at, col, text, alignment);
         return;
     }
-    QTableWidgetItem* item = cell(row, col);
-    item->setText(text);
+    cells_->setValue(at, col, Qt::DisplayRole, text);
     if (alignment.isValid())
-        item->setTextAlignment(Qt::Alignment(alignment.toInt()));
+        cells_->setValue(at, col, Qt::TextAlignmentRole, QVariant::fromValue(Qt::Alignment(alignment.toInt())));
 }
 
 int Grid::Row() const
@@ -214,7 +264,8 @@ void Grid::setTopRow(int row)
 {
     if (row < fixedRows_ || row >= Rows())
         return;
-    scrollToItem(cell(row, 0), QAbstractItemView::PositionAtTop);
+    cells_->touch(row - fixedRows_, 0);
+    scrollTo(cells_->index(row - fixedRows_, 0), QAbstractItemView::PositionAtTop);
 }
 
 int Grid::ColWidth(int col) const
@@ -249,7 +300,8 @@ void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
-    cell(row, col)->setTextAlignment(alignment);
+    cells_->setValue(row < fixedRows_ ? -1 : row - fixedRows_, col, Qt::TextAlignmentRole,
+                     QVariant::fromValue(alignment));
 }
 
 int Grid::widenColToText(int col, const QString& sample)
@@ -267,9 +319,9 @@ int Grid::widenColToText(int col, const QString& sample)
     if (fixedRows_ == 1)
         needed = qMax(needed, advance(horizontalHeader()->font(), TextMatrix(0, col)) + headMargin);
     for (int r = 0; r < rowCount(); ++r)
-        if (const QTableWidgetItem* i = QTableWidget::item(r, col); i && !i->text().isEmpty()) {
-            const QFont font = i->data(Qt::FontRole).isValid() ? i->font() : this->font();
-            needed = qMax(needed, advance(font, i->text()) + cellMargin);
+        if (const QString text = cells_->value(r, col, Qt::DisplayRole).toString(); !text.isEmpty()) {
+            const QVariant cellFont = cells_->value(r, col, Qt::FontRole);
+            needed = qMax(needed, advance(cellFont.isValid() ? qvariant_cast<QFont>(cellFont) : font(), text) + cellMargin);
         }
     const int grown = needed - columnWidth(col);
     if (grown <= 0)
@@ -292,9 +344,11 @@ void Grid::fitColumnsTo(int roomCol)
 void Grid::clearCells()
 {
     for (int r = 0; r < Rows(); ++r)
-        for (int c = 0; c < Cols(); ++c)
-            if (r < fixedRows_ ? horizontalHeaderItem(c) != nullptr : QTableWidget::item(r - fixedRows_, c) != nullptr)
-                cell(r, c)->setText(QString());
+        for (int c = 0; c < Cols(); ++c) {
+            const int at = r < fixedRows_ ? -1 : r - fixedRows_;
+            if (cells_->isSet(at, c))
+                cells_->setValue(at, c, Qt::DisplayRole, QString());
+        }
 }
 
 }  // namespace platform

@@ -5,11 +5,13 @@
 #include "core/screen.h"
 #include "core/store.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/folders.h"
 #include "shell/F1_TelaPrincipal.h"
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +35,15 @@ public:
     {
         if (QWidget* screen = widget())
             disconnect(screen, nullptr, this, nullptr);
+    }
+    // Closed, it only waits for its deletion.
+    bool closed = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMdiSubWindow::closeEvent(event);
+        closed = event->isAccepted();
     }
 };
 }
@@ -256,7 +267,10 @@ void MDIForm1::MDIForm_Load()
         QTimer::singleShot(0, qApp, [] { F1_TelaPrincipal::endProgram()(); });
         return;
     }
-    ctx.navigator->show(QStringLiteral("frmQDX"));
+    if (!starting)
+        ctx.navigator->show(QStringLiteral("frmQDX"));
+    else if (core::Screen* list = ctx.navigator->create(QStringLiteral("frmQDX")))
+        presentUnseen(list);
     showMaximized();
     // The program starts on the home screen: the frame, shown after it, must not hide it.
     if (F1_TelaPrincipal* home = F1_TelaPrincipal::existing(); starting && home) {
@@ -267,8 +281,36 @@ void MDIForm1::MDIForm_Load()
 
 void MDIForm1::present(core::Screen* screen, bool beside)
 {
-    if (!beside)
+    QMdiSubWindow* sub = takeIn(screen, beside);
+    sub->show();
+    screen->activate();
+}
+
+void MDIForm1::presentUnseen(core::Screen* screen)
+{
+    unseen_ = takeIn(screen, false);
+    // Explicitly: shown with the frame, it would build the screen.
+    unseen_->hide();
+}
+
+void MDIForm1::showUnseen()
+{
+    auto* sub = static_cast<ScreenWindow*>(unseen_.data());
+    unseen_.clear();
+    if (!sub || sub->closed || !screens_->contains(sub))
+        return;
+    sub->show();
+    screens_->value(sub)->activate();
+}
+
+QMdiSubWindow* MDIForm1::takeIn(core::Screen* screen, bool beside)
+{
+    // Another screen beside the waiting list: the list shows as it would have.
+    if (beside)
+        showUnseen();
+    else
         mdiArea->closeAllSubWindows();
+    unseen_.clear();
     auto* sub = new ScreenWindow;
     sub->setWidget(screen);
     mdiArea->addSubWindow(sub);
@@ -281,8 +323,7 @@ void MDIForm1::present(core::Screen* screen, bool beside)
         screens->remove(sub);
         sub->deleteLater();
     });
-    sub->show();
-    screen->activate();
+    return sub;
 }
 
 core::Screen* MDIForm1::currentScreen() const
@@ -303,6 +344,10 @@ core::Screen* MDIForm1::openScreen(const QString& formName) const
 
 void MDIForm1::bringForward(core::Screen* screen)
 {
+    if (unseen_ && screens_->value(unseen_.data()) == screen) {
+        showUnseen();
+        return;
+    }
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
         if (screens_->value(sub) == screen) {
             mdiArea->setActiveSubWindow(sub);
@@ -316,8 +361,15 @@ void MDIForm1::MDIForm_Resize()
     const bool first = F1_TelaPrincipal::existing() == nullptr;
     F1_TelaPrincipal* home = F1_TelaPrincipal::instance(ctx);
     home->setWindowState(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (first)
-        home->show();
+    if (!first)
+        return;
+    home->show();
+    // The home screen no longer covering the frame shows what waits behind it.
+    platform::onEvent(home, {QEvent::WindowStateChange}, [home, frame = QPointer<MDIForm1>(this)](QEvent*) {
+        if (frame && home->isVisible())
+            frame->showUnseen();
+        return false;
+    });
 }
 
 void MDIForm1::changeEvent(QEvent* event)
@@ -325,6 +377,14 @@ void MDIForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         MDIForm_Resize();
+    // The frame brought in front by the user shows what waits in it. The
+    // activation its own showing gives at the start is taken back by the
+    // home screen before the events waiting are through: only one that lasts counts.
+    if (event->type() == QEvent::ActivationChange && unseen_ && isActiveWindow())
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow())
+                showUnseen();
+        });
 }
 
 void MDIForm1::showEvent(QShowEvent* event)
@@ -342,6 +402,7 @@ void MDIForm1::resizeEvent(QResizeEvent* event)
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
     // Every screen inside unloads first, as its own close would.
+    unseen_.clear();
     mdiArea->closeAllSubWindows();
     QMainWindow::closeEvent(event);
     if (loaded == this)

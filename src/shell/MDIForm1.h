@@ -4,11 +4,13 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QAction;
 
@@ -48,6 +50,13 @@ private:
     explicit MDIForm1(core::Context& ctx);
     void MDIForm_Load();
     void MDIForm_Resize();
+    // The screen in its window, which is not shown yet.
+    QMdiSubWindow* takeIn(core::Screen* screen, bool beside);
+    // The start's list waits hidden behind the home screen until it is first
+    // seen: the frame coming in front, the home screen leaving, or the list
+    // asked for again.
+    void presentUnseen(core::Screen* screen);
+    void showUnseen();
     void zMenuArquivo_Click();
     void zMenuSair_Click();
     void mnuAjuda_Click();
@@ -65,6 +74,7 @@ private:
     // Let go before the frame is taken apart: closing it moves the focus.
     ScreenKeysFirst* screenKeys_ = nullptr;
     QMetaObject::Connection menuFocus_;
+    QPointer<QMdiSubWindow> unseen_;
 };
 
 }  // namespace shell

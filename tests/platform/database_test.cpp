@@ -136,6 +136,23 @@ TEST_F(DatabaseTest, DatesAndTimesReadAsTheirFormatReadsThem)
     });
 }
 
+// A date read in place is the date its value gives, whatever the column
+// holds: dates, moments and times as written or not, other texts, numbers.
+TEST_F(DatabaseTest, ADateReadInPlaceIsTheOneItsValueGives)
+{
+    const QVariantList written = {"2024-02-29", "2023-02-29", "0001-01-01", "0000-01-01", "2024-2-9", "29/02/2024",
+                                  "2024-01-02 03:04:05", "13:05:09", "2024-02-29 ", "", 20240229, 2.5, QVariant()};
+    for (const QVariant& v : written)
+        db->execute("INSERT INTO KINDS (ADATA, ADTHR, HHORA, DTEXTO, NLONG) VALUES (?, ?, ?, ?, ?)", {v, v, v, v, v});
+    int n = 0;
+    db->forEachRow("SELECT ADATA, ADTHR, HHORA, DTEXTO, NLONG FROM KINDS", {}, [&](const platform::StepRow& r) {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(r.date(i), r.value(i).toDate()) << written.at(n).toString().toStdString() << " column " << i;
+        ++n;
+    });
+    EXPECT_EQ(n, written.size());
+}
+
 // The rows handed over in place hold what query() gives, value by value.
 TEST_F(DatabaseTest, ForEachRowHandsEveryRowInPlace)
 {

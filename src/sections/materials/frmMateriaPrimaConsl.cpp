@@ -155,7 +155,7 @@ void frmMateriaPrimaConsl::buildControls()
         list->setRowCommands({cmdAlterar, cmdExcluir});
         // A cell the user moves into points the commands at its grid.
         platform::Grid* grid = list->grid();
-        connect(grid, &QTableWidget::currentCellChanged, this, [this, grid, storageGrid] {
+        connect(grid, &platform::Grid::currentCellChanged, this, [this, grid, storageGrid] {
             if (grid->hasFocus())
                 choose(storageGrid);
         });
