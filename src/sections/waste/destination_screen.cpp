@@ -192,13 +192,15 @@ void DestinationScreen::connectRules()
     // box); "&Fechar" stays on until the box is left, the way out of a
     // quantity its check would refuse.
     const std::pair<QLineEdit*, QString> typed[] = {{txtqresduarmzn, kQuantity}, {Txtqutmn, kUtmN}, {Txtqutme, kUtmE}};
-    for (const auto& [box, column] : typed)
-        core::followTyping(box, {[this, column] { return altering() && binder_.changed(column); },
+    for (const auto& entry : typed) {
+        const QString column = entry.second;
+        core::followTyping(entry.first, {[this, column] { return altering() && binder_.changed(column); },
                                  [this] { return cmdOk->isEnabled(); },
                                  [this](bool on) {
                                      cmdOk->setEnabled(on);
                                      cmdCancelar->setEnabled(on);
                                  }});
+    }
 }
 
 bool DestinationScreen::including() const
