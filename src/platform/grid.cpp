@@ -321,7 +321,8 @@ int Grid::widenColToText(int col, const QString& sample)
     for (int r = 0; r < rowCount(); ++r)
         if (const QString text = cells_->value(r, col, Qt::DisplayRole).toString(); !text.isEmpty()) {
             const QVariant cellFont = cells_->value(r, col, Qt::FontRole);
-            needed = qMax(needed, advance(cellFont.isValid() ? qvariant_cast<QFont>(cellFont) : font(), text) + cellMargin);
+            const QFont shown = cellFont.isValid() ? qvariant_cast<QFont>(cellFont) : font();
+            needed = qMax(needed, advance(shown, text) + cellMargin);
         }
     const int grown = needed - columnWidth(col);
     if (grown <= 0)

@@ -26,7 +26,8 @@ protected:
             return new declaration::frmQDX(ctx);
         });
         for (int i = 1; i <= 3; ++i)
-            testing_support::simplifiedDeclaration(store.db(), {258, i, QDate(2024, 3, i), QString("EMPRESA %1").arg(i)});
+            testing_support::simplifiedDeclaration(store.db(),
+                                                   {258, i, QDate(2024, 3, i), QString("EMPRESA %1").arg(i)});
         store.ctx.gLinhaSelecionada = 2;
     }
 
