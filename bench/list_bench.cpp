@@ -2,7 +2,7 @@
 // over stores of 1,000, 10,000 and 50,000 declarations. The fill is the
 // list shown again after the store changed, into an emptied grid: its rows
 // read, every cell filled and the grid drawn. The open is the list's screen
-// built, filled and shown. The last line is "list ratio=R" at 10,000; the goal is 3.
+// built, filled and shown. The last line is "list ratio=R" at 10,000; the goal is 2.
 
 #include "bench_fill.h"
 
