@@ -1,5 +1,6 @@
 #include "core/context.h"
 #include "core/navigator.h"
+#include "core/store.h"
 #include "platform/accessible_combo.h"
 #include "platform/appearance.h"
 #include "platform/folders.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const platform::FontListPreload fonts;
     platform::initSettings();
+    // Opened on a thread of its own while the frame is made; the frame takes it.
+    core::openStoreAhead(platform::storePath());
     platform::initAppearance();
     // Before any pick list is built: a list keeps the interface it was first read by.
     platform::installComboNames();

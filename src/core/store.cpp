@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 namespace core {
@@ -290,7 +291,46 @@ void upgradeStore(platform::Database& db)
     }
 }
 
+namespace {
+
+std::unique_ptr<platform::Database> openNow(const QString& path);
+
+struct Ahead {
+    QString path;
+    std::future<std::unique_ptr<platform::Database>> store;
+};
+
+Ahead& ahead()
+{
+    static Ahead pending;
+    return pending;
+}
+
+}  // namespace
+
+void openStoreAhead(const QString& path)
+{
+    ahead() = {path, std::async(std::launch::async, [path] { return openNow(path); })};
+}
+
 std::unique_ptr<platform::Database> openStore(const QString& path)
+{
+    if (ahead().store.valid()) {
+        auto pending = std::move(ahead().store);
+        if (ahead().path == path)
+            return pending.get();
+        // Another store is wanted: the one opened ahead is closed unused.
+        try {
+            pending.get();
+        } catch (...) {
+        }
+    }
+    return openNow(path);
+}
+
+namespace {
+
+std::unique_ptr<platform::Database> openNow(const QString& path)
 {
     const QFileInfo file(path);
     // The program folder may not be there yet; without it there is no store.
@@ -344,5 +384,7 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
     db->setOnClose(markOnClose);
     return db;
 }
+
+}  // namespace
 
 }  // namespace core

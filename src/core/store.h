@@ -31,6 +31,11 @@ private:
 // folder included), and the engine's error when upgrading fails.
 std::unique_ptr<platform::Database> openStore(const QString& path);
 
+// Starts opening the store at path on a thread of its own, for the start to
+// go on meanwhile: the next openStore of the same path takes that store, or
+// throws what opening it threw, as if it had opened the store itself.
+void openStoreAhead(const QString& path);
+
 // Builds a new store file at path from the built-in schema and reference
 // data. The file appears only once it is complete; it replaces only an
 // empty file.

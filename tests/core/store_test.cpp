@@ -372,3 +372,32 @@ TEST(Store, AStoreThatCannotBeOpenedOrCreatedIsRefusedNamingTheFileAndTheCause)
 }
 
 }  // namespace
+
+// The start opens the store on a thread while the frame is made: what the
+// frame then gets is what opening it there and then would have given.
+TEST(Store, OpenedAheadItIsTakenByTheNextOpenOfItsPath)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+
+    core::openStoreAhead(path);
+    auto db = core::openStore(path);
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(db->tables().contains("SUGESTOES"));  // created on the thread
+    db.reset();
+
+    // A refusal reaches the open that takes it, with its own message.
+    writeFile(path, "isto não é um banco de dados, só um texto qualquer com mais de cem bytes "
+                    "para que o arquivo não pareça vazio nem pequeno demais.");
+    const QString refused = refusal(path);
+    ASSERT_NE(refused, "opened");
+    core::openStoreAhead(path);
+    EXPECT_EQ(refusal(path), refused);
+
+    // Another path is opened afresh; the store opened ahead is let go.
+    const QString other = store.folder() + "/outro.db";
+    core::openStoreAhead(path);
+    db = core::openStore(other);
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(db->tables().contains("SUGESTOES"));
+}
