@@ -11,9 +11,9 @@ bool servesOperation(const QString& operation)
 
 core::CheckResult check(const Draft& draft)
 {
-    if (!draft.pollutant)
+    if (!draft.npolnt)
         return core::CheckFailure{QStringLiteral("cmbPolnt"), QStringLiteral("Seleção Obrigatória do Poluente")};
-    if (!draft.periodicity)
+    if (!draft.nperdc)
         return core::CheckFailure{QStringLiteral("cmbPerdc"),
                                   QStringLiteral("Seleção Obrigatória da Periodicidade")};
     return std::nullopt;

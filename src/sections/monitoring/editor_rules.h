@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // The monitored point editor's operations, its "&Ok" checks and the way it
 // shows stored numbers.
 namespace monitoring::editor_rules {
@@ -15,13 +17,18 @@ inline const QString kAlterar = QStringLiteral("Alterar_EmissParmt");
 // Whether the operation is one the editor serves.
 bool servesOperation(const QString& operation);
 
-// What "&Ok" checks: whether a pollutant and a periodicity are chosen.
+// What the editor's choosers hold: the point (an effluent's unit, code and
+// step, or a chimney) and the parameter, none where nothing is chosen.
 struct Draft {
-    bool pollutant = false;
-    bool periodicity = false;
+    qint32 nunidd = 0;
+    qint32 ndespj = 0;
+    qint32 nmontrident = 0;
+    qint32 nchamnident = 0;
+    std::optional<qint32> npolnt;
+    std::optional<qint32> nperdc;
 };
 
-// The first missing choice: the pollutant, then the periodicity.
+// What "&Ok" checks: the first missing choice: the pollutant, then the periodicity.
 core::CheckResult check(const Draft& draft);
 
 // A stored number as the editor's boxes show it: converted to text as the

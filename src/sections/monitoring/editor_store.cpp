@@ -1,28 +1,58 @@
 #include "sections/monitoring/editor_store.h"
 
+#include "core/row_columns.h"
+#include "sections/monitoring/point_columns.h"
+
 namespace monitoring::editor_store {
 
 namespace {
 
+// A chooser's entry, read from whichever columns each read takes it.
+const core::RowColumns<Choice> kChoice{
+    core::column("CODIGO", &Choice::code),
+    core::column("TEXTO", &Choice::text),
+};
+
+QString choiceList(const QString& code, const QString& text)
+{
+    return kChoice.listFrom({}, {{QStringLiteral("CODIGO"), code}, {QStringLiteral("TEXTO"), text}});
+}
+
+const core::RowColumns<Chimney> kChimneyColumns{
+    core::column("QALTRA", &Chimney::qaltra),
+    core::column("QDIAMT", &Chimney::qdiamt),
+    core::column("QUTMN", &Chimney::qutmn),
+    core::column("QUTME", &Chimney::qutme),
+};
+
+const core::RowColumns<Parameter> kParameterColumns{
+    core::column("NPOLNT", &Parameter::npolnt),
+    core::column("DPOLNT", &Parameter::dpolnt),
+    core::column("NPERDC", &Parameter::nperdc),
+};
+
 const QString kUnits = QStringLiteral(R"(
-SELECT NUNIDD, DUNIDD FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? ORDER BY rowid)");
+SELECT %1 FROM EMPRSUNIDD WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? ORDER BY rowid)")
+                           .arg(choiceList(QStringLiteral("NUNIDD"), QStringLiteral("DUNIDD")));
 
 // Dictionary effluents (and the two sanitary codes) take the dictionary's
 // text; user effluents (above 999000) the text of their own effluent row of
 // the same declaration, unit and step. 999000 itself is neither.
 const QString kEffluents = QStringLiteral(R"(
-SELECT AP.NPROCS AS NDESPJ, D.DDESPJ AS DDESPJ
+SELECT %1
   FROM AGUAPOLNT AP INNER JOIN DICNRDESPJ D ON D.NDESPJ = AP.NPROCS
  WHERE AP.NMUNCP = ? AND AP.NSEQNC = ? AND AP.AINFRM = ? AND AP.NUNIDD = ?
    AND (AP.NPROCS < 999000 OR AP.NPROCS IN (999900, 999901))
 UNION
-SELECT AP.NPROCS AS NDESPJ, A.DDESPJ AS DDESPJ
+SELECT %2
   FROM AGUAPOLNT AP INNER JOIN AGUA A
     ON A.NMUNCP = AP.NMUNCP AND A.NSEQNC = AP.NSEQNC AND A.AINFRM = AP.AINFRM AND A.NUNIDD = AP.NUNIDD
    AND A.NPROCSIDENT = AP.NPROCSIDENT AND A.NPROCS = AP.NPROCS
  WHERE AP.NMUNCP = ? AND AP.NSEQNC = ? AND AP.AINFRM = ? AND AP.NUNIDD = ?
    AND AP.NPROCS > 999000 AND AP.NPROCS NOT IN (999900, 999901)
- ORDER BY DDESPJ COLLATE NOCASE_PT)");
+ ORDER BY TEXTO COLLATE NOCASE_PT)")
+                               .arg(choiceList(QStringLiteral("AP.NPROCS"), QStringLiteral("D.DDESPJ")),
+                                    choiceList(QStringLiteral("AP.NPROCS"), QStringLiteral("A.DDESPJ")));
 
 const QString kIdentifiers = QStringLiteral(R"(
 SELECT DISTINCT NPROCSIDENT FROM AGUAPOLNT
@@ -37,26 +67,30 @@ const QString kChimneys = QStringLiteral(R"(
 SELECT NCHAMNIDENT FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? ORDER BY NCHAMNIDENT)");
 
 const QString kChimney = QStringLiteral(R"(
-SELECT QALTRA, QDIAMT, QUTMN, QUTME FROM ARCHAMN
- WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)");
+SELECT %1 FROM ARCHAMN
+ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCHAMNIDENT = ?)")
+                             .arg(kChimneyColumns.list());
 
 const QString kEffluentPollutants = QStringLiteral(R"(
-SELECT D.DPOLNT, A.NPOLNT FROM AGUAPOLNT A INNER JOIN DICNRPOLNT D ON D.NPOLNT = A.NPOLNT
+SELECT %1 FROM AGUAPOLNT A INNER JOIN DICNRPOLNT D ON D.NPOLNT = A.NPOLNT
  WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NPOLNT < 900
    AND A.NUNIDD = ? AND A.NPROCS = ? AND A.NPROCSIDENT = ?
- ORDER BY 1 COLLATE NOCASE_PT)");
+ ORDER BY TEXTO COLLATE NOCASE_PT)")
+                                        .arg(choiceList(QStringLiteral("A.NPOLNT"), QStringLiteral("D.DPOLNT")));
 
 const QString kChimneyPollutants = QStringLiteral(R"(
-SELECT D.DPOLNT, A.NPOLNT FROM ARCHAMNPOLNT A INNER JOIN DICNRPOLNT D ON D.NPOLNT = A.NPOLNT
+SELECT %1 FROM ARCHAMNPOLNT A INNER JOIN DICNRPOLNT D ON D.NPOLNT = A.NPOLNT
  WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NPOLNT < 900 AND A.NCHAMNIDENT = ?
- ORDER BY 1 COLLATE NOCASE_PT)");
+ ORDER BY TEXTO COLLATE NOCASE_PT)")
+                                       .arg(choiceList(QStringLiteral("A.NPOLNT"), QStringLiteral("D.DPOLNT")));
 
 const QString kPeriodicities = QStringLiteral(R"(
-SELECT NPERDC, DPERDC FROM DICNRPERDC ORDER BY rowid)");
+SELECT %1 FROM DICNRPERDC ORDER BY rowid)")
+                                   .arg(choiceList(QStringLiteral("NPERDC"), QStringLiteral("DPERDC")));
 
 // A user pollutant (above 900) is named by the effluent's own row of it.
 const QString kParameter = QStringLiteral(R"(
-SELECT P.NPOLNT, COALESCE(D.DPOLNT, A.DPOLNT) AS DPOLNT, P.NPERDC
+SELECT %1
   FROM EMPRSMONTRPOLNT P
   LEFT JOIN DICNRPOLNT D ON D.NPOLNT = P.NPOLNT AND P.NPOLNT < 900
   LEFT JOIN AGUAPOLNT A
@@ -64,11 +98,14 @@ SELECT P.NPOLNT, COALESCE(D.DPOLNT, A.DPOLNT) AS DPOLNT, P.NPERDC
    AND A.AINFRM = P.AINFRM AND A.NUNIDD = P.NUNIDD AND A.NPROCS = P.NMONTR AND A.NPROCSIDENT = P.NMONTRIDENT
    AND A.NPOLNT = P.NPOLNT
  WHERE P.NMUNCP = ? AND P.NSEQNC = ? AND P.AINFRM = ? AND P.NUNIDD = ? AND P.IMONTR = ? AND P.NMONTR = ?
-   AND P.NMONTRIDENT = ? AND P.NPOLNT = ?)");
+   AND P.NMONTRIDENT = ? AND P.NPOLNT = ?)")
+                               .arg(kParameterColumns.listFrom(
+                                   QStringLiteral("P"), {{QStringLiteral("DPOLNT"), QStringLiteral("COALESCE(D.DPOLNT, A.DPOLNT)")}}));
 
 const QString kInclude = QStringLiteral(R"(
-INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT, NPOLNT, NPERDC)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))");
+INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, %1, NPOLNT, NPERDC)
+VALUES (?, ?, ?, %2, ?, ?))")
+                             .arg(kPointColumns.list(), kPointColumns.placeholders());
 
 const QString kAlterEffluent = QStringLiteral(R"(
 UPDATE EMPRSMONTRPOLNT SET NPERDC = ?
@@ -80,38 +117,25 @@ const QString kAlterChimney = QStringLiteral(R"(
 UPDATE EMPRSMONTRPOLNT SET NPERDC = ?
  WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND IMONTR = 'AR' AND NMONTR = ? AND NPOLNT = ?)");
 
-QString textOf(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 QList<Choice> choices(const platform::Rows& rows)
 {
     QList<Choice> out;
     for (const platform::Row& row : rows)
-        out.append({textOf(row.value(1)), row.value(0).toInt()});
+        out.append(kChoice.read(row));
     return out;
 }
 
-QList<Choice> named(const platform::Rows& rows)
-{
-    QList<Choice> out;
-    for (const platform::Row& row : rows)
-        out.append({textOf(row.value(0)), row.value(1).toInt()});
-    return out;
-}
-
-QList<qint32> numbers(const platform::Rows& rows)
+QList<qint32> numbers(const platform::Rows& rows, const QString& column)
 {
     QList<qint32> out;
     for (const platform::Row& row : rows)
-        out.append(row.value(0).toInt());
+        out.append(row[column].toInt());
     return out;
 }
 
 QVariantList pointParams(const core::DeclarationKey& key, const PointKey& p)
 {
-    return core::keyParams(key) + QVariantList{p.nunidd, p.imontr, p.nmontr, p.nmontrident};
+    return core::keyParams(key) + kPointColumns.values(p);
 }
 
 }  // namespace
@@ -129,7 +153,8 @@ QList<Choice> effluents(platform::Database& db, const core::DeclarationKey& key,
 
 QList<qint32> identifiers(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, qint32 nprocs)
 {
-    return numbers(db.query(kIdentifiers, core::keyParams(key) + QVariantList{nunidd, nprocs}));
+    return numbers(db.query(kIdentifiers, core::keyParams(key) + QVariantList{nunidd, nprocs}),
+                   QStringLiteral("NPROCSIDENT"));
 }
 
 std::optional<QVariant> flow(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd, qint32 nprocs,
@@ -138,12 +163,12 @@ std::optional<QVariant> flow(platform::Database& db, const core::DeclarationKey&
     const auto row = db.first(kFlow, core::keyParams(key) + QVariantList{nunidd, nprocs, nprocsident});
     if (!row)
         return std::nullopt;
-    return row->value(0);
+    return (*row)[QStringLiteral("QVAZAO")];
 }
 
 QList<qint32> chimneys(platform::Database& db, const core::DeclarationKey& key)
 {
-    return numbers(db.query(kChimneys, core::keyParams(key)));
+    return numbers(db.query(kChimneys, core::keyParams(key)), QStringLiteral("NCHAMNIDENT"));
 }
 
 std::optional<Chimney> chimney(platform::Database& db, const core::DeclarationKey& key, qint32 nchamnident)
@@ -151,18 +176,18 @@ std::optional<Chimney> chimney(platform::Database& db, const core::DeclarationKe
     const auto row = db.first(kChimney, core::keyParams(key) + QVariantList{nchamnident});
     if (!row)
         return std::nullopt;
-    return Chimney{row->value(0), row->value(1), row->value(2), row->value(3)};
+    return kChimneyColumns.read(*row);
 }
 
 QList<Choice> effluentPollutants(platform::Database& db, const core::DeclarationKey& key, qint32 nunidd,
                                  qint32 nprocs, qint32 nprocsident)
 {
-    return named(db.query(kEffluentPollutants, core::keyParams(key) + QVariantList{nunidd, nprocs, nprocsident}));
+    return choices(db.query(kEffluentPollutants, core::keyParams(key) + QVariantList{nunidd, nprocs, nprocsident}));
 }
 
 QList<Choice> chimneyPollutants(platform::Database& db, const core::DeclarationKey& key, qint32 nchamnident)
 {
-    return named(db.query(kChimneyPollutants, core::keyParams(key) + QVariantList{nchamnident}));
+    return choices(db.query(kChimneyPollutants, core::keyParams(key) + QVariantList{nchamnident}));
 }
 
 QList<Choice> periodicities(platform::Database& db)
@@ -176,7 +201,7 @@ std::optional<Parameter> parameter(platform::Database& db, const core::Declarati
     const auto row = db.first(kParameter, pointParams(key, point) + QVariantList{npolnt});
     if (!row)
         return std::nullopt;
-    return Parameter{row->value(0).toInt(), textOf(row->value(1)), row->value(2)};
+    return kParameterColumns.read(*row);
 }
 
 void includeParameter(platform::Database& db, const core::DeclarationKey& key, const PointKey& point, qint32 npolnt,

@@ -31,7 +31,7 @@ const QString kLista = QStringLiteral("frmMontrEmissConsl");
 const QString kUnit = QStringLiteral("NUNIDD");
 const QString kEffluent = QStringLiteral("NDESPJ");
 const QString kIdentifier = QStringLiteral("NMONTRIDENT");
-const QString kChimney = QStringLiteral("NCHAMN");
+const QString kChimney = QStringLiteral("NCHAMNIDENT");
 const QString kPollutant = QStringLiteral("NPOLNT");
 const QString kPeriodicity = QStringLiteral("NPERDC");
 constexpr int kWidth = 9000;
@@ -153,12 +153,13 @@ void frmMontrEmiss::buildControls()
               cmbPerdc, cmdOk, cmdCancelar, cmdfechar});
 
     // The point's shown figures come with its choice and are not stored here.
-    binder_.listed(cmbUnidd, kUnit)
-        .listed(cmbDespj, kEffluent)
-        .listed(cmbID, kIdentifier)
-        .listed(cmbChamn, kChimney)
-        .listed(cmbPolnt, kPollutant)
-        .listed(cmbPerdc, kPeriodicity);
+    using rules::Draft;
+    binder_.listed(cmbUnidd, kUnit, &Draft::nunidd)
+        .listed(cmbDespj, kEffluent, &Draft::ndespj)
+        .listed(cmbID, kIdentifier, &Draft::nmontrident)
+        .listed(cmbChamn, kChimney, &Draft::nchamnident)
+        .listed(cmbPolnt, kPollutant, &Draft::npolnt)
+        .listed(cmbPerdc, kPeriodicity, &Draft::nperdc);
 }
 
 void frmMontrEmiss::connectRules()
@@ -369,10 +370,10 @@ bool frmMontrEmiss::prepare(const MonitoringTask& task)
 
 PointKey frmMontrEmiss::shownPoint() const
 {
-    const QVariantMap d = binder_.draft();
+    const rules::Draft d = binder_.draft();
     if (effluentPoint())
-        return {d[kUnit].toInt(), kDespejo, d[kEffluent].toInt(), d[kIdentifier].toInt()};
-    return {0, kChamine, d[kChimney].toInt(), 0};
+        return {d.nunidd, kDespejo, d.ndespj, d.nmontrident};
+    return {0, kChamine, d.nchamnident, 0};
 }
 
 void frmMontrEmiss::cmdOk_Click()
@@ -381,8 +382,7 @@ void frmMontrEmiss::cmdOk_Click()
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
     if (!rules::servesOperation(ctx.gOperacao))
         return;
-    const QVariantMap d = binder_.draft();
-    if (!passes(rules::check({!d[kPollutant].isNull(), !d[kPeriodicity].isNull()})))
+    if (!passes(rules::check(binder_.draft())))
         return;
     if (ctx.gOperacao == rules::kIncluir) {
         if (effluentPoint())
@@ -416,9 +416,9 @@ void frmMontrEmiss::Incluir_MontrChamnPolnt()
 void frmMontrEmiss::include(const PointKey& point)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const QVariantMap d = binder_.draft();
-    const qint32 npolnt = d[kPollutant].toInt();
-    const qint32 nperdc = d[kPeriodicity].toInt();
+    const rules::Draft d = binder_.draft();
+    const qint32 npolnt = d.npolnt.value_or(0);
+    const qint32 nperdc = d.nperdc.value_or(0);
     // A refused or failed insert leaves the editor as it was.
     if (!core::Salvar(
             ctx, [&] { store::includeParameter(ctx.db(), key, point, npolnt, nperdc); }, core::Success::Incluido))
@@ -435,20 +435,20 @@ void frmMontrEmiss::include(const PointKey& point)
 void frmMontrEmiss::Alterar_MontrDespjPolnt()
 {
     const PointKey point = shownPoint();
-    const QVariantMap d = binder_.draft();
+    const rules::Draft d = binder_.draft();
     alter([&] {
-        store::alterEffluentParameter(ctx.db(), core::openDeclarationKey(ctx), point, d[kPollutant].toInt(),
-                                      d[kPeriodicity].toInt());
+        store::alterEffluentParameter(ctx.db(), core::openDeclarationKey(ctx), point, d.npolnt.value_or(0),
+                                      d.nperdc.value_or(0));
     });
 }
 
 void frmMontrEmiss::Alterar_MontrChamnPolnt()
 {
     const qint32 chimney = shownPoint().nmontr;
-    const QVariantMap d = binder_.draft();
+    const rules::Draft d = binder_.draft();
     alter([&] {
-        store::alterChimneyParameter(ctx.db(), core::openDeclarationKey(ctx), chimney, d[kPollutant].toInt(),
-                                     d[kPeriodicity].toInt());
+        store::alterChimneyParameter(ctx.db(), core::openDeclarationKey(ctx), chimney, d.npolnt.value_or(0),
+                                     d.nperdc.value_or(0));
     });
 }
 

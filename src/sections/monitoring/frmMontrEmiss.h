@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/section_header.h"
 #include "sections/monitoring/edit_task.h"
+#include "sections/monitoring/editor_rules.h"
 
 #include <functional>
 
@@ -82,7 +83,7 @@ private:
     void commands(bool changed);
     void backToList();
 
-    core::FieldBinder binder_;
+    core::DraftBinder<editor_rules::Draft> binder_;
 };
 
 }  // namespace monitoring

@@ -30,34 +30,35 @@ namespace {
 
 const QString kEditor = QStringLiteral("frmMontrEmiss");
 
-constexpr int kPointCols = 6;
-const int kPointWidths[kPointCols] = {795, 1795, 4905, 1855, 0, 0};
+// The description gives up width for the other columns to be read whole;
+// the last two columns keep the point's key out of sight.
+const core::ListLayout kPointLayout{{QStringLiteral("Tipo"), QStringLiteral("Unidade"),
+                                     QStringLiteral("Despejo/Chaminé"), QStringLiteral("Nº Etapa (se despejo)"),
+                                     QString(), QString()},
+                                    {795, 1795, 4905, 1855, 0, 0},
+                                    2};
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment kPointHeadAlign[kPointCols] = {Qt::AlignCenter, Qt::AlignCenter, kLeft, Qt::AlignCenter, kLeft,
-                                                   kLeft};
+const QList<Qt::Alignment> kPointHeadAlign{Qt::AlignCenter, Qt::AlignCenter, kLeft, Qt::AlignCenter, kLeft, kLeft};
 
-constexpr int kParameterCols = 3;
-const int kParameterWidths[kParameterCols] = {6950, 2480, 0};
+// The pollutant's code rides along unseen.
+const core::ListLayout kParameterLayout{{QStringLiteral("Parâmetro"), QStringLiteral("Periodicidade"), QString()},
+                                        {6950, 2480, 0},
+                                        0};
+const QList<Qt::Alignment> kParameterHeadAlign{kLeft, kLeft, kLeft};
 
-void headPoints(platform::Grid* g)
+void alignHeadings(platform::Grid* g, const QList<Qt::Alignment>& align)
 {
-    const QString heads[kPointCols] = {QStringLiteral("Tipo"), QStringLiteral("Unidade"),
-                                       QStringLiteral("Despejo/Chaminé"), QStringLiteral("Nº Etapa (se despejo)"),
-                                       QString(), QString()};
-    for (int c = 0; c < kPointCols; ++c) {
-        g->setTextMatrix(0, c, heads[c]);
-        g->setCellAlignment(0, c, kPointHeadAlign[c]);
-        g->setColWidth(c, kPointWidths[c]);
-    }
+    for (int c = 0; c < align.size(); ++c)
+        g->setCellAlignment(0, c, align[c]);
 }
 
-void headParameters(platform::Grid* g)
+// Headings and widths as the list shows them before its first fill.
+void head(platform::Grid* g, const core::ListLayout& layout, const QList<Qt::Alignment>& align)
 {
-    const QString heads[kParameterCols] = {QStringLiteral("Parâmetro"), QStringLiteral("Periodicidade"), QString()};
-    for (int c = 0; c < kParameterCols; ++c) {
-        g->setTextMatrix(0, c, heads[c]);
-        g->setCellAlignment(0, c, kLeft);
-        g->setColWidth(c, kParameterWidths[c]);
+    for (int c = 0; c < layout.headings.size(); ++c) {
+        g->setTextMatrix(0, c, layout.headings[c]);
+        g->setCellAlignment(0, c, align[c]);
+        g->setColWidth(c, layout.widths[c]);
     }
 }
 
@@ -86,15 +87,15 @@ void frmMontrEmissConsl::buildControls()
     fraDescr = form::frame(this, "fraDescr", QStringLiteral("Emissão"), 120, 750, 9975, 2790);
     form::captionStyle(fraDescr, navy);
     fgrMontrEmiss = form::grid(fraDescr, "fgrMontrEmiss", 120, 270, 9735, 2400);
-    fgrMontrEmiss->setCols(kPointCols);
-    headPoints(fgrMontrEmiss);
+    fgrMontrEmiss->setCols(int(kPointLayout.headings.size()));
+    head(fgrMontrEmiss, kPointLayout, kPointHeadAlign);
     points_ = new core::ListKit(*this, fgrMontrEmiss, core::grid_keys::gLinhaGradeMontrEmiss);
 
     Frame2 = form::frame(this, "Frame2", QStringLiteral("Parâmetros"), 120, 3600, 9975, 2310);
     form::captionStyle(Frame2, navy);
     fgrEmissParmt = form::grid(Frame2, "fgrEmissParmt", 120, 270, 9735, 1920);
-    fgrEmissParmt->setCols(kParameterCols);
-    headParameters(fgrEmissParmt);
+    fgrEmissParmt->setCols(int(kParameterLayout.headings.size()));
+    head(fgrEmissParmt, kParameterLayout, kParameterHeadAlign);
     parameters_ = new core::ListKit(*this, fgrEmissParmt, core::grid_keys::gLinhaGradeEmissParmt);
 
     Frame3 = form::frame(this, "Frame3", QString(), 120, 6015, 4800, 1020);
@@ -162,20 +163,14 @@ void frmMontrEmissConsl::Form_Load()
 void frmMontrEmissConsl::loadPoints()
 {
     const QList<store::PointRow> rows = store::points(ctx.db(), core::openDeclarationKey(ctx));
+    QList<QStringList> cells;
+    for (const store::PointRow& row : rows)
+        cells << rules::pointCells(row);
+    points_->fill(kPointLayout, cells);
     const QSignalBlocker quiet(fgrMontrEmiss);
-    fgrMontrEmiss->setRows(int(rows.size()) + 1);
-    headPoints(fgrMontrEmiss);
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList cells = rules::pointCells(rows[i]);
-        for (int c = 0; c < kPointCols; ++c)
-            fgrMontrEmiss->setTextMatrix(i + 1, c, cells[c]);
-    }
-    // The description gives up width for the other columns to be read whole.
-    fgrMontrEmiss->fitColumnsTo(2);
+    alignHeadings(fgrMontrEmiss, kPointHeadAlign);
     if (rows.isEmpty())
         fgrMontrEmiss->clearSelection();
-    else
-        fgrMontrEmiss->setRow(1);
 }
 
 // The parameters of the selected point; on the heading no point is asked for.
@@ -185,19 +180,14 @@ void frmMontrEmissConsl::fgrMontrEmiss_RowColChange()
     const QList<store::ParameterRow> rows =
         pointRow() > 0 ? store::parameters(ctx.db(), core::openDeclarationKey(ctx), selectedPoint())
                        : QList<store::ParameterRow>();
+    QList<QStringList> cells;
+    for (const store::ParameterRow& row : rows)
+        cells << QStringList{row.dpolnt, row.dperdc, QString::number(row.npolnt)};
+    parameters_->fill(kParameterLayout, cells);
     const QSignalBlocker quiet(fgrEmissParmt);
-    fgrEmissParmt->setRows(int(rows.size()) + 1);
-    headParameters(fgrEmissParmt);
-    for (int i = 0; i < rows.size(); ++i) {
-        fgrEmissParmt->setTextMatrix(i + 1, 0, rows[i].dpolnt);
-        fgrEmissParmt->setTextMatrix(i + 1, 1, rows[i].dperdc);
-        fgrEmissParmt->setTextMatrix(i + 1, 2, QString::number(rows[i].npolnt));
-    }
-    fgrEmissParmt->fitColumnsTo(0);
+    alignHeadings(fgrEmissParmt, kParameterHeadAlign);
     if (rows.isEmpty())
         fgrEmissParmt->clearSelection();
-    else
-        fgrEmissParmt->setRow(1);
 }
 
 void frmMontrEmissConsl::carregadescrmontr()

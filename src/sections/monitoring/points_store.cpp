@@ -1,18 +1,36 @@
 #include "sections/monitoring/points_store.h"
 
+#include "core/row_columns.h"
+#include "sections/monitoring/point_columns.h"
+
 namespace monitoring::points_store {
 
 namespace {
 
+// The texts a point's row shows beside its key.
+const core::RowColumns<PointRow> kPointTexts{
+    core::column("DUNIDD", &PointRow::dunidd),
+    core::column("DDESPJ", &PointRow::ddespj),
+};
+
+const core::RowColumns<ParameterRow> kParameterColumns{
+    core::column("DPOLNT", &ParameterRow::dpolnt),
+    core::column("DPERDC", &ParameterRow::dperdc),
+    core::column("NPOLNT", &ParameterRow::npolnt),
+};
+
 // rowid keeps the order the points were stored in.
 const QString kPontos = QStringLiteral(R"(
-SELECT e.NUNIDD, e.IMONTR, e.NMONTR, e.NMONTRIDENT, eu.DUNIDD, d.DDESPJ
+SELECT %1, %2
   FROM EMPRSMONTR e
   LEFT JOIN EMPRSUNIDD eu
     ON e.NUNIDD = eu.NUNIDD AND eu.NMUNCP = e.NMUNCP AND eu.NSEQNC = e.NSEQNC AND eu.AINFRM = e.AINFRM
   LEFT JOIN DICNRDESPJ d ON e.NMONTR = d.NDESPJ
  WHERE e.NMUNCP = ? AND e.NSEQNC = ? AND e.AINFRM = ?
- ORDER BY e.rowid)");
+ ORDER BY e.rowid)")
+                            .arg(kPointColumns.listFrom(QStringLiteral("e")),
+                                 kPointTexts.listFrom({}, {{QStringLiteral("DUNIDD"), QStringLiteral("eu.DUNIDD")},
+                                                           {QStringLiteral("DDESPJ"), QStringLiteral("d.DDESPJ")}}));
 
 // A pollutant of the company's own is read from the effluent the point is.
 const QString kParametros = QStringLiteral(R"(
@@ -60,7 +78,7 @@ SELECT e.NMONTR, p.NPOLNT
 
 QVariantList pointParams(const core::DeclarationKey& declaration, const PointKey& point)
 {
-    return core::keyParams(declaration) + QVariantList{point.nunidd, point.imontr, point.nmontr, point.nmontrident};
+    return core::keyParams(declaration) + kPointColumns.values(point);
 }
 
 }  // namespace
@@ -68,10 +86,11 @@ QVariantList pointParams(const core::DeclarationKey& declaration, const PointKey
 QList<PointRow> points(platform::Database& db, const core::DeclarationKey& declaration)
 {
     QList<PointRow> found;
-    for (const platform::Row& r : db.query(kPontos, core::keyParams(declaration)))
-        found << PointRow{{r["NUNIDD"].toInt(), r["IMONTR"].toString(), r["NMONTR"].toInt(), r["NMONTRIDENT"].toInt()},
-                          r["DUNIDD"],
-                          r["DDESPJ"]};
+    for (const platform::Row& r : db.query(kPontos, core::keyParams(declaration))) {
+        PointRow row = kPointTexts.read(r);
+        row.key = kPointColumns.read(r);
+        found << row;
+    }
     return found;
 }
 
@@ -81,7 +100,7 @@ QList<ParameterRow> parameters(platform::Database& db, const core::DeclarationKe
     const QVariantList one = pointParams(declaration, point);
     QList<ParameterRow> found;
     for (const platform::Row& r : db.query(kParametros, one + one))
-        found << ParameterRow{r["NPOLNT"].toInt(), r["DPOLNT"].toString(), r["DPERDC"].toString()};
+        found << kParameterColumns.read(r);
     return found;
 }
 

@@ -1,11 +1,19 @@
 #include "sections/monitoring/question_store.h"
 
+#include "core/row_columns.h"
+
 namespace monitoring::question_store {
 
 namespace {
 
+const core::RowColumns<Situation> kSituationColumns{
+    core::column("ISGA", &Situation::isga),
+    core::column("IMONTR", &Situation::imontr),
+};
+
 const QString kSituation = QStringLiteral(R"(
-SELECT ISGA, IMONTR FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
+SELECT %1 FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)")
+                               .arg(kSituationColumns.list());
 
 const QString kWriteSga = QStringLiteral(R"(
 UPDATE EMPRSINVNT SET ISGA = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
@@ -21,7 +29,7 @@ Situation read(platform::Database& db, const core::DeclarationKey& declaration)
     const std::optional<platform::Row> row = db.first(kSituation, core::keyParams(declaration));
     if (!row)
         return {};
-    return {(*row)[QStringLiteral("ISGA")], (*row)[QStringLiteral("IMONTR")]};
+    return kSituationColumns.read(*row);
 }
 
 void writeSga(platform::Database& db, const core::DeclarationKey& declaration, int isga)

@@ -33,16 +33,6 @@ double value(const BalanceRow& row, Column column)
     return value(flowText(row, column));
 }
 
-Field fieldOf(Column column)
-{
-    switch (column) {
-    case Column::Maximum: return Field::Maximum;
-    case Column::Minimum: return Field::Minimum;
-    case Column::Mean: break;
-    }
-    return Field::Mean;
-}
-
 // Typed months, without the slash and the prompt characters.
 bool filled(const QString& period)
 {

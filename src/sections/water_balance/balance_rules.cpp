@@ -86,12 +86,7 @@ double value(const QString& text)
 
 const QString& flowText(const BalanceRow& row, Column column)
 {
-    switch (column) {
-    case Column::Maximum: return row.maximum;
-    case Column::Minimum: return row.minimum;
-    case Column::Mean: break;
-    }
-    return row.mean;
+    return row.*textOf(fieldOf(column));
 }
 
 qint16 flowKey(qint16 keyAscii, const QString& textBefore)

@@ -1,6 +1,7 @@
 #include "sections/water_balance/balance_store.h"
 
 #include "core/row_columns.h"
+#include "sections/water_balance/balance_rules.h"
 #include "core/sql_number.h"
 
 namespace water_balance::balance_store {
@@ -9,13 +10,40 @@ namespace {
 
 using core::column;
 
+// A field's text as the statement's number: null when empty.
+QVariant flowValue(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QString point = core::Troca_Virgula(text);
+    return point.toDouble();
+}
+
+// A flow field's column: stored as a number, shown in its regional form.
+core::RowColumns<FlowRow>::Column flow(const char* name, Field field)
+{
+    const auto text = textOf(field);
+    return {QString::fromLatin1(name), [text](const FlowRow& r) { return flowValue(r.fields.*text); },
+            [text](FlowRow& r, const QVariant& v) {
+                r.fields.*text = v.isNull() ? QString() : balance_rules::generalForm(v.toDouble());
+            }};
+}
+
+// A period's column: kept as its box showed it.
+core::RowColumns<FlowRow>::Column period(const char* name, Field field)
+{
+    const auto text = textOf(field);
+    return {QString::fromLatin1(name), [text](const FlowRow& r) { return core::storedOf(r.fields.*text); },
+            [text](FlowRow& r, const QVariant& v) { core::assignFrom(v, r.fields.*text); }};
+}
+
 const core::RowColumns<FlowRow> kFlowColumns{
     column("NRECRSHIDRC", &FlowRow::code),
-    column("QCONSMMEDIA", &FlowRow::mean),
-    column("QCONSMMAXMA", &FlowRow::maximum),
-    column("QCONSMMINMA", &FlowRow::minimum),
-    column("DEPOCAMAXMA", &FlowRow::maxPeriod),
-    column("DEPOCAMINMA", &FlowRow::minPeriod),
+    flow("QCONSMMEDIA", Field::Mean),
+    flow("QCONSMMAXMA", Field::Maximum),
+    flow("QCONSMMINMA", Field::Minimum),
+    period("DEPOCAMAXMA", Field::MaxPeriod),
+    period("DEPOCAMINMA", Field::MinPeriod),
 };
 
 const core::RowColumns<DescriptionRow> kDescriptionColumns{
@@ -59,15 +87,6 @@ const QString kChimneys = QStringLiteral(R"(
 SELECT NCHAMNIDENT FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?
 ORDER BY NCHAMNIDENT LIMIT 1)");
 
-// A field's text as the statement's number: null when empty.
-QVariant flowValue(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    const QString point = core::Troca_Virgula(text);
-    return point.toDouble();
-}
-
 }  // namespace
 
 Balance read(platform::Database& db, const core::DeclarationKey& declaration)
@@ -89,8 +108,9 @@ Balance fromDraft(const BalanceDraft& draft)
         const BalanceRow& r = draft.rows[row];
         if (r.mean.isEmpty() && r.maximum.isEmpty() && r.minimum.isEmpty())
             continue;
-        b.flows << FlowRow{codeOfRow(row), flowValue(r.mean), flowValue(r.maximum), flowValue(r.minimum),
-                           r.maxPeriod, r.minPeriod};
+        BalanceRow fields = r;
+        fields.description.clear();
+        b.flows << FlowRow{codeOfRow(row), fields};
     }
     for (int row : kDescriptionRows) {
         const QString& text = draft.rows[row].description;

@@ -15,11 +15,12 @@
 // effluent, the staff, the grant points and the chimneys.
 namespace water_balance::balance_store {
 
-// A stored flow row; a flow is null when its field was empty.
+// A stored flow row, each field as the screen shows it: a flow stored as a
+// number (null when its field was empty), a period as its box showed it.
+// Its description stays empty: descriptions are rows of their own.
 struct FlowRow {
     int code = 0;
-    QVariant mean, maximum, minimum;
-    QString maxPeriod, minPeriod;  // as the period boxes showed them; empty for null
+    BalanceRow fields;
 };
 
 struct DescriptionRow {

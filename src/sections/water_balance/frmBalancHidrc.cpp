@@ -14,7 +14,6 @@
 #include "platform/form.h"
 #include "platform/leave_check.h"
 #include "platform/masked_edit.h"
-#include "platform/number_text.h"
 #include "sections/water_balance/balance_rules.h"
 #include "sections/water_balance/balance_store.h"
 
@@ -84,13 +83,34 @@ QFrame* container(QWidget* parent, const QByteArray& name, int left, int width, 
     return f;
 }
 
-// A stored flow as the fields show it: regional form, no grouping, no fixed
-// decimals ("12,5").
-QString shownFlow(const QVariant& value)
+// A field's text, whichever box it is.
+QString textIn(const QWidget* field)
 {
-    if (value.isNull())
-        return {};
-    return platform::regionalText(platform::doubleText(value.toDouble()));
+    if (const auto* combo = qobject_cast<const QComboBox*>(field))
+        return combo->currentText();
+    return static_cast<const QLineEdit*>(field)->text();
+}
+
+// Shows a text in a flow or period box: a period is typed into its mask.
+void showIn(QWidget* field, const QString& text)
+{
+    if (auto* masked = qobject_cast<platform::MaskedEdit*>(field))
+        masked->setText(text);
+    else
+        static_cast<QLineEdit*>(field)->setText(text);
+}
+
+// Empties a field; a description also loses the entries added to it.
+void clearField(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        combo->clear();
+        combo->clearEditText();
+    } else if (auto* masked = qobject_cast<platform::MaskedEdit*>(field)) {
+        masked->setText(QString());
+    } else {
+        static_cast<QLineEdit*>(field)->clear();
+    }
 }
 
 }  // namespace
@@ -277,7 +297,7 @@ void frmBalancHidrc::connectRules()
         if (isTotal(row))
             continue;
         for (Column c : columns) {
-            QLineEdit* box = flows(c)[row];
+            QLineEdit* box = flowBox(c, row);
             core::onKeyPress(box, [box](qint16& key) { key = rules::flowKey(key, box->text()); });
             fields().add(box, [this, c, row](QWidget*) { return flowLeft(c, row); });
         }
@@ -289,31 +309,18 @@ void frmBalancHidrc::connectRules()
     }
 }
 
-const std::array<QLineEdit*, kRows>& frmBalancHidrc::flows(Column column) const
+QLineEdit* frmBalancHidrc::flowBox(Column column, int row) const
 {
-    switch (column) {
-    case Column::Maximum: return txtqmaxma;
-    case Column::Minimum: return txtqminma;
-    case Column::Mean: break;
-    }
-    return txtqmedia;
+    return static_cast<QLineEdit*>(fieldAt({row, fieldOf(column)}));
 }
 
 BalanceDraft frmBalancHidrc::draft() const
 {
     BalanceDraft d;
-    for (int row = 0; row < kRows; ++row) {
-        BalanceRow& r = d.rows[row];
-        r.mean = txtqmedia[row]->text();
-        r.maximum = txtqmaxma[row]->text();
-        r.minimum = txtqminma[row]->text();
-        if (txtdepocamaxma[row]) {
-            r.maxPeriod = txtdepocamaxma[row]->text();
-            r.minPeriod = txtdepocaminma[row]->text();
-        }
-        if (Cmbdhidrccompm[row])
-            r.description = Cmbdhidrccompm[row]->currentText();
-    }
+    for (int row = 0; row < kRows; ++row)
+        for (const RowField& f : kRowFields)
+            if (const QWidget* field = fieldAt({row, f.field}))
+                d.rows[row].*f.text = textIn(field);
     return d;
 }
 
@@ -352,19 +359,12 @@ void frmBalancHidrc::Habilitar_Balanco(bool bHabilitar)
 void frmBalancHidrc::Limpar_Balanco()
 {
     platform::WaitCursor wait;
-    for (int row : kDescriptionRows) {
-        Cmbdhidrccompm[row]->clear();
-        Cmbdhidrccompm[row]->clearEditText();
-    }
-    for (int row = 0; row < kRows; ++row) {
-        txtqmedia[row]->clear();
-        txtqmaxma[row]->clear();
-        txtqminma[row]->clear();
-        if (txtdepocamaxma[row]) {
-            txtdepocamaxma[row]->setText(QString());
-            txtdepocaminma[row]->setText(QString());
-        }
-    }
+    for (int row : kDescriptionRows)
+        clearField(Cmbdhidrccompm[row]);
+    for (int row = 0; row < kRows; ++row)
+        for (const RowField& f : kRowFields)
+            if (QWidget* field = fieldAt({row, f.field}); field && f.field != Field::Description)
+                clearField(field);
 }
 
 void frmBalancHidrc::Carrega_Balanco()
@@ -381,11 +381,9 @@ void frmBalancHidrc::Carrega_Balanco()
         const int row = rowOfCode(f.code);
         if (row < 0 || isTotal(row))
             continue;
-        txtqmedia[row]->setText(shownFlow(f.mean));
-        txtqmaxma[row]->setText(shownFlow(f.maximum));
-        txtqminma[row]->setText(shownFlow(f.minimum));
-        txtdepocamaxma[row]->setText(f.maxPeriod);
-        txtdepocaminma[row]->setText(f.minPeriod);
+        for (const RowField& field : kRowFields)
+            if (field.field != Field::Description)
+                showIn(fieldAt({row, field.field}), f.fields.*field.text);
     }
     for (const store::DescriptionRow& d : stored.descriptions) {
         const int row = rowOfCode(d.code);
@@ -414,7 +412,7 @@ void frmBalancHidrc::Carrega_Balanco()
 
 bool frmBalancHidrc::flowLeft(Column column, int row)
 {
-    QLineEdit* box = flows(column)[row];
+    QLineEdit* box = flowBox(column, row);
     if (const std::optional<QString> message = rules::flowLimitMessage(column, box->text()))
         return refuse(core::CheckFailure{box->objectName(), *message});
     core::Verificar_Separador(ctx, box->text());
@@ -424,7 +422,7 @@ bool frmBalancHidrc::flowLeft(Column column, int row)
     }
     const int total = totalOf(row);
     if (total >= 0)
-        flows(column)[total]->setText(rules::totalText(draft(), column, total));
+        flowBox(column, total)->setText(rules::totalText(draft(), column, total));
     return true;
 }
 

@@ -53,7 +53,7 @@ private:
     bool descriptionLeft(QComboBox* left);
     void showFailure(const balance_check::Failure& failure);
     QWidget* fieldAt(const Target& target) const;
-    const std::array<QLineEdit*, kRows>& flows(Column column) const;
+    QLineEdit* flowBox(Column column, int row) const;
 
     void setCommands(bool incluir, bool alterar, bool excluir, bool ok, bool cancelar, bool voltar, bool continuar);
     void cmdInclr_Click();
