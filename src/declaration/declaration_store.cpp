@@ -1,10 +1,17 @@
 #include "declaration/declaration_store.h"
 
+#include <iterator>
+
 namespace declaration::store {
 
 namespace {
 
-const QString kDeclarations = QStringLiteral("SELECT NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA FROM EMPRS");
+// The list's columns, read in place by their place in this one list.
+enum ListColumn { kNmuncp, kNseqnc, kName, kDate, kStatus };
+const char* const kListColumns[] = {"NMUNCP", "NSEQNC", "DRAZAOSOCIL", "ACADST", "CSITCA"};
+const QString kDeclarations =
+    QStringLiteral("SELECT %1 FROM EMPRS")
+        .arg(QStringList(std::begin(kListColumns), std::end(kListColumns)).join(QLatin1String(", ")));
 const QString kRequestSituation =
     QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kActivityKey = QStringLiteral("SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
@@ -33,15 +40,19 @@ QList<Declaration> declarations(platform::Database& db)
     using Type = platform::StepRow::Type;
     QList<Declaration> result;
     db.forEachRow(kDeclarations, {}, [&](const platform::StepRow& r) {
-        const auto number = [&](int i) { return r.type(i) == Type::Integer ? int(r.integer(i)) : r.value(i).toInt(); };
-        const QString name = r.type(2) == Type::Text ? QString::fromUtf8(r.utf8(2)) : r.value(2).toString();
-        const Type status = r.type(4);
-        result.append({{number(0), number(1)},
-                       name,
-                       r.date(3),
-                       status == Type::Integer ? QVariant(qlonglong(r.integer(4)))
-                       : status == Type::Null  ? QVariant()
-                                               : r.value(4)});
+        const auto number = [&](ListColumn c) {
+            return r.type(c) == Type::Integer ? int(r.integer(c)) : r.value(c).toInt();
+        };
+        const auto text = [&](ListColumn c) {
+            return r.type(c) == Type::Text ? QString::fromUtf8(r.utf8(c)) : r.value(c).toString();
+        };
+        const auto value = [&](ListColumn c) {
+            const Type type = r.type(c);
+            return type == Type::Integer ? QVariant(qlonglong(r.integer(c)))
+                   : type == Type::Null  ? QVariant()
+                                         : r.value(c);
+        };
+        result.append({{number(kNmuncp), number(kNseqnc)}, text(kName), r.date(kDate), value(kStatus)});
     });
     return result;
 }
