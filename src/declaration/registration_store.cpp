@@ -16,13 +16,6 @@ const QString kSewageDisposals = QStringLiteral(
     "SELECT NDISPSFINAL, DDISPSFINAL FROM DICNRDISPSFINAL WHERE NDISPSFINAL IN (831, 810, 89, 87, 86, 82, 886) "
     "ORDER BY DDISPSFINAL");
 const QString kObjective = QStringLiteral("SELECT DOBJTO FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kRegistration = QStringLiteral(
-    "SELECT e.NMUNCP, e.NSEQNC, DRAZAOSOCIL, DLOGRD, NLOGRD, DLOGRDCOMPM, DBAIRR, CCEP, NDDD, NTELFN, NTELEX, "
-    "DEMAIL, CCGC, NRCQA, NBACIA, NUGRHI, CIBGE, DATIVD, QUTMN, QUTME, QALTTD, IFUSO, DDATUM, QAREATERRN, "
-    "QAREACONST, QAREAARLIVRE, QAREAEQUPMNOVO, QAREALAVRA, QFUNCNADMNS, QFUNCNPRODT, HINICIPRODT, HTERMNPRODT, "
-    "NPRODTMES, NPRODTDIA, DPRODCSAZNL, DRESPN, NDDDRESPN, NTELFNRESPN, DCONTT, NDDDCONTT, NTELFNCONTT, "
-    "DEMAILCONTT, VCUSTO FROM EMPRS e INNER JOIN EMPRSINVNT i ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP "
-    "WHERE e.NMUNCP = ? AND e.NSEQNC = ?");
 const QString kMunicipalityName = QStringLiteral("SELECT DMUNCP FROM MUNCP WHERE NMUNCP = ?");
 const QString kBasinName = QStringLiteral("SELECT DBACIA FROM BACIA WHERE NBACIA = ?");
 const QString kUgrhiName = QStringLiteral("SELECT DUGRHI FROM UGRHI WHERE NUGRHI = ?");
@@ -68,6 +61,11 @@ const core::RowColumns<Inventario> kInventoryColumns{
     core::column("DEMAILCONTT", &Inventario::DEMAILCONTT), core::column("VCUSTO", &Inventario::VCUSTO),
 };
 
+// The registration's fields read back: the key, the columns written and the number the registration keeps.
+const QString kRegistration =
+    QStringLiteral("SELECT e.NMUNCP, e.NSEQNC, NRCQA, CIBGE, %1, %2 FROM EMPRS e INNER JOIN EMPRSINVNT i "
+                   "ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP WHERE e.NMUNCP = ? AND e.NSEQNC = ?")
+        .arg(kCompanyColumns.list(), kInventoryColumns.list());
 // A new row carries the columns of the row it replaces that the registration does not write.
 const QString kInsertCompany =
     QStringLiteral("INSERT INTO EMPRS (NMUNCP, NSEQNC, %1, CIBGE, ACADST, CSITCA, SMICROEMPRS, NINSCRESTDL, NRCQA) "
