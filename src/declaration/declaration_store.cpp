@@ -1,5 +1,7 @@
 #include "declaration/declaration_store.h"
 
+#include "core/row_columns.h"
+
 #include <iterator>
 
 namespace declaration::store {
@@ -15,8 +17,12 @@ const QString kDeclarations =
 const QString kRequestSituation =
     QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kActivityKey = QStringLiteral("SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kActivity =
-    QStringLiteral("SELECT SPREVICONCM, DCNAE, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
+const core::RowColumns<Activity> kActivityColumns{
+    core::column("DCNAE", &Activity::dcnae),
+    core::column("W", &Activity::w),
+};
+const QString kActivity = QStringLiteral("SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?")
+                              .arg(kActivityColumns.list());
 const QString kMicroEpp = QStringLiteral("SELECT SMICROEPP FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 
 }  // namespace
@@ -69,8 +75,7 @@ Activity declarationActivity(platform::Database& db, CompanyCode code)
 {
     const qlonglong cibge = db.current(kActivityKey, core::keyParams(code))["CIBGE"].toLongLong();
     // The key is the seven-digit activity code followed by the three-digit sequence.
-    const platform::Row activity = db.current(kActivity, {cibge / 1000, cibge % 1000});
-    return {activity["DCNAE"].toString(), activity["W"]};
+    return kActivityColumns.read(db.current(kActivity, {cibge / 1000, cibge % 1000}));
 }
 
 QVariant microEpp(platform::Database& db, CompanyCode code)
