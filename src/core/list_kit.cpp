@@ -181,6 +181,31 @@ void ListKit::fill(const ListLayout& layout, const QList<QStringList>& rows)
     grid_->setRow(rows.isEmpty() ? 0 : 1);
 }
 
+void ListKit::size(const ListLayout& layout)
+{
+    for (int c = 0; c < layout.widths.size(); ++c)
+        grid_->setColWidth(c, layout.widths[c]);
+    int grown = 0;
+    for (int c = 0; c < layout.samples.size(); ++c)
+        if (!layout.samples[c].isEmpty())
+            grown += grid_->widenColToText(c, layout.samples[c]);
+    if (layout.room >= 0)
+        grid_->setColumnWidth(layout.room, grid_->columnWidth(layout.room) - grown);
+}
+
+void ListKit::fillRows(const ListLayout& layout, int count, std::function<QString(int, int)> text,
+                       const QList<QVariant>& alignments)
+{
+    grid_->fillRows(count, std::move(text), alignments);
+    writeHeadings(layout);
+}
+
+void ListKit::writeHeadings(const ListLayout& layout)
+{
+    for (int c = 0; c < layout.headings.size(); ++c)
+        grid_->setTextMatrix(0, c, layout.headings[c]);
+}
+
 void ListKit::setRowCommands(const QList<QAbstractButton*>& commands)
 {
     rowCommands_.clear();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ struct ListLayout {
     QStringList headings;
     QList<int> widths;
     int room = -1;
+    // For a list whose rows are not read to size it: the widest text each
+    // column must show whole (none or empty: as wide as given).
+    QStringList samples = {};
 };
 
 // What every list screen's grid does: a click on a row, a choice (double
@@ -87,6 +91,16 @@ public:
     // Fills the grid with its headings and rows, no change reported, the
     // first row current (none in an empty list).
     void fill(const ListLayout& layout, const QList<QStringList>& rows);
+
+    // A list of thousands of rows, sized once and filled as often as it is
+    // read. size: the layout's widths, each column with a sample widened to
+    // it and the room column narrowed by what they grew. fillRows hands the
+    // grid its rows (platform::Grid::fillRows), a cell made text as it is
+    // drawn, and writes the headings; writeHeadings writes them again.
+    void size(const ListLayout& layout);
+    void fillRows(const ListLayout& layout, int count, std::function<QString(int row, int col)> text,
+                  const QList<QVariant>& alignments);
+    void writeHeadings(const ListLayout& layout);
 
     // Commands that act on the selected row: enabled only while there is one.
     void setRowCommands(const QList<QAbstractButton*>& commands);

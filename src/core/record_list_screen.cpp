@@ -11,21 +11,22 @@ namespace core {
 
 namespace form = platform::form;
 
-void RecordListScreen::buildRecordCommands(const QString& caption, int left)
+void RecordListScreen::buildRecordCommands(const QString& caption, int left, const char* frameName,
+                                           const QString& include)
 {
-    Frame3 = form::frame(this, "Frame3", caption, left, 6600, 3405, 780);
+    Frame3 = form::frame(this, frameName, caption, left, 6600, 3405, 780);
     form::captionStyle(Frame3, palette().color(QPalette::Highlight), 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
+    cmdIncluir = form::button(Frame3, "cmdIncluir", include, 150, 300, 870, 345);
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
     cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
 }
 
-void RecordListScreen::buildOperation(Operation order)
+void RecordListScreen::buildOperation(Operation order, const QString& backCaption)
 {
     Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
     form::captionStyle(Frame4, palette().color(QPalette::Highlight), 8.25, false);
-    const auto back = [this](int left) {
-        cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), left, 300, 870, 345);
+    const auto back = [this, backCaption](int left) {
+        cmdVoltar = form::button(Frame4, "cmdVoltar", backCaption, left, 300, 870, 345);
     };
     const auto goOn = [this](int left) {
         cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), left, 300, 870, 345);

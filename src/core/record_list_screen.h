@@ -33,9 +33,11 @@ public:
     QPushButton* cmdContinuar = nullptr;
 
 protected:
-    // Frame3 at the given left, captioned with what the list holds.
-    void buildRecordCommands(const QString& caption, int left);
-    void buildOperation(Operation order);
+    // Frame3 at the given left, captioned with what the list holds; a list
+    // may name the frame and caption include its own way.
+    void buildRecordCommands(const QString& caption, int left, const char* frameName = "Frame3",
+                             const QString& include = QStringLiteral("&Incluir"));
+    void buildOperation(Operation order, const QString& back = QStringLiteral("&Voltar"));
     // Each of the five commands runs its handler.
     void wireCommands();
 

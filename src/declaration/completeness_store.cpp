@@ -10,7 +10,7 @@ const QString kRequests =
     QStringLiteral("SELECT NMUNCP, NSEQNC, NSITCA FROM EMPRSQUEST ORDER BY NMUNCP, NSEQNC, AINFRM");
 const QString kStatuses = QStringLiteral("SELECT NMUNCP, NSEQNC, CSITCA FROM EMPRS");
 // The date as text, as a bound date is compared with it.
-const QString kWithAirSources = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT) FROM AR");
+const QString kWithAirSources = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT) AS DATETEXT FROM AR");
 const QString kWriteStatus = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kWriteFlags = QStringLiteral(
     "UPDATE EMPRSINVNT SET SINVNTAR = ?, SINVNTAGUA = ?, SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
@@ -24,7 +24,7 @@ qint64 keyOf(CompanyCode code)
 
 qint64 keyOf(const platform::Row& row)
 {
-    return keyOf(CompanyCode{row.value(0).toInt(), row.value(1).toInt()});
+    return keyOf(CompanyCode{row["NMUNCP"].toInt(), row["NSEQNC"].toInt()});
 }
 
 QVariant found(const QHash<qint64, QVariant>& values, CompanyCode code)
@@ -57,11 +57,11 @@ Facts readFacts(platform::Database& db)
     Facts facts;
     for (const platform::Row& row : db.query(kRequests))
         if (const qint64 key = keyOf(row); !facts.situations_.contains(key))
-            facts.situations_.insert(key, row.value(2));
+            facts.situations_.insert(key, row["NSITCA"]);
     for (const platform::Row& row : db.query(kStatuses))
-        facts.statuses_.insert(keyOf(row), row.value(2));
+        facts.statuses_.insert(keyOf(row), row["CSITCA"]);
     for (const platform::Row& row : db.query(kWithAirSources))
-        facts.withAirSources_.insert({keyOf(row), row.value(2).toString()});
+        facts.withAirSources_.insert({keyOf(row), row["DATETEXT"].toString()});
     return facts;
 }
 

@@ -1,15 +1,28 @@
 #include "declaration/declaration_store.h"
 
+#include "core/row_columns.h"
+
+#include <iterator>
+
 namespace declaration::store {
 
 namespace {
 
-const QString kDeclarations = QStringLiteral("SELECT NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA FROM EMPRS");
+// The list's columns, read in place by their place in this one list.
+enum ListColumn { kNmuncp, kNseqnc, kName, kDate, kStatus };
+const char* const kListColumns[] = {"NMUNCP", "NSEQNC", "DRAZAOSOCIL", "ACADST", "CSITCA"};
+const QString kDeclarations =
+    QStringLiteral("SELECT %1 FROM EMPRS")
+        .arg(QStringList(std::begin(kListColumns), std::end(kListColumns)).join(QLatin1String(", ")));
 const QString kRequestSituation =
     QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kActivityKey = QStringLiteral("SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kActivity =
-    QStringLiteral("SELECT SPREVICONCM, DCNAE, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?");
+const core::RowColumns<Activity> kActivityColumns{
+    core::column("DCNAE", &Activity::dcnae),
+    core::column("W", &Activity::w),
+};
+const QString kActivity = QStringLiteral("SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?")
+                              .arg(kActivityColumns.list());
 const QString kMicroEpp = QStringLiteral("SELECT SMICROEPP FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 
 }  // namespace
@@ -33,15 +46,19 @@ QList<Declaration> declarations(platform::Database& db)
     using Type = platform::StepRow::Type;
     QList<Declaration> result;
     db.forEachRow(kDeclarations, {}, [&](const platform::StepRow& r) {
-        const auto number = [&](int i) { return r.type(i) == Type::Integer ? int(r.integer(i)) : r.value(i).toInt(); };
-        const QString name = r.type(2) == Type::Text ? QString::fromUtf8(r.utf8(2)) : r.value(2).toString();
-        const Type status = r.type(4);
-        result.append({{number(0), number(1)},
-                       name,
-                       r.date(3),
-                       status == Type::Integer ? QVariant(qlonglong(r.integer(4)))
-                       : status == Type::Null  ? QVariant()
-                                               : r.value(4)});
+        const auto number = [&](ListColumn c) {
+            return r.type(c) == Type::Integer ? int(r.integer(c)) : r.value(c).toInt();
+        };
+        const auto text = [&](ListColumn c) {
+            return r.type(c) == Type::Text ? QString::fromUtf8(r.utf8(c)) : r.value(c).toString();
+        };
+        const auto value = [&](ListColumn c) {
+            const Type type = r.type(c);
+            return type == Type::Integer ? QVariant(qlonglong(r.integer(c)))
+                   : type == Type::Null  ? QVariant()
+                                         : r.value(c);
+        };
+        result.append({{number(kNmuncp), number(kNseqnc)}, text(kName), r.date(kDate), value(kStatus)});
     });
     return result;
 }
@@ -58,8 +75,7 @@ Activity declarationActivity(platform::Database& db, CompanyCode code)
 {
     const qlonglong cibge = db.current(kActivityKey, core::keyParams(code))["CIBGE"].toLongLong();
     // The key is the seven-digit activity code followed by the three-digit sequence.
-    const platform::Row activity = db.current(kActivity, {cibge / 1000, cibge % 1000});
-    return {activity["DCNAE"].toString(), activity["W"]};
+    return kActivityColumns.read(db.current(kActivity, {cibge / 1000, cibge % 1000}));
 }
 
 QVariant microEpp(platform::Database& db, CompanyCode code)

@@ -206,23 +206,32 @@ void frmObjtv::buildControls()
     setTabOrder(cmdBusca, cmbCNAEbusca);
     setTabOrder(cmbCNAEbusca, optobjto[0]);
 
-    // In the load's order: each purpose's rules see the ones before.
-    binder_.options({optobjto.begin(), optobjto.end()}, kObjective, kObjectiveTags)
-        .yesNo(chknovoestbl, kNewEstablishment)
-        .yesNo(optEdifcExistS, kExistingBuilding, optEdifcExistN)
-        .yesNo(chkamplc, kExpansion)
-        .yesNo(optProcsIndstS, kExpansionOfActivity, optProcsIndstN)
-        .yesNo(chkrefrmmodfc, kRefurbishment)
-        .yesNo(chkequpm, kNewEquipment)
-        .text(txtnmuncp, kNmuncp)
-        .text(txtnseqnc, kNseqnc)
-        .yesNo(optMEEPPS, kMicroEpp, optMEEPPN)
-        .yesNo(optAltrcS, kAltered, optAltrcN);
-    // The activity is the picker's and the situation list follows the stored
-    // class. The snapshot tells each question by its first option alone.
-    binder_.snapshot().setFields({cmbCNAEbusca, optobjto[0], optobjto[1], optobjto[2], optobjto[3], optobjto[4],
-                         framefinld, chknovoestbl, chkamplc, chkequpm, chkrefrmmodfc, optEdifcExistS,
-                         optProcsIndstS, cmbProcsIndstN, txtnmuncp, txtnseqnc, optMEEPPS, optAltrcS});
+    // In the load's order: each purpose's rules see the ones before. The
+    // activity is the picker's and the situation list follows the stored
+    // class; the snapshot tells each question by its first option alone.
+    using A = Answers;
+    binder_.options({optobjto.begin(), optobjto.end()}, kObjective, kObjectiveTags, &A::objective)
+        .yesNo(chknovoestbl, kNewEstablishment, &A::newEstablishment)
+        .yesNo(optEdifcExistS, kExistingBuilding, &A::existingBuilding, optEdifcExistN)
+        .notCompared()
+        .compared(optEdifcExistS)
+        .yesNo(chkamplc, kExpansion, &A::expansion)
+        .yesNo(optProcsIndstS, kExpansionOfActivity, &A::expansionOfActivity, optProcsIndstN)
+        .notCompared()
+        .compared(optProcsIndstS)
+        .yesNo(chkrefrmmodfc, kRefurbishment, &A::refurbishment)
+        .yesNo(chkequpm, kNewEquipment, &A::newEquipment)
+        .text(txtnmuncp, kNmuncp, &A::nmuncp)
+        .text(txtnseqnc, kNseqnc, &A::nseqnc)
+        .yesNo(optMEEPPS, kMicroEpp, &A::microEpp, optMEEPPN)
+        .notCompared()
+        .compared(optMEEPPS)
+        .yesNo(optAltrcS, kAltered, &A::altered, optAltrcN)
+        .notCompared()
+        .compared(optAltrcS)
+        .compared(cmbCNAEbusca)
+        .compared(framefinld)
+        .compared(cmbProcsIndstN);
 }
 
 void frmObjtv::buildPurposes()

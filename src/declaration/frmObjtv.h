@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/screen.h"
 
 #include <QList>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -95,8 +96,15 @@ public:
     // Leaves the screen for the named one.
     void leaveTo(const QString& formName);
 
-    // The bound fields by column.
-    QVariantMap fieldDraft() const { return binder_.draft(); }
+    // What the bound fields hold: the objective's tag ("" for none), each
+    // question yes or no, none when neither option is chosen.
+    struct Answers {
+        QString objective;
+        std::optional<bool> newEstablishment, existingBuilding, expansion, expansionOfActivity, refurbishment,
+            newEquipment, microEpp, altered;
+        QString nmuncp, nseqnc;
+    };
+    Answers answers() const { return binder_.draft(); }
     static inline const QString kObjective = QStringLiteral("DOBJTO");
     static inline const QString kNewEstablishment = QStringLiteral("NESTBLNOVO");
     static inline const QString kExistingBuilding = QStringLiteral("NEDIFCEXIST");
@@ -130,7 +138,7 @@ private:
     std::unique_ptr<ActivityPicker> picker_;
     std::unique_ptr<PurposeOptions> purposes_;
     std::unique_ptr<RequestSave> save_;
-    core::FieldBinder binder_;
+    core::DraftBinder<Answers> binder_;
     bool loading_ = false;
 };
 

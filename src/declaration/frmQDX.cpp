@@ -35,9 +35,16 @@ constexpr int kNameCol = 1;
 constexpr int kDateCol = 2;
 constexpr int kStatusCol = 3;
 
+// Codes and dates are read whole; the name gives up the room.
+const core::ListLayout kLayout{
+    {QStringLiteral("Código"), QStringLiteral("Razão Social"), QStringLiteral("Data"), QStringLiteral("Situação")},
+    {1000, 5875, 990, 1500},
+    kNameCol,
+    {QStringLiteral("0000000000"), QString(), QStringLiteral("00/00/0000"), QString()}};
+
 }  // namespace
 
-frmQDX::frmQDX(core::Context& context) : core::Screen(context, QStringLiteral("frmQDX"))
+frmQDX::frmQDX(core::Context& context) : core::RecordListScreen(context, QStringLiteral("frmQDX"))
 {
     setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
     form::size(this, 11715, 7620);
@@ -70,17 +77,8 @@ void frmQDX::buildControls()
     fgrQDX->horizontalHeader()->setPalette(heading);
     list_ = new core::ListKit(*this, fgrQDX, &ctx.gLinhaSelecionada);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame17 = form::frame(this, "Frame17", QStringLiteral("QDX"), 100, 6600, 3405, 780);
-    form::captionStyle(Frame17, highlight, 8.25, false);
-    cmdIncluir = form::button(Frame17, "cmdIncluir", QStringLiteral("&Novo"), 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame17, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(Frame17, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
-
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("Tela inicial"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    buildRecordCommands(QStringLiteral("QDX"), 100, "Frame17", QStringLiteral("&Novo"));
+    buildOperation(Operation::BackThenContinue, QStringLiteral("Tela inicial"));
 
     frmdict = form::frame(this, "frmdict", QString(), 3930, 4680, 3300, 1410);
     Label1 = form::label(frmdict, "Label1", QStringLiteral("Deseja gerar o disquete ?"), 90, 270, 3120, 300);
@@ -106,11 +104,7 @@ void frmQDX::buildControls()
     setTabOrder(cmdAlterar, cmdExcluir);
     setTabOrder(cmdExcluir, fgrQDX);
 
-    onClick(cmdIncluir, &frmQDX::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmQDX::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmQDX::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmQDX::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmQDX::cmdVoltar_Click);
+    wireCommands();
     onClick(bdisctS, &frmQDX::bdisctS_Click);
     onClick(bdisctN, &frmQDX::bdisctN_Click);
     onClick(bok, &frmQDX::bok_Click);
@@ -124,13 +118,7 @@ void frmQDX::buildControls()
 void frmQDX::Form_Load()
 {
     platform::WaitCursor wait;
-    const int widths[] = {1000, 5875, 990, 1500};
-    for (int c = 0; c < 4; ++c)
-        fgrQDX->setColWidth(c, widths[c]);
-    // Codes and dates are read whole; the name gives up the room.
-    const int grown = fgrQDX->widenColToText(kCodeCol, QStringLiteral("0000000000")) +
-                      fgrQDX->widenColToText(kDateCol, QStringLiteral("00/00/0000"));
-    fgrQDX->setColumnWidth(kNameCol, fgrQDX->columnWidth(kNameCol) - grown);
+    list_->size(kLayout);
     fillList();
 }
 
@@ -139,9 +127,8 @@ void frmQDX::fillList()
     rows_ = store::declarations(ctx.db());
     filled_ = ctx.db().changeStamp();
     // A row becomes text only as it is drawn or read: the list holds thousands.
-    fgrQDX->fillRows(int(rows_.size()), [this](int row, int col) { return cellText(rows_.at(row), col); },
-                     {int(Qt::AlignCenter), {}, {}, int(Qt::AlignCenter)});
-    fgrQDX_RowColChange();
+    list_->fillRows(kLayout, int(rows_.size()), [this](int row, int col) { return cellText(rows_.at(row), col); },
+                    {int(Qt::AlignCenter), {}, {}, int(Qt::AlignCenter)});
 }
 
 QString frmQDX::cellText(const store::Declaration& d, int col)
@@ -217,9 +204,7 @@ void frmQDX::fgrQDX_DblClick()
 
 void frmQDX::fgrQDX_RowColChange()
 {
-    const char* headings[] = {"Código", "Razão Social", "Data", "Situação"};
-    for (int c = 0; c < 4; ++c)
-        fgrQDX->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    list_->writeHeadings(kLayout);
 }
 
 void frmQDX::openCurrent()
@@ -308,7 +293,7 @@ void frmQDX::cmdExcluir_Click()
 void frmQDX::cmdVoltar_Click()
 {
     Frame1->setEnabled(false);
-    Frame17->hide();
+    Frame3->hide();
     Frame4->hide();
     frmdict->hide();
     frErros->show();

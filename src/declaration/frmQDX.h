@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screen.h"
+#include "core/record_list_screen.h"
 #include "declaration/declaration_store.h"
 
 class QGroupBox;
@@ -20,7 +20,7 @@ namespace declaration {
 
 // The list of declarations: where a declaration is created, opened, changed
 // and deleted, and the way back to the home screen.
-class frmQDX : public core::Screen {
+class frmQDX : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmQDX(core::Context& ctx);
@@ -32,13 +32,7 @@ public:
     // Null until the screen is first shown or activated.
     QGroupBox* Frame1 = nullptr;
     platform::Grid* fgrQDX = nullptr;
-    QGroupBox* Frame17 = nullptr;
-    QPushButton* cmdIncluir = nullptr;
-    QPushButton* cmdAlterar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QPushButton* cmdVoltar = nullptr;
-    QPushButton* cmdContinuar = nullptr;
+    // The commands are the record list's, in "Frame17" and "Frame4".
     QGroupBox* frmdict = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* bdisctS = nullptr;
@@ -65,11 +59,11 @@ private:
     void fgrQDX_Click();
     void fgrQDX_DblClick();
     void fgrQDX_RowColChange();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdContinuar_Click();
-    void cmdExcluir_Click();
-    void cmdVoltar_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdContinuar_Click() override;
+    void cmdExcluir_Click() override;
+    void cmdVoltar_Click() override;
     void bdisctS_Click();
     void bdisctN_Click();
     void bok_Click();

@@ -78,66 +78,70 @@ void frmQDXCadast::Form_Activate()
 
 void frmQDXCadast::trackChanges()
 {
+    using B = rules::Boxes;
     // In the loader's order: a field's shown value may follow an earlier one's.
-    binder_.text(txtcibge, QStringLiteral("CIBGE"))
-        .text(txtnmuncp, QStringLiteral("NMUNCP"))
+    // The names looked up, the activity and the ME/EPP answer are no change
+    // of the user's; the datum and the sewage choice load through their own
+    // rules and are compared as they stand.
+    binder_.text(txtcibge, QStringLiteral("CIBGE"), &B::txtcibge)
+        .notCompared()
+        .text(txtnmuncp, QStringLiteral("NMUNCP"), &B::txtnmuncp)
         .text(txtnseqnc, QStringLiteral("NSEQNC"))
-        .text(txtdativd, QStringLiteral("DATIVD"))
+        .text(txtdativd, QStringLiteral("DATIVD"), &B::txtdativd)
         .text(txtnw, QStringLiteral("FATORW"))
-        .wholeText(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"))
-        .wholeText(txtdLogrd, QStringLiteral("DLOGRD"))
-        .wholeText(txtnlogrd, QStringLiteral("NLOGRD"))
-        .wholeText(txtdlogrdcompm, QStringLiteral("DLOGRDCOMPM"))
-        .wholeText(txtdbairr, QStringLiteral("DBAIRR"))
-        .digits(txtccep, QStringLiteral("CCEP"))
-        .text(txtndddemprs, QStringLiteral("NDDD"))
-        .digits(txtntelfnemprs, QStringLiteral("NTELFN"))
-        .digits(txtnfax, QStringLiteral("NTELEX"))
-        .wholeText(txtdemail, QStringLiteral("DEMAIL"))
-        .text(txtcCnpj, QStringLiteral("CCGC"))
-        .text(txtnBacia, QStringLiteral("NBACIA"))
-        .text(txtnUGRHI, QStringLiteral("NUGRHI"))
-        .yesNo(chkMEEPP, QStringLiteral("SMICROEPP"))
-        .text(Txtqutmn, QStringLiteral("QUTMN"))
-        .text(Txtqutme, QStringLiteral("QUTME"))
-        .text(txtqalttd, QStringLiteral("QALTTD"))
-        .choice(cmbIFuso, QStringLiteral("IFUSO"), {QStringLiteral("22"), QStringLiteral("23")})
-        .text(txtqareaterrn, QStringLiteral("QAREATERRN"))
-        .text(txtqareaconst, QStringLiteral("QAREACONST"))
-        .text(txtqareaarlivre, QStringLiteral("QAREAARLIVRE"))
-        .text(txtqareaequpm, QStringLiteral("QAREAEQUPMNOVO"))
-        .text(txtqarealavra, QStringLiteral("QAREALAVRA"))
-        .text(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"))
-        .text(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"))
-        .digits(mskhInicProdc, QStringLiteral("HINICIPRODT"))
-        .digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"))
-        .text(txtnprodtmes, QStringLiteral("NPRODTMES"))
-        .text(txtnprodtdia, QStringLiteral("NPRODTDIA"))
-        .wholeText(txtProdcSznl, QStringLiteral("DPRODCSAZNL"))
-        .yesNo(chkSaznl[0], QStringLiteral("SAZONAL"), chkSaznl[1])
-        .wholeText(txtdrespn, QStringLiteral("DRESPN"))
-        .text(txtnDDDResps, QStringLiteral("NDDDRESPN"))
-        .digits(txtntelfnResps, QStringLiteral("NTELFNRESPN"))
-        .wholeText(txtdcontt, QStringLiteral("DCONTT"))
-        .text(txtnDDDContt, QStringLiteral("NDDDCONTT"))
-        .digits(txtnTelfnContt, QStringLiteral("NTELFNCONTT"))
-        .wholeText(txtdemailcontt, QStringLiteral("DEMAILCONTT"))
-        .text(txtvcusto, QStringLiteral("VCUSTO"))
-        .text(txtdmuncp, QStringLiteral("DMUNCP"))
+        .notCompared()
+        .wholeText(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"), &B::txtdRazaoSocil)
+        .wholeText(txtdLogrd, QStringLiteral("DLOGRD"), &B::txtdLogrd)
+        .wholeText(txtnlogrd, QStringLiteral("NLOGRD"), &B::txtnlogrd)
+        .wholeText(txtdlogrdcompm, QStringLiteral("DLOGRDCOMPM"), &B::txtdlogrdcompm)
+        .wholeText(txtdbairr, QStringLiteral("DBAIRR"), &B::txtdbairr)
+        .digits(txtccep, QStringLiteral("CCEP"), &B::txtccepDigits)
+        .text(txtndddemprs, QStringLiteral("NDDD"), &B::txtndddemprs)
+        .digits(txtntelfnemprs, QStringLiteral("NTELFN"), &B::txtntelfnemprsDigits)
+        .digits(txtnfax, QStringLiteral("NTELEX"), &B::txtnfaxDigits)
+        .wholeText(txtdemail, QStringLiteral("DEMAIL"), &B::txtdemail)
+        .text(txtcCnpj, QStringLiteral("CCGC"), &B::txtcCnpj)
+        .text(txtnBacia, QStringLiteral("NBACIA"), &B::txtnBacia)
+        .text(txtnUGRHI, QStringLiteral("NUGRHI"), &B::txtnUGRHI);
+    binder_.FieldBinder::yesNo(chkMEEPP, QStringLiteral("SMICROEPP")).notCompared();
+    binder_.text(Txtqutmn, QStringLiteral("QUTMN"), &B::Txtqutmn)
+        .text(Txtqutme, QStringLiteral("QUTME"), &B::Txtqutme)
+        .text(txtqalttd, QStringLiteral("QALTTD"), &B::txtqalttd)
+        .choice(cmbIFuso, QStringLiteral("IFUSO"), {QStringLiteral("22"), QStringLiteral("23")}, &B::cmbIFuso)
+        .compared(cmbDDatum)
+        .text(txtqareaterrn, QStringLiteral("QAREATERRN"), &B::txtqareaterrn)
+        .text(txtqareaconst, QStringLiteral("QAREACONST"), &B::txtqareaconst)
+        .text(txtqareaarlivre, QStringLiteral("QAREAARLIVRE"), &B::txtqareaarlivre)
+        .text(txtqareaequpm, QStringLiteral("QAREAEQUPMNOVO"), &B::txtqareaequpm)
+        .text(txtqarealavra, QStringLiteral("QAREALAVRA"), &B::txtqarealavra)
+        .text(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"), &B::txtqfuncnadmns)
+        .text(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"), &B::txtqfuncnprodt);
+    // The checks read the hours as shown.
+    binder_.FieldBinder::digits(mskhInicProdc, QStringLiteral("HINICIPRODT"));
+    binder_.FieldBinder::digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"));
+    binder_.text(txtnprodtmes, QStringLiteral("NPRODTMES"), &B::txtnprodtmes)
+        .text(txtnprodtdia, QStringLiteral("NPRODTDIA"), &B::txtnprodtdia)
+        .wholeText(txtProdcSznl, QStringLiteral("DPRODCSAZNL"), &B::txtProdcSznl);
+    // Neither, one or the other: the checks take each box's own tick.
+    binder_.FieldBinder::yesNo(chkSaznl[0], kSeasonal, chkSaznl[1]);
+    binder_.wholeText(txtdrespn, QStringLiteral("DRESPN"), &B::txtdrespn)
+        .text(txtnDDDResps, QStringLiteral("NDDDRESPN"), &B::txtnDDDResps)
+        .digits(txtntelfnResps, QStringLiteral("NTELFNRESPN"), &B::txtntelfnRespsDigits)
+        .wholeText(txtdcontt, QStringLiteral("DCONTT"), &B::txtdcontt)
+        .text(txtnDDDContt, QStringLiteral("NDDDCONTT"), &B::txtnDDDContt)
+        .digits(txtnTelfnContt, QStringLiteral("NTELFNCONTT"), &B::txtnTelfnConttDigits)
+        .wholeText(txtdemailcontt, QStringLiteral("DEMAILCONTT"), &B::txtdemailcontt)
+        .compared(optEsgtoOutro)
+        .compared(optEsgtoPublc)
+        .compared(cboOutraDisps)
+        .compared(txtcomplemento)
+        .text(txtvcusto, QStringLiteral("VCUSTO"), &B::txtvcusto)
+        .text(txtdmuncp, QStringLiteral("DMUNCP"), &B::txtdmuncp)
+        .notCompared()
         .text(txtdBacia, QStringLiteral("DBACIA"))
-        .text(txtdUGRHI, QStringLiteral("DUGRHI"));
-    // The datum and the sewage choice load through their own rules; the
-    // names looked up and the ME/EPP answer are no change of the user's.
-    binder_.snapshot().setFields({
-        txtnmuncp,     txtnseqnc,      txtdRazaoSocil, txtdLogrd,       txtnlogrd,      txtdlogrdcompm,
-        txtdbairr,     txtccep,        txtndddemprs,   txtntelfnemprs,  txtnfax,        txtdemail,
-        txtcCnpj,      txtnBacia,      txtnUGRHI,      txtdativd,       Txtqutmn,       Txtqutme,
-        txtqalttd,     cmbIFuso,       cmbDDatum,      txtProdcSznl,    chkSaznl[0],    chkSaznl[1],
-        txtqareaterrn, txtqareaconst,  txtqareaarlivre, txtqareaequpm,  txtqarealavra,  txtqfuncnadmns,
-        txtqfuncnprodt, mskhInicProdc, mskhFimProdc,   txtnprodtmes,    txtnprodtdia,   txtdrespn,
-        txtnDDDResps,  txtntelfnResps, txtdcontt,      txtnDDDContt,    txtnTelfnContt, txtdemailcontt,
-        optEsgtoOutro, optEsgtoPublc,  cboOutraDisps,  txtcomplemento,  txtvcusto,
-    });
+        .notCompared()
+        .text(txtdUGRHI, QStringLiteral("DUGRHI"))
+        .notCompared();
     // The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.
     binder_.snapshot().setReader([this](const QWidget* w) {
@@ -169,55 +173,15 @@ void frmQDXCadast::Verificar_Alteracao()
 
 rules::Boxes frmQDXCadast::boxes() const
 {
-    const QVariantMap d = binder_.draft();
-    const auto text = [&d](const char* column) { return d.value(QLatin1String(column)).toString(); };
-    rules::Boxes b;
-    b.txtdRazaoSocil = text("DRAZAOSOCIL");
-    b.txtdLogrd = text("DLOGRD");
-    b.txtnlogrd = text("NLOGRD");
-    b.txtdlogrdcompm = text("DLOGRDCOMPM");
-    b.txtdbairr = text("DBAIRR");
+    rules::Boxes b = binder_.draft();
     // The checks read the postal code and the hours as shown, prompts and literals included.
     b.txtccep = txtccep->text();
-    b.txtccepDigits = text("CCEP");
-    b.txtdmuncp = text("DMUNCP");
-    b.txtnmuncp = text("NMUNCP");
-    b.txtndddemprs = text("NDDD");
-    b.txtntelfnemprsDigits = text("NTELFN");
-    b.txtnfaxDigits = text("NTELEX");
-    b.txtdemail = text("DEMAIL");
-    b.txtcCnpj = text("CCGC");
-    b.txtnBacia = text("NBACIA");
-    b.txtnUGRHI = text("NUGRHI");
-    b.txtcibge = text("CIBGE");
-    b.txtdativd = text("DATIVD");
-    b.Txtqutmn = text("QUTMN");
-    b.Txtqutme = text("QUTME");
-    b.txtqalttd = text("QALTTD");
-    b.cmbIFuso = text("IFUSO");
     b.cmbDDatum = cmbDDatum->currentText();
-    b.txtqareaterrn = text("QAREATERRN");
-    b.txtqareaconst = text("QAREACONST");
-    b.txtqareaarlivre = text("QAREAARLIVRE");
-    b.txtqareaequpm = text("QAREAEQUPMNOVO");
-    b.txtqarealavra = text("QAREALAVRA");
-    b.txtqfuncnadmns = text("QFUNCNADMNS");
-    b.txtqfuncnprodt = text("QFUNCNPRODT");
     b.mskhInicProdc = mskhInicProdc->text();
     b.mskhFimProdc = mskhFimProdc->text();
-    b.txtnprodtmes = text("NPRODTMES");
-    b.txtnprodtdia = text("NPRODTDIA");
-    const QVariant seasonal = d.value(QStringLiteral("SAZONAL"));
+    const QVariant seasonal = binder_.values().value(kSeasonal);
     b.chkSaznlSim = !seasonal.isNull() && seasonal.toBool();
     b.chkSaznlNao = !seasonal.isNull() && !seasonal.toBool();
-    b.txtProdcSznl = text("DPRODCSAZNL");
-    b.txtdrespn = text("DRESPN");
-    b.txtnDDDResps = text("NDDDRESPN");
-    b.txtntelfnRespsDigits = text("NTELFNRESPN");
-    b.txtdcontt = text("DCONTT");
-    b.txtnDDDContt = text("NDDDCONTT");
-    b.txtnTelfnConttDigits = text("NTELFNCONTT");
-    b.txtdemailcontt = text("DEMAILCONTT");
     // The sewage choice and its complement follow the list's own rules.
     b.optEsgtoPublc = optEsgtoPublc->isChecked();
     b.cboOutraDispsSelected = cboOutraDisps->currentIndex() >= 0;
@@ -225,7 +189,6 @@ rules::Boxes frmQDXCadast::boxes() const
     b.txtcomplementoShown = !txtcomplemento->isHidden();
     b.txtcomplemento = txtcomplemento->text();
     b.costShown = !Frame1->isHidden();
-    b.txtvcusto = text("VCUSTO");
     return b;
 }
 

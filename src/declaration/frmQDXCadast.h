@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "core/declaration_key.h"
 #include "core/screen.h"
 #include "declaration/registration_records.h"
@@ -179,7 +179,8 @@ private:
     registration_records::Checked checked() const;
     loads::CaixasCadastro caixas() const;
 
-    core::FieldBinder binder_;
+    inline static const QString kSeasonal = QStringLiteral("SAZONAL");
+    core::DraftBinder<registration_rules::Boxes> binder_;
     bool bInicialTomado = false;
 };
 

@@ -168,7 +168,7 @@ void frmQuest::Form_Load()
         binder_.yesNo(chk[i], answerColumn(questions_[i].nquest));
     // The lone box of an empty questionnaire still makes the snapshot.
     if (questions_.isEmpty())
-        binder_.snapshot().setFields({chk.first()});
+        binder_.compared(chk.first());
     const auto stored = questionnaire_store::answers(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
     binder_.load([&](const QString& column) -> QVariant {
         return stored ? QVariant(stored->value(column.toInt())) : QVariant();

@@ -1,13 +1,19 @@
 #include "declaration/questionnaire_store.h"
 
 #include "core/errors.h"
+#include "core/row_columns.h"
 
 namespace declaration::questionnaire_store {
 
 namespace {
 
-const QString kQuestions =
-    QStringLiteral("SELECT NQUEST, DQUEST, SCO, SAR, SAG FROM DICNRQUEST WHERE NQUEST > 1 ORDER BY NQUEST");
+const core::RowColumns<Question> kQuestionColumns{
+    core::column("NQUEST", &Question::nquest), core::column("DQUEST", &Question::dquest),
+    core::column("SCO", &Question::sco),       core::column("SAR", &Question::sar),
+    core::column("SAG", &Question::sag),
+};
+const QString kQuestions = QStringLiteral("SELECT %1 FROM DICNRQUEST WHERE NQUEST > 1 ORDER BY NQUEST")
+                               .arg(kQuestionColumns.list());
 const QString kRequest = QStringLiteral("SELECT * FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kCompanyName = QStringLiteral("SELECT DRAZAOSOCIL FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 
@@ -26,8 +32,7 @@ QList<Question> questions(platform::Database& db)
 {
     QList<Question> result;
     for (const platform::Row& r : db.query(kQuestions))
-        result.append({r["NQUEST"].toInt(), r["DQUEST"].toString(), r["SCO"].toInt() != 0, r["SAR"].toInt() != 0,
-                       r["SAG"].toInt() != 0});
+        result.append(kQuestionColumns.read(r));
     return result;
 }
 

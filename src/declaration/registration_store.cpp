@@ -1,6 +1,7 @@
 #include "declaration/registration_store.h"
 
 #include "core/declaration_key.h"
+#include "core/row_columns.h"
 #include "core/status_store.h"
 #include "declaration/declaration_store.h"
 
@@ -15,13 +16,6 @@ const QString kSewageDisposals = QStringLiteral(
     "SELECT NDISPSFINAL, DDISPSFINAL FROM DICNRDISPSFINAL WHERE NDISPSFINAL IN (831, 810, 89, 87, 86, 82, 886) "
     "ORDER BY DDISPSFINAL");
 const QString kObjective = QStringLiteral("SELECT DOBJTO FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kRegistration = QStringLiteral(
-    "SELECT e.NMUNCP, e.NSEQNC, DRAZAOSOCIL, DLOGRD, NLOGRD, DLOGRDCOMPM, DBAIRR, CCEP, NDDD, NTELFN, NTELEX, "
-    "DEMAIL, CCGC, NRCQA, NBACIA, NUGRHI, CIBGE, DATIVD, QUTMN, QUTME, QALTTD, IFUSO, DDATUM, QAREATERRN, "
-    "QAREACONST, QAREAARLIVRE, QAREAEQUPMNOVO, QAREALAVRA, QFUNCNADMNS, QFUNCNPRODT, HINICIPRODT, HTERMNPRODT, "
-    "NPRODTMES, NPRODTDIA, DPRODCSAZNL, DRESPN, NDDDRESPN, NTELFNRESPN, DCONTT, NDDDCONTT, NTELFNCONTT, "
-    "DEMAILCONTT, VCUSTO FROM EMPRS e INNER JOIN EMPRSINVNT i ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP "
-    "WHERE e.NMUNCP = ? AND e.NSEQNC = ?");
 const QString kMunicipalityName = QStringLiteral("SELECT DMUNCP FROM MUNCP WHERE NMUNCP = ?");
 const QString kBasinName = QStringLiteral("SELECT DBACIA FROM BACIA WHERE NBACIA = ?");
 const QString kUgrhiName = QStringLiteral("SELECT DUGRHI FROM UGRHI WHERE NUGRHI = ?");
@@ -39,19 +33,51 @@ const QString kHighestBelow15 = QStringLiteral("SELECT MAX(NSEQNC) FROM EMPRS WH
 const QString kHighest = QStringLiteral("SELECT MAX(NSEQNC) FROM EMPRS WHERE NMUNCP = ?");
 const QString kDeclarationDate = QStringLiteral("SELECT ACADST FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 
-const QString kInsertCompany = QStringLiteral(
-    "INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, NLOGRD, DLOGRDCOMPM, DBAIRR, CCEP, NDDD, NTELFN, "
-    "NTELEX, CCGC, NBACIA, NUGRHI, CIBGE, DATIVD, ACADST, QUTMN, QUTME, QALTTD, IFUSO, DDATUM, DEMAIL, CSITCA, "
-    "SMICROEMPRS, NINSCRESTDL, NRCQA) "
-    "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CSITCA, SMICROEMPRS, NINSCRESTDL, "
-    "NRCQA FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
-const QString kInsertInventory = QStringLiteral(
-    "INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, QAREATERRN, QAREACONST, QAREAARLIVRE, QAREAEQUPMNOVO, QAREALAVRA, "
-    "QFUNCNADMNS, QFUNCNPRODT, HINICIPRODT, HTERMNPRODT, NPRODTMES, NPRODTDIA, DPRODCSAZNL, DRESPN, NDDDRESPN, "
-    "NTELFNRESPN, DCONTT, NDDDCONTT, NTELFNCONTT, DEMAILCONTT, VCUSTO, AINFRM, CCLASFORVALE, SINVNTAR, SINVNTAGUA, "
-    "SINVNTRESDU, IMONTR, ISGA) "
-    "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CCLASFORVALE, SINVNTAR, "
-    "SINVNTAGUA, SINVNTRESDU, IMONTR, ISGA FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
+// The company columns the registration writes each time; CIBGE and the
+// declaration date go in only with a new row.
+const core::RowColumns<Empresa> kCompanyColumns{
+    core::column("DRAZAOSOCIL", &Empresa::DRAZAOSOCIL), core::column("DLOGRD", &Empresa::DLOGRD),
+    core::column("NLOGRD", &Empresa::NLOGRD),           core::column("DLOGRDCOMPM", &Empresa::DLOGRDCOMPM),
+    core::column("DBAIRR", &Empresa::DBAIRR),           core::column("CCEP", &Empresa::CCEP),
+    core::column("NDDD", &Empresa::NDDD),               core::column("NTELFN", &Empresa::NTELFN),
+    core::column("NTELEX", &Empresa::NTELEX),           core::column("CCGC", &Empresa::CCGC),
+    core::column("NBACIA", &Empresa::NBACIA),           core::column("NUGRHI", &Empresa::NUGRHI),
+    core::column("DATIVD", &Empresa::DATIVD),           core::column("QUTMN", &Empresa::QUTMN),
+    core::column("QUTME", &Empresa::QUTME),             core::column("QALTTD", &Empresa::QALTTD),
+    core::column("IFUSO", &Empresa::IFUSO),             core::column("DDATUM", &Empresa::DDATUM),
+    core::column("DEMAIL", &Empresa::DEMAIL),
+};
+const core::RowColumns<Inventario> kInventoryColumns{
+    core::column("QAREATERRN", &Inventario::QAREATERRN),   core::column("QAREACONST", &Inventario::QAREACONST),
+    core::column("QAREAARLIVRE", &Inventario::QAREAARLIVRE),
+    core::column("QAREAEQUPMNOVO", &Inventario::QAREAEQUPMNOVO),
+    core::column("QAREALAVRA", &Inventario::QAREALAVRA),   core::column("QFUNCNADMNS", &Inventario::QFUNCNADMNS),
+    core::column("QFUNCNPRODT", &Inventario::QFUNCNPRODT), core::column("HINICIPRODT", &Inventario::HINICIPRODT),
+    core::column("HTERMNPRODT", &Inventario::HTERMNPRODT), core::column("NPRODTMES", &Inventario::NPRODTMES),
+    core::column("NPRODTDIA", &Inventario::NPRODTDIA),     core::column("DPRODCSAZNL", &Inventario::DPRODCSAZNL),
+    core::column("DRESPN", &Inventario::DRESPN),           core::column("NDDDRESPN", &Inventario::NDDDRESPN),
+    core::column("NTELFNRESPN", &Inventario::NTELFNRESPN), core::column("DCONTT", &Inventario::DCONTT),
+    core::column("NDDDCONTT", &Inventario::NDDDCONTT),     core::column("NTELFNCONTT", &Inventario::NTELFNCONTT),
+    core::column("DEMAILCONTT", &Inventario::DEMAILCONTT), core::column("VCUSTO", &Inventario::VCUSTO),
+};
+
+// The registration's fields read back: the key, the columns written and the number the registration keeps.
+const QString kRegistration =
+    QStringLiteral("SELECT e.NMUNCP, e.NSEQNC, NRCQA, CIBGE, %1, %2 FROM EMPRS e INNER JOIN EMPRSINVNT i "
+                   "ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP WHERE e.NMUNCP = ? AND e.NSEQNC = ?")
+        .arg(kCompanyColumns.list(), kInventoryColumns.list());
+// A new row carries the columns of the row it replaces that the registration does not write.
+const QString kInsertCompany =
+    QStringLiteral("INSERT INTO EMPRS (NMUNCP, NSEQNC, %1, CIBGE, ACADST, CSITCA, SMICROEMPRS, NINSCRESTDL, NRCQA) "
+                   "SELECT ?, ?, %2, ?, ?, CSITCA, SMICROEMPRS, NINSCRESTDL, NRCQA FROM EMPRS "
+                   "WHERE NMUNCP = ? AND NSEQNC = ?")
+        .arg(kCompanyColumns.list(), kCompanyColumns.placeholders());
+const QString kInsertInventory =
+    QStringLiteral("INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, %1, AINFRM, CCLASFORVALE, SINVNTAR, SINVNTAGUA, "
+                   "SINVNTRESDU, IMONTR, ISGA) "
+                   "SELECT ?, ?, %2, ?, CCLASFORVALE, SINVNTAR, SINVNTAGUA, SINVNTRESDU, IMONTR, ISGA "
+                   "FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?")
+        .arg(kInventoryColumns.list(), kInventoryColumns.placeholders());
 const QString kCopyRequest = QStringLiteral(
     "INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, "
     "NREFRMMODFC, NEQUPMNOVO, NSITCA, SMICROEPP, SENDRCALTRD, ISITCA, SQUEST01, SQUEST02, SQUEST03, SQUEST04, "
@@ -65,17 +91,12 @@ const QString kDeleteCompany = QStringLiteral("DELETE FROM EMPRS WHERE NMUNCP = 
 const QString kDeleteInventory = QStringLiteral("DELETE FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kDeleteRequest = QStringLiteral("DELETE FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 
-const QString kUpdateCompany = QStringLiteral(
-    "UPDATE EMPRS SET DRAZAOSOCIL = ?, DLOGRD = ?, NLOGRD = ?, DLOGRDCOMPM = ?, DBAIRR = ?, CCEP = ?, NDDD = ?, "
-    "NTELFN = ?, NTELEX = ?, CCGC = ?, NBACIA = ?, NUGRHI = ?, DATIVD = ?, QUTMN = ?, QUTME = ?, QALTTD = ?, "
-    "IFUSO = ?, DDATUM = ?, DEMAIL = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kUpdateCompany = QStringLiteral("UPDATE EMPRS SET %1 WHERE NMUNCP = ? AND NSEQNC = ?")
+                                   .arg(kCompanyColumns.assignments());
 const QString kUpdateStaffAnswer =
     QStringLiteral("UPDATE EMPRSQUEST SET SQUEST01 = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
-const QString kUpdateInventory = QStringLiteral(
-    "UPDATE EMPRSINVNT SET QAREATERRN = ?, QAREACONST = ?, QAREAARLIVRE = ?, QAREAEQUPMNOVO = ?, QAREALAVRA = ?, "
-    "QFUNCNADMNS = ?, QFUNCNPRODT = ?, HINICIPRODT = ?, HTERMNPRODT = ?, NPRODTMES = ?, NPRODTDIA = ?, "
-    "DPRODCSAZNL = ?, DRESPN = ?, NDDDRESPN = ?, NTELFNRESPN = ?, DCONTT = ?, NDDDCONTT = ?, NTELFNCONTT = ?, "
-    "DEMAILCONTT = ?, VCUSTO = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kUpdateInventory = QStringLiteral("UPDATE EMPRSINVNT SET %1 WHERE NMUNCP = ? AND NSEQNC = ?")
+                                     .arg(kInventoryColumns.assignments());
 
 constexpr int kYes = -1;
 constexpr int kNo = 0;
@@ -89,25 +110,12 @@ std::optional<platform::Row> firstRow(platform::Database& db, const QString& sql
     return rows.first();
 }
 
-std::optional<QString> name(platform::Database& db, const QString& sql, const QVariant& code)
+std::optional<QString> name(platform::Database& db, const QString& sql, const QString& column, const QVariant& code)
 {
     const auto row = firstRow(db, sql, {code});
-    return row ? std::optional(row->value(0).toString()) : std::nullopt;
+    return row ? std::optional((*row)[column].toString()) : std::nullopt;
 }
 
-
-QVariantList values(const Empresa& e)
-{
-    return {e.DRAZAOSOCIL, e.DLOGRD, e.NLOGRD, e.DLOGRDCOMPM, e.DBAIRR, e.CCEP, e.NDDD, e.NTELFN, e.NTELEX,
-            e.CCGC, e.NBACIA, e.NUGRHI};
-}
-
-QVariantList values(const Inventario& i)
-{
-    return {i.QAREATERRN, i.QAREACONST, i.QAREAARLIVRE, i.QAREAEQUPMNOVO, i.QAREALAVRA, i.QFUNCNADMNS,
-            i.QFUNCNPRODT, i.HINICIPRODT, i.HTERMNPRODT, i.NPRODTMES, i.NPRODTDIA, i.DPRODCSAZNL, i.DRESPN,
-            i.NDDDRESPN, i.NTELFNRESPN, i.DCONTT, i.NDDDCONTT, i.NTELFNCONTT, i.DEMAILCONTT, i.VCUSTO};
-}
 
 }  // namespace
 
@@ -132,17 +140,17 @@ std::optional<platform::Row> registration(platform::Database& db, CompanyCode co
 
 std::optional<QString> municipalityName(platform::Database& db, const QVariant& nmuncp)
 {
-    return name(db, kMunicipalityName, nmuncp);
+    return name(db, kMunicipalityName, QStringLiteral("DMUNCP"), nmuncp);
 }
 
 std::optional<QString> basinName(platform::Database& db, const QVariant& nbacia)
 {
-    return name(db, kBasinName, nbacia);
+    return name(db, kBasinName, QStringLiteral("DBACIA"), nbacia);
 }
 
 std::optional<QString> ugrhiName(platform::Database& db, const QVariant& nugrhi)
 {
-    return name(db, kUgrhiName, nugrhi);
+    return name(db, kUgrhiName, QStringLiteral("DUGRHI"), nugrhi);
 }
 
 std::optional<SewageChoice> sewageChoice(platform::Database& db, CompanyCode code)
@@ -191,8 +199,8 @@ QDate declarationDate(platform::Database& db, CompanyCode code)
 
 void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& acadst, const Empresa& e)
 {
-    QVariantList params = core::keyParams(to) + values(e);
-    params << e.CIBGE << e.DATIVD << acadst << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
+    QVariantList params = core::keyParams(to) + kCompanyColumns.values(e);
+    params << e.CIBGE << acadst;
     params += core::keyParams(from);
     if (db.execute(kInsertCompany, params) == 0)
         platform::noCurrentRecord();
@@ -201,7 +209,7 @@ void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, con
 void insertInventory(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm,
                      const Inventario& i)
 {
-    QVariantList params = core::keyParams(to) + values(i);
+    QVariantList params = core::keyParams(to) + kInventoryColumns.values(i);
     params << ainfrm;
     params += core::keyParams(from);
     if (db.execute(kInsertInventory, params) == 0)
@@ -244,9 +252,7 @@ void deleteHeaders(platform::Database& db, CompanyCode code)
 
 void updateCompany(platform::Database& db, CompanyCode code, const Empresa& e)
 {
-    QVariantList params = values(e);
-    params << e.DATIVD << e.QUTMN << e.QUTME << e.QALTTD << e.IFUSO << e.DDATUM << e.DEMAIL;
-    db.execute(kUpdateCompany, params + core::keyParams(code));
+    db.execute(kUpdateCompany, kCompanyColumns.values(e) + core::keyParams(code));
 }
 
 void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool moreThan40)
@@ -256,7 +262,7 @@ void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ai
 
 void updateInventory(platform::Database& db, CompanyCode code, const Inventario& i)
 {
-    db.execute(kUpdateInventory, values(i) + core::keyParams(code));
+    db.execute(kUpdateInventory, kInventoryColumns.values(i) + core::keyParams(code));
 }
 
 }  // namespace declaration::registration_store

@@ -40,29 +40,24 @@ RequestDraft RequestSave::draft() const
     RequestDraft d;
     d.activityText = f.cmbCNAEbusca->currentText();
     d.activityChosen = f.lstCNAEbusca->currentRow() >= 0;
-    const QVariantMap bound = f.fieldDraft();
-    // An answer is yes, no, or null when neither option is chosen.
-    const auto answered = [&](const QString& column, bool yes) {
-        const QVariant v = bound.value(column);
-        return !v.isNull() && v.toBool() == yes;
-    };
-    d.objective = objectiveIndex(bound.value(frmObjtv::kObjective).toString());
+    const frmObjtv::Answers a = f.answers();
+    d.objective = objectiveIndex(a.objective);
     d.lpEnabled = f.optobjto[kLP]->isEnabled();
-    d.novoEstabelecimento = answered(frmObjtv::kNewEstablishment, true);
-    d.ampliacao = answered(frmObjtv::kExpansion, true);
-    d.novosEquipamentos = answered(frmObjtv::kNewEquipment, true);
-    d.reformaModificacao = answered(frmObjtv::kRefurbishment, true);
-    d.edificioExistente = answered(frmObjtv::kExistingBuilding, true);
-    d.edificioAConstruir = answered(frmObjtv::kExistingBuilding, false);
-    d.ampliacaoSim = answered(frmObjtv::kExpansionOfActivity, true);
-    d.ampliacaoNao = answered(frmObjtv::kExpansionOfActivity, false);
+    d.novoEstabelecimento = a.newEstablishment == true;
+    d.ampliacao = a.expansion == true;
+    d.novosEquipamentos = a.newEquipment == true;
+    d.reformaModificacao = a.refurbishment == true;
+    d.edificioExistente = a.existingBuilding == true;
+    d.edificioAConstruir = a.existingBuilding == false;
+    d.ampliacaoSim = a.expansionOfActivity == true;
+    d.ampliacaoNao = a.expansionOfActivity == false;
     d.situationText = f.cmbProcsIndstN->currentText();
-    d.nmuncp = bound.value(frmObjtv::kNmuncp).toString();
-    d.nseqnc = bound.value(frmObjtv::kNseqnc).toString();
-    d.microEppSim = answered(frmObjtv::kMicroEpp, true);
-    d.microEppNao = answered(frmObjtv::kMicroEpp, false);
-    d.alteracaoSim = answered(frmObjtv::kAltered, true);
-    d.alteracaoNao = answered(frmObjtv::kAltered, false);
+    d.nmuncp = a.nmuncp;
+    d.nseqnc = a.nseqnc;
+    d.microEppSim = a.microEpp == true;
+    d.microEppNao = a.microEpp == false;
+    d.alteracaoSim = a.altered == true;
+    d.alteracaoNao = a.altered == false;
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "declaration/request_store.h"
 
 #include "core/declaration_key.h"
+#include "core/row_columns.h"
 #include "declaration/declaration_rules.h"
 
 #include <QTime>
@@ -9,26 +10,54 @@ namespace declaration::store {
 
 namespace {
 
+const core::RowColumns<ActivityRow> kActivityColumns{
+    core::column("CCNAE", &ActivityRow::ccnae), core::column("NSEQNC", &ActivityRow::nseqnc),
+    core::column("DCNAE", &ActivityRow::dcnae), core::column("SPREVICONCM", &ActivityRow::spreviconcm),
+    core::column("W", &ActivityRow::w),
+};
+const core::RowColumns<Situation> kSituationColumns{
+    core::column("NSITCA", &Situation::nsitca),
+    core::column("DSITCA", &Situation::dsitca),
+};
+const core::RowColumns<StoredRequest> kStoredRequestColumns{
+    core::column("DOBJTO", &StoredRequest::dobjto),           core::column("NESTBLNOVO", &StoredRequest::nestblnovo),
+    core::column("NEDIFCEXIST", &StoredRequest::nedifcexist), core::column("NAMPLC", &StoredRequest::namplc),
+    core::column("NSITCA", &StoredRequest::nsitca),           core::column("NREFRMMODFC", &StoredRequest::nrefrmmodfc),
+    core::column("NEQUPMNOVO", &StoredRequest::nequpmnovo),   core::column("SMICROEPP", &StoredRequest::smicroepp),
+    core::column("SENDRCALTRD", &StoredRequest::sendrcaltrd),
+};
+// The request's answers, as the request screen writes them.
+const core::RowColumns<rules::RequestValues> kRequestColumns{
+    core::column("DOBJTO", &rules::RequestValues::dobjto),
+    core::column("NESTBLNOVO", &rules::RequestValues::nestblnovo),
+    core::column("NEDIFCEXIST", &rules::RequestValues::nedifcexist),
+    core::column("NAMPLC", &rules::RequestValues::namplc),
+    core::column("NREFRMMODFC", &rules::RequestValues::nrefrmmodfc),
+    core::column("NEQUPMNOVO", &rules::RequestValues::nequpmnovo),
+    core::column("NSITCA", &rules::RequestValues::nsitca),
+    core::column("SMICROEPP", &rules::RequestValues::smicroepp),
+    core::column("SENDRCALTRD", &rules::RequestValues::sendrcaltrd),
+};
+
 const QString kCompanyActivity = QStringLiteral(R"(SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?)");
-const QString kActivity = QStringLiteral(
-    R"(SELECT CCNAE, NSEQNC, DCNAE, SPREVICONCM, W FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?)");
+const QString kActivity =
+    QStringLiteral(R"(SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?)").arg(kActivityColumns.list());
 const QString kSearchActivities = QStringLiteral(
-    R"(SELECT CCNAE, NSEQNC, DCNAE, SPREVICONCM, W FROM CNAE WHERE NNIVEL = 4 AND DCNAE LIKE ? ESCAPE '\'
-       ORDER BY DCNAE, CCNAE, NSEQNC)");
+    R"(SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND DCNAE LIKE ? ESCAPE '\'
+       ORDER BY DCNAE, CCNAE, NSEQNC)").arg(kActivityColumns.list());
 const QString kSituations = QStringLiteral(
-    R"(SELECT NSITCA, DSITCA FROM SITCAEMPRS WHERE NSITCA = 4 OR (NSITCA >= 50 AND NSITCA < 60) ORDER BY DSITCA)");
-const QString kStoredRequest = QStringLiteral(
-    R"(SELECT DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, NSITCA, NREFRMMODFC, NEQUPMNOVO, SMICROEPP, SENDRCALTRD
-       FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?)");
+    R"(SELECT %1 FROM SITCAEMPRS WHERE NSITCA = 4 OR (NSITCA >= 50 AND NSITCA < 60) ORDER BY DSITCA)")
+                                .arg(kSituationColumns.list());
+const QString kStoredRequest =
+    QStringLiteral(R"(SELECT %1 FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?)").arg(kStoredRequestColumns.list());
 const QString kInventoryExists = QStringLiteral(R"(SELECT 1 FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?)");
 const QString kStoredClass = QStringLiteral(
     R"(SELECT E.CCLASFORVALE, S.DSITCA FROM EMPRSINVNT E, SITCAEMPRS S
        WHERE E.NMUNCP = ? AND E.NSEQNC = ? AND S.NSITCA = E.CCLASFORVALE)");
 
 const QString kInsertRequest = QStringLiteral(
-    R"(INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, NREFRMMODFC,
-                               NEQUPMNOVO, NSITCA, SMICROEPP, SENDRCALTRD, ISITCA, AINFRM)
-       VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?))");
+    R"(INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, IPOTNCPOLDR, %1, ISITCA, AINFRM) VALUES (?, ?, 3, %2, NULL, ?))")
+                                   .arg(kRequestColumns.list(), kRequestColumns.placeholders());
 const QString kInsertCompany = QStringLiteral(
     R"(INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, CCEP, ACADST, SMICROEMPRS, CIBGE, DATIVD)
        VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?))");
@@ -37,22 +66,13 @@ const QString kInsertInventory = QStringLiteral(
                                NPRODTMES, NPRODTDIA, CCLASFORVALE, AINFRM)
        VALUES (?, ?, 0, 0, 0, ?, ?, 0, 0, ?, ?))");
 
-const QString kUpdateRequest = QStringLiteral(
-    R"(UPDATE EMPRSQUEST SET DOBJTO = ?, NESTBLNOVO = ?, NEDIFCEXIST = ?, NAMPLC = ?, NREFRMMODFC = ?,
-                             NEQUPMNOVO = ?, NSITCA = ?, SMICROEPP = ?, SENDRCALTRD = ?
-       WHERE NMUNCP = ? AND NSEQNC = ?)");
+const QString kUpdateRequest =
+    QStringLiteral(R"(UPDATE EMPRSQUEST SET %1 WHERE NMUNCP = ? AND NSEQNC = ?)").arg(kRequestColumns.assignments());
 const QString kUpdateCompanyActivity = QStringLiteral(R"(UPDATE EMPRS SET CIBGE = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
 const QString kUpdateCompany = QStringLiteral(
     R"(UPDATE EMPRS SET CIBGE = ?, DATIVD = ?, SMICROEMPRS = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
 const QString kUpdateInventory =
     QStringLiteral(R"(UPDATE EMPRSINVNT SET CCLASFORVALE = ? WHERE NMUNCP = ? AND NSEQNC = ?)");
-
-
-ActivityRow activityFrom(const platform::Row& r)
-{
-    return {r["CCNAE"].toLongLong(), r["NSEQNC"].toLongLong(), r["DCNAE"].toString(), r["SPREVICONCM"].toInt() != 0,
-            r["W"]};
-}
 
 QVariant keyValue(const QString& activityKey)
 {
@@ -87,7 +107,7 @@ std::optional<ActivityRow> activity(platform::Database& db, qint64 ccnae, qint64
     const platform::Rows rows = db.query(kActivity, {qlonglong(ccnae), qlonglong(nseqnc)});
     if (rows.isEmpty())
         return std::nullopt;
-    return activityFrom(rows.first());
+    return kActivityColumns.read(rows.first());
 }
 
 QList<ActivityRow> searchActivities(platform::Database& db, const QString& pattern)
@@ -95,7 +115,7 @@ QList<ActivityRow> searchActivities(platform::Database& db, const QString& patte
     QList<ActivityRow> result;
     const QString like = platform::Database::likePattern(QStringLiteral("*") + pattern + QStringLiteral("*"));
     for (const platform::Row& r : db.query(kSearchActivities, {like}))
-        result.append(activityFrom(r));
+        result.append(kActivityColumns.read(r));
     return result;
 }
 
@@ -103,7 +123,7 @@ QList<Situation> requestSituations(platform::Database& db)
 {
     QList<Situation> result;
     for (const platform::Row& r : db.query(kSituations))
-        result.append({r["NSITCA"].toInt(), r["DSITCA"].toString()});
+        result.append(kSituationColumns.read(r));
     return result;
 }
 
@@ -112,10 +132,7 @@ std::optional<StoredRequest> storedRequest(platform::Database& db, CompanyCode c
     const platform::Rows rows = db.query(kStoredRequest, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
-    const platform::Row& r = rows.first();
-    return StoredRequest{r["DOBJTO"].toString(), r["NESTBLNOVO"], r["NEDIFCEXIST"], r["NAMPLC"],
-                         r["NSITCA"],            r["NREFRMMODFC"], r["NEQUPMNOVO"], r["SMICROEPP"],
-                         r["SENDRCALTRD"]};
+    return kStoredRequestColumns.read(rows.first());
 }
 
 bool requestExists(platform::Database& db, CompanyCode code)
@@ -142,8 +159,7 @@ std::optional<Situation> storedClass(platform::Database& db, CompanyCode code)
 void createDeclaration(platform::Database& db, const NewDeclaration& d)
 {
     const rules::RequestValues& v = d.request;
-    db.execute(kInsertRequest, {d.code.nmuncp, d.code.nseqnc, v.dobjto, v.nestblnovo, v.nedifcexist, v.namplc,
-                                v.nrefrmmodfc, v.nequpmnovo, v.nsitca, v.smicroepp, v.sendrcaltrd, d.date});
+    db.execute(kInsertRequest, core::keyParams(d.code) + kRequestColumns.values(v) + QVariantList{d.date});
     db.execute(kInsertCompany, {d.code.nmuncp, d.code.nseqnc, rules::kUnregisteredName, rules::kUnregisteredName,
                                 d.date, letterOf(v.smicroepp), keyValue(d.activityKey),
                                 storedText(d.activityDescription)});
@@ -152,11 +168,10 @@ void createDeclaration(platform::Database& db, const NewDeclaration& d)
 
 void updateDeclaration(platform::Database& db, CompanyCode code, const RequestUpdate& u)
 {
-    const rules::RequestValues& v = u.request;
+    rules::RequestValues v = u.request;
     // The name-change answer only means something for a renewal.
-    const bool sendrcaltrd = v.dobjto == rules::kObjectiveTags[rules::kRenovacao] && v.sendrcaltrd;
-    db.execute(kUpdateRequest, {v.dobjto, v.nestblnovo, v.nedifcexist, v.namplc, v.nrefrmmodfc, v.nequpmnovo,
-                                v.nsitca, v.smicroepp, sendrcaltrd, code.nmuncp, code.nseqnc});
+    v.sendrcaltrd = v.dobjto == rules::kObjectiveTags[rules::kRenovacao] && v.sendrcaltrd;
+    db.execute(kUpdateRequest, kRequestColumns.values(v) + core::keyParams(code));
     if (u.activityDescription)
         db.execute(kUpdateCompany, {keyValue(u.activityKey), storedText(*u.activityDescription),
                                     letterOf(v.smicroepp), code.nmuncp, code.nseqnc});
