@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -38,6 +39,9 @@ struct Material {
     QVariant unit;
     QString unitSymbol;
 };
+
+// The material by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Material& m);
 
 // What an inclusion writes.
 struct Values {

@@ -1,5 +1,7 @@
 #include "sections/materials/storage_store.h"
 
+#include "core/row_columns.h"
+
 namespace materials::storage {
 
 namespace {
@@ -46,27 +48,53 @@ QString table(const Owner& o)
     return QString::fromLatin1(columnsOf(o.table).table);
 }
 
-Stored stored(const platform::Row& r)
-{
-    Stored s;
-    s.form = r.value(0).toInt();
-    s.ident = r.value(1).toInt();
-    s.formName = r.value(2).toString();
-    s.position = r.value(3).toString();
-    s.capacity = r.value(4);
-    s.unit = r.value(5);
-    s.unitSymbol = r.value(6).toString();
-    return s;
-}
+// A storage with its form's name and its unit's symbol, from the joined dictionaries.
+const core::RowColumns<Stored> kStored{
+    core::column("CESTCG", &Stored::form),
+    core::column("CESTCGIDENT", &Stored::ident),
+    core::column("DESTCG", &Stored::formName),
+    core::column("IPOSCAESTCG", &Stored::position),
+    core::column("QCAPCDNOMNL", &Stored::capacity),
+    core::column("CUNIDDMEDDA", &Stored::unit),
+    core::column("CSIGLAUNIDDMEDDA", &Stored::unitSymbol),
+};
+const QString kStoredList = kStored.listFrom(
+    QStringLiteral("S"), {{QStringLiteral("DESTCG"), QStringLiteral("F.DESTCG")},
+                          {QStringLiteral("CSIGLAUNIDDMEDDA"), QStringLiteral("U.CSIGLAUNIDDMEDDA")}});
+
+// What a save writes; an alteration keeps the form and the identifier, and
+// the position unless one was chosen.
+const auto kFormColumn = core::column("CESTCG", &Values::form);
+const auto kIdentColumn = core::column("CESTCGIDENT", &Values::ident);
+const auto kCapacityColumn = core::column("QCAPCDNOMNL", &Values::capacity);
+const auto kUnitColumn = core::column("CUNIDDMEDDA", &Values::unit);
+const auto kPositionColumn = core::column("IPOSCAESTCG", &Values::position);
+const core::RowColumns<Values> kInserted{kFormColumn, kIdentColumn, kCapacityColumn, kUnitColumn, kPositionColumn};
+const core::RowColumns<Values> kAltered{kCapacityColumn, kUnitColumn};
+const core::RowColumns<Values> kRepositioned{kCapacityColumn, kUnitColumn, kPositionColumn};
+
+// A dictionary form as stored: a null kind is no tank.
+struct FormRow {
+    qint32 code = 0;
+    QString name;
+    std::optional<qint32> kind;
+    Form form() const { return {code, name, kind && *kind == 1}; }
+};
+const core::RowColumns<FormRow> kForms{
+    core::column("CESTCG", &FormRow::code),
+    core::column("DESTCG", &FormRow::name),
+    core::column("NESTCGTIPO", &FormRow::kind),
+};
+const QString kAllForms = QStringLiteral("SELECT %1 FROM DICNRESTCG ORDER BY DESTCG").arg(kForms.list());
+const QString kOneForm = QStringLiteral("SELECT %1 FROM DICNRESTCG WHERE CESTCG = ?").arg(kForms.list());
 
 QString storedSelect(const Owner& o, bool listed)
 {
     const char* join = listed ? "JOIN" : "LEFT JOIN";
     return QStringLiteral(
-               "SELECT S.CESTCG, S.CESTCGIDENT, F.DESTCG, S.IPOSCAESTCG, S.QCAPCDNOMNL, S.CUNIDDMEDDA, "
-               "U.CSIGLAUNIDDMEDDA FROM %1 S %2 DICNRESTCG F ON F.CESTCG = S.CESTCG "
-               "%2 DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %3")
-        .arg(table(o), QString::fromLatin1(join), ownerWhere(o.table, "S."));
+               "SELECT %1 FROM %2 S %3 DICNRESTCG F ON F.CESTCG = S.CESTCG "
+               "%3 DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %4")
+        .arg(kStoredList, table(o), QString::fromLatin1(join), ownerWhere(o.table, "S."));
 }
 
 }  // namespace
@@ -93,22 +121,25 @@ Owner Owner::fuel(const core::DeclarationKey& key, qint32 unit, qint64 code, qin
     return o;
 }
 
+QVariantMap byColumn(const Stored& s)
+{
+    return kStored.byColumn(s);
+}
+
 QList<Form> forms(platform::Database& db)
 {
     QList<Form> out;
-    for (const platform::Row& r :
-         db.query(QStringLiteral("SELECT CESTCG, DESTCG, NESTCGTIPO FROM DICNRESTCG ORDER BY DESTCG")))
-        out.append({r.value(0).toInt(), r.value(1).toString(), !r.value(2).isNull() && r.value(2).toInt() == 1});
+    for (const platform::Row& r : db.query(kAllForms))
+        out.append(kForms.read(r).form());
     return out;
 }
 
 std::optional<Form> form(platform::Database& db, qint32 code)
 {
-    const std::optional<platform::Row> r =
-        db.first(QStringLiteral("SELECT CESTCG, DESTCG, NESTCGTIPO FROM DICNRESTCG WHERE CESTCG = ?"), {code});
+    const std::optional<platform::Row> r = db.first(kOneForm, {code});
     if (!r)
         return std::nullopt;
-    return Form{r->value(0).toInt(), r->value(1).toString(), !r->value(2).isNull() && r->value(2).toInt() == 1};
+    return kForms.read(*r).form();
 }
 
 QList<Stored> storages(platform::Database& db, const Owner& owner)
@@ -116,7 +147,7 @@ QList<Stored> storages(platform::Database& db, const Owner& owner)
     QList<Stored> out;
     for (const platform::Row& r : db.query(storedSelect(owner, true) + QStringLiteral(" ORDER BY F.DESTCG"),
                                            ownerParams(owner)))
-        out.append(stored(r));
+        out.append(kStored.read(r));
     return out;
 }
 
@@ -127,7 +158,7 @@ std::optional<Stored> storage(platform::Database& db, const Owner& owner, qint32
                  ownerParams(owner) + QVariantList{form, ident});
     if (!r)
         return std::nullopt;
-    return stored(*r);
+    return kStored.read(*r);
 }
 
 bool hasForm(platform::Database& db, const Owner& owner, qint32 form)
@@ -173,25 +204,24 @@ std::optional<int> firstWithout(platform::Database& db, const QList<Owner>& owne
 void insert(platform::Database& db, const Owner& owner, const Values& v)
 {
     const Columns c = columnsOf(owner.table);
-    db.execute(QStringLiteral("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, NUNIDD, %2, %3, CESTCG, CESTCGIDENT, "
-                              "QCAPCDNOMNL, CUNIDDMEDDA, IPOSCAESTCG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                   .arg(table(owner), QString::fromLatin1(c.code), QString::fromLatin1(c.second)),
-               ownerParams(owner) + QVariantList{v.form, v.ident, v.capacity, v.unit, v.position});
+    db.execute(QStringLiteral("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, NUNIDD, %2, %3, %4) "
+                              "VALUES (?, ?, ?, ?, ?, ?, %5)")
+                   .arg(table(owner), QString::fromLatin1(c.code), QString::fromLatin1(c.second), kInserted.list(),
+                        kInserted.placeholders()),
+               ownerParams(owner) + kInserted.values(v));
 }
 
 void update(platform::Database& db, const Owner& owner, qint32 form, qint32 ident, double capacity,
             const QVariant& unit, const std::optional<QString>& position)
 {
-    QVariantList params{capacity, unit};
-    QString set = QStringLiteral("QCAPCDNOMNL = ?, CUNIDDMEDDA = ?");
-    if (position) {
-        set += QStringLiteral(", IPOSCAESTCG = ?");
-        params << *position;
-    }
-    params += ownerParams(owner);
-    params << form << ident;
+    Values v;
+    v.capacity = capacity;
+    v.unit = unit;
+    v.position = position.value_or(QString());
+    const core::RowColumns<Values>& set = position ? kRepositioned : kAltered;
+    const QVariantList params = set.values(v) + ownerParams(owner) + QVariantList{form, ident};
     if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND CESTCG = ? AND CESTCGIDENT = ?")
-                       .arg(table(owner), set, ownerWhere(owner.table)),
+                       .arg(table(owner), set.assignments(), ownerWhere(owner.table)),
                    params) == 0)
         platform::noCurrentRecord();
 }
