@@ -350,8 +350,7 @@ void frmCombustivel::fillFuelList()
 void frmCombustivel::receiveFuel(const fuels::Fuel& f)
 {
     receiving_ = true;
-    const QVariantMap stored = fuels::byColumn(f);
-    binder_.load([&stored](const QString& column) { return stored.value(column); });
+    binder_.loadColumns(fuels::byColumn(f));
     receiving_ = false;
 }
 

@@ -345,8 +345,7 @@ void frmMateriaPrima::Exibir_MatriPrima(qint64 code)
     const std::optional<store::Material> m = store::material(ctx.db(), key(), unit(), kind(), code);
     if (!m)
         platform::noCurrentRecord();
-    const QVariantMap stored = store::byColumn(*m);
-    binder_.load([&stored](const QString& column) { return stored.value(column); });
+    binder_.loadColumns(store::byColumn(*m));
     if (ctx.gOperacao == kIncluirEstcg) {
         // A new storage starts with the material's unit.
         txtcUnidd1->setText(txtcUnidd->text());

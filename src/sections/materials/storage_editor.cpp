@@ -98,8 +98,7 @@ void StorageEditor::fillForms()
 
 void StorageEditor::show(const storage::Stored& s)
 {
-    const QVariantMap stored = storage::byColumn(s);
-    binder_.load([&stored](const QString& column) { return stored.value(column); });
+    binder_.loadColumns(storage::byColumn(s));
     const std::optional<storage::Form> f = storage::form(screen_.ctx.db(), s.form);
     tank_ = f && f->tank;
     // The hidden box mirrors the letter of the entry shown, not the stored one.
