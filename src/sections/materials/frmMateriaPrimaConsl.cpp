@@ -143,7 +143,7 @@ void frmMateriaPrimaConsl::buildControls()
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 3780, 300, 870, 345);
     cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 4815, 300, 870, 345);
 
-    Frame4 = buildExits("Frame4", QStringLiteral("Operação"));
+    buildOperation(Operation::BackThenContinue);
 
     connectCommands();
 
