@@ -2,7 +2,7 @@
 
 #include "sections/materials/storage_store.h"
 
-#include "core/row_columns.h"
+#include "core/read_rows.h"
 
 namespace materials::fuels {
 
@@ -98,23 +98,12 @@ const QString kUpdateNamed = QStringLiteral("UPDATE COMBS SET %1 WHERE %2").arg(
 
 const QString kDelete = QStringLiteral("DELETE FROM COMBS WHERE %1").arg(kFuelWhere);
 
-QList<Item> items(const core::RowColumns<Item>& columns, const platform::Rows& rows)
-{
-    QList<Item> out;
-    for (const platform::Row& r : rows)
-        out.append(columns.read(r));
-    return out;
-}
-
 }  // namespace
 
 QList<Fuel> fuels(platform::Database& db, const core::DeclarationKey& key, qint32 unit)
 {
     const QVariantList half = core::keyParams(key) + QVariantList{unit};
-    QList<Fuel> out;
-    for (const platform::Row& r : db.query(kFuels, half + half))
-        out.append(kListed.read(r));
-    return out;
+    return core::readRows(kListed, db.query(kFuels, half + half));
 }
 
 QVariantMap byColumn(const Fuel& f)
@@ -124,12 +113,12 @@ QVariantMap byColumn(const Fuel& f)
 
 QList<Item> offered(platform::Database& db)
 {
-    return items(kFuelItems, db.query(kOffered));
+    return core::readRows(kFuelItems, db.query(kOffered));
 }
 
 QList<Item> units(platform::Database& db)
 {
-    return items(kUnitItems, db.query(kUnits));
+    return core::readRows(kUnitItems, db.query(kUnits));
 }
 
 std::optional<QString> unitSymbol(platform::Database& db, qint32 unit)

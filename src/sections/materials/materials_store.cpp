@@ -1,6 +1,6 @@
 #include "sections/materials/materials_store.h"
 
-#include "core/row_columns.h"
+#include "core/read_rows.h"
 
 namespace materials::store {
 
@@ -33,8 +33,9 @@ JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = M.CUNIDDMEDDA
 WHERE M.NMUNCP = ? AND M.NSEQNC = ? AND M.AINFRM = ? AND M.NUNIDD = ? AND M.IMATRIPRIMAPRODT = ?
   AND M.CMATRIPRIMA > ?
 ORDER BY 2)")
-        .arg(kListedColumns.listFrom(QStringLiteral("M"), {{QStringLiteral("DMATRIPRIMA"), QStringLiteral("D.DMATRIPRIMA")},
-                                                            {kSymbolColumn, kSymbolSource}}),
+        .arg(kListedColumns.listFrom(QStringLiteral("M"),
+                                     {{QStringLiteral("DMATRIPRIMA"), QStringLiteral("D.DMATRIPRIMA")},
+                                      {kSymbolColumn, kSymbolSource}}),
              kListedColumns.listFrom(QStringLiteral("M"), {{kSymbolColumn, kSymbolSource}}));
 
 const core::RowColumns<Material> kMaterialColumns{
@@ -108,7 +109,8 @@ const QString kInsert =
 const QString kItemWhere = QStringLiteral(
     "NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND IMATRIPRIMAPRODT = ? AND CMATRIPRIMA = ?");
 
-const QString kUpdate = QStringLiteral("UPDATE MATRIPRIMAPRODT SET %1 WHERE %2").arg(kAltered.assignments(), kItemWhere);
+const QString kUpdate =
+    QStringLiteral("UPDATE MATRIPRIMAPRODT SET %1 WHERE %2").arg(kAltered.assignments(), kItemWhere);
 
 const QString kUpdateWithDescription =
     QStringLiteral("UPDATE MATRIPRIMAPRODT SET %1 WHERE %2").arg(kRenamed.assignments(), kItemWhere);
@@ -118,14 +120,6 @@ const QString kDelete = QStringLiteral("DELETE FROM MATRIPRIMAPRODT WHERE %1").a
 const QString kAirSource = QStringLiteral(R"(
 SELECT 1 FROM ARFONTEMATRIPRIMA
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND CMATRIPRIMA = ? LIMIT 1)");
-
-QList<Item> items(const core::RowColumns<Item>& columns, const platform::Rows& rows)
-{
-    QList<Item> out;
-    for (const platform::Row& r : rows)
-        out.append(columns.read(r));
-    return out;
-}
 
 QVariantList itemParams(const core::DeclarationKey& key, qint32 unit, const QString& kind, qint64 code)
 {
@@ -140,10 +134,7 @@ QList<Listed> materials(platform::Database& db, const core::DeclarationKey& key,
 {
     QVariantList half = core::keyParams(key);
     half << unit << kind << kOwnCodes;
-    QList<Listed> out;
-    for (const platform::Row& r : db.query(kListed, half + half))
-        out.append(kListedColumns.read(r));
-    return out;
+    return core::readRows(kListedColumns, db.query(kListed, half + half));
 }
 
 std::optional<Material> material(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
@@ -168,12 +159,14 @@ bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit
 
 QList<Item> choices(platform::Database& db)
 {
-    return items(kMaterialItems, db.query(kDictionary)) + items(kMaterialItems, db.query(kOwn, {kOwnCodes}));
+    // The dictionary's first, then the own ones.
+    return core::readRows(kMaterialItems, db.query(kDictionary)) +
+           core::readRows(kMaterialItems, db.query(kOwn, {kOwnCodes}));
 }
 
 QList<Item> units(platform::Database& db, const QString& kind)
 {
-    return items(kUnitItems, db.query(kUnits, {kind == QLatin1String("P")}));
+    return core::readRows(kUnitItems, db.query(kUnits, {kind == QLatin1String("P")}));
 }
 
 std::optional<QString> unitSymbol(platform::Database& db, qint64 unitCode)

@@ -43,7 +43,8 @@ StorageEditor::StorageEditor(core::Screen& screen, Variant variant, const Contro
         .choice(c_.cboiPoscaEstcg, kPosition, letters, &Draft::position)
         .number(c_.txtqCapcdNomnl, kCapacity, &Draft::capacity);
     if (c_.txtcUnidd1 && c_.txtcSiglaUnidd1)
-        binder_.text(c_.txtcUnidd1, kUnit, &Draft::unit, unit).text(c_.txtcSiglaUnidd1, kUnitSymbol, &Draft::unitSymbol, symbol);
+        binder_.text(c_.txtcUnidd1, kUnit, &Draft::unit, unit)
+            .text(c_.txtcSiglaUnidd1, kUnitSymbol, &Draft::unitSymbol, symbol);
     connectControls();
 }
 

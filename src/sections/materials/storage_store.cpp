@@ -1,6 +1,6 @@
 #include "sections/materials/storage_store.h"
 
-#include "core/row_columns.h"
+#include "core/read_rows.h"
 
 namespace materials::storage {
 
@@ -144,11 +144,8 @@ std::optional<Form> form(platform::Database& db, qint32 code)
 
 QList<Stored> storages(platform::Database& db, const Owner& owner)
 {
-    QList<Stored> out;
-    for (const platform::Row& r : db.query(storedSelect(owner, true) + QStringLiteral(" ORDER BY F.DESTCG"),
-                                           ownerParams(owner)))
-        out.append(kStored.read(r));
-    return out;
+    return core::readRows(kStored, db.query(storedSelect(owner, true) + QStringLiteral(" ORDER BY F.DESTCG"),
+                                            ownerParams(owner)));
 }
 
 std::optional<Stored> storage(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)

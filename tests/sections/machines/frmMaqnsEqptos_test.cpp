@@ -344,8 +344,8 @@ TEST_F(MachineEdit, AlterShowsAUnitOnlyBesideItsValue)
 {
     store.db().execute("UPDATE MAQNAEQUPM SET QPOTNC = NULL, CUNIDDMEDDA = 3406, QCAPCD = 12.75, CUNIDDMEDDA1 = 2402 "
                        "WHERE NUNIDD = 1 AND CFONTE = 1060");
-    const QString na = store.db().scalar("SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = 3406").toString();
-    ASSERT_EQ(na, "N/A");
+    ASSERT_EQ(store.db().scalar("SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = 3406").toString(),
+              "N/A");
     auto* e = openAlter(2);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->txtqPotncFonte->text(), "");
