@@ -45,7 +45,7 @@ private:
     void cmdVoltar_Click() override;
 
     core::ListKit* items_;
-    QList<store::Listed> rows_;
+    QList<store::Material> rows_;
     int storagesOfRow_ = kNoRow;  // the item row the storage grid shows
     static constexpr int kNoRow = -2;
 };

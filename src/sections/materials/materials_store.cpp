@@ -9,11 +9,13 @@ namespace {
 const QString kSymbolColumn = QStringLiteral("CSIGLAUNIDDMEDDA");
 const QString kSymbolSource = QStringLiteral("U.CSIGLAUNIDDMEDDA");
 
-const core::RowColumns<Listed> kListedColumns{
-    core::column("CMATRIPRIMA", &Listed::code),
-    core::column("DMATRIPRIMA", &Listed::description),
-    core::column("QMATRIPRIMA", &Listed::quantity),
-    core::column("CSIGLAUNIDDMEDDA", &Listed::unitSymbol),
+// A material with its name and its unit's symbol, for the list and the edit screen.
+const core::RowColumns<Material> kMaterialColumns{
+    core::column("CMATRIPRIMA", &Material::code),
+    core::column("DMATRIPRIMA", &Material::description),
+    core::column("QMATRIPRIMA", &Material::quantity),
+    core::column("CUNIDDMEDDA", &Material::unit),
+    core::column("CSIGLAUNIDDMEDDA", &Material::unitSymbol),
 };
 
 // Dictionary materials take their name from the dictionary, own ones from
@@ -33,18 +35,10 @@ JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = M.CUNIDDMEDDA
 WHERE M.NMUNCP = ? AND M.NSEQNC = ? AND M.AINFRM = ? AND M.NUNIDD = ? AND M.IMATRIPRIMAPRODT = ?
   AND M.CMATRIPRIMA > ?
 ORDER BY 2)")
-        .arg(kListedColumns.listFrom(QStringLiteral("M"),
-                                     {{QStringLiteral("DMATRIPRIMA"), QStringLiteral("D.DMATRIPRIMA")},
-                                      {kSymbolColumn, kSymbolSource}}),
-             kListedColumns.listFrom(QStringLiteral("M"), {{kSymbolColumn, kSymbolSource}}));
-
-const core::RowColumns<Material> kMaterialColumns{
-    core::column("CMATRIPRIMA", &Material::code),
-    core::column("DMATRIPRIMA", &Material::description),
-    core::column("QMATRIPRIMA", &Material::quantity),
-    core::column("CUNIDDMEDDA", &Material::unit),
-    core::column("CSIGLAUNIDDMEDDA", &Material::unitSymbol),
-};
+        .arg(kMaterialColumns.listFrom(QStringLiteral("M"),
+                                       {{QStringLiteral("DMATRIPRIMA"), QStringLiteral("D.DMATRIPRIMA")},
+                                        {kSymbolColumn, kSymbolSource}}),
+             kMaterialColumns.listFrom(QStringLiteral("M"), {{kSymbolColumn, kSymbolSource}}));
 
 // An own material's name is its row's, a dictionary one's the dictionary's.
 const QString kMaterial =
@@ -130,11 +124,11 @@ QVariantList itemParams(const core::DeclarationKey& key, qint32 unit, const QStr
 
 }  // namespace
 
-QList<Listed> materials(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind)
+QList<Material> materials(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind)
 {
     QVariantList half = core::keyParams(key);
     half << unit << kind << kOwnCodes;
-    return core::readRows(kListedColumns, db.query(kListed, half + half));
+    return core::readRows(kMaterialColumns, db.query(kListed, half + half));
 }
 
 std::optional<Material> material(platform::Database& db, const core::DeclarationKey& key, qint32 unit,

@@ -23,15 +23,7 @@ struct Item {
     qint64 code = 0;
 };
 
-// A material as the list shows it.
-struct Listed {
-    qint64 code = 0;
-    QString description;
-    QVariant quantity;
-    QString unitSymbol;
-};
-
-// A material as the edit screen shows it.
+// A material as the list and the edit screen show it.
 struct Material {
     qint64 code = 0;
     QString description;
@@ -54,7 +46,7 @@ struct Values {
 // The unit's materials of the kind ("M" or "P"), dictionary and own ones
 // together by name; a row whose code or unit the dictionaries lack is not
 // listed.
-QList<Listed> materials(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind);
+QList<Material> materials(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind);
 std::optional<Material> material(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                  const QString& kind, qint64 code);
 bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind, qint64 code);
