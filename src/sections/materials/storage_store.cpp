@@ -43,11 +43,6 @@ QVariantList ownerParams(const Owner& o)
     return p;
 }
 
-QString table(const Owner& o)
-{
-    return QString::fromLatin1(columnsOf(o.table).table);
-}
-
 // A storage with its form's name and its unit's symbol, from the joined dictionaries.
 const core::RowColumns<Stored> kStored{
     core::column("CESTCG", &Stored::form),
@@ -88,13 +83,53 @@ const core::RowColumns<FormRow> kForms{
 const QString kAllForms = QStringLiteral("SELECT %1 FROM DICNRESTCG ORDER BY DESTCG").arg(kForms.list());
 const QString kOneForm = QStringLiteral("SELECT %1 FROM DICNRESTCG WHERE CESTCG = ?").arg(kForms.list());
 
-QString storedSelect(const Owner& o, bool listed)
+// Each table's statements, made once from its names: "%T" is the table,
+// "%W" the owner's six columns, "%J" how a storage's dictionaries are joined.
+struct Statements {
+    QString storages, storage, hasForm, positionUsed, highestIdent, withUnit;
+    QString insert, alter, reposition, remove, removeAll, setUnit;
+};
+
+Statements statementsFor(Table t)
 {
-    const char* join = listed ? "JOIN" : "LEFT JOIN";
-    return QStringLiteral(
-               "SELECT %1 FROM %2 S %3 DICNRESTCG F ON F.CESTCG = S.CESTCG "
-               "%3 DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %4")
-        .arg(kStoredList, table(o), QString::fromLatin1(join), ownerWhere(o.table, "S."));
+    const Columns c = columnsOf(t);
+    const QString table = QString::fromLatin1(c.table);
+    const auto made = [&](QString sql) {
+        return sql.replace(QLatin1String("%W"), ownerWhere(t)).replace(QLatin1String("%T"), table);
+    };
+    const QString stored = QStringLiteral(
+                               "SELECT %1 FROM %T S %J DICNRESTCG F ON F.CESTCG = S.CESTCG "
+                               "%J DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %2")
+                               .arg(kStoredList, ownerWhere(t, "S."));
+    const auto joined = [&](const char* join) {
+        return QString(stored).replace(QLatin1String("%J"), QLatin1String(join));
+    };
+    Statements st;
+    // The list leaves out a storage whose form or unit the dictionaries lack.
+    st.storages = made(joined("JOIN") + QStringLiteral(" ORDER BY F.DESTCG"));
+    st.storage = made(joined("LEFT JOIN") + QStringLiteral(" AND S.CESTCG = ? AND S.CESTCGIDENT = ?"));
+    st.hasForm = made(QStringLiteral("SELECT 1 FROM %T WHERE %W AND CESTCG = ? LIMIT 1"));
+    st.positionUsed = made(QStringLiteral("SELECT 1 FROM %T WHERE %W AND CESTCG = ? AND IPOSCAESTCG = ? LIMIT 1"));
+    st.highestIdent = made(QStringLiteral("SELECT MAX(CESTCGIDENT) FROM %T WHERE %W AND CESTCG = ?"));
+    st.withUnit = made(QStringLiteral("SELECT 1 FROM %T WHERE %W AND CUNIDDMEDDA = ? LIMIT 1"));
+    st.insert = made(QStringLiteral("INSERT INTO %T (NMUNCP, NSEQNC, AINFRM, NUNIDD, %1, %2, %3) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, %4)")
+                         .arg(QString::fromLatin1(c.code), QString::fromLatin1(c.second), kInserted.list(),
+                              kInserted.placeholders()));
+    const QString update = QStringLiteral("UPDATE %T SET %1 WHERE %W AND CESTCG = ? AND CESTCGIDENT = ?");
+    st.alter = made(update.arg(kAltered.assignments()));
+    st.reposition = made(update.arg(kRepositioned.assignments()));
+    st.remove = made(QStringLiteral("DELETE FROM %T WHERE %W AND CESTCG = ? AND CESTCGIDENT = ?"));
+    st.removeAll = made(QStringLiteral("DELETE FROM %T WHERE %W"));
+    st.setUnit = made(QStringLiteral("UPDATE %T SET CUNIDDMEDDA = ? WHERE %W"));
+    return st;
+}
+
+const Statements& statements(const Owner& o)
+{
+    static const Statements material = statementsFor(Table::Material);
+    static const Statements fuel = statementsFor(Table::Fuel);
+    return o.table == Table::Fuel ? fuel : material;
 }
 
 }  // namespace
@@ -144,15 +179,13 @@ std::optional<Form> form(platform::Database& db, qint32 code)
 
 QList<Stored> storages(platform::Database& db, const Owner& owner)
 {
-    return core::readRows(kStored, db.query(storedSelect(owner, true) + QStringLiteral(" ORDER BY F.DESTCG"),
-                                            ownerParams(owner)));
+    return core::readRows(kStored, db.query(statements(owner).storages, ownerParams(owner)));
 }
 
 std::optional<Stored> storage(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)
 {
     const std::optional<platform::Row> r =
-        db.first(storedSelect(owner, false) + QStringLiteral(" AND S.CESTCG = ? AND S.CESTCGIDENT = ?"),
-                 ownerParams(owner) + QVariantList{form, ident});
+        db.first(statements(owner).storage, ownerParams(owner) + QVariantList{form, ident});
     if (!r)
         return std::nullopt;
     return kStored.read(*r);
@@ -160,34 +193,23 @@ std::optional<Stored> storage(platform::Database& db, const Owner& owner, qint32
 
 bool hasForm(platform::Database& db, const Owner& owner, qint32 form)
 {
-    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CESTCG = ? LIMIT 1")
-                        .arg(table(owner), ownerWhere(owner.table)),
-                    ownerParams(owner) + QVariantList{form})
-        .has_value();
+    return db.first(statements(owner).hasForm, ownerParams(owner) + QVariantList{form}).has_value();
 }
 
 bool positionUsed(platform::Database& db, const Owner& owner, qint32 form, const QString& letter)
 {
-    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CESTCG = ? AND IPOSCAESTCG = ? LIMIT 1")
-                        .arg(table(owner), ownerWhere(owner.table)),
-                    ownerParams(owner) + QVariantList{form, letter})
-        .has_value();
+    return db.first(statements(owner).positionUsed, ownerParams(owner) + QVariantList{form, letter}).has_value();
 }
 
 qint32 nextIdent(platform::Database& db, const Owner& owner, qint32 form)
 {
-    const QVariant highest = db.scalar(
-        QStringLiteral("SELECT MAX(CESTCGIDENT) FROM %1 WHERE %2 AND CESTCG = ?").arg(table(owner), ownerWhere(owner.table)),
-        ownerParams(owner) + QVariantList{form});
+    const QVariant highest = db.scalar(statements(owner).highestIdent, ownerParams(owner) + QVariantList{form});
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
 bool anyWithUnit(platform::Database& db, const Owner& owner, const QVariant& unit)
 {
-    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CUNIDDMEDDA = ? LIMIT 1")
-                        .arg(table(owner), ownerWhere(owner.table)),
-                    ownerParams(owner) + QVariantList{unit})
-        .has_value();
+    return db.first(statements(owner).withUnit, ownerParams(owner) + QVariantList{unit}).has_value();
 }
 
 std::optional<int> firstWithout(platform::Database& db, const QList<Owner>& owners)
@@ -200,12 +222,7 @@ std::optional<int> firstWithout(platform::Database& db, const QList<Owner>& owne
 
 void insert(platform::Database& db, const Owner& owner, const Values& v)
 {
-    const Columns c = columnsOf(owner.table);
-    db.execute(QStringLiteral("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, NUNIDD, %2, %3, %4) "
-                              "VALUES (?, ?, ?, ?, ?, ?, %5)")
-                   .arg(table(owner), QString::fromLatin1(c.code), QString::fromLatin1(c.second), kInserted.list(),
-                        kInserted.placeholders()),
-               ownerParams(owner) + kInserted.values(v));
+    db.execute(statements(owner).insert, ownerParams(owner) + kInserted.values(v));
 }
 
 void update(platform::Database& db, const Owner& owner, qint32 form, qint32 ident, double capacity,
@@ -215,32 +232,27 @@ void update(platform::Database& db, const Owner& owner, qint32 form, qint32 iden
     v.capacity = capacity;
     v.unit = unit;
     v.position = position.value_or(QString());
-    const core::RowColumns<Values>& set = position ? kRepositioned : kAltered;
-    const QVariantList params = set.values(v) + ownerParams(owner) + QVariantList{form, ident};
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND CESTCG = ? AND CESTCGIDENT = ?")
-                       .arg(table(owner), set.assignments(), ownerWhere(owner.table)),
-                   params) == 0)
+    const Statements& st = statements(owner);
+    const QVariantList params =
+        (position ? kRepositioned : kAltered).values(v) + ownerParams(owner) + QVariantList{form, ident};
+    if (db.execute(position ? st.reposition : st.alter, params) == 0)
         platform::noCurrentRecord();
 }
 
 void remove(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)
 {
-    if (db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND CESTCG = ? AND CESTCGIDENT = ?")
-                       .arg(table(owner), ownerWhere(owner.table)),
-                   ownerParams(owner) + QVariantList{form, ident}) == 0)
+    if (db.execute(statements(owner).remove, ownerParams(owner) + QVariantList{form, ident}) == 0)
         platform::noCurrentRecord();
 }
 
 void removeAll(platform::Database& db, const Owner& owner)
 {
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(owner), ownerWhere(owner.table)),
-               ownerParams(owner));
+    db.execute(statements(owner).removeAll, ownerParams(owner));
 }
 
 void setUnit(platform::Database& db, const Owner& owner, const QVariant& unit)
 {
-    db.execute(QStringLiteral("UPDATE %1 SET CUNIDDMEDDA = ? WHERE %2").arg(table(owner), ownerWhere(owner.table)),
-               QVariantList{unit} + ownerParams(owner));
+    db.execute(statements(owner).setUnit, QVariantList{unit} + ownerParams(owner));
 }
 
 }  // namespace materials::storage
