@@ -58,6 +58,13 @@ QLineEdit* unitBox(QWidget* parent, const char* name, int left, int top)
     return box;
 }
 
+// A unit's symbol as shown beside its value's box, which the load fills
+// first (it is bound before): "N/A" beside an empty value shows nothing.
+core::FieldBinder::Shown unitBeside(const QLineEdit* value)
+{
+    return [value](const QVariant& symbol) { return rules::unitShown(symbol.toString(), value->text()); };
+}
+
 QString tagOf(const QWidget* w)
 {
     return w->property(kTag).toString();
@@ -181,10 +188,10 @@ void frmMaqnsEqptos::connectRules()
         .text(txtcFonte, QStringLiteral("CFONTE"), &rules::Draft::cfonte)
         .text(txtnFonteIdent, QStringLiteral("NFONTEIDENT"), &rules::Draft::ident)
         .text(txtqFonte, QStringLiteral("QFONTE"), &rules::Draft::qfonte)
-        .text(txtqPotncFonte, QStringLiteral("QPOTNC"), &rules::Draft::power)
-        .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"), &rules::Draft::powerSymbol)
-        .text(txtqCapcdFonte, QStringLiteral("QCAPCD"), &rules::Draft::capacity)
-        .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"), &rules::Draft::capacitySymbol)
+        .text(txtqPotncFonte, QStringLiteral("QPOTNC"), &rules::Draft::power, rules::numberShown)
+        .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"), &rules::Draft::powerSymbol, unitBeside(txtqPotncFonte))
+        .text(txtqCapcdFonte, QStringLiteral("QCAPCD"), &rules::Draft::capacity, rules::numberShown)
+        .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"), &rules::Draft::capacitySymbol, unitBeside(txtqCapcdFonte))
         .compared(txtdetapa);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
@@ -356,19 +363,7 @@ void frmMaqnsEqptos::prepareAlter(const store::Listed& m, const QList<store::Ste
     txtcUnidd->setProperty(kTag, m.powerUnit.isNull() ? QString() : m.powerUnit.toString());
     txtcUnidd1->setProperty(kTag, m.capacityUnit.isNull() ? QString() : m.capacityUnit.toString());
     txtdetapa->setProperty(kTag, m.step.isNull() ? QString() : m.step.toString());
-    const QString power = rules::numberShown(m.qpotnc);
-    const QString capacity = rules::numberShown(m.qcapcd);
-    const QVariantMap shown{
-        {QStringLiteral("DFONTE"), m.description},
-        {QStringLiteral("CFONTE"), QString::number(m.cfonte)},
-        {QStringLiteral("NFONTEIDENT"), QString::number(m.ident)},
-        {QStringLiteral("QFONTE"), m.qfonte.isNull() ? QString() : m.qfonte.toString()},
-        {QStringLiteral("QPOTNC"), power},
-        {QStringLiteral("SIGLAPOTNC"), rules::unitShown(m.powerSymbol, power)},
-        {QStringLiteral("QCAPCD"), capacity},
-        {QStringLiteral("SIGLACAPCD"), rules::unitShown(m.capacitySymbol, capacity)},
-    };
-    binder_.load([&](const QString& column) { return shown.value(column); });
+    binder_.loadColumns(store::byColumn(m));
     const bool own = m.cfonte > store::kOwnCodes;
     FrameIdDescr->setEnabled(own);
     alterFocus_ = own ? txtdFonte : txtqFonte;

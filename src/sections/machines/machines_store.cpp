@@ -31,7 +31,7 @@ const core::RowColumns<Step> kStepColumns{
 const core::RowColumns<Listed> kListedColumns{
     column("CFONTE", &Listed::cfonte),
     column("NFONTEIDENT", &Listed::ident),
-    column("DESCRICAO", &Listed::description),
+    column("DFONTE", &Listed::description),
     column("QFONTE", &Listed::qfonte),
     column("QPOTNC", &Listed::qpotnc),
     column("CUNIDDMEDDA", &Listed::powerUnit),
@@ -67,7 +67,7 @@ const QHash<QString, QString> kJoined{{"SIGLAPOTNC", "U.CSIGLAUNIDDMEDDA"},
 QHash<QString, QString> joinedWith(const char* description)
 {
     QHash<QString, QString> sources = kJoined;
-    sources.insert(QStringLiteral("DESCRICAO"), QString::fromLatin1(description));
+    sources.insert(QStringLiteral("DFONTE"), QString::fromLatin1(description));
     return sources;
 }
 
@@ -120,7 +120,7 @@ LEFT JOIN DICNRUNIDDMEDDA U1 ON U1.CUNIDDMEDDA = M.CUNIDDMEDDA1
 LEFT JOIN EMPRSPROCS P ON P.NMUNCP = M.NMUNCP AND P.NSEQNC = M.NSEQNC AND P.AINFRM = M.AINFRM
      AND P.NUNIDD = M.NUNIDD AND P.NPROCSIDENT = M.NPROCSIDENT
 WHERE M.NMUNCP = ? AND M.NSEQNC = ? AND M.AINFRM = ? AND M.NUNIDD = ? AND M.CFONTE > ?
-ORDER BY DESCRICAO)")
+ORDER BY DFONTE)")
                                .arg(kListedColumns.listFrom("M", joinedWith("D.DFONTE")),
                                     kListedColumns.listFrom("M", joinedWith("M.DFONTE")));
 
@@ -212,6 +212,11 @@ QList<Listed> machines(platform::Database& db, const DeclarationKey& key, qint32
         if (m.capacityUnit.toLongLong() <= 0)
             m.capacitySymbol.clear();
     return out;
+}
+
+QVariantMap byColumn(const Listed& m)
+{
+    return kListedColumns.byColumn(m);
 }
 
 bool exists(platform::Database& db, const DeclarationKey& key, qint32 unit, qint64 cfonte, qint32 ident)

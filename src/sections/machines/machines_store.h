@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -80,6 +81,8 @@ QList<Step> steps(platform::Database& db, const DeclarationKey& key, qint32 unit
 
 // The machines of a unit, by description.
 QList<Listed> machines(platform::Database& db, const DeclarationKey& key, qint32 unit);
+// A listed machine by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Listed& m);
 
 bool exists(platform::Database& db, const DeclarationKey& key, qint32 unit, qint64 cfonte, qint32 ident);
 // Whether an air emission source of the step uses the machine.

@@ -49,8 +49,8 @@ const QString kIdent = QStringLiteral("NCOMBSIDENT");
 const QString kDescription = QStringLiteral("DCOMBS");
 const QString kSulphur = QStringLiteral("PTEORENXFR");
 const QString kQuantity = QStringLiteral("QCOMBS");
-const QString kUnit = QStringLiteral("CUNIDD");
-const QString kUnitSymbol = QStringLiteral("SIGLA");
+const QString kUnit = QStringLiteral("CUNIDDMEDDA");
+const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
 
 QString trimmedShown(const QVariant& v)
 {
@@ -221,12 +221,14 @@ void frmCombustivel::connectStorage()
 
 void frmCombustivel::connectFuel()
 {
-    binder_.text(txtnCombs, kCode)
-        .text(txtnCombsIdent, kIdent)
-        .text(txtdCombs, kDescription, trimmedShown)
-        .number(txtpTeorEnxfr, kSulphur)
-        .number(txtqCombs, kQuantity)
-        .text(txtcUnidd, kUnit, [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toInt()); })
+    using fuel_rules::Draft;
+    const auto wholeNumber = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toInt()); };
+    binder_.text(txtnCombs, kCode, &Draft::code)
+        .text(txtnCombsIdent, kIdent, &Draft::ident)
+        .text(txtdCombs, kDescription, &Draft::description, trimmedShown)
+        .number(txtpTeorEnxfr, kSulphur, &Draft::sulphur)
+        .number(txtqCombs, kQuantity, &Draft::quantity)
+        .text(txtcUnidd, kUnit, &Draft::unit, wholeNumber)
         .text(txtcSiglaUnidd, kUnitSymbol, trimmedShown);
     core::onKeyPress(txtdCombs, [](qint16& key) { core::Troca_Apostrofo(key); });
     for (QLineEdit* box : {txtpTeorEnxfr, txtqCombs})
@@ -348,10 +350,7 @@ void frmCombustivel::fillFuelList()
 void frmCombustivel::receiveFuel(const fuels::Fuel& f)
 {
     receiving_ = true;
-    const QVariantMap stored{{kCode, f.code},         {kIdent, f.ident},       {kDescription, f.description},
-                             {kSulphur, f.sulphur},   {kQuantity, f.quantity}, {kUnit, f.unit},
-                             {kUnitSymbol, f.unitSymbol}};
-    binder_.load([&stored](const QString& column) { return stored.value(column); });
+    binder_.loadColumns(fuels::byColumn(f));
     receiving_ = false;
 }
 
@@ -509,15 +508,7 @@ bool frmCombustivel::txtqCombs_Validate()
 
 fuel_rules::Draft frmCombustivel::draft() const
 {
-    const QVariantMap v = binder_.draft();
-    fuel_rules::Draft d;
-    d.code = v.value(kCode).toString();
-    d.ident = v.value(kIdent).toString();
-    d.description = v.value(kDescription).toString();
-    d.sulphur = v.value(kSulphur).toString();
-    d.quantity = v.value(kQuantity).toString();
-    d.unit = v.value(kUnit).toString();
-    return d;
+    return binder_.draft();
 }
 
 void frmCombustivel::cmdOk_Click()
@@ -612,15 +603,14 @@ bool frmCombustivel::Alterar_Combs()
 void frmCombustivel::Checar_CombsEstcg()
 {
     const bool including = is("Incluir_CombsEstcg");
-    const QVariantMap d = storage_->draft();
-    const qint32 form = fuel_rules::leadingNumber(d.value(StorageEditor::kForm).toString());
+    const StorageEditor::Draft d = storage_->draft();
+    const qint32 form = fuel_rules::leadingNumber(d.form);
     const std::optional<storage::Form> chosen = storage::form(ctx.db(), form);
     const bool tank = chosen && chosen->tank;
     // A stored tank without a position keeps none unless one can be chosen.
     const bool needsPosition = tank && (including || cboiPoscaEstcg->isEnabled());
     const core::CheckResult failure =
-        fuel_rules::storageCheck(d.value(StorageEditor::kCapacity).toString(), needsPosition,
-                                 cboiPoscaEstcg->currentText(), d.value(StorageEditor::kUnitSymbol).toString());
+        fuel_rules::storageCheck(d.capacity, needsPosition, cboiPoscaEstcg->currentText(), d.unitSymbol);
     if (failure) {
         if (failure->control == QLatin1String("txtdUniddMedda"))
             showUnitChooser(true);
@@ -646,8 +636,7 @@ void frmCombustivel::Checar_CombsEstcg()
 
 bool frmCombustivel::Incluir_CombsEstcg()
 {
-    const storage::Values v =
-        storage_->values(fuel_rules::leadingNumber(storage_->draft().value(StorageEditor::kUnit).toString()));
+    const storage::Values v = storage_->values(fuel_rules::leadingNumber(storage_->draft().unit));
     const storage::Owner o = owner();
     platform::WaitCursor wait;
     if (!core::Salvar(ctx, [&] { storage::insert(ctx.db(), o, v); }, core::Success::Incluido))
@@ -665,11 +654,11 @@ bool frmCombustivel::Incluir_CombsEstcg()
 bool frmCombustivel::Alterar_CombsEstcg()
 {
     const storage::Owner o = owner();
-    const QVariantMap d = storage_->draft();
-    const qint32 form = fuel_rules::leadingNumber(d.value(StorageEditor::kForm).toString());
-    const qint32 ident = fuel_rules::leadingNumber(d.value(StorageEditor::kIdent).toString());
-    const double capacity = storage_rules::typedValue(d.value(StorageEditor::kCapacity).toString());
-    const QVariant unit = fuel_rules::leadingNumber(d.value(StorageEditor::kUnit).toString());
+    const StorageEditor::Draft d = storage_->draft();
+    const qint32 form = fuel_rules::leadingNumber(d.form);
+    const qint32 ident = fuel_rules::leadingNumber(d.ident);
+    const double capacity = storage_rules::typedValue(d.capacity);
+    const QVariant unit = fuel_rules::leadingNumber(d.unit);
     const std::optional<QString> position = storage_->chosenPosition();
     return core::Salvar(
         ctx, [&] { storage::update(ctx.db(), o, form, ident, capacity, unit, position); }, core::Success::Alterado);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "sections/materials/fuels_rules.h"
 #include "sections/materials/item_editor.h"
 #include "sections/materials/fuels_store.h"
@@ -97,7 +97,7 @@ private:
     void cmdfechar_Click();
 
     // The fuel's fields; activation takes what an alteration compares with.
-    core::FieldBinder binder_;
+    core::DraftBinder<fuel_rules::Draft> binder_;
     bool bTeorEnxfrValido = false;
     // The stored letter, kept apart from the combo, which may not list it.
     QString storedPosition_;

@@ -86,7 +86,10 @@ void frmCombustivelConsl::buildControls()
     cmdAlterar = form::button(fraComandos, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
     cmdExcluir = form::button(fraComandos, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
 
-    fraSaida = buildExits("fraSaida", QString());
+    // The exits' frame has no caption here.
+    fraSaida = form::frame(this, "fraSaida", QString(), 9225, 6600, 2400, 780);
+    cmdVoltar = form::button(fraSaida, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
+    cmdContinuar = form::button(fraSaida, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
 
     tabOrder({fgrCombs, fgrCombsEstcg, optOperacao[0], optOperacao[1], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
               cmdContinuar});

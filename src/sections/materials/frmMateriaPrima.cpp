@@ -46,8 +46,8 @@ const QString kAlterarEstcg = QStringLiteral("Alterar_Estcg");
 const QString kCode = QStringLiteral("CMATRIPRIMA");
 const QString kDescription = QStringLiteral("DMATRIPRIMA");
 const QString kQuantity = QStringLiteral("QMATRIPRIMA");
-const QString kUnit = QStringLiteral("CUNIDD");
-const QString kUnitSymbol = QStringLiteral("SIGLA");
+const QString kUnit = QStringLiteral("CUNIDDMEDDA");
+const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
 
 QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int width)
 {
@@ -147,10 +147,11 @@ void frmMateriaPrima::buildControls()
 
     buildStorageEditor(StorageEditor::Variant::Material, lstEstcg, frmEstcg1);
 
-    binder_.text(txtcmatriprima, kCode)
-        .text(txtdMatriPrima, kDescription)
-        .number(txtqMatriPrima, kQuantity)
-        .text(txtcUnidd, kUnit)
+    using rules::Draft;
+    binder_.text(txtcmatriprima, kCode, &Draft::code)
+        .text(txtdMatriPrima, kDescription, &Draft::description)
+        .number(txtqMatriPrima, kQuantity, &Draft::quantity)
+        .text(txtcUnidd, kUnit, &Draft::unit)
         .text(txtcSiglaUnidd, kUnitSymbol);
 }
 
@@ -344,12 +345,7 @@ void frmMateriaPrima::Exibir_MatriPrima(qint64 code)
     const std::optional<store::Material> m = store::material(ctx.db(), key(), unit(), kind(), code);
     if (!m)
         platform::noCurrentRecord();
-    const QVariantMap stored{{kCode, QString::number(m->code)},
-                             {kDescription, m->description},
-                             {kQuantity, m->quantity},
-                             {kUnit, m->unit},
-                             {kUnitSymbol, m->unitSymbol}};
-    binder_.load([&stored](const QString& column) { return stored.value(column); });
+    binder_.loadColumns(store::byColumn(*m));
     if (ctx.gOperacao == kIncluirEstcg) {
         // A new storage starts with the material's unit.
         txtcUnidd1->setText(txtcUnidd->text());
@@ -471,20 +467,16 @@ void frmMateriaPrima::chooseUnit()
 
 rules::Draft frmMateriaPrima::draft() const
 {
-    const QVariantMap item = binder_.draft();
-    const QVariantMap stored = storage_->draft();
-    rules::Draft d;
+    rules::Draft d = binder_.draft();
     d.kind = kind();
     d.storage = storageOperation();
-    d.code = item.value(kCode).toString();
-    d.quantity = item.value(kQuantity).toString();
-    d.unit = item.value(kUnit).toString();
     d.tank = storage_->isTank();
     // The checks name the position by the entry shown, not by its letter.
     d.position = cboiPoscaEstcg->currentText();
-    d.form = stored.value(StorageEditor::kForm).toString();
-    d.capacity = stored.value(StorageEditor::kCapacity).toString();
-    d.capacityUnit = stored.value(StorageEditor::kUnitSymbol).toString();
+    const StorageEditor::Draft stored = storage_->draft();
+    d.form = stored.form;
+    d.capacity = stored.capacity;
+    d.capacityUnit = stored.unitSymbol;
     return d;
 }
 
@@ -516,12 +508,12 @@ void frmMateriaPrima::cmdOk_Click()
 
 void frmMateriaPrima::Incluir_MateriaPrima()
 {
-    const QVariantMap d = binder_.draft();
+    const rules::Draft d = binder_.draft();
     store::Values v;
-    v.code = d.value(kCode).toString().toLongLong();
-    v.description = rules::includedDescription(v.code, d.value(kDescription).toString());
-    v.quantity = storage_rules::typedValue(d.value(kQuantity).toString());
-    v.unit = d.value(kUnit).toString().toInt();
+    v.code = d.code.toLongLong();
+    v.description = rules::includedDescription(v.code, d.description);
+    v.quantity = storage_rules::typedValue(d.quantity);
+    v.unit = d.unit.toInt();
     const bool saved = core::Salvar(
         ctx, [&] { store::insert(ctx.db(), key(), unit(), kind(), v); }, core::Success::Incluido);
     // A database failure leaves the entry as it was, to be put right.
@@ -549,19 +541,19 @@ void frmMateriaPrima::Incluir_MateriaPrima()
 
 void frmMateriaPrima::Alterar_MateriaPrima()
 {
-    const QVariantMap d = binder_.draft();
+    const rules::Draft d = binder_.draft();
     const qint64 code = task_.code;
-    const double quantity = storage_rules::typedValue(d.value(kQuantity).toString());
-    const qint32 newUnit = d.value(kUnit).toString().toInt();
-    const std::optional<QString> description = rules::alteredDescription(
-        code, binder_.taken(kDescription).toString(), d.value(kDescription).toString());
+    const double quantity = storage_rules::typedValue(d.quantity);
+    const qint32 newUnit = d.unit.toInt();
+    const std::optional<QString> description =
+        rules::alteredDescription(code, binder_.taken(kDescription).toString(), d.description);
     const storage::Owner itemOwner = storage::Owner::material(key(), unit(), code, kind());
     bool followed = false;
     // The storages follow a new unit in the same transaction; their
     // capacities are not converted.
     const bool saved = core::Salvar(ctx, [&] {
         store::update(ctx.db(), key(), unit(), kind(), code, quantity, newUnit, description);
-        if (d.value(kUnit).toString() != sCUniddAnterior &&
+        if (d.unit != sCUniddAnterior &&
             storage::anyWithUnit(ctx.db(), itemOwner, sCUniddAnterior.toInt())) {
             storage::setUnit(ctx.db(), itemOwner, newUnit);
             followed = true;
@@ -582,7 +574,7 @@ void frmMateriaPrima::Incluir_EstocagemMP()
     lstUniddMedda->hide();
     txtPesquisa->show();
     lblMsgMatriPrima->show();
-    const storage::Values v = storage_->values(storage_->draft().value(StorageEditor::kUnit).toString().toInt());
+    const storage::Values v = storage_->values(storage_->draft().unit.toInt());
     const bool saved = core::Salvar(
         ctx, [&] { storage::insert(ctx.db(), owner(), v); }, core::Success::Incluido);
     if (!saved && !core::truthy(ctx.gRetomar))
@@ -613,10 +605,10 @@ void frmMateriaPrima::readyForNext()
 
 void frmMateriaPrima::Alterar_Estocagem()
 {
-    const QVariantMap d = storage_->draft();
-    const double capacity = storage_rules::typedValue(d.value(StorageEditor::kCapacity).toString());
-    const qint32 capacityUnit = d.value(StorageEditor::kUnit).toString().toInt();
-    const QString position = d.value(StorageEditor::kPosition).toString();
+    const StorageEditor::Draft d = storage_->draft();
+    const double capacity = storage_rules::typedValue(d.capacity);
+    const qint32 capacityUnit = d.unit.toInt();
+    const QString& position = d.position;
     const bool saved = core::Salvar(
         ctx,
         [&] { storage::update(ctx.db(), owner(), task_.form, task_.ident, capacity, capacityUnit, position); },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "sections/materials/item_editor.h"
 #include "sections/materials/materials_rules.h"
 #include "sections/materials/materials_store.h"
@@ -91,7 +91,7 @@ private:
     void cmdfechar_Click() { backToList(); }
 
     // The material's fields; activation takes what an alteration compares with.
-    core::FieldBinder binder_;
+    core::DraftBinder<rules::Draft> binder_;
     Task task_;
     // The unit as loaded: a new one takes the storages along on saving.
     QString sCUniddAnterior;

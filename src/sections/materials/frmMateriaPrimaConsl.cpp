@@ -143,7 +143,7 @@ void frmMateriaPrimaConsl::buildControls()
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 3780, 300, 870, 345);
     cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 4815, 300, 870, 345);
 
-    Frame4 = buildExits("Frame4", QStringLiteral("Operação"));
+    buildOperation(Operation::BackThenContinue);
 
     connectCommands();
 
@@ -184,7 +184,7 @@ void frmMateriaPrimaConsl::fillItems()
     rows_ = store::materials(ctx.db(), key(), unit(), products() ? QStringLiteral("P") : QStringLiteral("M"));
     fgrProdt->setRows(int(rows_.size()) + 1);
     for (int i = 0; i < rows_.size(); ++i) {
-        const store::Listed& m = rows_[i];
+        const store::Material& m = rows_[i];
         const QString cells[kItemCols] = {QString::number(m.code), m.description, numberShown(m.quantity),
                                           m.unitSymbol};
         for (int c = 0; c < kItemCols; ++c)
@@ -196,7 +196,7 @@ void frmMateriaPrimaConsl::fillItems()
 
 void frmMateriaPrimaConsl::fillStorages()
 {
-    const store::Listed* item = items_->currentOf(rows_);
+    const store::Material* item = items_->currentOf(rows_);
     storages_ = item ? storage::storages(ctx.db(), owner(item->code)) : QList<storage::Stored>();
     fgrEstcg->setRows(int(storages_.size()) + 1);
     for (int i = 0; i < storages_.size(); ++i) {
@@ -300,7 +300,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
     if (!storageChosen()) {
         ctx.gOperacao = kIncluirMP;
     } else {
-        const store::Listed* item = items_->currentOf(rows_);
+        const store::Material* item = items_->currentOf(rows_);
         if (!item) {
             if (products()) {
                 inform(QStringLiteral("Cadastrar Produto para Estocagem"), Icon::Critical);
@@ -321,7 +321,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
 
 void frmMateriaPrimaConsl::cmdAlterar_Click()
 {
-    const store::Listed* item = items_->currentOf(rows_);
+    const store::Material* item = items_->currentOf(rows_);
     if (!item)
         return;
     platform::WaitCursor wait;
@@ -347,7 +347,7 @@ void frmMateriaPrimaConsl::cmdAlterar_Click()
 
 void frmMateriaPrimaConsl::cmdExcluir_Click()
 {
-    const store::Listed* current = items_->currentOf(rows_);
+    const store::Material* current = items_->currentOf(rows_);
     if (!current)
         return;
     const bool storageGrid = storageChosen();
@@ -357,7 +357,7 @@ void frmMateriaPrimaConsl::cmdExcluir_Click()
     const QString kind = products() ? QStringLiteral("P") : QStringLiteral("M");
     if (!ask(rules::deletionQuestion(kind, !storageGrid && !storages_.isEmpty())))
         return;
-    const store::Listed item = *current;
+    const store::Material item = *current;
     const storage::Owner itemOwner = owner(item.code);
     platform::Database& db = ctx.db();
     bool removed = false;
@@ -400,7 +400,7 @@ bool frmMateriaPrimaConsl::Consistir_Estocagem()
     if (rows_.isEmpty())
         return true;
     QList<storage::Owner> owners;
-    for (const store::Listed& m : std::as_const(rows_))
+    for (const store::Material& m : std::as_const(rows_))
         owners << owner(m.code);
     const std::optional<int> without = storage::firstWithout(ctx.db(), owners);
     // The first item without storage stays selected; else the last one.

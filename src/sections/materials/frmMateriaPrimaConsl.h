@@ -17,8 +17,6 @@ public:
     platform::Grid* fgrProdt;
     QGroupBox* Frame2;
     platform::Grid* fgrEstcg;
-    QGroupBox* Frame3;
-    QGroupBox* Frame4;
 
 private:
     void buildControls();
@@ -30,7 +28,6 @@ private:
 
     void fillItems();
     void fillStorages();
-    void setHeadings();
     void selectItem();
     void selectStorage();
     void fgrProdt_RowColChange();
@@ -48,7 +45,7 @@ private:
     void cmdVoltar_Click() override;
 
     core::ListKit* items_;
-    QList<store::Listed> rows_;
+    QList<store::Material> rows_;
     int storagesOfRow_ = kNoRow;  // the item row the storage grid shows
     static constexpr int kNoRow = -2;
 };

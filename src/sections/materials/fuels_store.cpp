@@ -2,35 +2,64 @@
 
 #include "sections/materials/storage_store.h"
 
+#include "core/read_rows.h"
+
 namespace materials::fuels {
 
 namespace {
 
+const core::RowColumns<Fuel> kListed{
+    core::column("NCOMBS", &Fuel::code),
+    core::column("NCOMBSIDENT", &Fuel::ident),
+    core::column("DCOMBS", &Fuel::description),
+    core::column("PTEORENXFR", &Fuel::sulphur),
+    core::column("QCOMBS", &Fuel::quantity),
+    core::column("CSIGLAUNIDDMEDDA", &Fuel::unitSymbol),
+    core::column("CUNIDDMEDDA", &Fuel::unit),
+};
+const QString kSymbolColumn = QStringLiteral("CSIGLAUNIDDMEDDA");
+const QString kSymbolSource = QStringLiteral("U.CSIGLAUNIDDMEDDA");
+
 // The union's halves share their columns; the own fuels carry their name.
-const QString kFuels = QStringLiteral(R"(
-SELECT C.NCOMBS, C.NCOMBSIDENT, D.DCOMBS, C.PTEORENXFR, C.QCOMBS, U.CSIGLAUNIDDMEDDA, C.CUNIDDMEDDA
+const QString kFuels =
+    QStringLiteral(R"(
+SELECT %1
   FROM COMBS C, DICNRCOMBS D, DICNRUNIDDMEDDA U
  WHERE C.NMUNCP = ? AND C.NSEQNC = ? AND C.AINFRM = ? AND C.NUNIDD = ?
    AND C.NCOMBS < 900 AND D.NCOMBS = C.NCOMBS AND U.CUNIDDMEDDA = C.CUNIDDMEDDA
 UNION ALL
-SELECT C.NCOMBS, C.NCOMBSIDENT, C.DCOMBS, C.PTEORENXFR, C.QCOMBS, U.CSIGLAUNIDDMEDDA, C.CUNIDDMEDDA
+SELECT %2
   FROM COMBS C, DICNRUNIDDMEDDA U
  WHERE C.NMUNCP = ? AND C.NSEQNC = ? AND C.AINFRM = ? AND C.NUNIDD = ?
    AND C.NCOMBS > 900 AND U.CUNIDDMEDDA = C.CUNIDDMEDDA
-ORDER BY 1, 2)");
+ORDER BY 1, 2)")
+        .arg(kListed.listFrom(QStringLiteral("C"),
+                              {{QStringLiteral("DCOMBS"), QStringLiteral("D.DCOMBS")}, {kSymbolColumn, kSymbolSource}}),
+             kListed.listFrom(QStringLiteral("C"), {{kSymbolColumn, kSymbolSource}}));
+
+const core::RowColumns<Item> kFuelItems{
+    core::column("DCOMBS", &Item::text),
+    core::column("NCOMBS", &Item::code),
+};
+const core::RowColumns<Item> kUnitItems{
+    core::column("DUNIDDMEDDA", &Item::text),
+    core::column("CUNIDDMEDDA", &Item::code),
+};
 
 const QString kOffered = QStringLiteral(R"(
-SELECT DCOMBS, NCOMBS FROM DICNRCOMBS
+SELECT %1 FROM DICNRCOMBS
 UNION
-SELECT DCOMBS, NCOMBS FROM COMBS WHERE NCOMBS > 900
-ORDER BY 1 COLLATE NOCASE_PT, 2)");
+SELECT %1 FROM COMBS WHERE NCOMBS > 900
+ORDER BY 1 COLLATE NOCASE_PT, 2)")
+                             .arg(kFuelItems.list());
 
 const QString kUnits = QStringLiteral(R"(
-SELECT DUNIDDMEDDA, CUNIDDMEDDA FROM DICNRUNIDDMEDDA
+SELECT %1 FROM DICNRUNIDDMEDDA
  WHERE CUNIDDMEDDA IN (1201, 1203, 2101, 2103)
- ORDER BY DUNIDDMEDDA COLLATE NOCASE_PT)");
+ ORDER BY DUNIDDMEDDA COLLATE NOCASE_PT)")
+                           .arg(kUnitItems.list());
 
-const QString kUnitSymbol = QStringLiteral("SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = ?");
+const QString kUnitSymbol = QStringLiteral("SELECT %1 FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = ?").arg(kSymbolColumn);
 
 const QString kHighestIdent = QStringLiteral(R"(
 SELECT MAX(NCOMBSIDENT) FROM COMBS WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCOMBS = ?)");
@@ -44,49 +73,52 @@ SELECT 1 FROM COMBS WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCOMBS = 
 const QString kExists = QStringLiteral(R"(
 SELECT 1 FROM COMBS WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCOMBS = ? AND NCOMBSIDENT = ? LIMIT 1)");
 
-const QString kInsert = QStringLiteral(R"(
-INSERT INTO COMBS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NCOMBS, NCOMBSIDENT, QCOMBS, CUNIDDMEDDA, PTEORENXFR, DCOMBS)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+// What a save writes after the fuel's unit; an alteration keeps the code,
+// the identifier and the unit, and the name unless one is given.
+const auto kCodeColumn = core::column("NCOMBS", &Values::code);
+const auto kIdentColumn = core::column("NCOMBSIDENT", &Values::ident);
+const auto kQuantityColumn = core::column("QCOMBS", &Values::quantity);
+const auto kUnitColumn = core::column("CUNIDDMEDDA", &Values::unit);
+const auto kSulphurColumn = core::column("PTEORENXFR", &Values::sulphur);
+const auto kNameColumn = core::column("DCOMBS", &Values::description);
+const core::RowColumns<Values> kInserted{kCodeColumn,  kIdentColumn,   kQuantityColumn,
+                                         kUnitColumn, kSulphurColumn, kNameColumn};
+const core::RowColumns<Values> kAltered{kQuantityColumn, kSulphurColumn};
+const core::RowColumns<Values> kRenamed{kQuantityColumn, kSulphurColumn, kNameColumn};
 
-const QString kUpdate = QStringLiteral(R"(
-UPDATE COMBS SET QCOMBS = ?, PTEORENXFR = ?
- WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NCOMBS = ? AND NCOMBSIDENT = ?)");
+const QString kInsert = QStringLiteral("INSERT INTO COMBS (NMUNCP, NSEQNC, AINFRM, NUNIDD, %1) VALUES (?, ?, ?, ?, %2)")
+                            .arg(kInserted.list(), kInserted.placeholders());
 
-const QString kUpdateNamed = QStringLiteral(R"(
-UPDATE COMBS SET QCOMBS = ?, PTEORENXFR = ?, DCOMBS = ?
- WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NCOMBS = ? AND NCOMBSIDENT = ?)");
+const QString kFuelWhere =
+    QStringLiteral("NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NCOMBS = ? AND NCOMBSIDENT = ?");
 
-const QString kDelete = QStringLiteral(R"(
-DELETE FROM COMBS WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NCOMBS = ? AND NCOMBSIDENT = ?)");
+const QString kUpdate = QStringLiteral("UPDATE COMBS SET %1 WHERE %2").arg(kAltered.assignments(), kFuelWhere);
 
-QList<Item> items(platform::Database& db, const QString& sql)
-{
-    QList<Item> out;
-    for (const platform::Row& r : db.query(sql))
-        out.append({r.value(0).toString(), r.value(1).toInt()});
-    return out;
-}
+const QString kUpdateNamed = QStringLiteral("UPDATE COMBS SET %1 WHERE %2").arg(kRenamed.assignments(), kFuelWhere);
+
+const QString kDelete = QStringLiteral("DELETE FROM COMBS WHERE %1").arg(kFuelWhere);
 
 }  // namespace
 
 QList<Fuel> fuels(platform::Database& db, const core::DeclarationKey& key, qint32 unit)
 {
     const QVariantList half = core::keyParams(key) + QVariantList{unit};
-    QList<Fuel> out;
-    for (const platform::Row& r : db.query(kFuels, half + half))
-        out.append({r.value(0).toInt(), r.value(1).toInt(), r.value(2).toString(), r.value(3), r.value(4),
-                    r.value(5).toString(), r.value(6)});
-    return out;
+    return core::readRows(kListed, db.query(kFuels, half + half));
+}
+
+QVariantMap byColumn(const Fuel& f)
+{
+    return kListed.byColumn(f);
 }
 
 QList<Item> offered(platform::Database& db)
 {
-    return items(db, kOffered);
+    return core::readRows(kFuelItems, db.query(kOffered));
 }
 
 QList<Item> units(platform::Database& db)
 {
-    return items(db, kUnits);
+    return core::readRows(kUnitItems, db.query(kUnits));
 }
 
 std::optional<QString> unitSymbol(platform::Database& db, qint32 unit)
@@ -94,7 +126,7 @@ std::optional<QString> unitSymbol(platform::Database& db, qint32 unit)
     const std::optional<platform::Row> r = db.first(kUnitSymbol, {unit});
     if (!r)
         return std::nullopt;
-    return r->value(0).toString();
+    return (*r)[kSymbolColumn].toString();
 }
 
 qint32 nextIdent(platform::Database& db, const core::DeclarationKey& key, qint32 code)
@@ -120,18 +152,20 @@ bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 code
 
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Values& v)
 {
-    const QString name = v.code > kOwnCodes ? v.description : QStringLiteral("");
-    db.execute(kInsert, core::keyParams(key) +
-                            QVariantList{unit, v.code, v.ident, v.quantity, v.unit, v.sulphur, name});
+    Values written = v;
+    if (v.code <= kOwnCodes)
+        written.description = QStringLiteral("");
+    db.execute(kInsert, core::keyParams(key) + QVariantList{unit} + kInserted.values(written));
 }
 
 void update(platform::Database& db, const core::DeclarationKey& key, qint32 unit, qint32 code, qint32 ident,
             double quantity, const QVariant& sulphur, const std::optional<QString>& description)
 {
-    QVariantList params{quantity, sulphur};
-    if (description)
-        params << *description;
-    params += core::keyParams(key);
+    Values v;
+    v.quantity = quantity;
+    v.sulphur = sulphur;
+    v.description = description.value_or(QString());
+    QVariantList params = (description ? kRenamed : kAltered).values(v) + core::keyParams(key);
     params << unit << code << ident;
     if (db.execute(description ? kUpdateNamed : kUpdate, params) == 0)
         platform::noCurrentRecord();

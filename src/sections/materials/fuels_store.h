@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -28,6 +29,9 @@ struct Fuel {
     QString unitSymbol;
     QVariant unit;
 };
+
+// The fuel by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Fuel& f);
 
 // An entry of a pick list: its text and its code.
 struct Item {

@@ -23,6 +23,7 @@ struct Draft {
     QString kind;      // "M" or "P"
     bool storage = false;
     QString code;      // txtcmatriprima
+    QString description;  // txtdMatriPrima
     QString quantity;  // txtqMatriPrima
     QString unit;      // txtcUnidd
     bool tank = false;

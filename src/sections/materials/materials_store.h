@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -22,15 +23,7 @@ struct Item {
     qint64 code = 0;
 };
 
-// A material as the list shows it.
-struct Listed {
-    qint64 code = 0;
-    QString description;
-    QVariant quantity;
-    QString unitSymbol;
-};
-
-// A material as the edit screen shows it.
+// A material as the list and the edit screen show it.
 struct Material {
     qint64 code = 0;
     QString description;
@@ -38,6 +31,9 @@ struct Material {
     QVariant unit;
     QString unitSymbol;
 };
+
+// The material by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Material& m);
 
 // What an inclusion writes.
 struct Values {
@@ -50,7 +46,7 @@ struct Values {
 // The unit's materials of the kind ("M" or "P"), dictionary and own ones
 // together by name; a row whose code or unit the dictionaries lack is not
 // listed.
-QList<Listed> materials(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind);
+QList<Material> materials(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind);
 std::optional<Material> material(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                  const QString& kind, qint64 code);
 bool exists(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const QString& kind, qint64 code);

@@ -37,13 +37,14 @@ StorageEditor::StorageEditor(core::Screen& screen, Variant variant, const Contro
         const QString text = v.isNull() ? QString() : v.toString();
         return fuel ? text.trimmed() : text;
     };
-    binder_.text(c_.txtcEstcg, kForm)
-        .text(c_.txtcEstcgIdent, kIdent)
-        .text(c_.txtdEstcg, kFormName)
-        .choice(c_.cboiPoscaEstcg, kPosition, letters)
-        .number(c_.txtqCapcdNomnl, kCapacity);
+    binder_.text(c_.txtcEstcg, kForm, &Draft::form)
+        .text(c_.txtcEstcgIdent, kIdent, &Draft::ident)
+        .text(c_.txtdEstcg, kFormName, &Draft::formName)
+        .choice(c_.cboiPoscaEstcg, kPosition, letters, &Draft::position)
+        .number(c_.txtqCapcdNomnl, kCapacity, &Draft::capacity);
     if (c_.txtcUnidd1 && c_.txtcSiglaUnidd1)
-        binder_.text(c_.txtcUnidd1, kUnit, unit).text(c_.txtcSiglaUnidd1, kUnitSymbol, symbol);
+        binder_.text(c_.txtcUnidd1, kUnit, &Draft::unit, unit)
+            .text(c_.txtcSiglaUnidd1, kUnitSymbol, &Draft::unitSymbol, symbol);
     connectControls();
 }
 
@@ -98,10 +99,7 @@ void StorageEditor::fillForms()
 
 void StorageEditor::show(const storage::Stored& s)
 {
-    const QVariantMap stored{{kForm, s.form},         {kIdent, s.ident},  {kFormName, s.formName},
-                             {kPosition, s.position}, {kCapacity, s.capacity}, {kUnit, s.unit},
-                             {kUnitSymbol, s.unitSymbol}};
-    binder_.load([&stored](const QString& column) { return stored.value(column); });
+    binder_.loadColumns(storage::byColumn(s));
     const std::optional<storage::Form> f = storage::form(screen_.ctx.db(), s.form);
     tank_ = f && f->tank;
     // The hidden box mirrors the letter of the entry shown, not the stored one.
@@ -182,7 +180,7 @@ void StorageEditor::positionChosen()
 
 void StorageEditor::positionLeft()
 {
-    if (binder_.draft().value(kPosition).toString() != binder_.taken(kPosition).toString())
+    if (binder_.draft().position != binder_.taken(kPosition).toString())
         changed();
 }
 
@@ -231,13 +229,13 @@ QString StorageEditor::positionLetter() const
 
 storage::Values StorageEditor::values(const QVariant& unit) const
 {
-    const QVariantMap d = binder_.draft();
+    const Draft d = binder_.draft();
     storage::Values v;
-    v.form = d.value(kForm).toInt();
-    v.ident = d.value(kIdent).toInt();
-    v.capacity = storage_rules::typedValue(d.value(kCapacity).toString());
+    v.form = d.form.toInt();
+    v.ident = d.ident.toInt();
+    v.capacity = storage_rules::typedValue(d.capacity);
     v.unit = unit;
-    v.position = d.value(kPosition).toString();
+    v.position = d.position;
     return v;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/field_binder.h"
+#include "core/draft_binder.h"
 #include "sections/materials/storage_rules.h"
 #include "sections/materials/storage_store.h"
 
@@ -67,14 +67,24 @@ public:
     // The storage forms, by name, first entry selected.
     void fillForms();
 
-    // The columns of the bound fields, as draft() and taken() name them.
+    // The storage as typed, each field's text (the position's letter).
+    struct Draft {
+        QString form;
+        QString ident;
+        QString formName;
+        QString position;
+        QString capacity;
+        QString unit;
+        QString unitSymbol;
+    };
+    // The columns of the bound fields, as taken() names them.
     static inline const QString kForm = QStringLiteral("CESTCG");
-    static inline const QString kIdent = QStringLiteral("NESTCGIDENT");
+    static inline const QString kIdent = QStringLiteral("CESTCGIDENT");
     static inline const QString kFormName = QStringLiteral("DESTCG");
     static inline const QString kPosition = QStringLiteral("IPOSCAESTCG");
     static inline const QString kCapacity = QStringLiteral("QCAPCDNOMNL");
-    static inline const QString kUnit = QStringLiteral("CUNIDD");
-    static inline const QString kUnitSymbol = QStringLiteral("SIGLA");
+    static inline const QString kUnit = QStringLiteral("CUNIDDMEDDA");
+    static inline const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
 
     // An alteration: shows the stored storage (form, identifier, name, the
     // position's entry, capacity in the regional format, its unit; fuels
@@ -83,7 +93,7 @@ public:
     // Activation of an alteration: what the change tracking compares with.
     void takeSnapshot() { binder_.take(); }
     // The storage as typed, and as it stood when the snapshot was taken.
-    QVariantMap draft() const { return binder_.draft(); }
+    Draft draft() const { return binder_.draft(); }
     QVariant taken(const QString& column) const { return binder_.taken(column); }
     // What an inclusion writes: the typed storage in the given unit.
     storage::Values values(const QVariant& unit) const;
@@ -121,7 +131,7 @@ private:
     bool including_ = true;
     bool tank_ = false;
     bool chosenByUser_ = false;
-    core::FieldBinder binder_;
+    core::DraftBinder<Draft> binder_;
 };
 
 }  // namespace materials

@@ -1,5 +1,7 @@
 #include "sections/materials/storage_store.h"
 
+#include "core/read_rows.h"
+
 namespace materials::storage {
 
 namespace {
@@ -41,32 +43,93 @@ QVariantList ownerParams(const Owner& o)
     return p;
 }
 
-QString table(const Owner& o)
+// A storage with its form's name and its unit's symbol, from the joined dictionaries.
+const core::RowColumns<Stored> kStored{
+    core::column("CESTCG", &Stored::form),
+    core::column("CESTCGIDENT", &Stored::ident),
+    core::column("DESTCG", &Stored::formName),
+    core::column("IPOSCAESTCG", &Stored::position),
+    core::column("QCAPCDNOMNL", &Stored::capacity),
+    core::column("CUNIDDMEDDA", &Stored::unit),
+    core::column("CSIGLAUNIDDMEDDA", &Stored::unitSymbol),
+};
+const QString kStoredList = kStored.listFrom(
+    QStringLiteral("S"), {{QStringLiteral("DESTCG"), QStringLiteral("F.DESTCG")},
+                          {QStringLiteral("CSIGLAUNIDDMEDDA"), QStringLiteral("U.CSIGLAUNIDDMEDDA")}});
+
+// What a save writes; an alteration keeps the form and the identifier, and
+// the position unless one was chosen.
+const auto kFormColumn = core::column("CESTCG", &Values::form);
+const auto kIdentColumn = core::column("CESTCGIDENT", &Values::ident);
+const auto kCapacityColumn = core::column("QCAPCDNOMNL", &Values::capacity);
+const auto kUnitColumn = core::column("CUNIDDMEDDA", &Values::unit);
+const auto kPositionColumn = core::column("IPOSCAESTCG", &Values::position);
+const core::RowColumns<Values> kInserted{kFormColumn, kIdentColumn, kCapacityColumn, kUnitColumn, kPositionColumn};
+const core::RowColumns<Values> kAltered{kCapacityColumn, kUnitColumn};
+const core::RowColumns<Values> kRepositioned{kCapacityColumn, kUnitColumn, kPositionColumn};
+
+// A dictionary form as stored: a null kind is no tank.
+struct FormRow {
+    qint32 code = 0;
+    QString name;
+    std::optional<qint32> kind;
+    Form form() const { return {code, name, kind && *kind == 1}; }
+};
+const core::RowColumns<FormRow> kForms{
+    core::column("CESTCG", &FormRow::code),
+    core::column("DESTCG", &FormRow::name),
+    core::column("NESTCGTIPO", &FormRow::kind),
+};
+const QString kAllForms = QStringLiteral("SELECT %1 FROM DICNRESTCG ORDER BY DESTCG").arg(kForms.list());
+const QString kOneForm = QStringLiteral("SELECT %1 FROM DICNRESTCG WHERE CESTCG = ?").arg(kForms.list());
+
+// Each table's statements, made once from its names: "%T" is the table,
+// "%W" the owner's six columns, "%J" how a storage's dictionaries are joined.
+struct Statements {
+    QString storages, storage, hasForm, positionUsed, highestIdent, withUnit;
+    QString insert, alter, reposition, remove, removeAll, setUnit;
+};
+
+Statements statementsFor(Table t)
 {
-    return QString::fromLatin1(columnsOf(o.table).table);
+    const Columns c = columnsOf(t);
+    const QString table = QString::fromLatin1(c.table);
+    const auto made = [&](QString sql) {
+        return sql.replace(QLatin1String("%W"), ownerWhere(t)).replace(QLatin1String("%T"), table);
+    };
+    const QString stored = QStringLiteral(
+                               "SELECT %1 FROM %T S %J DICNRESTCG F ON F.CESTCG = S.CESTCG "
+                               "%J DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %2")
+                               .arg(kStoredList, ownerWhere(t, "S."));
+    const auto joined = [&](const char* join) {
+        return QString(stored).replace(QLatin1String("%J"), QLatin1String(join));
+    };
+    Statements st;
+    // The list leaves out a storage whose form or unit the dictionaries lack.
+    st.storages = made(joined("JOIN") + QStringLiteral(" ORDER BY F.DESTCG"));
+    st.storage = made(joined("LEFT JOIN") + QStringLiteral(" AND S.CESTCG = ? AND S.CESTCGIDENT = ?"));
+    st.hasForm = made(QStringLiteral("SELECT 1 FROM %T WHERE %W AND CESTCG = ? LIMIT 1"));
+    st.positionUsed = made(QStringLiteral("SELECT 1 FROM %T WHERE %W AND CESTCG = ? AND IPOSCAESTCG = ? LIMIT 1"));
+    st.highestIdent = made(QStringLiteral("SELECT MAX(CESTCGIDENT) FROM %T WHERE %W AND CESTCG = ?"));
+    st.withUnit = made(QStringLiteral("SELECT 1 FROM %T WHERE %W AND CUNIDDMEDDA = ? LIMIT 1"));
+    st.insert = made(QStringLiteral("INSERT INTO %T (NMUNCP, NSEQNC, AINFRM, NUNIDD, %1, %2, %3) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, %4)")
+                         .arg(QString::fromLatin1(c.code), QString::fromLatin1(c.second), kInserted.list(),
+                              kInserted.placeholders()));
+    const QString update = QStringLiteral("UPDATE %T SET %1 WHERE %W AND CESTCG = ? AND CESTCGIDENT = ?");
+    st.alter = made(update.arg(kAltered.assignments()));
+    st.reposition = made(update.arg(kRepositioned.assignments()));
+    st.remove = made(QStringLiteral("DELETE FROM %T WHERE %W AND CESTCG = ? AND CESTCGIDENT = ?"));
+    st.removeAll = made(QStringLiteral("DELETE FROM %T WHERE %W"));
+    st.setUnit = made(QStringLiteral("UPDATE %T SET CUNIDDMEDDA = ? WHERE %W"));
+    return st;
 }
 
-Stored stored(const platform::Row& r)
+const Statements& statements(const Owner& o)
 {
-    Stored s;
-    s.form = r.value(0).toInt();
-    s.ident = r.value(1).toInt();
-    s.formName = r.value(2).toString();
-    s.position = r.value(3).toString();
-    s.capacity = r.value(4);
-    s.unit = r.value(5);
-    s.unitSymbol = r.value(6).toString();
-    return s;
-}
-
-QString storedSelect(const Owner& o, bool listed)
-{
-    const char* join = listed ? "JOIN" : "LEFT JOIN";
-    return QStringLiteral(
-               "SELECT S.CESTCG, S.CESTCGIDENT, F.DESTCG, S.IPOSCAESTCG, S.QCAPCDNOMNL, S.CUNIDDMEDDA, "
-               "U.CSIGLAUNIDDMEDDA FROM %1 S %2 DICNRESTCG F ON F.CESTCG = S.CESTCG "
-               "%2 DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = S.CUNIDDMEDDA WHERE %3")
-        .arg(table(o), QString::fromLatin1(join), ownerWhere(o.table, "S."));
+    static const Statements material = statementsFor(Table::Material);
+    static const Statements fuel = statementsFor(Table::Fuel);
+    return o.table == Table::Fuel ? fuel : material;
 }
 
 }  // namespace
@@ -93,73 +156,60 @@ Owner Owner::fuel(const core::DeclarationKey& key, qint32 unit, qint64 code, qin
     return o;
 }
 
+QVariantMap byColumn(const Stored& s)
+{
+    return kStored.byColumn(s);
+}
+
 QList<Form> forms(platform::Database& db)
 {
     QList<Form> out;
-    for (const platform::Row& r :
-         db.query(QStringLiteral("SELECT CESTCG, DESTCG, NESTCGTIPO FROM DICNRESTCG ORDER BY DESTCG")))
-        out.append({r.value(0).toInt(), r.value(1).toString(), !r.value(2).isNull() && r.value(2).toInt() == 1});
+    for (const platform::Row& r : db.query(kAllForms))
+        out.append(kForms.read(r).form());
     return out;
 }
 
 std::optional<Form> form(platform::Database& db, qint32 code)
 {
-    const std::optional<platform::Row> r =
-        db.first(QStringLiteral("SELECT CESTCG, DESTCG, NESTCGTIPO FROM DICNRESTCG WHERE CESTCG = ?"), {code});
+    const std::optional<platform::Row> r = db.first(kOneForm, {code});
     if (!r)
         return std::nullopt;
-    return Form{r->value(0).toInt(), r->value(1).toString(), !r->value(2).isNull() && r->value(2).toInt() == 1};
+    return kForms.read(*r).form();
 }
 
 QList<Stored> storages(platform::Database& db, const Owner& owner)
 {
-    QList<Stored> out;
-    for (const platform::Row& r : db.query(storedSelect(owner, true) + QStringLiteral(" ORDER BY F.DESTCG"),
-                                           ownerParams(owner)))
-        out.append(stored(r));
-    return out;
+    return core::readRows(kStored, db.query(statements(owner).storages, ownerParams(owner)));
 }
 
 std::optional<Stored> storage(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)
 {
     const std::optional<platform::Row> r =
-        db.first(storedSelect(owner, false) + QStringLiteral(" AND S.CESTCG = ? AND S.CESTCGIDENT = ?"),
-                 ownerParams(owner) + QVariantList{form, ident});
+        db.first(statements(owner).storage, ownerParams(owner) + QVariantList{form, ident});
     if (!r)
         return std::nullopt;
-    return stored(*r);
+    return kStored.read(*r);
 }
 
 bool hasForm(platform::Database& db, const Owner& owner, qint32 form)
 {
-    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CESTCG = ? LIMIT 1")
-                        .arg(table(owner), ownerWhere(owner.table)),
-                    ownerParams(owner) + QVariantList{form})
-        .has_value();
+    return db.first(statements(owner).hasForm, ownerParams(owner) + QVariantList{form}).has_value();
 }
 
 bool positionUsed(platform::Database& db, const Owner& owner, qint32 form, const QString& letter)
 {
-    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CESTCG = ? AND IPOSCAESTCG = ? LIMIT 1")
-                        .arg(table(owner), ownerWhere(owner.table)),
-                    ownerParams(owner) + QVariantList{form, letter})
-        .has_value();
+    return db.first(statements(owner).positionUsed, ownerParams(owner) + QVariantList{form, letter}).has_value();
 }
 
 qint32 nextIdent(platform::Database& db, const Owner& owner, qint32 form)
 {
-    const QVariant highest = db.scalar(
-        QStringLiteral("SELECT MAX(CESTCGIDENT) FROM %1 WHERE %2 AND CESTCG = ?").arg(table(owner), ownerWhere(owner.table)),
-        ownerParams(owner) + QVariantList{form});
+    const QVariant highest = db.scalar(statements(owner).highestIdent, ownerParams(owner) + QVariantList{form});
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
 bool anyWithUnit(platform::Database& db, const Owner& owner, const QVariant& unit)
 {
-    return db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND CUNIDDMEDDA = ? LIMIT 1")
-                        .arg(table(owner), ownerWhere(owner.table)),
-                    ownerParams(owner) + QVariantList{unit})
-        .has_value();
+    return db.first(statements(owner).withUnit, ownerParams(owner) + QVariantList{unit}).has_value();
 }
 
 std::optional<int> firstWithout(platform::Database& db, const QList<Owner>& owners)
@@ -172,48 +222,37 @@ std::optional<int> firstWithout(platform::Database& db, const QList<Owner>& owne
 
 void insert(platform::Database& db, const Owner& owner, const Values& v)
 {
-    const Columns c = columnsOf(owner.table);
-    db.execute(QStringLiteral("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, NUNIDD, %2, %3, CESTCG, CESTCGIDENT, "
-                              "QCAPCDNOMNL, CUNIDDMEDDA, IPOSCAESTCG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                   .arg(table(owner), QString::fromLatin1(c.code), QString::fromLatin1(c.second)),
-               ownerParams(owner) + QVariantList{v.form, v.ident, v.capacity, v.unit, v.position});
+    db.execute(statements(owner).insert, ownerParams(owner) + kInserted.values(v));
 }
 
 void update(platform::Database& db, const Owner& owner, qint32 form, qint32 ident, double capacity,
             const QVariant& unit, const std::optional<QString>& position)
 {
-    QVariantList params{capacity, unit};
-    QString set = QStringLiteral("QCAPCDNOMNL = ?, CUNIDDMEDDA = ?");
-    if (position) {
-        set += QStringLiteral(", IPOSCAESTCG = ?");
-        params << *position;
-    }
-    params += ownerParams(owner);
-    params << form << ident;
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND CESTCG = ? AND CESTCGIDENT = ?")
-                       .arg(table(owner), set, ownerWhere(owner.table)),
-                   params) == 0)
+    Values v;
+    v.capacity = capacity;
+    v.unit = unit;
+    v.position = position.value_or(QString());
+    const Statements& st = statements(owner);
+    const QVariantList params =
+        (position ? kRepositioned : kAltered).values(v) + ownerParams(owner) + QVariantList{form, ident};
+    if (db.execute(position ? st.reposition : st.alter, params) == 0)
         platform::noCurrentRecord();
 }
 
 void remove(platform::Database& db, const Owner& owner, qint32 form, qint32 ident)
 {
-    if (db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND CESTCG = ? AND CESTCGIDENT = ?")
-                       .arg(table(owner), ownerWhere(owner.table)),
-                   ownerParams(owner) + QVariantList{form, ident}) == 0)
+    if (db.execute(statements(owner).remove, ownerParams(owner) + QVariantList{form, ident}) == 0)
         platform::noCurrentRecord();
 }
 
 void removeAll(platform::Database& db, const Owner& owner)
 {
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(owner), ownerWhere(owner.table)),
-               ownerParams(owner));
+    db.execute(statements(owner).removeAll, ownerParams(owner));
 }
 
 void setUnit(platform::Database& db, const Owner& owner, const QVariant& unit)
 {
-    db.execute(QStringLiteral("UPDATE %1 SET CUNIDDMEDDA = ? WHERE %2").arg(table(owner), ownerWhere(owner.table)),
-               QVariantList{unit} + ownerParams(owner));
+    db.execute(statements(owner).setUnit, QVariantList{unit} + ownerParams(owner));
 }
 
 }  // namespace materials::storage

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -45,6 +46,9 @@ struct Stored {
     QVariant unit;
     QString unitSymbol;
 };
+
+// The storage by column, as the fields bound to its columns load it.
+QVariantMap byColumn(const Stored& s);
 
 // What a save writes of a storage, the owner's columns apart.
 struct Values {

@@ -338,6 +338,25 @@ TEST_F(MachineEdit, AlterOpensFilledWithTheSearchHidden)
     EXPECT_EQ(machine(1, 1060, 1)["QFONTE"].toInt(), 2);
 }
 
+// A unit reading "N/A" beside an empty value shows nothing; a value shows
+// with the regional comma beside its unit.
+TEST_F(MachineEdit, AlterShowsAUnitOnlyBesideItsValue)
+{
+    store.db().execute("UPDATE MAQNAEQUPM SET QPOTNC = NULL, CUNIDDMEDDA = 3406, QCAPCD = 12.75, CUNIDDMEDDA1 = 2402 "
+                       "WHERE NUNIDD = 1 AND CFONTE = 1060");
+    ASSERT_EQ(store.db().scalar("SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = 3406").toString(),
+              "N/A");
+    auto* e = openAlter(2);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->txtqPotncFonte->text(), "");
+    EXPECT_EQ(e->txtcUnidd->text(), "");
+    EXPECT_EQ(e->txtqCapcdFonte->text(), "12,75");
+    EXPECT_EQ(e->txtcUnidd1->text(),
+              store.db().scalar("SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = 2402").toString());
+    EXPECT_FALSE(e->txtcUnidd1->text().isEmpty());
+    EXPECT_FALSE(e->cmdOk->isEnabled());
+}
+
 // Tabbed into from the power or the capacity, the unit list starts on the
 // machine's unit: Enter keeps it.
 TEST_F(MachineEdit, EnterInTheUnitListKeepsTheMachinesUnit)
