@@ -39,4 +39,11 @@ inline RowColumns<FieldValues>::Column fromField(const char* name, ToStored stor
             [column](FieldValues& row, const QVariant& v) { row.insert(column, v); }};
 }
 
+// A table's list after a statement's own: ", A, B", or nothing for a
+// table with no columns yet.
+inline QString andList(const QString& list)
+{
+    return list.isEmpty() ? QString() : QLatin1String(", ") + list;
+}
+
 }  // namespace core
