@@ -22,8 +22,8 @@ TEST(FieldColumns, ATableWritesTheFieldsConvertedAndReadsTheRowBackAsStored)
     EXPECT_EQ(core::andList(columns.list()), ", NOME, IANEXO, QTDE");
     EXPECT_EQ(core::andList(core::RowColumns<core::FieldValues>{}.list()), "");
 
-    // A field the values do not hold is written as an empty text, an
-    // answer not given as "no".
+    // An answer the values do not hold is written as "no"; a field
+    // outside the table is not written.
     const core::FieldValues typed{{"NOME", "Lodo"}, {"QTDE", "2,5"}, {"OUTRA", "fora da tabela"}};
     const QVariantList binds = columns.values(typed);
     ASSERT_EQ(binds.size(), 3);
