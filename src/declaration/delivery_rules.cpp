@@ -126,17 +126,14 @@ core::CheckResult check(const Draft& d)
     return std::nullopt;
 }
 
-Values valuesOf(const Draft& d)
+QVariant wholeStored(const QVariant& draft)
 {
-    Values v;
-    v.dnome = d.dnome;
-    v.dcargo = d.dcargo;
-    v.nrg = d.nrg;
-    v.nddd = int(strictNumber(d.nddd));
-    v.ntelfn = qint32(strictNumber(d.telephoneDigits));
-    v.ianexo = d.anexo.value_or(false);
-    v.nquant = core::trimBlanks(d.quantity).isEmpty() ? 0 : int(strictNumber(d.quantity));
-    return v;
+    return int(strictNumber(draft.toString()));
+}
+
+QVariant quantityStored(const QVariant& draft)
+{
+    return core::trimBlanks(draft.toString()).isEmpty() ? 0 : int(strictNumber(draft.toString()));
 }
 
 }  // namespace declaration::delivery_rules

@@ -57,17 +57,10 @@ struct Draft {
 // The first check the draft fails: the control that gets the focus and the box.
 core::CheckResult check(const Draft& draft);
 
-// The row of a draft that passed the check; an area code, telephone or
-// quantity that is no whole number throws a type mismatch (13).
-struct Values {
-    QString dnome;
-    QString dcargo;
-    QString nrg;
-    int nddd = 0;
-    qint32 ntelfn = 0;
-    bool ianexo = false;
-    int nquant = 0;
-};
-Values valuesOf(const Draft& draft);
+// What the area code, telephone and quantity store, from their drafts:
+// a whole number, the quantity 0 when blank; a draft that is no whole
+// number throws a type mismatch (13).
+QVariant wholeStored(const QVariant& draft);
+QVariant quantityStored(const QVariant& draft);
 
 }  // namespace declaration::delivery_rules

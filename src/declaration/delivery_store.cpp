@@ -2,23 +2,25 @@
 
 #include "core/declaration_key.h"
 #include "core/context.h"
-#include "core/row_columns.h"
+#include "core/field_columns.h"
 
 namespace declaration::delivery_store {
 
 namespace {
 
-using delivery_rules::Values;
+namespace rules = delivery_rules;
+using core::fromField;
 
-// The delivery row's own columns, after the declaration's key.
-const core::RowColumns<Values> kColumns{
-    core::column("DNOME", &Values::dnome),
-    core::column("DCARGO", &Values::dcargo),
-    core::column("NRG", &Values::nrg),
-    core::column("NDDD", &Values::nddd),
-    core::column("NTELFN", &Values::ntelfn),
-    core::column("IANEXO", &Values::ianexo, core::Stored::YesNo),
-    core::column("NQUANT", &Values::nquant),
+// The delivery row's own columns, after the declaration's key, each
+// stored from the field bound to it.
+const core::RowColumns<core::FieldValues> kColumns{
+    fromField("DNOME"),
+    fromField("DCARGO"),
+    fromField("NRG"),
+    fromField("NDDD", rules::wholeStored),
+    fromField("NTELFN", rules::wholeStored),
+    fromField("IANEXO", core::asYesNo),
+    fromField("NQUANT", rules::quantityStored),
 };
 
 const QString kEntrega =
@@ -37,10 +39,15 @@ std::optional<platform::Row> entrega(platform::Database& db, CompanyCode code)
     return db.first(kEntrega, core::keyParams(code));
 }
 
-void replace(platform::Database& db, CompanyCode code, const QDate& ainfrm, const delivery_rules::Values& v)
+QVariantList storedRow(const core::FieldValues& fields)
+{
+    return kColumns.values(fields);
+}
+
+void replace(platform::Database& db, CompanyCode code, const QDate& ainfrm, const QVariantList& row)
 {
     db.execute(kDelete, core::keyParams(code));
-    db.execute(kInsert, QVariantList{code.nmuncp, code.nseqnc, ainfrm} + kColumns.values(v));
+    db.execute(kInsert, QVariantList{code.nmuncp, code.nseqnc, ainfrm} + row);
 }
 
 void remove(platform::Database& db, CompanyCode code)

@@ -128,18 +128,26 @@ void frmEntrg::buildFee()
                      120, 1800, 11115, 660, true);
 }
 
+// Each field of the delivery row is bound where its box is built, in the
+// order the row loads: the answer comes before the quantity it frees.
 void frmEntrg::buildDelivery()
 {
+    using rules::Draft;
     fra3 = form::frame(this, "fra3", QString(), 120, 3570, 11475, 1815);
     form::label(fra3, "lblDNOME", QStringLiteral("Nome :"), 120, 270, 825, 255);
     txtDNOME = form::textBox(fra3, "txtDNOME", 1000, 225, 4500, 315, 50);
+    binder_.text(txtDNOME, QStringLiteral("DNOME"), &Draft::dnome);
     form::label(fra3, "lblDCARGO", QStringLiteral("Cargo :"), 5700, 270, 750, 255);
     txtDCARGO = form::textBox(fra3, "txtDCARGO", 6500, 225, 4800, 315, 50);
+    binder_.text(txtDCARGO, QStringLiteral("DCARGO"), &Draft::dcargo);
     form::label(fra3, "lblNRG", QStringLiteral("RG :"), 120, 735, 825, 255);
     txtNRG = form::textBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
+    binder_.text(txtNRG, QStringLiteral("NRG"), &Draft::nrg);
     form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
     txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
+    binder_.text(txtnDDD, QStringLiteral("NDDD"), &Draft::nddd, rules::dddShown);
     txtntelfn = form::maskedBox(fra3, "txtntelfn", QStringLiteral("####-####"), 4300, 690, 1200, 315);
+    binder_.digits(txtntelfn, QStringLiteral("NTELFN"), &Draft::telephoneDigits, rules::telephoneDigits);
     // One caption over the area code and the number.
     txtnDDD->setAccessibleName(QStringLiteral("Telefone, DDD"));
     txtntelfn->setAccessibleName(QStringLiteral("Telefone, número"));
@@ -150,9 +158,11 @@ void frmEntrg::buildDelivery()
         optANEXO << form::make<QRadioButton>(fra3, name.constData(), 1980 + i * 780, 1200, 705, 315,
                                              QString::fromUtf8(options[i]));
     }
+    binder_.yesNo(optANEXO[0], QStringLiteral("IANEXO"), &Draft::anexo, optANEXO[1]);
     form::label(fra3, "lblNQUANT", QStringLiteral("Quantidade :"), 3800, 1230, 1050, 255);
     txtNQUANT = form::textBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
     txtNQUANT->setEnabled(false);
+    binder_.text(txtNQUANT, QStringLiteral("NQUANT"), &Draft::quantity, rules::quantityShown);
 }
 
 void frmEntrg::connectRules()
@@ -162,16 +172,6 @@ void frmEntrg::connectRules()
     for (QLineEdit* box : {txtNRG, txtNQUANT})
         core::onKeyPress(box, [](qint16& key) { rules::digitsOnly(key); });
     core::onKeyPress(txtnDDD, [](qint16& key) { core::Somente_Numeros(key); });
-    // The delivery row's fields; the answer comes before the quantity it frees.
-    using rules::Draft;
-    binder_.text(txtDNOME, QStringLiteral("DNOME"), &Draft::dnome)
-        .text(txtDCARGO, QStringLiteral("DCARGO"), &Draft::dcargo)
-        .text(txtNRG, QStringLiteral("NRG"), &Draft::nrg)
-        .text(txtnDDD, QStringLiteral("NDDD"), &Draft::nddd, rules::dddShown)
-        .digits(txtntelfn, QStringLiteral("NTELFN"), &Draft::telephoneDigits, rules::telephoneDigits)
-        .yesNo(optANEXO[0], QStringLiteral("IANEXO"), &Draft::anexo, optANEXO[1])
-        .text(txtNQUANT, QStringLiteral("NQUANT"), &Draft::quantity, rules::quantityShown);
-
     fields().add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
     fields().rule(txtntelfn, {{}, [this](QWidget*) { return txtntelfn_Validate(); },
                               [this] { txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText())); }});
@@ -296,16 +296,15 @@ void frmEntrg::cmdOk_Click()
 
 void frmEntrg::Gravar_Entrega()
 {
-    rules::Values values;
+    QVariantList row;
     {
         platform::WaitCursor wait;
         if (!passes(rules::check(draft())))
             return;
-        values = rules::valuesOf(draft());
+        row = delivery_store::storedRow(binder_.values());
     }
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
-    const bool saved =
-        core::Salvar(ctx, [&] { delivery_store::replace(ctx.db(), code, ctx.gAINFRM, values); });
+    const bool saved = core::Salvar(ctx, [&] { delivery_store::replace(ctx.db(), code, ctx.gAINFRM, row); });
     if (saved)
         inform(ctx.gOperacao == kIncluir ? QStringLiteral("Incluído com Sucesso.")
                                          : QStringLiteral("Alterado com Sucesso."));

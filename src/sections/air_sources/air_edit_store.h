@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/declaration_key.h"
+#include "core/field_columns.h"
 #include "platform/database.h"
 #include "sections/air_sources/air_keys.h"
 
@@ -166,11 +167,12 @@ struct PollutantValues {
     qint32 method = 0;
     double rate = 0;
 };
+// The fields are the columns written as their fields hold them, by column.
 void insertPollutant(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,
-                     const SourceKey& source, const PollutantValues& v);
-// Concentration, rate and the method of both; code and units stay.
+                     const SourceKey& source, const PollutantValues& v, const core::FieldValues& fields = {});
+// Concentration, rate and the method of both, and the fields; code and units stay.
 void updatePollutant(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,
-                     const SourceKey& source, const PollutantValues& v);
+                     const SourceKey& source, const PollutantValues& v, const core::FieldValues& fields = {});
 
 // The handed-over pollutant, its symbol from the dictionary.
 struct PollutantRow {
@@ -180,6 +182,7 @@ struct PollutantRow {
     QVariant method;      // IFORMAOBTNC
     QVariant rate;
     QVariant rateMethod;  // IFORMAOBTNC1
+    core::FieldValues fields;  // the columns its fields take as they are stored
 };
 std::optional<PollutantRow> pollutantRow(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
                                          const StepKey& step, const SourceKey& source, qint32 npolnt);

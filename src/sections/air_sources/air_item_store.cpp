@@ -1,5 +1,6 @@
 #include "sections/air_sources/air_edit_store.h"
 
+#include "core/field_columns.h"
 #include "sections/air_sources/air_store_binds.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
 #include "sections/materials/materials_store.h"
@@ -54,6 +55,10 @@ const core::RowColumns<PollutantValues> kPollutantWritten{
     column("IFORMAOBTNC", &PollutantValues::method),
     column("QEMISSPOTNC", &PollutantValues::rate),
     column("IFORMAOBTNC1", &PollutantValues::method),
+};
+// The pollutant's columns read and written as their fields hold them,
+// after the typed ones.
+const core::RowColumns<core::FieldValues> kPollutantFields{
 };
 
 const core::RowColumns<EquipmentRow> kEquipmentColumns{
@@ -127,22 +132,28 @@ WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCSIDENT = 
 
 const QString kInsertPollutant = QStringLiteral(R"(
 INSERT INTO ARPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, NPOLNT,
-                     CUNIDDMEDDA, CUNIDDMEDDA1, %1)
-VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %2))").arg(kPollutantWritten.list(), kPollutantWritten.placeholders());
+                     CUNIDDMEDDA, CUNIDDMEDDA1, %1%3)
+VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %2%4))")
+                                       .arg(kPollutantWritten.list(), kPollutantWritten.placeholders(),
+                                            core::andList(kPollutantFields.list()),
+                                            core::andList(kPollutantFields.placeholders()));
 
 const QString kUpdatePollutant = QStringLiteral(R"(
-UPDATE ARPOLNT SET %1
+UPDATE ARPOLNT SET %1%2
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND NPROCSIDENT = ? AND NPROCS = ?
-  AND CFONTE = ? AND NFONTEIDENT = ? AND NPOLNT = ?)").arg(kPollutantWritten.assignments());
+  AND CFONTE = ? AND NFONTEIDENT = ? AND NPOLNT = ?)")
+                                       .arg(kPollutantWritten.assignments(),
+                                            core::andList(kPollutantFields.assignments()));
 
 // The unit symbols are not shown here, so the units are not joined.
 const QString kPollutantRow = QStringLiteral(R"(
-SELECT %1
+SELECT %1%2
 FROM ARPOLNT AP
 JOIN DICNRPOLNT P ON P.NPOLNT = AP.NPOLNT
 WHERE AP.NMUNCP = ? AND AP.NSEQNC = ? AND AP.AINFRM = ? AND AP.NUNIDD = ? AND AP.NPROCSIDENT = ?
   AND AP.NPROCS = ? AND AP.CFONTE = ? AND AP.NFONTEIDENT = ? AND AP.NPOLNT = ?)")
-                                   .arg(kPollutantColumns.listFrom("AP", {{"CSIGLAPOLNT", "P.CSIGLAPOLNT"}}));
+                                   .arg(kPollutantColumns.listFrom("AP", {{"CSIGLAPOLNT", "P.CSIGLAPOLNT"}}),
+                                        core::andList(kPollutantFields.listFrom("AP")));
 
 // ---- Control equipment
 const QString kEquipmentChoices =
@@ -243,16 +254,18 @@ bool pollutantExists(platform::Database& db, const core::DeclarationKey& key, qi
 }
 
 void insertPollutant(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,
-                     const SourceKey& source, const PollutantValues& v)
+                     const SourceKey& source, const PollutantValues& v, const core::FieldValues& fields)
 {
     db.execute(kInsertPollutant, (sourceKey(key, unit, step, source) << v.code << kConcentrationUnit << kRateUnit) +
-                                     kPollutantWritten.values(v));
+                                     kPollutantWritten.values(v) + kPollutantFields.values(fields));
 }
 
 void updatePollutant(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const StepKey& step,
-                     const SourceKey& source, const PollutantValues& v)
+                     const SourceKey& source, const PollutantValues& v, const core::FieldValues& fields)
 {
-    updateOne(db, kUpdatePollutant, kPollutantWritten.values(v) + sourceKey(key, unit, step, source) << v.code);
+    updateOne(db, kUpdatePollutant,
+              kPollutantWritten.values(v) + kPollutantFields.values(fields) + sourceKey(key, unit, step, source)
+                  << v.code);
 }
 
 std::optional<PollutantRow> pollutantRow(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
@@ -261,7 +274,9 @@ std::optional<PollutantRow> pollutantRow(platform::Database& db, const core::Dec
     const auto r = db.first(kPollutantRow, sourceKey(key, unit, step, source) << npolnt);
     if (!r)
         return std::nullopt;
-    return kPollutantColumns.read(*r);
+    PollutantRow row = kPollutantColumns.read(*r);
+    row.fields = kPollutantFields.read(*r);
+    return row;
 }
 
 QList<Item> equipmentChoices(platform::Database& db)
@@ -310,7 +325,9 @@ QVariantMap byColumn(const MaterialRow& row)
 
 QVariantMap byColumn(const PollutantRow& row)
 {
-    return kPollutantColumns.byColumn(row);
+    QVariantMap values = kPollutantColumns.byColumn(row);
+    values.insert(row.fields);
+    return values;
 }
 
 QVariantMap byColumn(const EquipmentRow& row)

@@ -83,6 +83,16 @@ void PollutantLevel::build()
     form::nameSearch(txtdPolntConsl, QStringLiteral("Poluentes"), {lstdPolnt});
     // The caption stands over the pollutant's code and its symbol.
     txtcPolnt->setAccessibleName(QStringLiteral("Poluente, código"));
+
+    // The symbol is shown beside its code; a method is chosen by its code
+    // and the rules take its position.
+    using D = rules::PollutantDraft;
+    binder_.text(txtcPolnt, kPollutant, &D::code)
+        .text(txtdsigla, kSymbol)
+        .number(txtnconcn, QStringLiteral("QCONCN"), &D::concentration)
+        .listed(txtdFormaObtnc, QStringLiteral("IFORMAOBTNC"), &D::methodIndex, rules::methodIndex)
+        .number(txtnEmiss, QStringLiteral("QEMISSPOTNC"), &D::rate)
+        .listed(txtdFormaObtncEmiss, QStringLiteral("IFORMAOBTNC1"), &D::rateMethodIndex, rules::methodIndex);
 }
 
 void PollutantLevel::connect()
@@ -112,15 +122,6 @@ void PollutantLevel::connect()
                                               checkChange();
                                           }});
 
-    // The symbol is shown beside its code; a method is chosen by its code
-    // and the rules take its position.
-    using D = rules::PollutantDraft;
-    binder_.text(txtcPolnt, kPollutant, &D::code)
-        .text(txtdsigla, kSymbol)
-        .number(txtnconcn, QStringLiteral("QCONCN"), &D::concentration)
-        .listed(txtdFormaObtnc, QStringLiteral("IFORMAOBTNC"), &D::methodIndex, rules::methodIndex)
-        .number(txtnEmiss, QStringLiteral("QEMISSPOTNC"), &D::rate)
-        .listed(txtdFormaObtncEmiss, QStringLiteral("IFORMAOBTNC1"), &D::rateMethodIndex, rules::methodIndex);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }
 
@@ -199,10 +200,11 @@ void PollutantLevel::Incluir_Polnt()
     if (!screen.passes(rules::pollutantCheck(d, true)))
         return;
     const store::PollutantValues v = rules::pollutantValues(d);
+    const core::FieldValues fields = binder_.values();
     if (!screen.passes(rules::pollutantDuplicate(ctx.db(), key(), unit(), *task().step, *task().source, v.code)))
         return;
     const bool saved = core::Salvar(
-        ctx, [&] { store::insertPollutant(ctx.db(), key(), unit(), *task().step, *task().source, v); },
+        ctx, [&] { store::insertPollutant(ctx.db(), key(), unit(), *task().step, *task().source, v, fields); },
         core::Success::Incluido);
     if (!saved)
         return;
@@ -226,8 +228,9 @@ void PollutantLevel::Alterar_Polnt()
     if (!screen.passes(rules::pollutantCheck(d, false)))
         return;
     const store::PollutantValues v = rules::pollutantValues(d);
+    const core::FieldValues fields = binder_.values();
     if (core::Salvar(
-            ctx, [&] { store::updatePollutant(ctx.db(), key(), unit(), *task().step, *task().source, v); },
+            ctx, [&] { store::updatePollutant(ctx.db(), key(), unit(), *task().step, *task().source, v, fields); },
             core::Success::Alterado))
         ctx.gResposta = QVariant::fromValue(platform::Answer::No);
 }

@@ -174,6 +174,29 @@ qint32 periodicityValue(const QString& text)
     return qint32(loads::leadingNumber(text.left(2) + text.right(3)));
 }
 
+QVariant decimalOrZero(const QVariant& draft)
+{
+    const QString text = draft.toString();
+    return present(text) ? number(text) : 0.0;
+}
+
+QVariant textOrNull(const QVariant& draft)
+{
+    const QString text = draft.toString();
+    return present(text) ? QVariant(text) : QVariant();
+}
+
+QVariant periodicityStored(const QVariant& draft)
+{
+    return periodicityValue(draft.toString());
+}
+
+QVariant disposalStored(const QVariant& draft)
+{
+    const QString text = draft.toString();
+    return text.isEmpty() ? QVariant() : QVariant(qint64(loads::leadingNumber(text)));
+}
+
 Flow flow(const QString& txtqVazao, const QString& txtqdesct, const QString& txtnperdclancmdia,
           const QString& txtqvazaorecrc)
 {

@@ -3,6 +3,7 @@
 #include "core/check.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -51,6 +52,15 @@ inline const QString kBadPeriod = QStringLiteral("Periodicidade de descarte inv√
 core::CheckResult periodicityForSave(const QString& text);
 // nn x 1000 + ddd of a valid periodicity, 0 for an empty box.
 qint32 periodicityValue(const QString& text);
+
+// What the flows' columns store, from their boxes' drafts: a decimal, 0
+// when blank (a text that is no number throws a type mismatch); a text,
+// Null when blank; the periodicity as periodicityValue gives it; the final
+// disposal's leading code, Null for an empty box.
+QVariant decimalOrZero(const QVariant& draft);
+QVariant textOrNull(const QVariant& draft);
+QVariant periodicityStored(const QVariant& draft);
+QVariant disposalStored(const QVariant& draft);
 
 // The discharged flow: continuous + volume x nn / ddd - recirculated.
 struct Flow {

@@ -1,25 +1,30 @@
 #include "sections/effluents/effluent_store.h"
 
-#include "core/row_columns.h"
+#include "core/field_columns.h"
+#include "sections/effluents/effluent_rules.h"
 
 namespace effluents::effluent_store {
 
 namespace {
 
+namespace rules = effluent_rules;
+using core::fromField;
+
 // The effluent's quantities, disposal and Q7,10, which the include writes
-// after its keys and name and the alteration rewrites.
-const core::RowColumns<Values> kFlows{
-    core::column("QVAZAO", &Values::qvazao),
-    core::column("IMETDOVAZAO", &Values::imetdovazao),
-    core::column("NPERDCLANCMDIA", &Values::nperdclancmdia),
-    core::column("QDESCT", &Values::qdesct),
-    core::column("QDESCTHORA", &Values::qdescthora),
-    core::column("NDISPSFINAL", &Values::ndispsfinal),
-    core::column("DDISPSFINALCOMPM", &Values::ddispsfinalcompm),
-    core::column("QQ710", &Values::qq710),
-    core::column("QEXPNTQ710", &Values::qexpntq710),
-    core::column("QVAZAORECRC", &Values::qvazaorecrc),
-    core::column("QVAZAOLANCM", &Values::qvazaolancm),
+// after its keys and name and the alteration rewrites, each stored from
+// the field bound to it.
+const core::RowColumns<core::FieldValues> kFlows{
+    fromField("QVAZAO", rules::decimalOrZero),
+    fromField("IMETDOVAZAO", rules::textOrNull),
+    fromField("NPERDCLANCMDIA", rules::periodicityStored),
+    fromField("QDESCT", rules::decimalOrZero),
+    fromField("QDESCTHORA", rules::decimalOrZero),
+    fromField("NDISPSFINAL", rules::disposalStored),
+    fromField("DDISPSFINALCOMPM", rules::textOrNull),
+    fromField("QQ710", rules::decimalOrZero),
+    fromField("QEXPNTQ710", rules::decimalOrZero),
+    fromField("QVAZAORECRC", rules::decimalOrZero),
+    fromField("QVAZAOLANCM", rules::decimalOrZero),
 };
 
 // A group, an item or a final disposal, by the names its statement gives.
@@ -77,6 +82,11 @@ SELECT max(NPROCSIDENT) FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ?
 constexpr const char* kHighestOwn = R"(
 SELECT max(NPROCS) FROM AGUA WHERE NPROCS < 999900
 )";
+
+const QString kStoredFlows =
+    QStringLiteral("SELECT %1 FROM AGUA WHERE NMUNCP = ? AND NSEQNC = ? AND NUNIDD = ? AND NPROCS = ?"
+                   " AND NPROCSIDENT = ?")
+        .arg(kFlows.list());
 
 const QString kInsert =
     QStringLiteral("INSERT INTO AGUA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, DDESPJ, %1)"
@@ -164,18 +174,29 @@ std::optional<qint64> highestOwnCode(platform::Database& db)
     return highest.toLongLong();
 }
 
+QVariantList flowsStored(const core::FieldValues& fields)
+{
+    return kFlows.values(fields);
+}
+
+core::FieldValues storedFlows(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                              const EffluentKey& effluent)
+{
+    const std::optional<platform::Row> row =
+        db.first(kStoredFlows, {key.code.nmuncp, key.code.nseqnc, unit, effluent.nprocs, effluent.nprocsident});
+    return row ? kFlows.read(*row) : core::FieldValues();
+}
+
 void insert(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Values& v)
 {
-    db.execute(kInsert, core::keyParams(key) + QVariantList{unit, v.nprocs, v.nprocsident, v.ddespj} +
-                            kFlows.values(v));
+    db.execute(kInsert, core::keyParams(key) + QVariantList{unit, v.nprocs, v.nprocsident, v.ddespj} + v.flows);
     db.execute(kMarkInventory, core::keyParams(key.code));
 }
 
 void update(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Values& v, bool writeName)
 {
-    const int changed = db.execute(kUpdate, kFlows.values(v) + QVariantList{writeName ? 1 : 0, v.ddespj, key.code.nmuncp,
-                                                                            key.code.nseqnc, unit, v.nprocs,
-                                                                            v.nprocsident});
+    const int changed = db.execute(kUpdate, v.flows + QVariantList{writeName ? 1 : 0, v.ddespj, key.code.nmuncp,
+                                                                   key.code.nseqnc, unit, v.nprocs, v.nprocsident});
     if (changed == 0)
         platform::noCurrentRecord();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/declaration_key.h"
+#include "core/field_columns.h"
 #include "platform/database.h"
+#include "sections/effluents/effluent_keys.h"
 
 #include <QList>
 #include <QString>
@@ -44,22 +46,20 @@ qint32 nextStepIdent(platform::Database& db, core::CompanyCode code, qint32 unit
 // The highest user effluent code of the whole store, none when there is none.
 std::optional<qint64> highestOwnCode(platform::Database& db);
 
-// The row as the save writes it (blank boxes already turned into 0 or Null).
+// The effluent's flows as stored, from their fields by column; a quantity
+// that is no number throws a type mismatch (13).
+QVariantList flowsStored(const core::FieldValues& fields);
+// The effluent's flows as its row stores them, by column; empty when the
+// row is not there.
+core::FieldValues storedFlows(platform::Database& db, const core::DeclarationKey& key, qint32 unit,
+                              const EffluentKey& effluent);
+
+// The row as the save writes it: its keys and name, then its flows.
 struct Values {
     qint64 nprocs = 0;
     qint32 nprocsident = 0;
     QVariant ddespj;  // the name of a user effluent, else Null
-    double qvazao = 0;
-    QVariant imetdovazao;
-    qint32 nperdclancmdia = 0;
-    double qdesct = 0;
-    double qdescthora = 0;
-    QVariant ndispsfinal;
-    QVariant ddispsfinalcompm;
-    double qq710 = 0;
-    double qexpntq710 = 0;
-    double qvazaorecrc = 0;
-    double qvazaolancm = 0;
+    QVariantList flows;  // from flowsStored
 };
 
 // Inserts the effluent and marks the declaration as having effluent data.

@@ -17,7 +17,6 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/form.h"
-#include "platform/number_text.h"
 #include "sections/effluents/effluent_store.h"
 
 #include <QComboBox>
@@ -71,26 +70,6 @@ QLineEdit* quantityBox(QWidget* parent, const char* name, int left, int width)
     QLineEdit* box = form::textBox(parent, name, left, 780, width, 315);
     box->setAlignment(Qt::AlignRight);
     return box;
-}
-
-bool blank(const QString& text)
-{
-    return core::trimBlanks(text).isEmpty();
-}
-
-double numberOrZero(const QString& text)
-{
-    if (blank(text))
-        return 0;
-    const std::optional<double> n = platform::parseRegional(text);
-    if (!n)
-        core::typeMismatch();
-    return *n;
-}
-
-QVariant textOrNull(const QString& text)
-{
-    return blank(text) ? QVariant() : QVariant(text);
 }
 
 }  // namespace
@@ -458,7 +437,9 @@ bool frminvntagua::prepare(const EffluentTask& task)
                 found = false;
                 return;
             }
-            const QVariantMap stored = h->byColumn();
+            // The header's texts, and the row as stored for a column it does not show.
+            QVariantMap stored = store::storedFlows(ctx.db(), key(), unit(), *task.effluent);
+            stored.insert(h->byColumn());
             binder_.load([&](const QString& column) { return stored.value(column); });
             if (task.step)
                 selectStep(*task.step);
@@ -784,22 +765,6 @@ void frminvntagua::cmdOk_Click()
         Alterar();
 }
 
-// The flows, the disposal and the Q7,10 as both saves write them.
-void frminvntagua::flowValues(const rules::Draft& d, store::Values& v) const
-{
-    v.qvazao = numberOrZero(d.txtqVazao);
-    v.imetdovazao = textOrNull(d.txtimetdovazao);
-    v.nperdclancmdia = rules::periodicityValue(d.txtnperdclancmdia);
-    v.qdesct = numberOrZero(d.txtqdesct);
-    v.qdescthora = numberOrZero(d.txtqdescthora);
-    v.ndispsfinal = d.txtndispsfinal.isEmpty() ? QVariant() : QVariant(qint64(loads::leadingNumber(d.txtndispsfinal)));
-    v.ddispsfinalcompm = textOrNull(d.txtddispsfinalcompm);
-    v.qq710 = numberOrZero(d.txtq710);
-    v.qexpntq710 = numberOrZero(d.txtqexpntq710);
-    v.qvazaorecrc = numberOrZero(d.txtqvazaorecrc);
-    v.qvazaolancm = numberOrZero(d.txtqvazaolancm);
-}
-
 void frminvntagua::Incluir()
 {
     const rules::Draft d = draft();
@@ -807,7 +772,7 @@ void frminvntagua::Incluir()
     v.nprocs = qint64(loads::leadingNumber(d.txtnprocs));
     v.nprocsident = chosenStep();
     v.ddespj = v.nprocs > 999000 ? QVariant(d.txtdProcs) : QVariant();
-    flowValues(d, v);
+    v.flows = store::flowsStored(binder_.values());
     const bool saved = core::Salvar(
         ctx, [&] { store::insert(ctx.db(), key(), unit(), v); }, core::Success::Incluido);
     // A failed save keeps what was typed, to be put right.
@@ -835,7 +800,7 @@ void frminvntagua::Alterar()
     v.nprocsident = qint32(loads::leadingNumber(ident));
     const bool writeName = v.nprocs > 999000 && v.nprocs != kSanitary;
     v.ddespj = d.txtdProcs;
-    flowValues(d, v);
+    v.flows = store::flowsStored(binder_.values());
     const loads::CaixasEfluente boxes{d.txtqVazao,      d.txtqdesct, d.txtnperdclancmdia,
                                       d.txtqvazaolancm, d.txtnprocs, ident};
     // The new flows and the loads they give commit together.

@@ -103,7 +103,6 @@ private:
     void cmdOk_Click();
     bool acceptStep();
     void Incluir();
-    void flowValues(const effluent_rules::Draft& d, effluent_store::Values& v) const;
     void Alterar();
     void cmdfechr_Click();
 
