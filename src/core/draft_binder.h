@@ -105,6 +105,16 @@ public:
         FieldBinder::listed(box, column);
         return *this;
     }
+    DraftBinder& yesNo(QAbstractButton* yes, const QString& column, QAbstractButton* no = nullptr)
+    {
+        FieldBinder::yesNo(yes, column, no);
+        return *this;
+    }
+    DraftBinder& digits(platform::MaskedEdit* box, const QString& column, Shown shown = {})
+    {
+        FieldBinder::digits(box, column, std::move(shown));
+        return *this;
+    }
     DraftBinder& notCompared()
     {
         FieldBinder::notCompared();

@@ -103,7 +103,7 @@ void frmQDXCadast::trackChanges()
         .text(txtcCnpj, QStringLiteral("CCGC"), &B::txtcCnpj)
         .text(txtnBacia, QStringLiteral("NBACIA"), &B::txtnBacia)
         .text(txtnUGRHI, QStringLiteral("NUGRHI"), &B::txtnUGRHI);
-    binder_.FieldBinder::yesNo(chkMEEPP, QStringLiteral("SMICROEPP")).notCompared();
+    binder_.yesNo(chkMEEPP, QStringLiteral("SMICROEPP")).notCompared();
     binder_.text(Txtqutmn, QStringLiteral("QUTMN"), &B::Txtqutmn)
         .text(Txtqutme, QStringLiteral("QUTME"), &B::Txtqutme)
         .text(txtqalttd, QStringLiteral("QALTTD"), &B::txtqalttd)
@@ -117,13 +117,13 @@ void frmQDXCadast::trackChanges()
         .text(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"), &B::txtqfuncnadmns)
         .text(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"), &B::txtqfuncnprodt);
     // The checks read the hours as shown.
-    binder_.FieldBinder::digits(mskhInicProdc, QStringLiteral("HINICIPRODT"));
-    binder_.FieldBinder::digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"));
+    binder_.digits(mskhInicProdc, QStringLiteral("HINICIPRODT"));
+    binder_.digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"));
     binder_.text(txtnprodtmes, QStringLiteral("NPRODTMES"), &B::txtnprodtmes)
         .text(txtnprodtdia, QStringLiteral("NPRODTDIA"), &B::txtnprodtdia)
         .wholeText(txtProdcSznl, QStringLiteral("DPRODCSAZNL"), &B::txtProdcSznl);
     // Neither, one or the other: the checks take each box's own tick.
-    binder_.FieldBinder::yesNo(chkSaznl[0], kSeasonal, chkSaznl[1]);
+    binder_.yesNo(chkSaznl[0], kSeasonal, chkSaznl[1]);
     binder_.wholeText(txtdrespn, QStringLiteral("DRESPN"), &B::txtdrespn)
         .text(txtnDDDResps, QStringLiteral("NDDDRESPN"), &B::txtnDDDResps)
         .digits(txtntelfnResps, QStringLiteral("NTELFNRESPN"), &B::txtntelfnRespsDigits)
