@@ -17,7 +17,6 @@
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QToolTip>
 
 namespace air_sources {
@@ -48,60 +47,54 @@ const LevelText kLevels[5] = {
      "do ECP do Processo"},
 };
 
-struct Layout {
-    QStringList headings;
-    QList<int> widths;
+// Each level's grid; a code column of width 0 is hidden, and the description
+// gives up room for the other columns to be read whole.
+const core::ListLayout kLayouts[5] = {
+    {{QStringLiteral("Nº "), QStringLiteral("Nome do Processo"), QString()}, {705, 9255, 0}, 1},
+    {{QString(), QStringLiteral("Descrição"), QStringLiteral("ID"), QStringLiteral("h/dia"),
+      QStringLiteral("dias/ano"), QStringLiteral("Chaminé")},
+     {0, 6805, 500, 800, 800, 800},
+     1},
+    {{QString(), QStringLiteral("Descrição"), QStringLiteral("Quantidade"), QStringLiteral("Unidade")},
+     {0, 6005, 1995, 1505},
+     1},
+    {{QString(), QStringLiteral("Poluente"), QStringLiteral("Concentração"), QStringLiteral("Unidade"), QString(),
+      QStringLiteral("Forma Obtenção"), QStringLiteral("Taxa Emissão"), QStringLiteral("Unidade"), QString(),
+      QString()},
+     {0, 2800, 1200, 800, 0, 1300, 1200, 800, 0, 0},
+     1},
+    {{QString(), QStringLiteral("Descrição"), QStringLiteral("Seqüência"), QStringLiteral("Repetição"),
+      QStringLiteral("Quantidade")},
+     {0, 4465, 1505, 1505, 1995},
+     1},
 };
 
-const Layout& layoutOf(int level)
+// A grid emptied because nothing above it is selected shows no headings.
+// Below the steps, the description first takes the grid's spare width; the
+// other columns then take from it what they need to be read whole.
+core::ListLayout shownLayout(const platform::Grid* grid, int level, bool emptied)
 {
-    static const Layout layouts[5] = {
-        {{QStringLiteral("Nº "), QStringLiteral("Nome do Processo"), QString()}, {705, 9255, 0}},
-        {{QString(), QStringLiteral("Descrição"), QStringLiteral("ID"), QStringLiteral("h/dia"),
-          QStringLiteral("dias/ano"), QStringLiteral("Chaminé")},
-         {0, 6805, 500, 800, 800, 800}},
-        {{QString(), QStringLiteral("Descrição"), QStringLiteral("Quantidade"), QStringLiteral("Unidade")},
-         {0, 6005, 1995, 1505}},
-        {{QString(), QStringLiteral("Poluente"), QStringLiteral("Concentração"), QStringLiteral("Unidade"), QString(),
-          QStringLiteral("Forma Obtenção"), QStringLiteral("Taxa Emissão"), QStringLiteral("Unidade"), QString(),
-          QString()},
-         {0, 2800, 1200, 800, 0, 1300, 1200, 800, 0, 0}},
-        {{QString(), QStringLiteral("Descrição"), QStringLiteral("Seqüência"), QStringLiteral("Repetição"),
-          QStringLiteral("Quantidade")},
-         {0, 4465, 1505, 1505, 1995}},
-    };
-    return layouts[level];
+    core::ListLayout shown = kLayouts[level];
+    if (emptied) {
+        shown.headings = QStringList(shown.headings.size(), QString());
+        return shown;
+    }
+    if (level == frmFontesPolucArConsl::Processos)
+        return shown;
+    int used = 0;
+    for (int twips : std::as_const(shown.widths))
+        used += twips / form::kTwipsPerPixel;
+    const int spare = grid->viewport()->width() - used;
+    if (spare > 0)
+        shown.widths[1] = (shown.widths[1] / form::kTwipsPerPixel + spare) * form::kTwipsPerPixel;
+    return shown;
 }
 
-// Fills a grid with its headings and rows; an emptied grid (nothing above
-// it selected) is one blank heading row.
-void fill(platform::Grid* grid, int level, const QList<QStringList>& rows, bool emptied)
+void fill(core::ListKit& list, int level, const QList<QStringList>& rows, bool emptied)
 {
-    const Layout& l = layoutOf(level);
-    const QSignalBlocker quiet(grid);
-    grid->setRows(int(rows.size()) + 1);
-    for (int c = 0; c < l.headings.size(); ++c) {
-        grid->setTextMatrix(0, c, emptied ? QString() : l.headings[c]);
-        grid->setColWidth(c, l.widths[c]);
-    }
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid->setTextMatrix(r + 1, c, rows[r][c]);
-    if (level > 0) {
-        grid->setCellAlignment(0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        // The description takes the grid's spare width, then gives what
-        // the other headings and values need to be read whole.
-        if (!emptied) {
-            int used = 0;
-            for (int c = 0; c < grid->Cols(); ++c)
-                used += grid->columnWidth(c);
-            const int spare = grid->viewport()->width() - used;
-            if (spare > 0)
-                grid->setColumnWidth(1, grid->columnWidth(1) + spare);
-            grid->fitColumnsTo(1);
-        }
-    }
-    grid->setRow(rows.isEmpty() ? 0 : 1);
+    list.fill(shownLayout(list.grid(), level, emptied), rows);
+    if (level != frmFontesPolucArConsl::Processos)
+        list.grid()->setCellAlignment(0, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 using list_rules::cellText;
@@ -159,7 +152,7 @@ void frmFontesPolucArConsl::buildControls()
                               &core::grid_keys::gLinhaGradeMatrl, &core::grid_keys::gLinhaGradeProcesPolnt,
                               &core::grid_keys::gLinhaGradeProcesECP};
     for (int i = 0; i < 5; ++i) {
-        grids[i]->setCols(int(layoutOf(i).widths.size()));
+        grids[i]->setCols(int(kLayouts[i].widths.size()));
         lists_[i] = new core::ListKit(*this, grids[i], *keys[i]);
         lists_[i]->onClick([this, i] { gridClick(i); });
         lists_[i]->onClickOffRows([this, i] { gridClick(i); });
@@ -225,10 +218,7 @@ list::Unit frmFontesPolucArConsl::unit() const
 
 int frmFontesPolucArConsl::level() const
 {
-    for (int i = 0; i < optOperacao.size(); ++i)
-        if (optOperacao[i]->isChecked())
-            return i;
-    return Processos;
+    return core::tickedOption(optOperacao, Processos);
 }
 
 const list::Step* frmFontesPolucArConsl::currentStep() const
@@ -264,7 +254,7 @@ void frmFontesPolucArConsl::reselectIncluded()
                                        : int(equipment_.size());
         if (ctx.gOperacao == QLatin1String(kLevels[i].include) && !included[i]->isEmpty()) {
             const qint64 wanted = included[i]->trimmed().toLongLong();
-            const int row = lists_[i]->reselect(n, [&](int r) {
+            const int row = lists_[i]->reselectAtTop(n, [&](int r) {
                 switch (i) {
                 case Processos: return steps_[r].nprocsident == wanted;
                 case Fontes: return sources_[r].cfonte == wanted;
@@ -273,10 +263,8 @@ void frmFontesPolucArConsl::reselectIncluded()
                 default: return equipment_[r].code == wanted;
                 }
             });
-            if (row > 0) {
-                lists_[i]->grid()->setTopRow(row);
+            if (row > 0)
                 included[i]->clear();
-            }
         } else {
             lists_[i]->restore(n);
         }
@@ -297,7 +285,7 @@ void frmFontesPolucArConsl::fillSteps()
     QList<QStringList> rows;
     for (const list::Step& s : steps_)
         rows.append({QString::number(s.nprocsident), s.name, QString::number(s.nprocs)});
-    fill(fgrProces, Processos, rows, false);
+    fill(*lists_[Processos], Processos, rows, false);
     fillSources();
 }
 
@@ -309,7 +297,7 @@ void frmFontesPolucArConsl::fillSources()
     for (const list::Source& s : sources_)
         rows.append({QString::number(s.cfonte), s.description, QString::number(s.nfonteident), cellText(s.hours),
                      cellText(s.days), cellText(s.chimney)});
-    fill(fgrFonte, Fontes, rows, !step);
+    fill(*lists_[Fontes], Fontes, rows, !step);
     fillDetails();
 }
 
@@ -328,28 +316,24 @@ void frmFontesPolucArConsl::fillDetails()
     QList<QStringList> rows;
     for (const list::Material& m : materials_)
         rows.append({QString::number(m.code), m.description, cellText(m.quantity), m.unitSymbol});
-    fill(fgrMatrl, Material, rows, !source);
+    fill(*lists_[Material], Material, rows, !source);
     rows.clear();
     for (const list::Pollutant& p : pollutants_)
         rows.append({QString::number(p.code), p.name, cellText(p.concentration), p.concentrationUnit,
                      cellText(p.concentrationUnitCode), list_rules::methodShown(p.method), cellText(p.rate),
                      p.rateUnit, cellText(p.rateUnitCode), QString()});
-    fill(fgrProcesPolnt, Poluentes, rows, !source);
+    fill(*lists_[Poluentes], Poluentes, rows, !source);
     rows.clear();
     for (const list::Equipment& e : equipment_)
         rows.append({QString::number(e.code), e.name, QString::number(e.sequence), e.repetition,
                      cellText(e.quantity)});
-    fill(fgrProcesECP, ECP, rows, !source);
+    fill(*lists_[ECP], ECP, rows, !source);
 }
 
 // Selecting a level by code runs its handling once, checked before or not.
 void frmFontesPolucArConsl::selectLevel(int chosen)
 {
-    for (QRadioButton* o : optOperacao)
-        o->blockSignals(true);
-    optOperacao[chosen]->setChecked(true);
-    for (QRadioButton* o : optOperacao)
-        o->blockSignals(false);
+    core::tickQuietly(optOperacao, chosen);
     optOperacao_Click();
 }
 

@@ -32,7 +32,8 @@ constexpr int kCols = 8;
 
 }  // namespace
 
-frmChamnConsl::frmChamnConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmChamnConsl"))
+frmChamnConsl::frmChamnConsl(core::Context& context)
+    : core::RecordListScreen(context, QStringLiteral("frmChamnConsl"))
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     setHelpTopic(QStringLiteral("04_fontes_de_poluicao_do_ar.htm"));
@@ -65,7 +66,8 @@ void frmChamnConsl::buildControls()
     fraPoluentes->hide();
     pollutants_ = new core::ListKit(*this, fgrPolnt, core::grid_keys::gLinhaGradeChamnPolnt);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
+    // The record commands stand a little closer than the kit's, uncaptioned,
+    // over the hidden options.
     Frame3 = form::frame(this, "Frame3", QString(), 100, 6600, 3375, 780);
     cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1245, 300, 870, 345);
@@ -79,22 +81,15 @@ void frmChamnConsl::buildControls()
     }
     optOperacao[0]->setChecked(true);
 
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    buildOperation(Operation::BackThenContinue);
     form::fitCaptions(this);
 
     tabOrder({cmdContinuar, cmdVoltar, cmdIncluir, cmdAlterar, cmdExcluir, fgrCham});
 
-    onClick(cmdIncluir, &frmChamnConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmChamnConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmChamnConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmChamnConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmChamnConsl::cmdVoltar_Click);
-    list_->onClick([this] { fgrCham_Click(); });
-    list_->onClickOffRows([this] { fgrCham_Click(); });
-    list_->onChoose([this] { fgrCham_DblClick(); });
+    wireCommands();
+    const auto anyChimney = [this] { return !empty(); };
+    focusCommandOnClick(*list_, anyChimney, true);
+    alterOrIncludeOnChoose(*list_, anyChimney);
     list_->setRowCommands({cmdAlterar, cmdExcluir});
     list_->updateCommands(false);
     connect(fgrCham, &platform::Grid::RowColChange, this,
@@ -170,25 +165,6 @@ const store::Chimney& frmChamnConsl::currentChimney() const
     if (!row)
         core::typeMismatch();
     return *row;
-}
-
-void frmChamnConsl::fgrCham_Click()
-{
-    optOperacao[0]->setChecked(true);
-    list_->updateCommands(!empty());
-    if (empty())
-        cmdIncluir->setFocus();
-    else
-        cmdAlterar->setFocus();
-}
-
-void frmChamnConsl::fgrCham_DblClick()
-{
-    optOperacao[0]->setChecked(true);
-    if (empty())
-        cmdIncluir_Click();
-    else
-        cmdAlterar_Click();
 }
 
 void frmChamnConsl::cmdIncluir_Click()

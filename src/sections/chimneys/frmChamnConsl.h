@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/screen.h"
+#include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/chimneys/chimneys_store.h"
 
 #include <QList>
 
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 namespace core {
@@ -22,7 +21,7 @@ namespace chimneys {
 
 // The chimneys of the open declaration, the first section of a full one:
 // where a chimney is entered, changed or deleted.
-class frmChamnConsl : public core::Screen {
+class frmChamnConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmChamnConsl(core::Context& ctx);
@@ -33,14 +32,7 @@ public:
     platform::Grid* fgrCham;
     QGroupBox* fraPoluentes;
     platform::Grid* fgrPolnt;  // never shown: what the deletion consults
-    QGroupBox* Frame3;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdExcluir;
     QList<QRadioButton*> optOperacao;  // hidden: the choice stays on "Chaminés"
-    QGroupBox* Frame4;
-    QPushButton* cmdVoltar;
-    QPushButton* cmdContinuar;
 
 protected:
     void Form_Activate() override;
@@ -55,14 +47,12 @@ private:
     // The chimney of the current row; a type mismatch when there is none.
     const store::Chimney& currentChimney() const;
 
-    void fgrCham_Click();
-    void fgrCham_DblClick();
-    void cmdIncluir_Click();
-    void cmdAlterar_Click();
-    void cmdExcluir_Click();
+    void cmdIncluir_Click() override;
+    void cmdAlterar_Click() override;
+    void cmdExcluir_Click() override;
     void Excluir_Chamine(qint32 nChamnExclusao);
-    void cmdContinuar_Click();
-    void cmdVoltar_Click();
+    void cmdContinuar_Click() override;
+    void cmdVoltar_Click() override;
 
     core::ListKit* list_ = nullptr;
     core::ListKit* pollutants_ = nullptr;
