@@ -234,7 +234,7 @@ void Pesquisar_Dicionario(Context& ctx, QLineEdit* txtPesquisa, QListWidget* lst
         ctx.gRsDicionario = std::make_shared<platform::Rows>(rows);
         lstPesquisa->clear();
         for (const platform::Row& row : rows)
-            AddItem(lstPesquisa, row.value(0).toString(), qint32(row.value(1).toLongLong()));
+            AddItem(lstPesquisa, row["NOME"].toString(), qint32(row["CODIGO"].toLongLong()));
     } catch (const std::exception&) {
         // The list keeps what it has; a failed search is no sign that nothing exists.
         return;

@@ -59,7 +59,7 @@ QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const std:
                                        : db.query(kTiposComPontosDaEmpresa, {code.nmuncp, code.nseqnc});
     QStringList kinds;
     for (const platform::Row& row : rows) {
-        const QString kind = row.value(0).toString().trimmed().toUpper();
+        const QString kind = row["IOUTRG"].toString().trimmed().toUpper();
         if (!kinds.contains(kind))
             kinds << kind;
     }

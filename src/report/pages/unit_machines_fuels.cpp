@@ -135,7 +135,7 @@ std::optional<QString> sigla(ReportBuild& b, const QVariant& codigo, const QStri
         b.falta(falta, codigo);
         return std::nullopt;
     }
-    return valueText(row->value(0));
+    return valueText((*row)["CSIGLAUNIDDMEDDA"]);
 }
 
 // A machine's power or capacity unit as it follows the number: "&nbsp;" and

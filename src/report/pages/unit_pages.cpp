@@ -105,7 +105,7 @@ QString procura_unid(ReportBuild& b, const QVariant& codigo)
         b.falta(QStringLiteral("Unidade de Medida Não Cadastrada no Dicionário de Unidade de Medida"), codigo);
         return {};
     }
-    return row->value(0).toString();
+    return (*row)["CSIGLAUNIDDMEDDA"].toString();
 }
 
 QString cont_br(const QString& texto, double n)
