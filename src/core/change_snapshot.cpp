@@ -1,5 +1,7 @@
 #include "core/change_snapshot.h"
 
+#include "core/edit_commands.h"
+
 #include "platform/masked_edit.h"
 
 #include <QAbstractButton>
@@ -102,14 +104,7 @@ void ChangeSnapshot::follow(const QWidget* field)
 
 bool ChangeSnapshot::apply(QAbstractButton* ok, QAbstractButton* cancel, QAbstractButton* close) const
 {
-    const bool c = changed();
-    if (ok)
-        ok->setEnabled(c);
-    if (cancel)
-        cancel->setEnabled(c);
-    if (close)
-        close->setEnabled(!c);
-    return c;
+    return EditCommands(ok, cancel, close).changed(changed());
 }
 
 }  // namespace core

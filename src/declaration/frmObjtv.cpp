@@ -199,8 +199,8 @@ void frmObjtv::buildControls()
     cmdOk = form::button(Frame21, "cmdOk", QStringLiteral("OK"), 150, 270, 1035, 375);
     cmdCancl = form::button(Frame21, "cmdCancl", QStringLiteral("Cancelar"), 1335, 270, 1035, 375);
     cmdfechr = form::button(Frame21, "cmdfechr", kFechar, 2520, 270, 1035, 375);
-    cmdOk->setEnabled(false);
-    cmdCancl->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(false);
 
     setTabOrder(txtCNAEbusca, cmdBusca);
     setTabOrder(cmdBusca, cmbCNAEbusca);
@@ -333,9 +333,7 @@ void frmObjtv::Form_Load()
     if (request) {
         bQuestExistente = true;
         cmdfechr->setText(kContinuar);
-        cmdfechr->setEnabled(true);
-        cmdOk->setEnabled(false);
-        cmdCancl->setEnabled(false);
+        commands_.changed(false);
         loadStoredRequest(*request);
     } else {
         for (int i = kLP; i <= kLO; ++i)
@@ -413,7 +411,7 @@ void frmObjtv::Form_Activate()
 
 void frmObjtv::fAlterou()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 int frmObjtv::selectedObjective() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/screen.h"
 
 #include <QList>
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<PurposeOptions> purposes_;
     std::unique_ptr<RequestSave> save_;
     core::DraftBinder<Answers> binder_;
+    core::EditCommands commands_;
     bool loading_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/declaration_key.h"
 #include "core/screen.h"
 #include "declaration/registration_records.h"
@@ -181,6 +182,7 @@ private:
 
     inline static const QString kSeasonal = QStringLiteral("SAZONAL");
     core::DraftBinder<registration_rules::Boxes> binder_;
+    core::EditCommands commands_;
     bool bInicialTomado = false;
 };
 

@@ -90,8 +90,8 @@ void frmQuest::buildControls()
     cmdOk = form::button(Frame21, "cmdOk", QStringLiteral("OK"), 240, 300, 870, 345);
     cmdCancl = form::button(Frame21, "cmdCancl", QStringLiteral("Cancelar"), 1320, 300, 870, 345);
     cmdfechr = form::button(Frame21, "cmdfechr", QStringLiteral("Fechar"), 2400, 300, 870, 345);
-    cmdOk->setEnabled(false);
-    cmdCancl->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(false);
 
     onClick(cmdOk, &frmQuest::cmdOk_Click);
     onClick(cmdCancl, &frmQuest::cmdCancl_Click);
@@ -173,16 +173,14 @@ void frmQuest::Form_Load()
     binder_.load([&](const QString& column) -> QVariant {
         return stored ? QVariant(stored->value(column.toInt())) : QVariant();
     });
-    cmdOk->setEnabled(false);
-    cmdCancl->setEnabled(false);
+    commands_.changed(false);
     cmdfechr->setText(QStringLiteral("Continuar"));
-    cmdfechr->setEnabled(true);
     binder_.snapshot().take();
 }
 
 void frmQuest::fAlterou()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 

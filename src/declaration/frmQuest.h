@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit_commands.h"
 #include "core/field_binder.h"
 #include "core/screen.h"
 #include "declaration/questionnaire_store.h"
@@ -54,6 +55,7 @@ private:
 
     QList<questionnaire_store::Question> questions_;
     core::FieldBinder binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace declaration

@@ -214,8 +214,8 @@ void frmQDXCadast::buildControls()
     cmkOk = form::button(this, "cmkOk", QStringLiteral("&Ok"), 8775, 7095, 900, 345);
     cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 9735, 7095, 900, 345);
     cmdfechar = form::button(this, "cmdfechar", QStringLiteral("Continua&r"), 10695, 7095, 900, 345);
-    cmkOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmkOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
 
     txtnmuncp = hidden(this, "txtnmuncp");
     txtnseqnc = hidden(this, "txtnseqnc");

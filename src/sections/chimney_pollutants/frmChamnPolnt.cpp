@@ -154,8 +154,8 @@ void frmChamnPolnt::buildControls()
     cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 150, 300, 945, 345);
     cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1230, 300, 945, 345);
     cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2310, 300, 945, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({txtdPolntConsl, lstdPolnt, txtqEmiss, txtqTempr, txtqVazao, optMontr, optnmontr, cmbPerdc, cmdOk,
@@ -320,9 +320,7 @@ void frmChamnPolnt::lstdPolnt_DblClick()
         box->setEnabled(false);
     if (const auto symbol = store::pollutantSymbol(ctx.db(), npolnt))
         txtcSiglaPolnt->setText(*symbol);
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    commands_.changed(true);
     txtqEmiss->setFocus();
 }
 
@@ -343,9 +341,7 @@ void frmChamnPolnt::Verificar_Alteracao()
     // the screen as changed.
     if (!activated_ || !binder_.snapshot().changed())
         return;
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    commands_.changed(true);
 }
 
 rules::Draft frmChamnPolnt::draft() const
@@ -417,9 +413,7 @@ void frmChamnPolnt::resetForNext()
     lstdPolnt->show();
     if (lstdPolnt->count() > 0)
         lstdPolnt->setCurrentRow(0);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    commands_.changed(false);
     binder_.snapshot().take();
     txtdPolntConsl->setFocus();
 }

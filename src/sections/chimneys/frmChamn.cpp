@@ -115,8 +115,8 @@ void frmChamn::buildControls()
     cmdOk = form::button(this, "cmdOk", QStringLiteral("&Ok"), 6000, 2700, 1170, 375);
     cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 7335, 2700, 1170, 375);
     cmdfechar = form::button(this, "cmdfechar", QStringLiteral("&Fechar"), 8670, 2700, 1170, 375);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt, txtqTempr, txtqVazao, cmdOk,
@@ -208,13 +208,6 @@ void frmChamn::enableGeometry(bool enabled)
         box->setEnabled(enabled);
 }
 
-void frmChamn::setCommands(bool changed)
-{
-    cmdOk->setEnabled(changed);
-    cmdCancelar->setEnabled(changed);
-    cmdfechar->setEnabled(!changed);
-}
-
 bool frmChamn::txtnChamnIdent_Validate()
 {
     if (txtnChamnIdent->text().isEmpty())
@@ -222,7 +215,7 @@ bool frmChamn::txtnChamnIdent_Validate()
     if (!passes(rules::numberLeft(txtnChamnIdent->text())))
         return false;
     enableGeometry(true);
-    setCommands(true);
+    commands_.changed(true);
     return true;
 }
 
@@ -255,7 +248,7 @@ bool frmChamn::txtqdiamt_Validate()
 void frmChamn::Verificar_Alteracao()
 {
     if (ctx.gOperacao == rules::kAlterar && binder_.snapshot().changed())
-        setCommands(true);
+        commands_.changed(true);
 }
 
 void frmChamn::cmdOk_Click()
@@ -285,7 +278,7 @@ void frmChamn::Incluir_Chamine(const rules::Draft& d)
         const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
         ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
     }
-    setCommands(false);
+    commands_.changed(false);
     core::Limpar_Textos(this);
     enableGeometry(false);
     if (ctx.gResposta.value<Answer>() == Answer::No) {
@@ -303,7 +296,7 @@ void frmChamn::Alterar_Chamine(const rules::Draft& d)
                         core::Success::Alterado);
     // A refused or failed save stays open with what was typed, until a
     // field is left changed again.
-    setCommands(false);
+    commands_.changed(false);
     if (ok)
         cmdfechar_Click();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/chimneys/chimneys_rules.h"
@@ -53,7 +54,6 @@ private:
     bool placeholder() const;
     // The geometry boxes, which only a number accepted lets the user type.
     void enableGeometry(bool enabled);
-    void setCommands(bool changed);
 
     bool txtnChamnIdent_Validate();
     void txtnChamnIdent_LostFocus();
@@ -65,6 +65,7 @@ private:
     void cmdfechar_Click();
 
     core::DraftBinder<rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace chimneys

@@ -173,8 +173,8 @@ void frminvaguap::buildControls()
     cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancl = form::button(Frame1, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechr = form::button(Frame1, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancl->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(false);
     form::fitCaptions(this);
     // Both concentration headings as the narrower room left the first.
     headingFinal_->setFont(headingBruta_->font());
@@ -474,7 +474,7 @@ void frminvaguap::Form_Activate()
     binder_.compareOnly(compared);
     binder_.snapshot().take();
     snapshotTaken_ = true;
-    applyUnchanged(true);
+    commands_.changed(false);
     if (ctx.gOperacao == rules::kAlterar) {
         cmdCadastrarParametro->hide();
         if (pnldpolnt->isEnabled())
@@ -665,14 +665,7 @@ void frminvaguap::Verificar_Alteracao()
     // The opener's fill, before the activation, leaves the commands alone.
     if (ctx.gOperacao == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
         return;
-    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
-}
-
-void frminvaguap::applyUnchanged(bool unchanged)
-{
-    cmdOk->setEnabled(!unchanged);
-    cmdCancl->setEnabled(!unchanged);
-    cmdfechr->setEnabled(unchanged);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 rules::Draft frminvaguap::draft() const
@@ -796,7 +789,7 @@ void frminvaguap::prepareNext()
     txtUnid->clear();
     showPollutants();
     txtPol->setFocus();
-    applyUnchanged(true);
+    commands_.changed(false);
 }
 
 void frminvaguap::cmdfechr_Click()

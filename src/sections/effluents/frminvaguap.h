@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/pollutant_rules.h"
@@ -123,7 +124,6 @@ private:
     void TXTQEXPNTCONCNFINAL_LostFocus();
     void answerChosen();
     void Verificar_Alteracao();
-    void applyUnchanged(bool unchanged);
     void focusOkOrClose(bool orClose);
 
     pollutant_rules::Draft draft() const;
@@ -139,6 +139,7 @@ private:
     EffluentTask task_;
     QString target_;
     core::DraftBinder<pollutant_rules::Draft> binder_;
+    core::EditCommands commands_;
     bool snapshotTaken_ = false;
     QWidget* leavingFinalFor_ = nullptr;
     bool pickingUnit_ = false;  // the picker is setting the final unit

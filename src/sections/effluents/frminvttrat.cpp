@@ -89,8 +89,8 @@ void frminvttrat::buildControls()
     cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancl = form::button(fraOperacao, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechr = form::button(fraOperacao, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancl->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({txtTrat, lstTrat, txtNTRATM, txtDTRATM, TXTNSEQNCTRATM, TXTSREPTCTRATM, cmdOk, cmdCancl, cmdfechr,
@@ -244,7 +244,7 @@ void frminvttrat::Form_Activate()
 
 void frminvttrat::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void frminvttrat::Limpar_Campos()

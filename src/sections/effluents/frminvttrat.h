@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/treatment_rules.h"
@@ -90,6 +91,7 @@ private:
     EffluentKey effluent_;
     TreatmentKey treatment_;
     core::DraftBinder<treatment_rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace effluents

@@ -81,6 +81,7 @@ void frmMontrConsl::buildControls()
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1320, 300, 870, 345);
     cmdOk = form::button(Frame3, "cmdOk", QStringLiteral("&OK"), 2400, 300, 870, 345);
     cmdCancelar = form::button(Frame3, "cmdCancelar", QStringLiteral("&Cancelar"), 3480, 300, 870, 345);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar);
 
     Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
     form::captionStyle(Frame4, highlight, 8.25, false);
@@ -126,8 +127,7 @@ void frmMontrConsl::setViewing(bool sgaStored)
 {
     cmdIncluir->setEnabled(!sgaStored);
     cmdAlterar->setEnabled(sgaStored);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_.changed(false);
     cmdVoltar->setEnabled(true);
     cmdContinuar->setEnabled(true);
     fraSGA->setEnabled(false);
@@ -166,8 +166,7 @@ void frmMontrConsl::beginEdit(const QString& operacao)
     cmdAlterar->setEnabled(false);
     cmdVoltar->setEnabled(false);
     cmdContinuar->setEnabled(false);
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
+    commands_.changed(true);
     fraSGA->setEnabled(true);
     chkSGA[0]->setFocus();
 }

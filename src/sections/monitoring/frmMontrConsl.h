@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/monitoring/question_rules.h"
@@ -59,6 +60,8 @@ private:
     void cmdCancelar_Click();
     void cmdContinuar_Click();
     void cmdVoltar_Click();
+
+    core::EditCommands commands_;
 };
 
 }  // namespace monitoring

@@ -145,8 +145,8 @@ void frmMontrEmiss::buildControls()
     cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({cmbUnidd, cmbDespj, cmbID, txtqVazao, cmbChamn, txtAltra, txtDiamt, txtUTMN, txtUTME, cmbPolnt,
@@ -283,19 +283,12 @@ void frmMontrEmiss::Carrega_MontrParmt()
 void frmMontrEmiss::cmbPerdc_Click()
 {
     if (cmbPerdc->currentIndex() >= 0)
-        commands(true);
+        commands_.changed(true);
 }
 
 void frmMontrEmiss::fAlterou()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
-}
-
-void frmMontrEmiss::commands(bool changed)
-{
-    cmdOk->setEnabled(changed);
-    cmdCancelar->setEnabled(changed);
-    cmdfechar->setEnabled(!changed);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 bool frmMontrEmiss::prepare(const MonitoringTask& task)
@@ -428,7 +421,7 @@ void frmMontrEmiss::include(const PointKey& point)
         cmbPerdc->setCurrentIndex(-1);
         cmbPolnt->setFocus();
     } else {
-        commands(false);
+        commands_.changed(false);
     }
 }
 
@@ -459,7 +452,7 @@ void frmMontrEmiss::alter(const std::function<void()>& write)
         return;
     inform(QStringLiteral("Alterado com Sucesso."));
     ctx.gResposta = QVariant::fromValue(Answer::Ok);
-    commands(false);
+    commands_.changed(false);
 }
 
 void frmMontrEmiss::cmdCancelar_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/monitoring/edit_task.h"
 #include "sections/monitoring/editor_rules.h"
@@ -80,10 +81,10 @@ private:
 
     void include(const PointKey& point);
     void alter(const std::function<void()>& write);
-    void commands(bool changed);
     void backToList();
 
     core::DraftBinder<editor_rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace monitoring

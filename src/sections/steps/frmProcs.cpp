@@ -120,8 +120,8 @@ void frmProcs::buildControls()
     cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 975, 345);
     cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1170, 300, 975, 345);
     cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2220, 300, 975, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({txtnProcsIdent, txtdProcs, txtdProcsCompl, cmdOk, cmdCancelar, cmdfechar, txtdProces,
@@ -269,7 +269,7 @@ void frmProcs::Form_Activate()
     }
     // The screen opens unchanged, whatever a field entered before did.
     binder_.snapshot().take();
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void frmProcs::OptPesquisa_Click(int index)
@@ -362,14 +362,12 @@ void frmProcs::afterChoice()
     if (!including())
         return;
     fraProces1->setEnabled(true);
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    commands_.changed(true);
 }
 
 void frmProcs::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void frmProcs::cmdOk_Click()

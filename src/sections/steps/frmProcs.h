@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/steps/steps_rules.h"
@@ -90,6 +91,7 @@ private:
     void cmdfechar_Click();
 
     core::DraftBinder<rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace steps

@@ -72,8 +72,8 @@ void frmUniddProdt::buildControls()
     cmdOk = form::button(this, "cmdOk", QStringLiteral("&Ok"), 4440, 1860, 1170, 375);
     cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5775, 1860, 1170, 375);
     cmdfechar = form::button(this, "cmdfechar", QStringLiteral("&Fechar"), 7110, 1860, 1170, 375);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({txtnUniddProdt, txtdUniddProdt, optUnidd[0], optUnidd[1], cmdOk, cmdCancelar, cmdfechar});
@@ -145,7 +145,7 @@ void frmUniddProdt::Exibir(const store::Unit& unit)
 
 void frmUniddProdt::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void frmUniddProdt::cmdOk_Click()

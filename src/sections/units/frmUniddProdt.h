@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/units/units_rules.h"
@@ -54,6 +55,7 @@ private:
     void cmdfechar_Click();
 
     core::DraftBinder<rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace units

@@ -143,6 +143,7 @@ void DestinationScreen::buildControls()
     txtcuniddmedda1->hide();
 
     buildCommands(this, "fraComandos", 6690, 6180, {&cmdOk, &cmdCancelar, &cmdfechar});
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     tabOrder({txtRes, lstRes, txtqresduarmzn, Txtqutmn, Txtqutme, cmdOk, cmdCancelar, cmdfechar});
@@ -196,10 +197,7 @@ void DestinationScreen::connectRules()
         const QString column = entry.second;
         core::followTyping(entry.first, {[this, column] { return altering() && binder_.changed(column); },
                                  [this] { return cmdOk->isEnabled(); },
-                                 [this](bool on) {
-                                     cmdOk->setEnabled(on);
-                                     cmdCancelar->setEnabled(on);
-                                 }});
+                                 [this](bool on) { commands_.typed(on); }});
     }
 }
 
@@ -255,7 +253,7 @@ void DestinationScreen::Form_Activate()
         txtqresduarmzn->setFocus();
     }
     if (kind_.storage)
-        offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
+        commands_.changed(false);
     if (including())
         txtRes->setFocus();
 }
@@ -294,7 +292,7 @@ bool DestinationScreen::quantityLeaves(QWidget* next)
 // Once changed the alter stays changed, even back at the old values.
 void DestinationScreen::changed()
 {
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
+    commands_.changed(true);
 }
 
 void DestinationScreen::cmdOk_Click()
@@ -357,7 +355,7 @@ void DestinationScreen::Limpar_Campos()
     }
     if (lstRes->count() > 0)
         lstRes->setCurrentRow(0);
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
+    commands_.changed(false);
 }
 
 void DestinationScreen::cmdfechar_Click()

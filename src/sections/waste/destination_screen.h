@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/waste/destination_rules.h"
 #include "sections/waste/destination_store.h"
@@ -101,6 +102,7 @@ private:
 
     HandedWaste handed_;
     core::DraftBinder<destination_rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace waste

@@ -106,6 +106,7 @@ void frmResduCompl::buildControls()
     limitStored(txtkaspct, 255);
 
     buildCommands(this, "Frame1", 8190, 6480, {&cmdOk, &cmdCancelar, &cmdfechar});
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     tabOrder({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct, cmdOk, cmdCancelar, cmdfechar, cbocio});
@@ -174,7 +175,7 @@ void frmResduCompl::Form_Activate()
         });
     }
     binder_.snapshot().take();
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
+    commands_.changed(false);
     txtkresduorign->setFocus();
 }
 
@@ -189,7 +190,7 @@ void frmResduCompl::cbocio_LostFocus()
 {
     if (cbocio->currentText().isEmpty() || txtkresduorign->toPlainText().trimmed().isEmpty())
         return;
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
+    commands_.changed(true);
 }
 
 bool frmResduCompl::required()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
 #include "sections/waste/waste_rules.h"
@@ -61,6 +62,7 @@ private:
     qint32 unit_ = 0;
     WasteKey waste_;
     core::DraftBinder<waste_rules::Complement> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace waste

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/declaration_key.h"
+#include "core/edit_commands.h"
 #include "core/errors.h"
 #include "core/navigator.h"
 #include "core/screen.h"
@@ -90,9 +91,7 @@ bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& 
 
 void offerSave(const std::array<QPushButton*, 3>& commands, bool somethingToSave)
 {
-    commands[0]->setEnabled(somethingToSave);
-    commands[1]->setEnabled(somethingToSave);
-    commands[2]->setEnabled(!somethingToSave);
+    core::EditCommands(commands[0], commands[1], commands[2]).changed(somethingToSave);
 }
 
 bool newDestination(core::Screen* screen, bool alreadyThere, const QString& message, QLineEdit* search)

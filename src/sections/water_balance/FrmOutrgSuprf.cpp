@@ -103,8 +103,8 @@ void FrmOutrgSuprf::buildControls()
     cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({Txtnlocal, Txtnoutrg, mskaoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,
@@ -195,7 +195,7 @@ void FrmOutrgSuprf::Form_Activate()
 
 void FrmOutrgSuprf::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 rules::Draft FrmOutrgSuprf::draft() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/water_balance/edit_task.h"
 #include "sections/water_balance/grant_point_rules.h"
@@ -66,6 +67,7 @@ private:
 
     grant_point_rules::Operation operation_;
     core::DraftBinder<grant_point_rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace water_balance

@@ -193,6 +193,7 @@ void frmBalancHidrc::buildControls()
     cmdExclr = form::button(fraBalanco, "cmdExclr", QStringLiteral("&Excluir"), 2140, 300, 870, 345);
     cmdOk = form::button(fraBalanco, "cmdOk", QStringLiteral("&OK"), 3150, 300, 870, 345);
     cmdCancl = form::button(fraBalanco, "cmdCancl", QStringLiteral("Cancelar"), 4160, 300, 960, 345);
+    commands_ = core::EditCommands(cmdOk, cmdCancl);
     fraOperacao = form::frame(this, "fraOperacao", QStringLiteral("Operação"), 8880, 8400, 2100, 780);
     form::captionStyle(fraOperacao, highlight, 8.25, false);
     cmdVoltr = form::button(fraOperacao, "cmdVoltr", QStringLiteral("&Voltar"), 120, 300, 870, 345);
@@ -218,7 +219,7 @@ void frmBalancHidrc::buildControls()
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // The commands as the screen is created; the load enables the balance's own.
-    setCommands(false, false, false, false, false, true, true);
+    setCommands(false, false, false, false, true, true);
     onClick(cmdInclr, &frmBalancHidrc::cmdInclr_Click);
     onClick(cmdAltrr, &frmBalancHidrc::cmdAltrr_Click);
     onClick(cmdExclr, &frmBalancHidrc::cmdExclr_Click);
@@ -333,9 +334,9 @@ void frmBalancHidrc::Form_Load()
     Carrega_Balanco();
     Habilitar_Balanco(false);
     if (fBalanco)
-        setCommands(false, true, true, false, false, true, true);
+        setCommands(false, true, true, false, true, true);
     else
-        setCommands(true, false, false, false, false, true, true);
+        setCommands(true, false, false, false, true, true);
 }
 
 void frmBalancHidrc::Form_Unload()
@@ -440,14 +441,12 @@ bool frmBalancHidrc::descriptionLeft(QComboBox* left)
     return !here;
 }
 
-void frmBalancHidrc::setCommands(bool incluir, bool alterar, bool excluir, bool ok, bool cancelar, bool voltar,
-                                 bool continuar)
+void frmBalancHidrc::setCommands(bool incluir, bool alterar, bool excluir, bool editing, bool voltar, bool continuar)
 {
     cmdInclr->setEnabled(incluir);
     cmdAltrr->setEnabled(alterar);
     cmdExclr->setEnabled(excluir);
-    cmdOk->setEnabled(ok);
-    cmdCancl->setEnabled(cancelar);
+    commands_.changed(editing);
     cmdVoltr->setEnabled(voltar);
     cmdContn->setEnabled(continuar);
 }
@@ -455,7 +454,7 @@ void frmBalancHidrc::setCommands(bool incluir, bool alterar, bool excluir, bool 
 void frmBalancHidrc::cmdInclr_Click()
 {
     sModo = kIncluir;
-    setCommands(false, false, false, true, true, false, false);
+    setCommands(false, false, false, true, false, false);
     Habilitar_Balanco(true);
     if (const std::optional<double> flow = store::sanitaryFlow(ctx.db(), core::openDeclarationKey(ctx).code)) {
         txtqmedia[kUsoSanitario]->setText(rules::twoDecimals(1.25 * *flow));
@@ -469,7 +468,7 @@ void frmBalancHidrc::cmdInclr_Click()
 void frmBalancHidrc::cmdAltrr_Click()
 {
     sModo = kAlterar;
-    setCommands(false, false, false, true, true, false, false);
+    setCommands(false, false, false, true, false, false);
     Habilitar_Balanco(true);
     txtqmedia[0]->setFocus();
 }
@@ -477,7 +476,7 @@ void frmBalancHidrc::cmdAltrr_Click()
 void frmBalancHidrc::cmdExclr_Click()
 {
     sModo = kExcluir;
-    setCommands(false, false, false, true, true, false, false);
+    setCommands(false, false, false, true, false, false);
     cmdCancl->setFocus();
 }
 
@@ -485,13 +484,13 @@ void frmBalancHidrc::cmdCancl_Click()
 {
     if (sModo == kIncluir) {
         Limpar_Balanco();
-        setCommands(true, false, false, false, false, true, true);
+        setCommands(true, false, false, false, true, true);
     } else if (sModo == kAlterar) {
         Limpar_Balanco();
         Carrega_Balanco();
-        setCommands(false, true, true, false, false, true, true);
+        setCommands(false, true, true, false, true, true);
     } else if (sModo == kExcluir) {
-        setCommands(false, true, true, false, false, true, true);
+        setCommands(false, true, true, false, true, true);
     }
     Habilitar_Balanco(false);
     cmdContn->setFocus();
@@ -571,7 +570,7 @@ bool frmBalancHidrc::saveBalance(bool replace)
     if (!replace)
         inform(QStringLiteral("Incluído com Sucesso"));
     fBalanco = true;
-    setCommands(false, true, true, false, false, true, true);
+    setCommands(false, true, true, false, true, true);
     return true;
 }
 
@@ -583,7 +582,7 @@ bool frmBalancHidrc::deleteBalance()
                                 : QString();
     if (!ask(warning + QStringLiteral("Confirma a Exclusão dos Dados \n\rdo Balanço Hídrico ?"), Icon::Question,
              Answer::No)) {
-        setCommands(cmdInclr->isEnabled(), true, true, false, false, true, true);
+        setCommands(cmdInclr->isEnabled(), true, true, false, true, true);
         return true;
     }
     // The grant points stay until the screen is left, when the flags drop those
@@ -592,7 +591,7 @@ bool frmBalancHidrc::deleteBalance()
         return false;
     fBalanco = false;
     Limpar_Balanco();
-    setCommands(true, false, false, false, false, true, true);
+    setCommands(true, false, false, false, true, true);
     return true;
 }
 

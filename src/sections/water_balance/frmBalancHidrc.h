@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/water_balance/balance_check.h"
@@ -55,7 +56,7 @@ private:
     QWidget* fieldAt(const Target& target) const;
     QLineEdit* flowBox(Column column, int row) const;
 
-    void setCommands(bool incluir, bool alterar, bool excluir, bool ok, bool cancelar, bool voltar, bool continuar);
+    void setCommands(bool incluir, bool alterar, bool excluir, bool editing, bool voltar, bool continuar);
     void cmdInclr_Click();
     void cmdAltrr_Click();
     void cmdExclr_Click();
@@ -93,6 +94,7 @@ private:
     QPushButton* cmdCancl = nullptr;
     QPushButton* cmdVoltr = nullptr;
     QPushButton* cmdContn = nullptr;
+    core::EditCommands commands_;
 
     bool fBalanco = false;
     QString sModo;
