@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
@@ -75,9 +76,7 @@ private:
     core::DeclarationKey key() const;
     qint32 unit() const;
 
-    void OptPesquisa_Click(int index);
     void txtdProces_KeyPress(qint16& KeyAscii);
-    void keywordSearch();
     void lstdProces_DblClick();
     void lstdProces2_DblClick();
     // After a choice, accepted or refused: the step can be saved.
@@ -90,6 +89,7 @@ private:
     void cmdfechar_Click();
 
     core::DraftBinder<rules::Draft> binder_;
+    core::DictionarySearchBox dictionary_;
 };
 
 }  // namespace steps
