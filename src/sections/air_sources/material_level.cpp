@@ -1,7 +1,6 @@
 #include "sections/air_sources/material_level.h"
 
 #include "core/context.h"
-#include "core/dictionary_search.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -103,11 +102,24 @@ void MaterialLevel::connect()
     fields.onLeave(txtdMatriPrima, [this] { checkChange(); });
     fields.onLeave(txtcSiglaUnidd, [this] { checkChange(); });
 
-    for (int i = 0; i < 2; ++i)
-        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    // Only a registration hides the search box; the new material's
+    // description starts as the word searched, a picked one keeps its name.
+    core::DictionarySearchBox::Options search;
+    search.kind = kTipoPesquisa;
+    search.busyCursor = false;
+    search.keywordList = core::DictionarySearchBox::KeywordList::Instead;
+    search.focus = core::DictionarySearchBox::Focus::WhenShown;
+    search.shownForQuick = {fraPesquisa};
+    search.cleared = {txtdMatriPrima};
+    search.after = [this](const core::DictionarySearchBox::Searched& s) {
+        if (s.boxHidden && !txtcmatriprima->text().isEmpty())
+            txtdMatriPrima->setText(s.kept);
+    };
+    dictionary_.connect(screen, {OptPesquisa, txtPesquisa, lblMsgMatriPrima, lstdMatriPrima, lstdMatriPrima2},
+                        search);
     fields.rule(txtPesquisa, {[this] { txtPesquisa->clear(); }, {}, [this] {
                                   if (OptPesquisa[1]->isChecked())
-                                      core::handled(ctx, [this] { keywordSearch(); });
+                                      core::handled(ctx, [this] { dictionary_.searchKeyword(); });
                               }});
     QObject::connect(txtPesquisa, &QLineEdit::textChanged, &screen, [this] {
         if (OptPesquisa[0]->isChecked() && !lstdMatriPrima2->isVisible())
@@ -198,41 +210,6 @@ void MaterialLevel::activate(bool include)
         (txtdMatriPrima->isEnabled() ? txtdMatriPrima : txtPesquisa)->setFocus();
     else
         AirLevel::activate(include);
-}
-
-void MaterialLevel::OptPesquisa_Click(int index)
-{
-    ctx.gTipoPesquisa = kTipoPesquisa;
-    if (index == 1) {
-        lblMsgMatriPrima->setText(core::kHintKeyword);
-        lstdMatriPrima->hide();
-        lstdMatriPrima2->clear();
-        lstdMatriPrima2->show();
-    } else {
-        lblMsgMatriPrima->setText(core::kHintQuick);
-        lstdMatriPrima2->hide();
-        lstdMatriPrima->show();
-        fraPesquisa->show();
-    }
-    txtdMatriPrima->clear();
-    txtPesquisa->clear();
-    if (txtPesquisa->isVisible())
-        txtPesquisa->setFocus();
-}
-
-void MaterialLevel::keywordSearch()
-{
-    const QString keyword = txtPesquisa->text();
-    const QString kept = keyword.trimmed().isEmpty() ? QString() : keyword;
-    ctx.gTipoPesquisa = kTipoPesquisa;
-    const bool searching = !txtPesquisa->isHidden();
-    core::Pesquisar_Dicionario(ctx, txtPesquisa, lstdMatriPrima2);
-    // Only a registration hides the search box; the new material's
-    // description starts as the word searched, a picked one keeps its name.
-    if (searching && txtPesquisa->isHidden() && !txtcmatriprima->text().isEmpty())
-        txtdMatriPrima->setText(kept);
-    if (lstdMatriPrima2->count() > 0)
-        lblMsgMatriPrima->setText(core::kHintKeywordFound);
 }
 
 void MaterialLevel::chooseMaterial(QListWidget* list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary_search_box.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/air_level.h"
 
@@ -32,8 +33,6 @@ public:
 private:
     void Carrega_Material();
     void Carrega_Unidade();
-    void OptPesquisa_Click(int index);
-    void keywordSearch();
     void chooseMaterial(QListWidget* list);
     bool quantityLeaves(QWidget* next);
     void chooseUnit();
@@ -60,6 +59,7 @@ private:
     QLabel* lblMsgUniddMedda = nullptr;
     QLineEdit* txtPesquisa_Medidas = nullptr;
     QListWidget* lstUniddMedda = nullptr;
+    core::DictionarySearchBox dictionary_;
 };
 
 }  // namespace air_sources

@@ -4,7 +4,7 @@
 #include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
-#include "core/dictionary_search.h"
+#include "core/dictionary_search_box.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -243,8 +243,10 @@ void frmMaqnsEqptos::connectRules()
     });
 
     // The equipment search.
-    for (int i = 0; i < 2; ++i)
-        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    core::DictionarySearchBox::Options search;
+    search.kind = QStringLiteral("MaqnsEqupm");
+    search.refill = [this] { Carga_MaqnsEqupm(); };
+    dictionary_.connect(*this, {OptPesquisa, txtdMaqEquConsl, lblMsgMaqnaEqupm, lstdMaqEqu, lstdMaqEqu}, search);
     connect(txtdMaqEquConsl, &QLineEdit::textChanged, this, [this] {
         if (OptPesquisa[0]->isChecked())
             core::Localizar_Lista(txtdMaqEquConsl, lstdMaqEqu);
@@ -261,7 +263,7 @@ void frmMaqnsEqptos::connectRules()
     });
     fields().onLeave(txtdMaqEquConsl, [this] {
         if (OptPesquisa[1]->isChecked())
-            keywordSearch();
+            dictionary_.searchKeyword();
     });
     connect(lstdMaqEqu, &QListWidget::itemDoubleClicked, this,
             [this] { core::handled(ctx, [this] { lstdMaqEqu_DblClick(); }); });
@@ -390,22 +392,6 @@ void frmMaqnsEqptos::Verificar_Alteracao()
     binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
 }
 
-void frmMaqnsEqptos::OptPesquisa_Click(int index)
-{
-    platform::WaitCursor wait;
-    ctx.gTipoPesquisa = QStringLiteral("MaqnsEqupm");
-    lstdMaqEqu->clear();
-    if (index == 0) {
-        lblMsgMaqnaEqupm->setText(core::kHintQuick);
-        Carga_MaqnsEqupm();
-    } else {
-        lblMsgMaqnaEqupm->setText(core::kHintKeyword);
-    }
-    txtdMaqEquConsl->clear();
-    if (txtdMaqEquConsl->isEnabled() && txtdMaqEquConsl->isVisible())
-        txtdMaqEquConsl->setFocus();
-}
-
 void frmMaqnsEqptos::txtdMaqEquConsl_KeyPress()
 {
     if (OptPesquisa[0]->isChecked()) {
@@ -413,15 +399,7 @@ void frmMaqnsEqptos::txtdMaqEquConsl_KeyPress()
         return;
     }
     txtdFonte->setText(txtdMaqEquConsl->text());
-    keywordSearch();
-}
-
-void frmMaqnsEqptos::keywordSearch()
-{
-    ctx.gTipoPesquisa = QStringLiteral("MaqnsEqupm");
-    core::Pesquisar_Dicionario(ctx, txtdMaqEquConsl, lstdMaqEqu);
-    if (lstdMaqEqu->count() > 0)
-        lblMsgMaqnaEqupm->setText(core::kHintKeywordFound);
+    dictionary_.searchKeyword();
 }
 
 void frmMaqnsEqptos::lstdMaqEqu_DblClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/screen.h"
 #include "core/section_header.h"
@@ -82,9 +83,7 @@ private:
     bool including() const;
 
     void Verificar_Alteracao();
-    void OptPesquisa_Click(int index);
     void txtdMaqEquConsl_KeyPress();
-    void keywordSearch();
     void lstdMaqEqu_DblClick();
 
     void openUnitList(const QString& which);
@@ -99,6 +98,7 @@ private:
     void cmdfechar_Click();
 
     core::DraftBinder<rules::Draft> binder_;
+    core::DictionarySearchBox dictionary_;
     QString activeList_;       // rules::kPotencia, rules::kCapacidade or empty
     QString shownDescription_;  // the description when an alteration began
     QWidget* alterFocus_ = nullptr;

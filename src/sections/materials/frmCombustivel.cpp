@@ -2,7 +2,6 @@
 
 #include "core/context.h"
 #include "core/declaration_key.h"
-#include "core/dictionary_search.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -260,7 +259,13 @@ void frmCombustivel::connectFuel()
 
 void frmCombustivel::connectSearch()
 {
-    ItemEditor::connectSearch({lblMsgCombs, lstdCombs, lstdcombs2, lstEstcgCombs, QStringLiteral("Combs")});
+    core::DictionarySearchBox::Options search;
+    search.kind = QStringLiteral("Combs");
+    search.after = [this](const core::DictionarySearchBox::Searched& s) {
+        if (!txtnCombs->text().isEmpty())
+            txtdCombs->setText(s.kept);
+    };
+    ItemEditor::connectSearch({lblMsgCombs, lstdCombs, lstdcombs2, lstEstcgCombs, search});
 }
 
 void frmCombustivel::connectUnits()
@@ -395,16 +400,6 @@ void frmCombustivel::Form_Activate()
 void frmCombustivel::showUnitChooser(bool shown)
 {
     showAll({txtdUniddMedda, lblMsgUniddMedda, lstdUniddMedda}, shown);
-}
-
-void frmCombustivel::keywordSearch()
-{
-    const QString kept = txtPesquisa->text().trimmed().isEmpty() ? QString() : txtPesquisa->text();
-    ctx.gTipoPesquisa = QStringLiteral("Combs");
-    core::Pesquisar_Dicionario(ctx, txtPesquisa, lstdcombs2);
-    if (!txtnCombs->text().isEmpty())
-        txtdCombs->setText(kept);
-    keywordSearched();
 }
 
 void frmCombustivel::lstdCombs_DblClick()

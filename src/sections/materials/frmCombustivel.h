@@ -76,7 +76,6 @@ private:
     storage::Owner owner() const override;
     void showUnitChooser(bool shown);
 
-    void keywordSearch() override;
     void chooseQuick() override { lstdCombs_DblClick(); }
     void chooseKeyword() override { lstdcombs2_DblClick(); }
     void lstdCombs_DblClick();

@@ -2,7 +2,6 @@
 
 #include "core/context.h"
 #include "core/declaration_key.h"
-#include "core/dictionary_search.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -183,7 +182,16 @@ void frmMateriaPrima::connectMaterial()
 {
     for (QLineEdit* box : {txtdMatriPrima, txtPesquisa_Medidas})
         core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
-    connectSearch({lblMsgMatriPrima, lstdMatriPrima, lstdMatriPrima2, lstEstcg, QStringLiteral("MatriPrima")});
+    // A newly registered material's description starts as the keyword.
+    core::DictionarySearchBox::Options search;
+    search.kind = QStringLiteral("MatriPrima");
+    search.skipBlank = true;
+    search.before = [this](const core::DictionarySearchBox::Searched&) { ctx.gNovoCodigo = 0; };
+    search.after = [this](const core::DictionarySearchBox::Searched& s) {
+        if (ctx.gNovoCodigo != 0 && !txtcmatriprima->text().isEmpty())
+            txtdMatriPrima->setText(s.keyword);
+    };
+    connectSearch({lblMsgMatriPrima, lstdMatriPrima, lstdMatriPrima2, lstEstcg, search});
 
     fields().add(txtdMatriPrima, [this](QWidget* next) {
         if (next == cmdCancelar)
@@ -384,20 +392,6 @@ void frmMateriaPrima::Form_Activate()
             txtqCapcdNomnl->setFocus();
         }
     }
-}
-
-void frmMateriaPrima::keywordSearch()
-{
-    const QString keyword = txtPesquisa->text();
-    if (core::trimBlanks(keyword).isEmpty())
-        return;
-    ctx.gTipoPesquisa = QStringLiteral("MatriPrima");
-    ctx.gNovoCodigo = 0;
-    core::Pesquisar_Dicionario(ctx, txtPesquisa, lstdMatriPrima2);
-    // A newly registered material's description starts as the keyword.
-    if (ctx.gNovoCodigo != 0 && !txtcmatriprima->text().isEmpty())
-        txtdMatriPrima->setText(keyword);
-    keywordSearched();
 }
 
 void frmMateriaPrima::chooseMaterial(QListWidget* list)

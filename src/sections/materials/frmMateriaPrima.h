@@ -73,7 +73,6 @@ private:
     void Exibir_MatriPrima(qint64 code);
     void Exibir_Estocagem(qint64 code, qint32 form, qint32 ident);
 
-    void keywordSearch() override;
     void chooseQuick() override { chooseMaterial(lstdMatriPrima); }
     void chooseKeyword() override { chooseMaterial(lstdMatriPrima2); }
     void chooseMaterial(QListWidget* list);

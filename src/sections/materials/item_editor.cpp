@@ -1,7 +1,6 @@
 #include "sections/materials/item_editor.h"
 
 #include "core/context.h"
-#include "core/dictionary_search.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -72,8 +71,8 @@ void ItemEditor::buildStorageEditor(StorageEditor::Variant variant, QListWidget*
 void ItemEditor::connectSearch(const Search& search)
 {
     search_ = search;
-    for (int i = 0; i < 2; ++i)
-        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    dictionary_.connect(*this, {OptPesquisa, txtPesquisa, search.hint, search.quick, search.keyword},
+                        search.dictionary);
     core::onKeyPress(txtPesquisa, [](qint16& key) { core::Troca_Apostrofo(key); });
     fields().onEnter(txtPesquisa, [this] { txtPesquisa->clear(); });
     connect(txtPesquisa, &QLineEdit::textChanged, this, [this] {
@@ -94,7 +93,7 @@ void ItemEditor::connectSearch(const Search& search)
     });
     fields().onLeave(txtPesquisa, [this] {
         if (!storageOperation() && OptPesquisa[1]->isChecked())
-            keywordSearch();
+            dictionary_.searchKeyword();
     });
     chooseBy(search_.quick, ChoosingKeys::Enter, [this] { chooseQuick(); });
     chooseBy(search_.keyword, ChoosingKeys::Any, [this] { chooseKeyword(); });
@@ -133,24 +132,6 @@ void ItemEditor::chooseBy(QListWidget* list, ChoosingKeys keys, std::function<vo
     });
 }
 
-void ItemEditor::OptPesquisa_Click(int index)
-{
-    platform::WaitCursor wait;
-    ctx.gTipoPesquisa = search_.kind;
-    if (index == 1) {
-        search_.hint->setText(core::kHintKeyword);
-        search_.keyword->clear();
-        search_.keyword->show();
-        search_.keyword->raise();
-    } else {
-        search_.hint->setText(core::kHintQuick);
-        search_.keyword->hide();
-    }
-    txtPesquisa->clear();
-    if (txtPesquisa->isVisible() && txtPesquisa->isEnabled())
-        txtPesquisa->setFocus();
-}
-
 void ItemEditor::txtPesquisa_Enter()
 {
     if (storageOperation()) {
@@ -163,12 +144,6 @@ void ItemEditor::txtPesquisa_Enter()
     }
     // Leaving the box runs the keyword search.
     search_.keyword->setFocus();
-}
-
-void ItemEditor::keywordSearched()
-{
-    if (search_.keyword->count() > 0)
-        search_.hint->setText(core::kHintKeywordFound);
 }
 
 void ItemEditor::alreadyIncluded(QListWidget* list, const QString& message)

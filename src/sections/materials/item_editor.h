@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary_search_box.h"
 #include "core/list_search.h"
 #include "core/screen.h"
 #include "core/section_header.h"
@@ -66,13 +67,13 @@ protected:
     void buildStorageEditor(StorageEditor::Variant variant, QListWidget* forms, QWidget* strip);
 
     // The search: its hint, the dictionary lists and the storage forms, and
-    // what gTipoPesquisa says while searching.
+    // the screen's kind (gTipoPesquisa) and hooks around the keyword search.
     struct Search {
         QLabel* hint = nullptr;
         QListWidget* quick = nullptr;
         QListWidget* keyword = nullptr;
         QListWidget* forms = nullptr;
-        QString kind;
+        core::DictionarySearchBox::Options dictionary;
     };
     void connectSearch(const Search& search);
     // The unit search box over its list: typing finds, Down goes to the
@@ -100,13 +101,8 @@ protected:
     virtual bool quickSearching() const = 0;
     virtual void chooseQuick() = 0;
     virtual void chooseKeyword() = 0;
-    // Leaving the search box with the keyword option runs it.
-    virtual void keywordSearch() = 0;
 
-    void OptPesquisa_Click(int index);
     void txtPesquisa_Enter();
-    // After a keyword search the hint tells that entries were found.
-    void keywordSearched();
     // The entry chosen is in the declaration already: told, and the search starts again.
     void alreadyIncluded(QListWidget* list, const QString& message);
 
@@ -121,6 +117,8 @@ protected:
 
 private:
     Search search_;
+    // Leaving the search box with the keyword option runs it.
+    core::DictionarySearchBox dictionary_;
     QString listName_;
 };
 

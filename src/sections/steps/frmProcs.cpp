@@ -3,7 +3,6 @@
 #include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
-#include "core/dictionary_search.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
@@ -167,7 +166,7 @@ void frmProcs::connectRules()
     fields().onEnter(txtdProces, [this] { txtdProces->clear(); });
     fields().onLeave(txtdProces, [this] {
         if (keywordMode())
-            keywordSearch();
+            dictionary_.searchKeyword();
     });
     connect(txtdProces, &QLineEdit::textChanged, this,
             [this] { core::handled(ctx, [&] { core::Localizar_Lista(txtdProces, lstdProces); }); });
@@ -183,8 +182,19 @@ void frmProcs::connectRules()
     // Reached by Down or Tab, a list chooses by Enter as by a double click.
     core::onChoose(lstdProces, [this] { core::handled(ctx, [&] { lstdProces_DblClick(); }); });
     core::onChoose(lstdProces2, [this] { core::handled(ctx, [&] { lstdProces2_DblClick(); }); });
-    for (int i = 0; i < 2; ++i)
-        onSelected(OptPesquisa[i], [this, i] { OptPesquisa_Click(i); });
+    // The keyword kept is what the dictionary names a registered process with.
+    core::DictionarySearchBox::Options search;
+    search.kind = QStringLiteral("Fontes");
+    search.kindOnSearch = false;
+    search.keywordList = core::DictionarySearchBox::KeywordList::InPlace;
+    search.quickHint = kDicaRapida;
+    search.keywordHint = kDicaPalavra;
+    search.foundHint = kDicaPalavraAchada;
+    search.before = [this](const core::DictionarySearchBox::Searched& s) {
+        if (!s.kept.isEmpty())
+            PalavraChave = s.kept;
+    };
+    dictionary_.connect(*this, {OptPesquisa, txtdProces, lblMsgGeral, lstdProces, lstdProces2}, search);
 }
 
 bool frmProcs::including() const
@@ -272,26 +282,6 @@ void frmProcs::Form_Activate()
     commands_.changed(binder_.snapshot().changed());
 }
 
-void frmProcs::OptPesquisa_Click(int index)
-{
-    platform::WaitCursor wait;
-    ctx.gTipoPesquisa = QStringLiteral("Fontes");
-    if (index == 1) {
-        lblMsgGeral->setText(kDicaPalavra);
-        lstdProces2->setGeometry(lstdProces->geometry());
-        lstdProces2->show();
-        lstdProces->hide();
-        lstdProces2->clear();
-    } else {
-        lblMsgGeral->setText(kDicaRapida);
-        lstdProces2->hide();
-        lstdProces->show();
-    }
-    txtdProces->clear();
-    if (txtdProces->isEnabled() && txtdProces->isVisible())
-        txtdProces->setFocus();
-}
-
 void frmProcs::txtdProces_KeyPress(qint16& KeyAscii)
 {
     core::Troca_Apostrofo(KeyAscii);
@@ -306,16 +296,7 @@ void frmProcs::txtdProces_KeyPress(qint16& KeyAscii)
     txtdProcs->clear();
     txtnprocs->clear();
     lstdProces2->clear();
-    keywordSearch();
-}
-
-void frmProcs::keywordSearch()
-{
-    if (!txtdProces->text().trimmed().isEmpty())
-        PalavraChave = txtdProces->text();
-    core::Pesquisar_Dicionario(ctx, txtdProces, lstdProces2);
-    if (lstdProces2->count() > 0)
-        lblMsgGeral->setText(kDicaPalavraAchada);
+    dictionary_.searchKeyword();
 }
 
 void frmProcs::lstdProces_DblClick()
@@ -405,7 +386,7 @@ void frmProcs::incluir()
         lstdProces->clearSelection();
         lstdProces->setCurrentRow(-1);
         if (OptPesquisa[0]->isChecked())
-            OptPesquisa_Click(0);
+            dictionary_.switchTo(core::DictionarySearchBox::Mode::Quick);
         else
             OptPesquisa[0]->setChecked(true);
     } else {

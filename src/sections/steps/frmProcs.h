@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
 #include "core/screen.h"
@@ -76,9 +77,7 @@ private:
     core::DeclarationKey key() const;
     qint32 unit() const;
 
-    void OptPesquisa_Click(int index);
     void txtdProces_KeyPress(qint16& KeyAscii);
-    void keywordSearch();
     void lstdProces_DblClick();
     void lstdProces2_DblClick();
     // After a choice, accepted or refused: the step can be saved.
@@ -92,6 +91,7 @@ private:
 
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
+    core::DictionarySearchBox dictionary_;
 };
 
 }  // namespace steps

@@ -126,8 +126,15 @@ void frmResdu::buildControls()
 
 void frmResdu::connectRules()
 {
-    for (QRadioButton* option : search.OptPesquisa)
-        connect(option, &QRadioButton::clicked, this, [this] { core::handled(ctx, [&] { OptPesquisa_Click(); }); });
+    // Clicked again, an option starts its search over.
+    core::DictionarySearchBox::Options options;
+    options.switchOn = core::DictionarySearchBox::SwitchOn::Clicked;
+    options.focus = core::DictionarySearchBox::Focus::Always;
+    options.quickHint = kHintQuick;
+    options.foundHint.clear();
+    options.refill = [this] { fillOffered(); };
+    options.search = [this](QLineEdit*, QListWidget*) { findByKeyword(); };
+    dictionary_.connect(*this, {search.OptPesquisa, txtRes, lblMsgResdu, lstRes, lstRes}, options);
 
     core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
     connect(txtRes, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -147,13 +154,13 @@ void frmResdu::connectRules()
             if (search.OptPesquisa[0]->isChecked())
                 pick();
             else
-                keywordSearch();
+                dictionary_.searchKeyword();
         });
         return true;
     });
     fields().onLeave(txtRes, [this] {
         if (search.OptPesquisa[1]->isChecked() && !txtRes->text().isEmpty())
-            keywordSearch();
+            dictionary_.searchKeyword();
     });
     platform::onKeyDown(lstRes, [this](QKeyEvent* e) {
         if (!platform::isEnter(e))
@@ -307,22 +314,8 @@ void frmResdu::Form_Activate()
     }
 }
 
-void frmResdu::OptPesquisa_Click()
-{
-    platform::WaitCursor wait;
-    lstRes->clear();
-    if (search.OptPesquisa[0]->isChecked()) {
-        fillOffered();
-        lblMsgResdu->setText(kHintQuick);
-    } else {
-        lblMsgResdu->setText(core::kHintKeyword);
-    }
-    txtRes->clear();
-    txtRes->setFocus();
-}
-
 // The keyword stays a value of the statement; * and ? keep their meaning.
-void frmResdu::keywordSearch()
+void frmResdu::findByKeyword()
 {
     const QList<waste_store::Entry> found = waste_store::search(ctx.db(), txtRes->text());
     if (found.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/search_frame.h"
 #include "core/section_header.h"
@@ -59,8 +60,7 @@ private:
     bool altering() const;
 
     void fillOffered();
-    void OptPesquisa_Click();
-    void keywordSearch();
+    void findByKeyword();
     void pick();
     void classRule();
     void destinationCheck();
@@ -72,6 +72,7 @@ private:
 
     qint32 unit_ = 0;
     core::DraftBinder<waste_rules::Draft> binder_;
+    core::DictionarySearchBox dictionary_;
 };
 
 }  // namespace waste
