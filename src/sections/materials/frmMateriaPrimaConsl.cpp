@@ -52,14 +52,15 @@ const core::ListLayout kItemLayout{
     // The screen brings back the item it shows.
     .firstRowCurrent = false};
 
-const core::ListLayout kStorageLayout{
-    .headings = {QStringLiteral("Código"), QStringLiteral("Id."), QStringLiteral("Descrição"),
-                 QStringLiteral("Posição"), QStringLiteral("Capacidade"), QStringLiteral("Unid.")},
-    .widths = {795, 480, 4020, 2400, 1035, 795},
-    .room = 2,
-    .cellAlignments = {kCentre, kCentre, kLeft, kLeft, kCentre, kCentre},
-    .headingAlignments = {kCentre, kCentre, kLeft, kLeft, kCentre, kCentre},
-    .quiet = false};
+// The storages' cells are aligned as their headings; the description gives
+// the room.
+core::ListLayout storagesShown(core::ListLayout layout)
+{
+    layout.room = 2;
+    layout.cellAlignments = layout.headingAlignments;
+    layout.quiet = false;
+    return layout;
+}
 
 }  // namespace
 
@@ -113,7 +114,7 @@ void frmMateriaPrimaConsl::buildControls()
     Frame2 = form::frame(this, "Frame2", QStringLiteral("Formas de Estocagem"), 120, 3840, 11475, 2640);
     form::captionStyle(Frame2, QColor(0x00, 0x00, 0x80));
     fgrEstcg = form::grid(Frame2, "fgrEstcg", 120, 300, 11235, 2220);
-    fgrEstcg->setCols(int(kStorageLayout.headings.size()));
+    fgrEstcg->setCols(int(storageLayout().headings.size()));
     storageList_ =
         new core::ListKit(*this, fgrEstcg, p ? keys::gLinhaGradeEstcgProdt : keys::gLinhaGradeEstcgMatriPrima);
 
@@ -178,13 +179,14 @@ void frmMateriaPrimaConsl::fillItems()
 
 void frmMateriaPrimaConsl::fillStorages()
 {
+    static const core::ListLayout shown = storagesShown(storageLayout());
     const store::Material* item = items_->currentOf(rows_);
     storages_ = item ? storage::storages(ctx.db(), owner(item->code)) : QList<storage::Stored>();
     QList<QStringList> cells;
     for (const storage::Stored& st : std::as_const(storages_))
         cells << QStringList{QString::number(st.form), QString::number(st.ident), st.formName,
                              storage_rules::positionText(st.position), numberShown(st.capacity), st.unitSymbol};
-    storageList_->fill(kStorageLayout, cells);
+    storageList_->fill(shown, cells);
 }
 
 void frmMateriaPrimaConsl::fgrProdt_RowColChange()
