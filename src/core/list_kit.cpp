@@ -168,17 +168,27 @@ int ListKit::keepRow(int row, int dataRows)
 
 void ListKit::fill(const ListLayout& layout, const QList<QStringList>& rows)
 {
-    const QSignalBlocker quiet(grid_);
+    const QSignalBlocker quiet(layout.quiet ? grid_ : nullptr);
     grid_->setRows(int(rows.size()) + 1);
-    for (int c = 0; c < layout.headings.size(); ++c) {
+    for (int c = 0; c < layout.headings.size(); ++c)
         grid_->setTextMatrix(0, c, layout.headings[c]);
-        grid_->setColWidth(c, layout.widths[c]);
-    }
-    for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < layout.widths.size(); ++c)
+        if (layout.widths[c] >= 0)
+            grid_->setColWidth(c, layout.widths[c]);
+    for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows[r].size(); ++c)
             grid_->setTextMatrix(r + 1, c, rows[r][c]);
-    grid_->fitColumnsTo(layout.room);
-    grid_->setRow(rows.isEmpty() ? 0 : 1);
+        for (int c = 0; c < layout.cellAlignments.size(); ++c)
+            if (layout.cellAlignments[c])
+                grid_->setCellAlignment(r + 1, c, layout.cellAlignments[c]);
+    }
+    for (int c = 0; c < layout.headingAlignments.size(); ++c)
+        if (layout.headingAlignments[c])
+            grid_->setCellAlignment(0, c, layout.headingAlignments[c]);
+    if (layout.widenToText)
+        grid_->fitColumnsTo(layout.room);
+    if (layout.firstRowCurrent)
+        grid_->setRow(rows.isEmpty() ? 0 : 1);
 }
 
 void ListKit::size(const ListLayout& layout)

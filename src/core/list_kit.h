@@ -31,6 +31,19 @@ struct ListLayout {
     // For a list whose rows are not read to size it: the widest text each
     // column must show whole (none or empty: as wide as given).
     QStringList samples = {};
+    // How fill shows them. Each column's alignment of its cells and of its
+    // heading (none, or no flags: the grid's own).
+    QList<Qt::Alignment> cellAlignments = {};
+    QList<Qt::Alignment> headingAlignments = {};
+    // Whether the shown columns are widened to their text, the room column
+    // giving up what they grow.
+    bool widenToText = true;
+    // Whether the grid's signals are held while it fills: a screen that
+    // follows the current row through them hears of the change when not.
+    bool quiet = true;
+    // Whether the first row is made current (none in an empty list); when
+    // not, the current row is what the new row count leaves.
+    bool firstRowCurrent = true;
 };
 
 // What every list screen's grid does: a click on a row, a choice (double
@@ -88,8 +101,9 @@ public:
     // or the last one when fewer are left; 0 in an empty list.
     int keepRow(int row, int dataRows);
 
-    // Fills the grid with its headings and rows, no change reported, the
-    // first row current (none in an empty list).
+    // Fills the grid with its headings, widths and rows, as the layout's
+    // options say. No headings or widths: the grid keeps its own; a width
+    // below 0 keeps that column's.
     void fill(const ListLayout& layout, const QList<QStringList>& rows);
 
     // A list of thousands of rows, sized once and filled as often as it is

@@ -30,6 +30,16 @@ namespace {
 
 constexpr int kCols = 8;
 
+// The widths are given once, under the two-line captions; a list filled
+// again keeps them, and the current row is the one the screen restores.
+const core::ListLayout kChimneyRows{.widenToText = false, .quiet = false, .firstRowCurrent = false};
+// Pollutant names are read whole.
+const core::ListLayout kPollutantRows{.headings = {QStringLiteral("Código"), QStringLiteral("Poluente"),
+                                                   QStringLiteral("Sigla"), QStringLiteral("Emissão"),
+                                                   QStringLiteral("Unidade")},
+                                      .quiet = false,
+                                      .firstRowCurrent = false};
+
 }  // namespace
 
 frmChamnConsl::frmChamnConsl(core::Context& context)
@@ -107,14 +117,15 @@ void frmChamnConsl::Form_Load()
 void frmChamnConsl::fillList()
 {
     rows_ = store::chimneys(ctx.db(), core::openDeclarationKey(ctx));
-    fgrCham->setRows(int(rows_.size()) + 1);
-    for (int i = 0; i < rows_.size(); ++i) {
-        const store::Chimney& r = rows_[i];
-        const QVariant cells[kCols] = {r.nchamnident, r.qutmn, r.qutme, r.qalttd, r.qaltra, r.qdiamt, r.qtempr,
-                                       r.qvazao};
-        for (int c = 0; c < kCols; ++c)
-            fgrCham->setTextMatrix(i + 1, c, rules::cellText(cells[c]));
+    QList<QStringList> cells;
+    for (const store::Chimney& r : std::as_const(rows_)) {
+        QStringList row;
+        for (const QVariant& v : QVariantList{r.nchamnident, r.qutmn, r.qutme, r.qalttd, r.qaltra, r.qdiamt, r.qtempr,
+                                              r.qvazao})
+            row << rules::cellText(v);
+        cells << row;
     }
+    list_->fill(kChimneyRows, cells);
     list_->updateCommands(!empty());
     fgrCham_RowColChange();
 }
@@ -124,19 +135,11 @@ void frmChamnConsl::fgrCham_RowColChange()
     QList<store::Pollutant> found;
     if (const store::Chimney* chimney = list_->currentOf(rows_))
         found = store::pollutants(ctx.db(), core::openDeclarationKey(ctx), chimney->nchamnident);
-    fgrPolnt->setRows(int(found.size()) + 1);
-    const char* headings[] = {"Código", "Poluente", "Sigla", "Emissão", "Unidade"};
-    for (int c = 0; c < 5; ++c)
-        fgrPolnt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-    for (int i = 0; i < found.size(); ++i) {
-        const store::Pollutant& p = found[i];
-        const QString cells[] = {QString::number(p.npolnt), p.dpolnt, p.csiglapolnt, rules::cellText(p.qemiss),
-                                 p.csiglauniddmedda};
-        for (int c = 0; c < 5; ++c)
-            fgrPolnt->setTextMatrix(i + 1, c, cells[c]);
-    }
-    // Pollutant names are read whole.
-    fgrPolnt->fitColumnsTo(-1);
+    QList<QStringList> cells;
+    for (const store::Pollutant& p : std::as_const(found))
+        cells << QStringList{QString::number(p.npolnt), p.dpolnt, p.csiglapolnt, rules::cellText(p.qemiss),
+                             p.csiglauniddmedda};
+    pollutants_->fill(kPollutantRows, cells);
 }
 
 void frmChamnConsl::Form_Activate()

@@ -28,16 +28,23 @@ constexpr int kCols = 7;
 const QString kFuelTopic = QStringLiteral("12_combustivel.htm");
 const QString kStorageTopic = QStringLiteral("13_combustiveis_estocagem.htm");
 
-void setHeadings(platform::Grid* grid, const char* const (&headings)[kCols - 1], const int (&widths)[kCols],
-                 const Qt::Alignment (&alignments)[kCols - 1])
+// The columns keep the widths given, whatever their text; the unit's
+// column keeps the grid's own, and the last one carries the unit's code
+// unseen.
+const core::ListLayout kFuelLayout{
+    .headings = {QStringLiteral("Código"), QStringLiteral("Ident."), QStringLiteral("Descrição"),
+                 QStringLiteral("Teor S %"), QStringLiteral("Quantidade"), QStringLiteral("Unid.")},
+    .widths = {795, 795, 4905, 855, 1095, -1, 0},
+    .headingAlignments = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                          Qt::AlignCenter, Qt::AlignCenter},
+    .widenToText = false};
+
+// The storages as the fuels: widths as given, the unit's code unseen.
+core::ListLayout storagesShown(core::ListLayout layout)
 {
-    for (int c = 0; c < kCols - 1; ++c) {
-        grid->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-        grid->setCellAlignment(0, c, alignments[c] | Qt::AlignVCenter);
-    }
-    for (int c = 0; c < kCols; ++c)
-        if (widths[c] >= 0)
-            grid->setColWidth(c, widths[c]);
+    layout.widths << 0;
+    layout.widenToText = false;
+    return layout;
 }
 
 }  // namespace
@@ -148,56 +155,35 @@ void frmCombustivelConsl::Form_Load()
 
 void frmCombustivelConsl::fillFuels()
 {
-    static const char* const headings[kCols - 1] = {"Código", "Ident.", "Descrição", "Teor S %", "Quantidade", "Unid."};
-    static const int widths[kCols] = {795, 795, 4905, 855, 1095, -1, 0};
-    static const Qt::Alignment alignments[kCols - 1] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft,
-                                                        Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter};
     fuels_ = fuels::fuels(ctx.db(), key(), unit());
-    {
-        const QSignalBlocker quiet(fgrCombs);
-        fgrCombs->setRows(int(fuels_.size()) + 1);
-        setHeadings(fgrCombs, headings, widths, alignments);
-        for (int i = 0; i < fuels_.size(); ++i) {
-            const fuels::Fuel& f = fuels_[i];
-            const QString cells[kCols] = {QString::number(f.code),
-                                          QString::number(f.ident),
-                                          f.description,
-                                          fuel_rules::numberShown(f.sulphur),
-                                          fuel_rules::numberShown(f.quantity),
-                                          f.unitSymbol,
-                                          f.unit.isNull() ? QString() : f.unit.toString()};
-            for (int c = 0; c < kCols; ++c)
-                fgrCombs->setTextMatrix(i + 1, c, cells[c]);
-        }
-        fgrCombs->setRow(fuels_.isEmpty() ? 0 : 1);
-    }
+    QList<QStringList> cells;
+    for (const fuels::Fuel& f : std::as_const(fuels_))
+        cells << QStringList{QString::number(f.code),
+                             QString::number(f.ident),
+                             f.description,
+                             fuel_rules::numberShown(f.sulphur),
+                             fuel_rules::numberShown(f.quantity),
+                             f.unitSymbol,
+                             f.unit.isNull() ? QString() : f.unit.toString()};
+    fuelList_->fill(kFuelLayout, cells);
     fillStorages();
 }
 
 void frmCombustivelConsl::fillStorages()
 {
-    static const char* const headings[kCols - 1] = {"Código", "Id.", "Descrição", "Posição", "Capacidade", "Unid."};
-    static const int widths[kCols] = {795, 480, 4020, 2400, 1035, 795, 0};
-    static const Qt::Alignment alignments[kCols - 1] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft,
-                                                        Qt::AlignLeft,    Qt::AlignHCenter, Qt::AlignHCenter};
+    static const core::ListLayout shown = storagesShown(storageLayout());
     const fuels::Fuel* f = currentFuel();
     storages_ = f ? storage::storages(ctx.db(), owner(*f)) : QList<storage::Stored>();
-    const QSignalBlocker quiet(fgrCombsEstcg);
-    fgrCombsEstcg->setRows(int(storages_.size()) + 1);
-    setHeadings(fgrCombsEstcg, headings, widths, alignments);
-    for (int i = 0; i < storages_.size(); ++i) {
-        const storage::Stored& s = storages_[i];
-        const QString cells[kCols] = {QString::number(s.form),
-                                      QString::number(s.ident),
-                                      s.formName,
-                                      storage_rules::positionText(s.position),
-                                      fuel_rules::numberShown(s.capacity),
-                                      s.unitSymbol,
-                                      s.unit.isNull() ? QString() : s.unit.toString()};
-        for (int c = 0; c < kCols; ++c)
-            fgrCombsEstcg->setTextMatrix(i + 1, c, cells[c]);
-    }
-    fgrCombsEstcg->setRow(storages_.isEmpty() ? 0 : 1);
+    QList<QStringList> cells;
+    for (const storage::Stored& st : std::as_const(storages_))
+        cells << QStringList{QString::number(st.form),
+                             QString::number(st.ident),
+                             st.formName,
+                             storage_rules::positionText(st.position),
+                             fuel_rules::numberShown(st.capacity),
+                             st.unitSymbol,
+                             st.unit.isNull() ? QString() : st.unit.toString()};
+    storageList_->fill(shown, cells);
 }
 
 const fuels::Fuel* frmCombustivelConsl::currentFuel() const

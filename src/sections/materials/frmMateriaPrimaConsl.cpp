@@ -30,8 +30,6 @@ namespace {
 const QString kIncluirMP = QStringLiteral("Incluir_MP");
 const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
 
-constexpr int kItemCols = 4;
-constexpr int kStorageCols = 6;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -41,37 +39,27 @@ QString numberShown(const QVariant& v)
     return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
 }
 
-struct Column {
-    const char* heading;
-    int width;
-    Qt::Alignment cells;
-    Qt::Alignment heading_;
-};
+// The description column gives the room the codes and headings need. The
+// grid's signals are heard while it fills: the storages follow the item.
+const core::ListLayout kItemLayout{
+    .headings = {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qt. Média Ano"),
+                 QStringLiteral("Unid.")},
+    .widths = {840, 6565, 1125, 795},
+    .room = 1,
+    .cellAlignments = {kCentre, kLeft, kRight, kCentre},
+    .headingAlignments = {kCentre, kLeft, kCentre, kCentre},
+    .quiet = false,
+    // The screen brings back the item it shows.
+    .firstRowCurrent = false};
 
-const Column kItemColumns[kItemCols] = {
-    {"Código", 840, kCentre, kCentre},
-    {"Descrição", 6565, kLeft, kLeft},
-    {"Qt. Média Ano", 1125, kRight, kCentre},
-    {"Unid.", 795, kCentre, kCentre},
-};
-
-const Column kStorageColumns[kStorageCols] = {
-    {"Código", 795, kCentre, kCentre},  {"Id.", 480, kCentre, kCentre},
-    {"Descrição", 4020, kLeft, kLeft},  {"Posição", 2400, kLeft, kLeft},
-    {"Capacidade", 1035, kCentre, kCentre}, {"Unid.", 795, kCentre, kCentre},
-};
-
-// The description column gives the room the codes and headings need.
-void layOut(platform::Grid* grid, const Column* columns, int count, int descriptionCol)
+// The storages' cells are aligned as their headings; the description gives
+// the room.
+core::ListLayout storagesShown(core::ListLayout layout)
 {
-    for (int c = 0; c < count; ++c) {
-        grid->setTextMatrix(0, c, QString::fromUtf8(columns[c].heading));
-        grid->setColWidth(c, columns[c].width);
-        grid->setCellAlignment(0, c, columns[c].heading_);
-        for (int r = 1; r < grid->Rows(); ++r)
-            grid->setCellAlignment(r, c, columns[c].cells);
-    }
-    grid->fitColumnsTo(descriptionCol);
+    layout.room = 2;
+    layout.cellAlignments = layout.headingAlignments;
+    layout.quiet = false;
+    return layout;
 }
 
 }  // namespace
@@ -120,13 +108,13 @@ void frmMateriaPrimaConsl::buildControls()
     fraDescr = form::frame(this, "fraDescr", caption, 120, 735, 11475, 3045);
     form::captionStyle(fraDescr, QColor(0x00, 0x00, 0x80));
     fgrProdt = form::grid(fraDescr, "fgrProdt", 120, 300, 11235, 2625);
-    fgrProdt->setCols(kItemCols);
+    fgrProdt->setCols(int(kItemLayout.headings.size()));
     items_ = new core::ListKit(*this, fgrProdt, p ? keys::gLinhaGradeProdt : keys::gLinhaGradeMatriPrima);
 
     Frame2 = form::frame(this, "Frame2", QStringLiteral("Formas de Estocagem"), 120, 3840, 11475, 2640);
     form::captionStyle(Frame2, QColor(0x00, 0x00, 0x80));
     fgrEstcg = form::grid(Frame2, "fgrEstcg", 120, 300, 11235, 2220);
-    fgrEstcg->setCols(kStorageCols);
+    fgrEstcg->setCols(int(storageLayout().headings.size()));
     storageList_ =
         new core::ListKit(*this, fgrEstcg, p ? keys::gLinhaGradeEstcgProdt : keys::gLinhaGradeEstcgMatriPrima);
 
@@ -182,34 +170,23 @@ void frmMateriaPrimaConsl::Form_Load()
 void frmMateriaPrimaConsl::fillItems()
 {
     rows_ = store::materials(ctx.db(), key(), unit(), products() ? QStringLiteral("P") : QStringLiteral("M"));
-    fgrProdt->setRows(int(rows_.size()) + 1);
-    for (int i = 0; i < rows_.size(); ++i) {
-        const store::Material& m = rows_[i];
-        const QString cells[kItemCols] = {QString::number(m.code), m.description, numberShown(m.quantity),
-                                          m.unitSymbol};
-        for (int c = 0; c < kItemCols; ++c)
-            fgrProdt->setTextMatrix(i + 1, c, cells[c]);
-    }
-    layOut(fgrProdt, kItemColumns, kItemCols, 1);
+    QList<QStringList> cells;
+    for (const store::Material& m : std::as_const(rows_))
+        cells << QStringList{QString::number(m.code), m.description, numberShown(m.quantity), m.unitSymbol};
+    items_->fill(kItemLayout, cells);
     storagesOfRow_ = kNoRow;
 }
 
 void frmMateriaPrimaConsl::fillStorages()
 {
+    static const core::ListLayout shown = storagesShown(storageLayout());
     const store::Material* item = items_->currentOf(rows_);
     storages_ = item ? storage::storages(ctx.db(), owner(item->code)) : QList<storage::Stored>();
-    fgrEstcg->setRows(int(storages_.size()) + 1);
-    for (int i = 0; i < storages_.size(); ++i) {
-        const storage::Stored& s = storages_[i];
-        const QString cells[kStorageCols] = {QString::number(s.form), QString::number(s.ident), s.formName,
-                                             storage_rules::positionText(s.position), numberShown(s.capacity),
-                                             s.unitSymbol};
-        for (int c = 0; c < kStorageCols; ++c)
-            fgrEstcg->setTextMatrix(i + 1, c, cells[c]);
-    }
-    if (!storages_.isEmpty())
-        fgrEstcg->setRow(1);
-    layOut(fgrEstcg, kStorageColumns, kStorageCols, 2);
+    QList<QStringList> cells;
+    for (const storage::Stored& st : std::as_const(storages_))
+        cells << QStringList{QString::number(st.form), QString::number(st.ident), st.formName,
+                             storage_rules::positionText(st.position), numberShown(st.capacity), st.unitSymbol};
+    storageList_->fill(shown, cells);
 }
 
 void frmMateriaPrimaConsl::fgrProdt_RowColChange()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list_kit.h"
 #include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/materials/storage_store.h"
@@ -36,6 +37,10 @@ protected:
     void connectCommands();
 
     virtual void optOperacao_Click() = 0;
+
+    // The storage grid's headings, widths and heading alignments; each list
+    // says how it fills it.
+    static core::ListLayout storageLayout();
 
     core::ListKit* storageList_ = nullptr;
     QList<storage::Stored> storages_;

@@ -28,9 +28,15 @@ namespace {
 const QString kRemembered = QStringLiteral("gLinhaOutrg");
 const QString kPointScreen = QStringLiteral("FrmOutrgSuprf");
 
-constexpr int kCols = 11;
-// The flow heading takes a little more than the others so it reads whole.
-const int kWidths[kCols] = {800, 1000, 1000, 1600, 1300, 1100, 1100, 1100, 0, 0, 0};
+// The flow heading takes a little more than the others so it reads whole;
+// the levels and the depth ride along unseen. Given once: a list filled
+// again keeps what the user made of them.
+const core::ListLayout kGrantLayout{
+    {QStringLiteral("Tipo"), QStringLiteral("Ponto"), QStringLiteral("Nº Outorga"), QStringLiteral("Data Validade"),
+     QStringLiteral("Vazão (m³/h)"), QStringLiteral("UTM-N (m)"), QStringLiteral("UTM-E (m)"),
+     QStringLiteral("Altitude (m)")},
+    {800, 1000, 1000, 1600, 1300, 1100, 1100, 1100, 0, 0, 0}};
+const core::ListLayout kGrantRows{.cellAlignments = {{}, {}, Qt::AlignCenter}, .widenToText = false, .quiet = false};
 
 bool applies(const QVariant& flag)
 {
@@ -57,19 +63,15 @@ void FrmOutrgConsl::buildControls()
     Frame1 = form::frame(this, "Frame1", QStringLiteral(" Captações e Lançamentos - Resumo"), 120, 750, 11475, 5700);
     form::captionStyle(Frame1, QColor(0x00, 0x00, 0x80));
     fgrOutrg = form::grid(Frame1, "fgrOutrg", 120, 300, 11235, 5280);
-    fgrOutrg->setCols(kCols);
-    const char* headings[8] = {"Tipo",         "Ponto",     "Nº Outorga", "Data Validade",
-                               "Vazão (m³/h)", "UTM-N (m)", "UTM-E (m)",  "Altitude (m)"};
-    for (int c = 0; c < 8; ++c)
-        fgrOutrg->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-    for (int c = 0; c < kCols; ++c)
-        fgrOutrg->setColWidth(c, kWidths[c]);
+    fgrOutrg->setCols(int(kGrantLayout.widths.size()));
     // The current row is marked only while the grid has the focus.
     QPalette marking = fgrOutrg->palette();
     marking.setColor(QPalette::Inactive, QPalette::Highlight, marking.color(QPalette::Active, QPalette::Base));
     marking.setColor(QPalette::Inactive, QPalette::HighlightedText, marking.color(QPalette::Active, QPalette::Text));
     fgrOutrg->setPalette(marking);
     list_ = new core::ListKit(*this, fgrOutrg, kRemembered);
+    list_->writeHeadings(kGrantLayout);
+    list_->size(kGrantLayout);
     list_->setColumnTips({QStringLiteral("Tipo de Outorga"), QStringLiteral("Ponto"), QStringLiteral("Nº da Outorga"),
                           QStringLiteral("Data Validade da Outorga"), QStringLiteral("Vazão Autorizada (m³/h)"),
                           QStringLiteral("UTM-N (m)"), QStringLiteral("UTM-E (m)"), QStringLiteral("Altitude (m)")});
@@ -125,17 +127,12 @@ void FrmOutrgConsl::Form_Load()
 void FrmOutrgConsl::fillList()
 {
     rows_ = grant_list_store::points(ctx.db(), core::openDeclarationKey(ctx).code);
-    fgrOutrg->setRows(int(rows_.size()) + 1);
-    for (int i = 0; i < rows_.size(); ++i) {
-        const QStringList cells = rules::cells(rows_[i]);
-        for (int c = 0; c < kCols; ++c)
-            fgrOutrg->setTextMatrix(i + 1, c, cells[c]);
-        fgrOutrg->setCellAlignment(i + 1, 2, Qt::AlignCenter);
-    }
+    QList<QStringList> cells;
+    for (const grant_list_store::GrantRow& row : std::as_const(rows_))
+        cells << rules::cells(row);
+    list_->fill(kGrantRows, cells);
     if (empty())
         fgrOutrg->clearSelection();
-    else
-        fgrOutrg->setRow(1);
 }
 
 void FrmOutrgConsl::choose(int option)
