@@ -20,4 +20,10 @@ void EditCommands::typed(bool on) const
         cancel_->setEnabled(on);
 }
 
+void EditCommands::nothingToSave() const
+{
+    if (ok_)
+        ok_->setEnabled(false);
+}
+
 }  // namespace core

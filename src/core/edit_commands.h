@@ -21,6 +21,9 @@ public:
     // While a box is typed in: Ok and Cancelar follow, Fechar stays as it is,
     // the way out of a value its leave check would refuse.
     void typed(bool on) const;
+    // Ok alone off: nothing (more) to save, Cancelar and Fechar left as they
+    // are, so the way back stays what it was.
+    void nothingToSave() const;
 
 private:
     QAbstractButton* ok_ = nullptr;

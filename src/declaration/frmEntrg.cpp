@@ -88,6 +88,7 @@ void frmEntrg::buildControls()
     cmdIncluir = form::button(Frame10, "cmdIncluir", QStringLiteral("&Incluir"), 2400, 300, 870, 345);
     cmdAlterar = form::button(Frame10, "cmdAlterar", QStringLiteral("&Alterar"), 3480, 300, 870, 345);
     cmdExcluir = form::button(Frame10, "cmdExcluir", QStringLiteral("&Excluir"), 4560, 300, 870, 345);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar);
 
     Frame1 = form::frame(this, "Frame1", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
     form::captionStyle(Frame1, highlight, 8.25, false);
@@ -202,8 +203,7 @@ void frmEntrg::setEditing(bool editing, bool hasRow)
     cmdIncluir->setEnabled(!editing && !hasRow);
     cmdAlterar->setEnabled(!editing && hasRow);
     cmdExcluir->setEnabled(!editing && hasRow);
-    cmdOk->setEnabled(editing);
-    cmdCancelar->setEnabled(editing);
+    commands_.changed(editing);
 }
 
 void frmEntrg::CarregarEntrg()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "declaration/delivery_rules.h"
@@ -88,6 +89,7 @@ private:
     void cmdVoltar_Click();
 
     core::DraftBinder<delivery_rules::Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace declaration

@@ -27,6 +27,7 @@ frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, QStri
     setWindowTitle(QStringLiteral("Informações Cadastrais"));
     setHelpTopic(QStringLiteral("03_informacoes_cadastrais.htm"));
     buildControls();
+    commands_ = core::EditCommands(cmkOk, cmdCancelar, cmdfechar);
     trackChanges();
     wireSewage();
     wireFields();
@@ -167,7 +168,7 @@ void frmQDXCadast::Verificar_Alteracao()
         binder_.snapshot().take();
         bInicialTomado = true;
     }
-    binder_.snapshot().apply(cmkOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
     cmdfechar->setText(txtdRazaoSocil->text().isEmpty() ? QStringLiteral("Fecha&r") : QStringLiteral("Continua&r"));
 }
 

@@ -54,6 +54,20 @@ TEST(EditCommands, EachStateSetsTheButtonsTogether)
     EXPECT_EQ(w.on(), (On{false, false, false}));
 }
 
+TEST(EditCommands, NothingToSaveTakesOkAloneOff)
+{
+    // Cancelar and Fechar stay as the state before left them.
+    Commands w;
+    const core::EditCommands commands(w.ok, w.cancel, w.close);
+    commands.changed(true);
+    commands.nothingToSave();
+    EXPECT_EQ(w.on(), (On{false, true, false}));
+    commands.changed(false);
+    commands.typed(true);
+    commands.nothingToSave();
+    EXPECT_EQ(w.on(), (On{false, true, true}));
+}
+
 TEST(EditCommands, FocusedOkGoingOffPassesFechar)
 {
     // Fechar comes back only after Ok and Cancelar are off, so the focus they

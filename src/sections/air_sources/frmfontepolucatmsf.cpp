@@ -72,8 +72,8 @@ void frmfontepolucatmsf::buildControls()
     cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
 
     tabOrder({txtdetapa, cmbdfonte, txtqPerdoFuncmHora, txtqPerdoFuncmDia, cmbChamn});
     tabOrder({cmdOk, cmdCancelar, cmdfechar});
@@ -151,21 +151,17 @@ void frmfontepolucatmsf::Form_Activate()
 void frmfontepolucatmsf::fAlterou()
 {
     if (AirLevel* level = edited())
-        level->binder().snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+        commands_.changed(level->binder().snapshot().changed());
 }
 
 void frmfontepolucatmsf::unchanged()
 {
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
-    cmdfechar->setEnabled(true);
+    commands_.changed(false);
 }
 
 void frmfontepolucatmsf::changedByHandOver()
 {
-    cmdOk->setEnabled(true);
-    cmdCancelar->setEnabled(true);
-    cmdfechar->setEnabled(false);
+    commands_.changed(true);
 }
 
 void frmfontepolucatmsf::cmdOk_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/air_sources/edit_task.h"
 #include "sections/air_sources/source_level.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<MaterialLevel> materials_;
     std::unique_ptr<PollutantLevel> pollutants_;
     std::unique_ptr<EquipmentLevel> equipment_;
+    core::EditCommands commands_;
 };
 
 }  // namespace air_sources

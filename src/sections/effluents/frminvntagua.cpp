@@ -109,6 +109,7 @@ void frminvntagua::buildControls()
     cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
     cmdCancl = form::button(Frame1, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
     cmdfechr = form::button(Frame1, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
 
     tabOrder({txtdetapa, txtDesp, lstDesp, txtdesp1, lstdesp1, cmdCadastrar, txtdProcs, txtqVazao, txtimetdovazao,
               cboimetdovazao, txtnperdclancmdia, txtqdesct, txtqdescthora, cboddispsresmdfinal, txtqvazaorecrc,
@@ -609,7 +610,7 @@ void frminvntagua::Form_Activate()
 // Before the activation takes its snapshot, everything counts as changed.
 void frminvntagua::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancl, cmdfechr);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void frminvntagua::Limpar_Campos()

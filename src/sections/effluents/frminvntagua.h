@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/effluent_rules.h"
@@ -112,6 +113,7 @@ private:
     effluent_rules::Draft draft() const;
 
     core::DraftBinder<effluent_rules::Draft> binder_;
+    core::EditCommands commands_;
     bool settingPeriod_ = false;
 };
 

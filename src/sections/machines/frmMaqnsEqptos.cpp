@@ -133,8 +133,8 @@ void frmMaqnsEqptos::buildControls()
     cmdOk = form::button(Frame3, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
     cmdCancelar = form::button(Frame3, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
     cmdfechar = form::button(Frame3, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     // Esc presses "&Fechar" while it is enabled.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
@@ -389,7 +389,7 @@ void frmMaqnsEqptos::Form_Activate()
 
 void frmMaqnsEqptos::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void frmMaqnsEqptos::txtdMaqEquConsl_KeyPress()

@@ -2,6 +2,7 @@
 
 #include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/machines/machines_rules.h"
@@ -98,6 +99,7 @@ private:
     void cmdfechar_Click();
 
     core::DraftBinder<rules::Draft> binder_;
+    core::EditCommands commands_;
     core::DictionarySearchBox dictionary_;
     QString activeList_;       // rules::kPotencia, rules::kCapacidade or empty
     QString shownDescription_;  // the description when an alteration began

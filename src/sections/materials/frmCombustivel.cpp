@@ -591,7 +591,7 @@ bool frmCombustivel::Alterar_Combs()
         ctx, [&] { fuels::update(ctx.db(), key, unit, v.code, v.ident, v.quantity, v.sulphur, name); },
         core::Success::Alterado);
     if (saved)
-        cmdOk->setEnabled(false);
+        commands_.nothingToSave();
     return saved;
 }
 

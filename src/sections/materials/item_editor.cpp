@@ -43,8 +43,8 @@ QGroupBox* ItemEditor::buildCommands(const char* name, const QString& caption, i
     cmdOk = form::button(frame, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
     cmdCancelar = form::button(frame, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
     cmdfechar = form::button(frame, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
-    cmdOk->setEnabled(false);
-    cmdCancelar->setEnabled(false);
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(false);
     return frame;
 }
 
@@ -156,9 +156,7 @@ void ItemEditor::alreadyIncluded(QListWidget* list, const QString& message)
 
 void ItemEditor::setChanged(bool changed)
 {
-    cmdOk->setEnabled(changed);
-    cmdCancelar->setEnabled(changed);
-    cmdfechar->setEnabled(!changed);
+    commands_.changed(changed);
 }
 
 void ItemEditor::offerWhileTyped(QLineEdit* box, std::function<bool()> counts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dictionary_search_box.h"
+#include "core/edit_commands.h"
 #include "core/list_search.h"
 #include "core/screen.h"
 #include "core/section_header.h"
@@ -114,6 +115,7 @@ protected:
     void backToList();
 
     StorageEditor* storage_ = nullptr;
+    core::EditCommands commands_;
 
 private:
     Search search_;

@@ -23,7 +23,8 @@ using storage_rules::Variant;
 
 StorageEditor::StorageEditor(core::Screen& screen, Variant variant, const Controls& controls,
                              std::function<storage::Owner()> owner)
-    : QObject(&screen), screen_(screen), variant_(variant), c_(controls), owner_(std::move(owner))
+    : QObject(&screen), screen_(screen), variant_(variant), c_(controls), owner_(std::move(owner)),
+      commands_(c_.cmdOk, c_.cmdCancelar, c_.cmdfechar)
 {
     QStringList letters;
     for (const storage_rules::Position& p : storage_rules::positions())
@@ -75,11 +76,7 @@ void StorageEditor::connectControls()
     });
     screen_.fields().add(c_.txtqCapcdNomnl, [this](QWidget* next) { return capacityLeaves(next); });
     core::followTyping(c_.txtqCapcdNomnl, {[this] { return capacityCounts(); }, [this] { return c_.cmdOk->isEnabled(); },
-                                           [this](bool on) {
-                                               c_.cmdOk->setEnabled(on);
-                                               c_.cmdCancelar->setEnabled(on);
-                                               c_.cmdfechar->setEnabled(!on);
-                                           }});
+                                           [this](bool on) { commands_.changed(on); }});
 }
 
 void StorageEditor::fillPositions()
@@ -217,9 +214,7 @@ bool StorageEditor::capacityCounts() const
 
 void StorageEditor::changed()
 {
-    c_.cmdOk->setEnabled(true);
-    c_.cmdCancelar->setEnabled(true);
-    c_.cmdfechar->setEnabled(false);
+    commands_.changed(true);
 }
 
 QString StorageEditor::positionLetter() const

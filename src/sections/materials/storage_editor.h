@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "sections/materials/storage_rules.h"
 #include "sections/materials/storage_store.h"
 
@@ -132,6 +133,7 @@ private:
     bool tank_ = false;
     bool chosenByUser_ = false;
     core::DraftBinder<Draft> binder_;
+    core::EditCommands commands_;
 };
 
 }  // namespace materials

@@ -223,7 +223,7 @@ void DestinationScreen::Form_Load()
     if (lstRes->count() > 0)
         lstRes->setCurrentRow(0);
     if (!kind_.storage)
-        cmdOk->setEnabled(false);
+        commands_.nothingToSave();
 }
 
 bool DestinationScreen::prepare(const WasteTask& task)

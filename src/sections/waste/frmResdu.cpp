@@ -114,6 +114,7 @@ void frmResdu::buildControls()
     txtqresdu = form::textBox(pnlResdu, "txtqresdu", 4380, 1140, 1800, 315, 11);
 
     Frame1 = buildCommands(this, "Frame1", 8190, 6960, {&cmdOk, &cmdCancelar, &cmdfechar});
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     tabOrder({search.OptPesquisa[0], search.OptPesquisa[1], txtRes, lstRes, Text1, cbocestdofisco, txticlassresdu,
@@ -309,7 +310,7 @@ void frmResdu::Form_Activate()
         txtRes->hide();
         lstRes->hide();
         lblMsgResdu->hide();
-        offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
+        commands_.changed(false);
         cbocestdofisco->setFocus();
     }
 }
@@ -368,7 +369,7 @@ void frmResdu::destinationCheck()
 
 void frmResdu::changed()
 {
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
+    commands_.changed(true);
 }
 
 void frmResdu::cmdOk_Click()

@@ -2,6 +2,7 @@
 
 #include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/search_frame.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
@@ -73,6 +74,7 @@ private:
     qint32 unit_ = 0;
     core::DraftBinder<waste_rules::Draft> binder_;
     core::DictionarySearchBox dictionary_;
+    core::EditCommands commands_;
 };
 
 }  // namespace waste

@@ -175,6 +175,7 @@ void OutsideScreen::buildControls()
     }
 
     fraOperacao = buildCommands(this, "fraOperacao", 8190, 7140, {&cmdOk, &cmdCancelar, &cmdfechar});
+    commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     QList<QWidget*> order{txtRes, lstRes, txtdRazaoSocil};
@@ -375,7 +376,7 @@ bool OutsideScreen::fill(const WasteTask& task)
 void OutsideScreen::Form_Activate()
 {
     binder_.snapshot().take();
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
+    commands_.changed(false);
     if (ctx.gOperacao == includeOperation())
         txtRes->setFocus();
     else
@@ -384,12 +385,12 @@ void OutsideScreen::Form_Activate()
 
 void OutsideScreen::Verificar_Alteracao()
 {
-    binder_.snapshot().apply(cmdOk, cmdCancelar, cmdfechar);
+    commands_.changed(binder_.snapshot().changed());
 }
 
 void OutsideScreen::picked()
 {
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, true);
+    commands_.changed(true);
 }
 
 void OutsideScreen::lstRes_DblClick()
@@ -489,7 +490,7 @@ void OutsideScreen::emptyReceiver()
     for (QListWidget* l : {lstRes, lstCodRes, LSTMUNCP, LstUf})
         if (l->count() > 0)
             l->setCurrentRow(0);
-    offerSave({cmdOk, cmdCancelar, cmdfechar}, false);
+    commands_.changed(false);
 }
 
 void OutsideScreen::cmdfechar_Click()

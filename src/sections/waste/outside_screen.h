@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/waste/edit_task.h"
 #include "sections/waste/screen_parts.h"
@@ -68,6 +69,7 @@ private:
     bool storage_;
     core::SectionHeader header;
     core::DraftBinder<outside_rules::Draft> binder_;
+    core::EditCommands commands_;
     HandedWaste handed_;
 };
 

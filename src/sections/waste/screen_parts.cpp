@@ -51,8 +51,7 @@ QGroupBox* buildCommands(QWidget* screen, const char* frameName, int left, int t
     const QString captions[] = {QStringLiteral("&Ok"), QStringLiteral("&Cancelar"), QStringLiteral("&Fechar")};
     for (std::size_t i = 0; i < commands.size(); ++i)
         *commands[i] = form::button(frame, names[i], captions[i], 120 + int(i) * 1080, 300, 960, 345);
-    (*commands[0])->setEnabled(false);
-    (*commands[1])->setEnabled(false);
+    core::EditCommands(*commands[0], *commands[1], *commands[2]).changed(false);
     return frame;
 }
 
@@ -87,11 +86,6 @@ bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& 
         boxes.unitSymbol->setText(cells->siglaUnidd);
         return fillRows();
     });
-}
-
-void offerSave(const std::array<QPushButton*, 3>& commands, bool somethingToSave)
-{
-    core::EditCommands(commands[0], commands[1], commands[2]).changed(somethingToSave);
 }
 
 bool newDestination(core::Screen* screen, bool alreadyThere, const QString& message, QLineEdit* search)

@@ -67,10 +67,6 @@ struct HandedBoxes {
 bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& handed, const HandedBoxes& boxes,
                         const std::function<void()>& listPicks, const std::function<bool()>& fillRows);
 
-// Ok and Cancel on and Close off while there is something to save; the
-// other way round when there is nothing.
-void offerSave(const std::array<QPushButton*, 3>& commands, bool somethingToSave);
-
 // Whether the waste may take the destination picked: one it has already is
 // refused with the screen's message and the focus goes back to the search.
 bool newDestination(core::Screen* screen, bool alreadyThere, const QString& message, QLineEdit* search);
