@@ -15,7 +15,7 @@ packages=(
 fonts=(fonts-liberation2 fonts-liberation)
 
 installed() {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep 'install ok installed' >/dev/null
 }
 
 missing=()
@@ -34,7 +34,8 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 if $need_font; then
   for f in "${fonts[@]}"; do
-    if apt-cache policy "$f" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+    # grep reads to the end: with pipefail, grep -q's early exit fails apt-cache with SIGPIPE.
+    if apt-cache policy "$f" 2>/dev/null | grep 'Candidate: [^(]' >/dev/null; then
       missing+=("$f")
       break
     fi

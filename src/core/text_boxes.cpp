@@ -148,25 +148,51 @@ void Formatar_Mascara(QLineEdit* txt)
     txt->setText(formatted);
 }
 
-void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas)
+bool Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas)
 {
     const QString text = txt->text();
     const qsizetype p = text.indexOf(u',');
     if (p < 0 || text.size() - p - 1 <= casas)
-        return;
+        return false;
     ctx.dialogs->msgBox(QStringLiteral("Digitar apenas ") + QString::number(casas) + QStringLiteral(" casas decimais"),
                         platform::Buttons::Ok, platform::Icon::Critical, platform::kProgramTitle);
     // The Backspace comes after the change is over, as a typed key would; it
     // goes to this box, never to another one that has taken the focus.
     QCoreApplication::postEvent(txt, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
     QCoreApplication::postEvent(txt, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier));
+    return true;
+}
+
+void decimalEntry(Context& ctx, QLineEdit* txt, const DecimalOptions& options)
+{
+    switch (options.keys) {
+    case DecimalKeys::Decimal:
+        onKeyPress(txt, [txt](qint16& key) { Tecla_Decimal(key, txt->text()); });
+        break;
+    case DecimalKeys::DecimalComma:
+        onKeyPress(txt, [txt](qint16& key) { Tecla_Decimal_Virgula(key, txt->text()); });
+        break;
+    case DecimalKeys::Own:
+        break;
+    }
+    const auto check = [&ctx, txt, places = options.places, checking = options.checking, after = options.after] {
+        if (checking && !checking())
+            return;
+        handled(ctx, [&] {
+            const bool refused = Limitar_CasasDecimais(ctx, txt, places);
+            if (after)
+                after(refused);
+        });
+    };
+    if (options.check == DecimalCheck::WhenTyped)
+        QObject::connect(txt, &QLineEdit::textEdited, txt, check);
+    else
+        QObject::connect(txt, &QLineEdit::textChanged, txt, check);
 }
 
 void decimalEntry(Context& ctx, QLineEdit* txt, qint16 casas)
 {
-    onKeyPress(txt, [txt](qint16& key) { Tecla_Decimal_Virgula(key, txt->text()); });
-    QObject::connect(txt, &QLineEdit::textEdited, txt,
-                     [&ctx, txt, casas] { handled(ctx, [&] { Limitar_CasasDecimais(ctx, txt, casas); }); });
+    decimalEntry(ctx, txt, {.places = casas, .keys = DecimalKeys::DecimalComma, .check = DecimalCheck::WhenTyped});
 }
 
 }  // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -39,11 +41,35 @@ QString semLiterais(const QLineEdit* txt);
 
 // For the change of a decimal box: when more characters follow its first
 // comma than casas, tells the user and takes the character just typed back
-// out of the box.
-void Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas);
+// out of the box; says whether it did.
+bool Limitar_CasasDecimais(Context& ctx, QLineEdit* txt, qint16 casas);
 
-// A decimal box typed with a comma: keys filtered by Tecla_Decimal_Virgula,
-// and each edit held to casas places, under the error routine.
+// The key filter of a decimal box. Both turn a point into a comma;
+// Decimal (Tecla_Decimal) drops a comma once the text holds any separator,
+// DecimalComma (Tecla_Decimal_Virgula) only when it holds exactly one.
+// Own: the screen filters the box's keys itself.
+enum class DecimalKeys { Decimal, DecimalComma, Own };
+// Which changes have their places checked: only what the user types
+// (textEdited), so a stored value with more places shows as it is; or every
+// change, a value the program sets too (textChanged).
+enum class DecimalCheck { WhenTyped, OnEveryChange };
+
+struct DecimalOptions {
+    qint16 places = 2;
+    DecimalKeys keys = DecimalKeys::Decimal;
+    DecimalCheck check = DecimalCheck::WhenTyped;
+    // While it says false a change is not checked (a value being handed in).
+    std::function<bool()> checking = {};
+    // After each check, under the same error routine: told whether the
+    // check took the character back.
+    std::function<void(bool refused)> after = {};
+};
+
+// A decimal box: its keys filtered and each change held to its places,
+// under the error routine.
+void decimalEntry(Context& ctx, QLineEdit* txt, const DecimalOptions& options);
+// Keys by Tecla_Decimal_Virgula, what is typed held to casas places. (A bare
+// {} picks this one with no places: spell out DecimalOptions{}.)
 void decimalEntry(Context& ctx, QLineEdit* txt, qint16 casas);
 
 }  // namespace core

@@ -30,21 +30,7 @@ using platform::Buttons;
 namespace {
 
 constexpr qint16 kBackspace = 8;
-constexpr qint16 kPoint = 46;
-constexpr qint16 kComma = 44;
 const QChar kNoBreakSpace(0x00A0);
-
-// The regional decimal comma, one separator at most.
-void decimalKey(QLineEdit* box, qint16& KeyAscii)
-{
-    if (KeyAscii == kPoint)
-        KeyAscii = kComma;
-    if (KeyAscii == kComma && core::Contar_Separadores(box->text()) == 1) {
-        KeyAscii = 0;
-        return;
-    }
-    core::Somente_Numeros_Virgula(KeyAscii);
-}
 
 // Digits, fourteen at most. A box still showing its punctuation counts
 // its digits only.
@@ -191,17 +177,14 @@ void frmQDXCadast::wireFields()
     for (const auto& decimal : decimals) {
         QLineEdit* const box = decimal.first;
         const rules::Limit limit = decimal.second;
-        keys(box, [box](qint16& k) { decimalKey(box, k); });
         f.rule(box, {{}, limitCheck(box, limit), changeCheck});
-        connect(box, &QLineEdit::textChanged, this, [this, box] {
-            core::handled(ctx, [&] {
-                const QString text = box->text();
-                const bool tooMany = text.contains(u',') && text.size() - text.indexOf(u',') - 1 > 2;
-                core::Limitar_CasasDecimais(ctx, box, 2);
-                if (tooMany && box == txtvcusto)
+        core::DecimalOptions options{.keys = core::DecimalKeys::DecimalComma, .check = core::DecimalCheck::OnEveryChange};
+        if (box == txtvcusto)
+            options.after = [this](bool refused) {
+                if (refused)
                     txtvcusto->setFocus();
-            });
-        });
+            };
+        core::decimalEntry(ctx, box, options);
     }
     f.rule(txtqfuncnprodt, {{}, staffCheck(txtqfuncnprodt, true), changeCheck});
     f.rule(txtqfuncnadmns, {{}, staffCheck(txtqfuncnadmns, false), changeCheck});

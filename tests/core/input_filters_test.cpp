@@ -141,6 +141,39 @@ TEST_F(KeyFilters, ADecimalEntryFiltersItsKeysAndHoldsItsPlaces)
     EXPECT_TRUE(store.dialogs.done());
 }
 
+// The options say which changes are held: what is typed only, or a value
+// set by the program too; a screen may pause the check and hear of a refusal.
+TEST_F(KeyFilters, ADecimalEntrysOptionsSayWhichChangesAreHeld)
+{
+    auto* typed = new QLineEdit(&window);
+    auto* every = new QLineEdit(&window);
+    core::decimalEntry(store.ctx, typed, core::DecimalOptions{});
+    bool checking = true;
+    QList<bool> refusals;
+    core::decimalEntry(store.ctx, every,
+                       {.places = 3,
+                        .check = core::DecimalCheck::OnEveryChange,
+                        .checking = [&] { return checking; },
+                        .after = [&](bool refused) { refusals << refused; }});
+
+    typed->setText("1,234");  // a stored value shows as it is
+    settle();
+    EXPECT_EQ(typed->text(), "1,234");
+
+    store.dialogs.expect("Digitar apenas 3 casas decimais", platform::Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    every->setText("1,2345");
+    settle();
+    EXPECT_EQ(every->text(), "1,234");
+    EXPECT_TRUE(store.dialogs.done());
+    EXPECT_EQ(refusals, (QList<bool>{true, false}));  // the Backspace's change passes
+
+    checking = false;
+    every->setText("9,87654");
+    settle();
+    EXPECT_EQ(every->text(), "9,87654");
+    EXPECT_EQ(refusals.size(), 2);
+}
+
 TEST(Separators, AreCountedAndMoreThanOneIsRefused)
 {
     TestStore store(TestStore::Start::EmptyFolder);

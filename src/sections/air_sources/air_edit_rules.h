@@ -55,7 +55,7 @@ void decimalKey(qint16& KeyAscii, const QString& text);
 // The repetition mark shows in upper case.
 QString repetitionShown(const QString& text);
 
-// Decimals each box takes while typing (core::Limitar_CasasDecimais), and
+// Decimals each box takes while typing (core::decimalEntry), and
 // the boxes' lengths.
 inline constexpr qint16 kMaterialDecimals = 2;
 inline constexpr qint16 kConcentrationDecimals = 3;

@@ -90,10 +90,7 @@ void EquipmentLevel::connect()
         core::handled(ctx, [this] { chooseEquipment(); });
         return true;
     });
-    core::onKeyPress(txtqECP, [this](qint16& key) { rules::decimalKey(key, txtqECP->text()); });
-    QObject::connect(txtqECP, &QLineEdit::textChanged, &screen, [this] {
-        core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqECP, rules::kEquipmentDecimals); });
-    });
+    core::decimalEntry(ctx, txtqECP, {.places = rules::kEquipmentDecimals, .check = core::DecimalCheck::OnEveryChange});
     QObject::connect(txtsRecptECP, &QLineEdit::textChanged, &screen, [this](const QString& text) {
         const QString upper = rules::repetitionShown(text);
         if (upper != text)

@@ -144,10 +144,8 @@ void MaterialLevel::connect()
     for (QListWidget* list : {lstdMatriPrima, lstdMatriPrima2})
         core::onChoose(list, [this, list] { core::handled(ctx, [this, list] { chooseMaterial(list); }); });
 
-    core::onKeyPress(txtqMatriPrima, [this](qint16& key) { rules::decimalKey(key, txtqMatriPrima->text()); });
-    QObject::connect(txtqMatriPrima, &QLineEdit::textChanged, &screen, [this] {
-        core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqMatriPrima, rules::kMaterialDecimals); });
-    });
+    core::decimalEntry(ctx, txtqMatriPrima,
+                       {.places = rules::kMaterialDecimals, .check = core::DecimalCheck::OnEveryChange});
     fields.add(txtqMatriPrima, [this](QWidget* next) { return quantityLeaves(next); });
 
     // Enter in the unit's box chooses whatever is typed.

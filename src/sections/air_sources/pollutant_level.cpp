@@ -103,18 +103,9 @@ void PollutantLevel::connect()
         txtdPolntConsl, lstdPolnt, [this] { core::handled(ctx, [this] { choosePollutant(); }); },
         [](const QString&) { return true; });
 
-    const struct {
-        QLineEdit* box;
-        qint16 decimals;
-    } values[] = {{txtnconcn, rules::kConcentrationDecimals}, {txtnEmiss, rules::kRateDecimals}};
-    for (const auto& v : values) {
-        QLineEdit* box = v.box;
-        const qint16 decimals = v.decimals;
-        core::onKeyPress(box, [box](qint16& key) { rules::decimalKey(key, box->text()); });
-        QObject::connect(box, &QLineEdit::textChanged, &screen, [this, box, decimals] {
-            core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, box, decimals); });
-        });
-    }
+    core::decimalEntry(ctx, txtnconcn,
+                       {.places = rules::kConcentrationDecimals, .check = core::DecimalCheck::OnEveryChange});
+    core::decimalEntry(ctx, txtnEmiss, {.places = rules::kRateDecimals, .check = core::DecimalCheck::OnEveryChange});
     for (QLineEdit* box : {txtcPolnt, txtdsigla, txtnconcn, txtnEmiss})
         screen.fields().onLeave(box, [this] { checkChange(); });
     screen.fields().rule(txtdFormaObtnc, {[this] { widenMethods(true); }, {}, [this] {

@@ -138,9 +138,7 @@ void frmChamn::connectRules()
 {
     for (QLineEdit* box : {txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra})
         core::onKeyPress(box, [](qint16& key) { core::Somente_Numeros(key); });
-    core::onKeyPress(txtqdiamt, [this](qint16& key) { core::Tecla_Decimal(key, txtqdiamt->text()); });
-    connect(txtqdiamt, &QLineEdit::textChanged, this,
-            [this] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, txtqdiamt, 2); }); });
+    core::decimalEntry(ctx, txtqdiamt, {.check = core::DecimalCheck::OnEveryChange});
 
     using rules::Draft;
     binder_.text(Txtqutmn, kUtmn, &Draft::utmn, shownWhole)

@@ -393,8 +393,7 @@ void frminvntagua::connectQuantity(QLineEdit* box, bool limitDecimals)
     limitTyping(box, length, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
     // Only what is typed: a stored value with more decimals shows as it is.
     if (limitDecimals)
-        connect(box, &QLineEdit::textEdited, this,
-                [this, box] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, box, 2); }); });
+        core::decimalEntry(ctx, box, {.keys = core::DecimalKeys::Own});
     fields().add(box, [this, box](QWidget*) { return quantityLeaves(box); });
 }
 

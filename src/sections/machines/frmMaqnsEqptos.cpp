@@ -205,22 +205,17 @@ void frmMaqnsEqptos::connectRules()
             txtqPotncFonte->setFocus();
         }
     });
-    for (QLineEdit* box : {txtqPotncFonte, txtqCapcdFonte})
-        core::onKeyPress(box, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
-
     // A value of 0 takes its unit's symbol away; the code stays in the tag.
-    const auto decimalChanged = [this](QLineEdit* box, QLineEdit* unit) {
-        core::handled(ctx, [&] {
-            core::Limitar_CasasDecimais(ctx, box, 2);
-            QString text = box->text();
-            if (core::Limpar_Numero(text) == 0)
-                unit->clear();
-        });
-    };
-    connect(txtqPotncFonte, &QLineEdit::textChanged, this,
-            [this, decimalChanged] { decimalChanged(txtqPotncFonte, txtcUnidd); });
-    connect(txtqCapcdFonte, &QLineEdit::textChanged, this,
-            [this, decimalChanged] { decimalChanged(txtqCapcdFonte, txtcUnidd1); });
+    const QPair<QLineEdit*, QLineEdit*> withUnits[] = {{txtqPotncFonte, txtcUnidd}, {txtqCapcdFonte, txtcUnidd1}};
+    for (const auto& withUnit : withUnits) {
+        QLineEdit* const box = withUnit.first;
+        QLineEdit* const unit = withUnit.second;
+        core::decimalEntry(ctx, box, {.check = core::DecimalCheck::OnEveryChange, .after = [box, unit](bool) {
+                                          QString text = box->text();
+                                          if (core::Limpar_Numero(text) == 0)
+                                              unit->clear();
+                                      }});
+    }
 
     fields().rule(txtqFonte, {[this] { Verificar_Alteracao(); }, {}, [this] { Verificar_Alteracao(); }});
     fields().rule(txtqPotncFonte, {[this] { Verificar_Alteracao(); }, [this](QWidget*) {

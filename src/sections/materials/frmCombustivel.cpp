@@ -230,12 +230,9 @@ void frmCombustivel::connectFuel()
         .text(txtcUnidd, kUnit, &Draft::unit, wholeNumber)
         .text(txtcSiglaUnidd, kUnitSymbol, trimmedShown);
     core::onKeyPress(txtdCombs, [](qint16& key) { core::Troca_Apostrofo(key); });
-    for (QLineEdit* box : {txtpTeorEnxfr, txtqCombs})
-        core::onKeyPress(box, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
-    connect(txtqCombs, &QLineEdit::textChanged, this, [this] {
-        if (!receiving_)
-            core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqCombs, 2); });
-    });
+    core::onKeyPress(txtpTeorEnxfr, [this](qint16& key) { core::Tecla_Decimal(key, txtpTeorEnxfr->text()); });
+    core::decimalEntry(ctx, txtqCombs,
+                       {.check = core::DecimalCheck::OnEveryChange, .checking = [this] { return !receiving_; }});
     connect(txtdCombs, &QLineEdit::textChanged, this, [this] {
         if (!receiving_)
             core::handled(ctx, [this] { txtdCombs_Change(); });

@@ -205,9 +205,7 @@ void frmMateriaPrima::connectMaterial()
         return true;
     });
 
-    core::onKeyPress(txtqMatriPrima, [this](qint16& key) { core::Tecla_Decimal(key, txtqMatriPrima->text()); });
-    connect(txtqMatriPrima, &QLineEdit::textChanged, this,
-            [this] { core::handled(ctx, [this] { core::Limitar_CasasDecimais(ctx, txtqMatriPrima, 2); }); });
+    core::decimalEntry(ctx, txtqMatriPrima, {.check = core::DecimalCheck::OnEveryChange});
     fields().add(txtqMatriPrima, [this](QWidget* next) { return quantityLeaves(next); });
 
     // What the leave checks count as an alteration's change counts as it is typed.

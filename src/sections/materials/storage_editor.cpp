@@ -70,10 +70,7 @@ void StorageEditor::connectControls()
 
     c_.txtqCapcdNomnl->setMaxLength(11);
     c_.txtqCapcdNomnl->setAlignment(Qt::AlignRight);
-    core::onKeyPress(c_.txtqCapcdNomnl, [this](qint16& key) { core::Tecla_Decimal(key, c_.txtqCapcdNomnl->text()); });
-    connect(c_.txtqCapcdNomnl, &QLineEdit::textEdited, this, [this, &ctx] {
-        core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, c_.txtqCapcdNomnl, 2); });
-    });
+    core::decimalEntry(ctx, c_.txtqCapcdNomnl, core::DecimalOptions{});
     screen_.fields().add(c_.txtqCapcdNomnl, [this](QWidget* next) { return capacityLeaves(next); });
     core::followTyping(c_.txtqCapcdNomnl, {[this] { return capacityCounts(); }, [this] { return c_.cmdOk->isEnabled(); },
                                            [this](bool on) { commands_.changed(on); }});

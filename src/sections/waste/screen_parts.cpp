@@ -99,9 +99,7 @@ bool newDestination(core::Screen* screen, bool alreadyThere, const QString& mess
 
 void quantityEntry(core::Context& ctx, QLineEdit* box)
 {
-    core::onKeyPress(box, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
-    QObject::connect(box, &QLineEdit::textEdited, box,
-                     [&ctx, box] { core::handled(ctx, [&] { core::Limitar_CasasDecimais(ctx, box, 2); }); });
+    core::decimalEntry(ctx, box, core::DecimalOptions{});
 }
 
 bool quantityMayLeave(core::Context& ctx, const QString& text, const std::function<bool()>& check)
