@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libsqlite3-dev libgtest-dev libbenchmark-dev
+  libsqlite3-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-dejavu-core
 )

@@ -14,8 +14,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Before the application object, which takes as long as the font configuration.
+    const platform::FontConfigPreload fontConfig;
     QApplication app(argc, argv);
-    const platform::FontListPreload fonts;
+    const platform::FontListPreload fonts(fontConfig);
     platform::initSettings();
     // Opened on a thread of its own while the frame is made; the frame takes it.
     core::openStoreAhead(platform::storePath());

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 namespace platform {
 
 void initAppearance()
@@ -14,7 +16,22 @@ void initAppearance()
     QApplication::setFont(font);
 }
 
-FontListPreload::FontListPreload() : reader_([] { QFontDatabase::families(); })
+FontConfigPreload::FontConfigPreload() : loaded_(std::async(std::launch::async, [] { FcInit(); }).share())
+{
+}
+
+void FontConfigPreload::wait() const
+{
+    loaded_.wait();
+}
+
+// The font list's read loads the configuration first unless it is loaded:
+// waiting for it here, the two threads never load it twice.
+FontListPreload::FontListPreload(const FontConfigPreload& config)
+    : reader_([&config] {
+          config.wait();
+          QFontDatabase::families();
+      })
 {
 }
 
