@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-dejavu-core
+  python3
 )
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.

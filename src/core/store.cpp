@@ -246,8 +246,26 @@ QString backupPath(const QString& path, const QDate& day)
     return candidate;
 }
 
+namespace {
+
+// Reference tables a version ships anew: a store older than that version
+// gets them as shipped. The user never writes to them.
+struct ShippedTable {
+    int version;
+    const char* table;
+    const char* script;
+};
+
+// 2: the postal service's ranges of every municipality and state.
+constexpr ShippedTable kShippedTables[] = {
+    {2, "CEP", ":/reference/postal_codes.sql"},
+};
+
+}  // namespace
+
 void upgradeStore(platform::Database& db)
 {
+    const int from = versionOf(db);
     const auto schema = currentSchema();
     platform::Database& fresh = *schema;
     const QSet<QString> tables = upperSet(db.tables());
@@ -283,6 +301,12 @@ void upgradeStore(platform::Database& db)
                  QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")))
             if (!indexes.contains(r[QStringLiteral("name")].toString().toUpper()))
                 db.execute(r[QStringLiteral("sql")].toString());
+        for (const ShippedTable& shipped : kShippedTables) {
+            if (from >= shipped.version)
+                continue;
+            db.execute(QStringLiteral("DELETE FROM %1").arg(quoted(QString::fromLatin1(shipped.table))));
+            db.executeScript(resourceText(QString::fromLatin1(shipped.script)));
+        }
         db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStoreVersion));
         db.commit();
     } catch (...) {

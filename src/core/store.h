@@ -11,7 +11,7 @@
 namespace core {
 
 // The schema version this program writes into a store it creates or upgrades.
-inline constexpr int kStoreVersion = 1;
+inline constexpr int kStoreVersion = 2;
 
 // A store the program must not work on; the text tells the user why.
 class StoreRefused : public std::runtime_error {
@@ -43,7 +43,8 @@ void createStore(const QString& path);
 
 // Brings a store of an older version to kStoreVersion in one transaction:
 // missing tables, indexes and columns are created from the program's
-// schema, every row is kept.
+// schema, every row is kept, and the reference tables shipped anew since
+// the store's version are replaced as shipped.
 void upgradeStore(platform::Database& db);
 
 // Where the backup of path taken on the given day goes: the first name not

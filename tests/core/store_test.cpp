@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "support/as_another_user.h"
+#include "support/fixtures.h"
 #include "support/test_store.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -192,7 +195,7 @@ TEST(Store, AnEmptyFileBecomesANewStore)
 
     auto db = core::openStore(path);
     EXPECT_TRUE(db->tables().contains("EMPRS"));
-    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), 1);
+    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
     EXPECT_GT(db->scalar("SELECT count(*) FROM MUNCP").toInt(), 0);  // reference data too
     EXPECT_EQ(db->execute("INSERT INTO SUGESTOES VALUES (?, ?, ?, ?, 0)", {1, 2, "EMPRESA", "texto"}), 1);
     db.reset();
@@ -228,7 +231,7 @@ TEST(Store, AnOlderStoreIsBackedUpAndUpgradedKeepingItsRows)
     writeFile(path + "." + day + ".bak", "earlier backup");
 
     auto db = core::openStore(path);
-    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), 1);
+    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
     EXPECT_TRUE(db->tables().contains("SUGESTOES"));
     QStringList names;
     for (const platform::Column& c : db->columns("EMPRS"))
@@ -268,6 +271,59 @@ TEST(Store, AnOlderStoreIsBackedUpAndUpgradedKeepingItsRows)
     EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 2);
 }
 
+// Every row of a table, in one order, as text.
+QStringList tableRows(platform::Database& db, const QString& table)
+{
+    QStringList rows;
+    for (const platform::Row& r : db.query("SELECT * FROM \"" + table + "\"")) {
+        QStringList values;
+        for (int i = 0; i < r.size(); ++i)
+            values << (r.value(i).isNull() ? QStringLiteral("<null>") : r.value(i).toString());
+        rows << values.join(u'|');
+    }
+    rows.sort();
+    return rows;
+}
+
+// A store of the version before the postal service's ranges: a declaration
+// of every section in it, its own codes and the invented prefixes it shipped.
+TEST(Store, AnUpgradedStoreGetsTheShippedPostalCodesAndKeepsEveryOtherRow)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    core::createStore(path);
+    QStringList fresh;
+    {
+        platform::Database db(path);
+        fresh = tableRows(db, "CEP");
+        testing_support::fullDeclarationWithEverySection(db);
+        db.execute("INSERT INTO DICNRMATRIPRIMA (CMATRIPRIMA, DMATRIPRIMA) VALUES (?, ?)", {99990001, "CAL VIRGEM"});
+        db.execute("DELETE FROM CEP");
+        db.execute("INSERT INTO CEP (NMUNCP, CCEP, NREGNL) VALUES (258, '130**', 6), (714, '010**', 1), (150, '1790*', 9)");
+        db.execute(QString("PRAGMA user_version = %1").arg(core::kStoreVersion - 1));
+    }
+    QHash<QString, QStringList> before;
+    {
+        platform::Database db(path);
+        for (const QString& table : db.tables())
+            if (table != "CEP")
+                before.insert(table, tableRows(db, table));
+    }
+    ASSERT_GT(before.value("EMPRS").size(), 0);
+
+    auto db = core::openStore(path);
+    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
+    EXPECT_EQ(tableRows(*db, "CEP"), fresh);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM CEP WHERE NMUNCP = 150 AND CCEP = '1790*'").toInt(), 0);
+    QStringList tables = db->tables();
+    tables.removeAll("CEP");
+    EXPECT_EQ(QSet<QString>(tables.begin(), tables.end()), QSet<QString>(before.keyBegin(), before.keyEnd()));
+    for (const QString& table : tables)
+        EXPECT_EQ(tableRows(*db, table), before.value(table)) << table.toStdString();
+    db.reset();
+    EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 1);
+}
+
 TEST(Store, AStoreOfANewerVersionIsRefusedUntouched)
 {
     TestStore store(TestStore::Start::EmptyFolder);
@@ -275,7 +331,7 @@ TEST(Store, AStoreOfANewerVersionIsRefusedUntouched)
     core::createStore(path);
     {
         platform::Database db(path);
-        db.execute("PRAGMA user_version = 7");
+        db.execute(QString("PRAGMA user_version = %1").arg(core::kStoreVersion + 5));
     }
     const QByteArray before = digest(path);
 

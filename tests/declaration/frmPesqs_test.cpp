@@ -13,25 +13,6 @@ using testing_support::focused;
 
 namespace {
 
-// Acts on the picker once it is up as the modal window; closes it after,
-// so a test that forgets cannot hang.
-void whenPickerShows(std::function<void(frmPesqs*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* picker = qobject_cast<frmPesqs*>(QApplication::activeModalWidget());
-        if (!picker)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(picker);
-        if (picker->isVisible())
-            picker->close();
-    });
-    timer->start();
-}
-
 class MunicipalityPicker : public RegistrationTest {
 protected:
     MunicipalityPicker() { store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP"); }

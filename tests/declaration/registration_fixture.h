@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "declaration/frmPesqs.h"
 #include "declaration/frmQDXCadast.h"
 #include "declaration/request_store.h"
 #include "support/fixtures.h"
@@ -16,8 +17,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
+
+// Acts on the picker once it is up as the modal window; closes it after,
+// so a test that forgets cannot hang.
+inline void whenPickerShows(std::function<void(declaration::frmPesqs*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* picker = qobject_cast<declaration::frmPesqs*>(QApplication::activeModalWidget());
+        if (!picker)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(picker);
+        if (picker->isVisible())
+            picker->close();
+    });
+    timer->start();
+}
 
 inline const core::CompanyCode kTemporary{100, 0};
 inline const QDate kCreated(2024, 1, 10);

@@ -5,6 +5,8 @@
 #include "declaration/registration_records.h"
 #include "declaration/registration_rules.h"
 
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <limits>
@@ -379,5 +381,74 @@ TEST(RegistrationRecords, NumbersBeyondSixtyFourBitsOverflow)
         }
     }
 }
+
+// A company's real postal code typed and its municipality picked by keys,
+// on the registration of a new declaration.
+struct RealPlace {
+    const char* name;
+    qint32 nmuncp;
+    const char* cep;
+    bool saved;
+};
+
+class RegistrationPlace : public RegistrationSave, public ::testing::WithParamInterface<RealPlace> {};
+
+TEST_P(RegistrationPlace, ARealPostalCodeIsSavedInItsOwnMunicipalityOnly)
+{
+    const RealPlace& place = GetParam();
+    newTemporary();
+    auto* f = open();
+    ASSERT_TRUE(f);
+    fill(f);
+    f->txtdmuncp->setFocus();
+    QTest::keyClick(f->txtdmuncp, Qt::Key_Backspace);
+    f->txtccep->setFocus();
+    f->txtccep->selectAll();
+    QTest::keyClick(f->txtccep, Qt::Key_Delete);
+    QTest::keyClicks(f->txtccep, place.cep);
+
+    const QString refused = "Preenchimento Incorreto do CEP para este Município";
+    if (!place.saved)
+        store.dialogs.expect(refused, Answer::Ok, Buttons::Ok, Icon::None, QStringLiteral("QDX"));
+    whenPickerShows([&place](declaration::frmPesqs* p) {
+        // Letters beyond ASCII arrive as a keyboard layout sends them: as text.
+        for (const QChar c : QString::fromUtf8(place.name)) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(p->txt_Pesquisas, char(c.unicode()));
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(p->txt_Pesquisas, &press);
+            QApplication::sendEvent(p->txt_Pesquisas, &release);
+        }
+        QTest::keyClick(p->txt_Pesquisas, Qt::Key_Return);
+    });
+    f->txtdmuncp->setFocus();
+    QTest::keyClick(f->txtdmuncp, Qt::Key_Space);
+    store.dialogs.verifyDone();
+    ASSERT_EQ(f->txtnmuncp->text().toInt(), place.nmuncp);
+
+    if (place.saved)
+        store.dialogs.expect("Incluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, QStringLiteral("QDX"));
+    else
+        store.dialogs.expect(refused, Answer::Ok, Buttons::Ok, Icon::None, QStringLiteral("QDX"));
+    ok(f);
+    const core::CompanyCode code{place.nmuncp, 1};
+    if (place.saved) {
+        EXPECT_EQ(value("EMPRS", "CCEP", code).toString(), QString::fromLatin1(place.cep).remove(QRegularExpression("^0+")));
+        EXPECT_EQ(rows("EMPRS", kTemporary), 0);
+    } else {
+        EXPECT_EQ(rows("EMPRS", code), 0);
+        EXPECT_EQ(rows("EMPRS", kTemporary), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealCodes, RegistrationPlace,
+                         ::testing::Values(RealPlace{"Campinas", 258, "13083970", true},
+                                           RealPlace{"São Paulo", 714, "01310100", true},
+                                           RealPlace{"São Paulo", 714, "08490000", true},
+                                           RealPlace{"Adamantina", 150, "17800000", true},
+                                           RealPlace{"Campinas", 258, "13270000", false}));
 
 }  // namespace

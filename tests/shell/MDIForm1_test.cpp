@@ -76,7 +76,7 @@ TEST_F(Frame, AStoreItCannotWorkOnIsReportedOnceAndTheStartEnds)
         {"newer",
          [](const QString& p) {
              core::createStore(p);
-             platform::Database(p).execute("PRAGMA user_version = 2");
+             platform::Database(p).execute(QString("PRAGMA user_version = %1").arg(core::kStoreVersion + 1));
          },
          "O arquivo de dados " + path + " foi criado por uma versão mais nova do programa."},
     };
