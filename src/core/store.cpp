@@ -8,6 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -143,6 +148,64 @@ bool wholeStore(platform::Database& db)
     db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
     return ok;
 }
+
+// Whether the store has every table and column of the program's schema; a
+// store of the current version that lacks one would fail on the first
+// screen that reads it.
+bool hasSchema(platform::Database& db)
+{
+    const auto schema = currentSchema();
+    const QSet<QString> tables = upperSet(db.tables());
+    for (const QString& table : schema->tables()) {
+        if (!tables.contains(table.toUpper()))
+            return false;
+        QSet<QString> have;
+        for (const platform::Column& c : db.columns(table))
+            have.insert(c.name.toUpper());
+        for (const platform::Column& c : schema->columns(table))
+            if (!have.contains(c.name.toUpper()))
+                return false;
+    }
+    return true;
+}
+
+// The store held by this copy of the program for as long as it has it open,
+// so that a second copy cannot save over the first's work. The lock is the
+// system's own: it goes with the process however the process ends, so a copy
+// killed or cut off by a power failure holds nothing afterwards.
+class StoreHold {
+public:
+    enum class Outcome { Held, HeldElsewhere, NotHeld };
+
+    explicit StoreHold(const QString& path)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            return;  // the opening that follows says why
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            outcome_ = Outcome::Held;
+            return;
+        }
+        // A file system without locks holds nothing, but refuses nobody.
+        if (errno == EWOULDBLOCK)
+            outcome_ = Outcome::HeldElsewhere;
+        ::close(fd_);
+        fd_ = -1;
+    }
+    ~StoreHold()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    StoreHold(const StoreHold&) = delete;
+    StoreHold& operator=(const StoreHold&) = delete;
+
+    Outcome outcome() const { return outcome_; }
+
+private:
+    int fd_ = -1;
+    Outcome outcome_ = Outcome::NotHeld;
+};
 
 // The store as the program last closed it: its size and time of change,
 // kept beside it. A store that still matches was whole then, and changed
@@ -370,13 +433,22 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
         throw StoreRefused(damaged(path));
     }
 
+    // Held before the store is read, so that a second copy changes nothing.
+    auto hold = std::make_shared<StoreHold>(path);
+    if (hold->outcome() == StoreHold::Outcome::HeldElsewhere)
+        throw StoreRefused(inUse(path));
+
     std::unique_ptr<platform::Database> db;
     int version = 0;
     try {
         db = std::make_unique<platform::Database>(path);
         version = versionOf(*db);
         // A broken page would otherwise show only later, as lists that read nothing.
-        if (!closedWhole(path) && !wholeStore(*db))
+        const bool whole = closedWhole(path);
+        if (!whole && !wholeStore(*db))
+            throw StoreRefused(damaged(path));
+        // An older store gets what it lacks when upgraded; one of this version lacks nothing.
+        if (!whole && version == kStoreVersion && !hasSchema(*db))
             throw StoreRefused(damaged(path));
     } catch (const platform::EngineError& e) {
         if (isBusy(e))
@@ -391,7 +463,8 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
         throw StoreRefused(QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
                            QStringLiteral(" foi criado por uma versão mais nova do programa."));
     checkWritable(*db, path);
-    const auto markOnClose = [path](bool sawDamage) { markClosed(path, sawDamage); };
+    // The hold goes with the store when the program closes it.
+    const auto markOnClose = [path, hold](bool sawDamage) { markClosed(path, sawDamage); };
     if (version == kStoreVersion) {
         db->setOnClose(markOnClose);
         return db;

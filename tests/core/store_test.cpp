@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -322,6 +323,98 @@ TEST(Store, AnUpgradedStoreGetsTheShippedPostalCodesAndKeepsEveryOtherRow)
         EXPECT_EQ(tableRows(*db, table), before.value(table)) << table.toStdString();
     db.reset();
     EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 1);
+}
+
+// Another copy of the program with the store open, as a process of its own.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString& path)
+    {
+        process_.start(TAV_STORE_HOLDER, {path});
+        EXPECT_TRUE(process_.waitForStarted());
+    }
+    ~OtherCopy()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    bool opened()
+    {
+        while (!process_.canReadLine() && process_.state() == QProcess::Running)
+            process_.waitForReadyRead(100);
+        return process_.readLine().trimmed() == "aberto";
+    }
+    QString refusal()
+    {
+        process_.waitForFinished();
+        return QString::fromUtf8(process_.readAllStandardError()).trimmed();
+    }
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+private:
+    QProcess process_;
+};
+
+TEST(Store, ASecondCopyOnTheSameStoreIsRefusedUntilTheFirstEnds)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    const QString inUse =
+        "O arquivo de dados " + path + " está sendo usado por outro programa. Feche esse programa e inicie este novamente.";
+    {
+        OtherCopy first(path);  // on a store it creates
+        ASSERT_TRUE(first.opened());
+        const QByteArray before = digest(path);
+        EXPECT_EQ(refusal(path), inUse);
+        OtherCopy second(path);
+        EXPECT_EQ(second.refusal(), inUse);
+        EXPECT_EQ(digest(path), before);
+        EXPECT_TRUE(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).isEmpty());
+
+        // Killed, the first copy holds nothing.
+        first.kill();
+        auto db = core::openStore(path);
+        EXPECT_TRUE(db->tables().contains("EMPRS"));
+        // And this one now holds the store in turn.
+        OtherCopy third(path);
+        EXPECT_EQ(third.refusal(), inUse);
+    }
+    // Closed, it holds nothing either.
+    OtherCopy fourth(path);
+    EXPECT_TRUE(fourth.opened());
+}
+
+// A store of this version that lacks a column, changed by another program
+// after this one closed it, or never opened by it.
+TEST(Store, AStoreOfThisVersionLackingAColumnIsRefusedAsDamaged)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    const QString damaged =
+        "O arquivo de dados " + path + " está danificado ou não é um arquivo de dados do programa.";
+    for (const bool closedByTheProgram : {true, false}) {
+        SCOPED_TRACE(closedByTheProgram);
+        QFile::remove(path);
+        QFile::remove(path + ".fechado");
+        if (closedByTheProgram)
+            core::openStore(path).reset();
+        else
+            core::createStore(path);
+        platform::Database(path).execute("ALTER TABLE EMPRS DROP COLUMN DEMAIL");
+        const QByteArray before = digest(path);
+        EXPECT_EQ(refusal(path), damaged);
+        EXPECT_EQ(digest(path), before);
+    }
+    // A missing table, too.
+    QFile::remove(path);
+    core::createStore(path);
+    platform::Database(path).execute("DROP TABLE SUGESTOES");
+    EXPECT_EQ(refusal(path), damaged);
+    EXPECT_TRUE(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).isEmpty());
 }
 
 TEST(Store, AStoreOfANewerVersionIsRefusedUntouched)
