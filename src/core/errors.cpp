@@ -4,6 +4,8 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
+
 #include <exception>
 #include <new>
 
@@ -36,6 +38,45 @@ Failure currentFailure()
     } catch (...) {
         return {5, kProgramSource, QStringLiteral("Chamada de procedimento ou argumento inválido"), std::nullopt};
     }
+}
+
+StoreCause storeCause(const Failure& failure)
+{
+    if (!failure.engine)
+        return StoreCause::Other;
+    // The engine's own codes; the program's DAO-style numbers start at 3000.
+    const int number = failure.engine->number();
+    if (number <= 0 || number >= 3000)
+        return StoreCause::Other;
+    switch (number & 0xff) {
+    case 5:  // busy
+    case 6:  // locked
+        return StoreCause::InUse;
+    case 13:  // full
+        return StoreCause::DiskFull;
+    case 8:  // read-only
+        return StoreCause::ReadOnly;
+    default:
+        return StoreCause::Other;
+    }
+}
+
+QString storeCauseText(StoreCause cause, const QString& path)
+{
+    const QString file = QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path);
+    switch (cause) {
+    case StoreCause::InUse:
+        return file + QStringLiteral(" está sendo usado por outro programa. Feche esse programa e inicie este "
+                                     "novamente.");
+    case StoreCause::DiskFull:
+        return file + QStringLiteral(" não pode ser gravado, porque não há espaço no disco. Libere espaço no disco "
+                                     "e tente novamente.");
+    case StoreCause::ReadOnly:
+        return file + QStringLiteral(" não pode ser gravado. Verifique se o arquivo e a sua pasta permitem gravação.");
+    case StoreCause::Other:
+        break;
+    }
+    return {};
 }
 
 namespace {
@@ -74,6 +115,16 @@ void rollBackMarked(Context& ctx)
 void TrataErro(Context& ctx, const Failure& failure)
 {
     ctx.gErro = true;
+    // A cause the program knows is told in its words; what was typed stays on the screen.
+    const StoreCause cause = storeCause(failure);
+    if (cause != StoreCause::Other && ctx.gDb) {
+        ctx.dialogs->msgBox(storeCauseText(cause, ctx.gDb->path()), platform::Buttons::Ok, platform::Icon::Critical,
+                            platform::kProgramTitle);
+        ctx.gRetomar = false;
+        rollBackMarked(ctx);
+        platform::restoreDefaultCursor();
+        return;
+    }
     if (failure.source.contains(QLatin1String("DAO"), Qt::CaseInsensitive)) {
         const int number = failure.engine ? failure.engine->number() : failure.number;
         const QString description = failure.engine ? failure.engine->description() : failure.description;

@@ -43,6 +43,15 @@ struct Failure {
 // The failure in flight; call only inside a catch block.
 Failure currentFailure();
 
+// The causes of an engine failure the program can tell the user in its own
+// words: another program holds the store, its disk is full, it became
+// read-only. Other is any other failure.
+enum class StoreCause { Other, InUse, DiskFull, ReadOnly };
+StoreCause storeCause(const Failure& failure);
+
+// The program's words for a known cause, naming the store file.
+QString storeCauseText(StoreCause cause, const QString& path);
+
 // The central error routine: tells the user, rolls back the open marked
 // transaction, restores the pointer and sets gRetomar.
 void TrataErro(Context& ctx, const Failure& failure);

@@ -1,5 +1,7 @@
 #include "core/store.h"
 
+#include "core/errors.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -44,8 +46,7 @@ QString damaged(const QString& path)
 
 QString inUse(const QString& path)
 {
-    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
-           QStringLiteral(" está sendo usado por outro programa. Feche esse programa e inicie este novamente.");
+    return storeCauseText(StoreCause::InUse, path);
 }
 
 QString unreadable(const QString& path)
@@ -91,9 +92,7 @@ void checkWritable(platform::Database& db, const QString& path)
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_IOERR:
-            throw StoreRefused(QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) +
-                               QStringLiteral(" não pode ser gravado. Verifique se o arquivo e a sua pasta "
-                                              "permitem gravação."));
+            throw StoreRefused(storeCauseText(StoreCause::ReadOnly, path));
         default:
             throw;
         }

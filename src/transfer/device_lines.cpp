@@ -56,6 +56,7 @@ bool DeviceLineReader::next(QByteArrayView& line)
             line = QByteArrayView(begin, length);
             pos_ += length + 1;
             skipLineFeed_ = true;
+            lineEnded_ = true;
             ++line_;
             return true;
         }
@@ -67,6 +68,7 @@ bool DeviceLineReader::next(QByteArrayView& line)
         return false;
     line = QByteArrayView(buffer_.constData() + pos_, buffer_.size() - pos_);
     pos_ = buffer_.size();
+    lineEnded_ = false;
     ++line_;
     return true;
 }

@@ -24,6 +24,9 @@ public:
     bool next(QByteArrayView& line);
     // The number of the line last read, from 1.
     int lineNumber() const { return line_; }
+    // Whether the line last read ended with its line end: the last line of
+    // a file cut short does not.
+    bool lineEnded() const { return lineEnded_; }
 
     bool failed() const { return failed_; }
     // The device's own words for the failure.
@@ -40,6 +43,7 @@ private:
     bool skipLineFeed_ = false;
     bool atEnd_ = false;
     bool failed_ = false;
+    bool lineEnded_ = true;
     int line_ = 0;
 };
 

@@ -24,7 +24,7 @@ using platform::Icon;
 namespace {
 
 const QString kNotReady = QStringLiteral("Disquete não está na unidade especificada.");
-const QString kFull = QStringLiteral("Espaço na unidade especificada como destino é insuficiente.");
+const QString& kFull = kNoRoom;
 const QString kProtected = QStringLiteral("Disquete protegido contra gravação.");
 
 using Stop = ExportStop;

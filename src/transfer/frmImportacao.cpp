@@ -1,6 +1,7 @@
 #include "transfer/frmImportacao.h"
 
 #include "core/context.h"
+#include "core/errors.h"
 #include "core/home.h"
 #include "core/store.h"
 #include "platform/cursor.h"
@@ -156,6 +157,33 @@ void frmImportacao::cmdImprt_Click()
         return;
     }
 
+    // A cause the program knows (the store held by another program, a full
+    // disk) is told as such, not as the copy's fault.
+    const auto knownCause = [&] {
+        const core::StoreCause cause = core::storeCause(core::currentFailure());
+        return cause == core::StoreCause::Other ? QString()
+                                                : core::storeCauseText(cause, db.path()) + u' ';
+    };
+
+    // Each file is also checked as its import will check it: a run with a
+    // file the import would refuse empties nothing.
+    try {
+        for (qsizetype i = 0; i < files_.size(); ++i) {
+            if (const std::optional<QString> why = refusal(files_.at(i).shown, *opened.devices.at(size_t(i)))) {
+                platform::restoreDefaultCursor();
+                message(*why + QStringLiteral(" Nenhum dado foi excluído."));
+                return;
+            }
+        }
+    } catch (const platform::EngineError&) {
+        const QString cause = knownCause();
+        if (cause.isEmpty())
+            throw;
+        platform::restoreDefaultCursor();
+        message(cause + QStringLiteral("Nenhum dado foi excluído."));
+        return;
+    }
+
     // The store is about to be emptied: a copy of it comes first, and
     // without one nothing is deleted.
     const QString backup = core::backupPath(db.path(), QDate::currentDate());
@@ -163,57 +191,93 @@ void frmImportacao::cmdImprt_Click()
         backupStore(db, backup);
     } catch (const platform::EngineError&) {
         platform::restoreDefaultCursor();
-        message(QStringLiteral("Não foi possível copiar o arquivo de dados para ") + QDir::toNativeSeparators(backup) +
-                QStringLiteral(". Nenhum dado foi excluído."));
+        const QString cause = knownCause();
+        message(cause.isEmpty() ? QStringLiteral("Não foi possível copiar o arquivo de dados para ") +
+                                      QDir::toNativeSeparators(backup) + QStringLiteral(". Nenhum dado foi excluído.")
+                                : cause + QStringLiteral("Nenhum dado foi excluído."));
         return;
     }
     try {
         Limpa_Tabelas(db);
     } catch (const platform::EngineError& e) {
         platform::restoreDefaultCursor();
-        if (!e.description().isEmpty())
+        const QString cause = knownCause();
+        if (!cause.isEmpty())
+            message(cause + QStringLiteral("Nenhum dado foi excluído."));
+        else if (!e.description().isEmpty())
             ctx.dialogs->msgBox(e.description(), platform::Buttons::Ok, Icon::None, {});
         return;
     }
 
+    // From here the store's earlier declarations are in the copy only.
+    const QString inBackup = QStringLiteral("Os dados que havia antes da importação estão na cópia ") +
+                             QDir::toNativeSeparators(backup) + u'.';
     int imported = 0;
-    for (qsizetype i = 0; i < files_.size(); ++i)
-        importOne(files_.at(i), *opened.devices.at(size_t(i)), imported);
+    try {
+        for (qsizetype i = 0; i < files_.size(); ++i)
+            importOne(files_.at(i), *opened.devices.at(size_t(i)), imported);
+    } catch (const DiskFull&) {
+        setEnabled(true);
+        platform::restoreDefaultCursor();
+        message(kNoRoom + u' ' + inBackup);
+        cmdImprt->setEnabled(false);
+        cmdProcr->setEnabled(false);
+        return;
+    }
 
     setEnabled(true);
     platform::restoreDefaultCursor();
-    inform(QStringLiteral("Importação Concluída"));
+    // A file that failed after the emptying leaves its declaration in the copy only.
+    inform(imported == files_.size() ? QStringLiteral("Importação Concluída")
+                                     : QStringLiteral("Importação Concluída. ") + inBackup);
     cmdImprt->setEnabled(false);
     cmdProcr->setEnabled(false);
     if (bar_)
         bar_->close();
 }
 
+namespace {
+
+// What the run says of a file whose company row cannot name its rows;
+// nothing when it can.
+std::optional<QString> companyRefusal(const QString& name, const PreScan& scan, QIODevice& device)
+{
+    if (scan.outcome == PreScan::Outcome::ReadFailed)
+        return unreadableText(name, device.errorString());
+    if (scan.outcome == PreScan::Outcome::Empty)
+        return QStringLiteral("O Arquivo ") + name + QStringLiteral(" está vazio.");
+    const std::optional<qint32> nseqnc =
+        scan.outcome == PreScan::Outcome::Found ? sequencePart(scan.row) : std::nullopt;
+    if (!nseqnc)
+        return QStringLiteral("O Arquivo ") + name +
+               QStringLiteral(" possui dados que não podem ser importados por este sistema, "
+                              "possivelmente podem estar corrompidos.");
+    if (!cgcAccepted(scan.row.cgc))
+        return QStringLiteral("O Arquivo ") + name + QStringLiteral(" possui o CNPJ inválido, não poderá ser importado");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> frmImportacao::refusal(const QString& name, QIODevice& device)
+{
+    if (!device.seek(0))
+        return unreadableText(name, device.errorString());
+    const PreScan scan = preScanFile(ctx.db(), device);
+    if (std::optional<QString> why = companyRefusal(name, scan, device))
+        return why;
+    return refusalOf(ctx.db(), device, name);
+}
+
 void frmImportacao::importOne(const platform::FolderFile& file, QIODevice& device, int& imported)
 {
     const QString& name = file.shown;
     const PreScan scan = preScanFile(ctx.db(), device);
-    if (scan.outcome == PreScan::Outcome::ReadFailed) {
-        message(unreadableText(name, device.errorString()));
+    if (const std::optional<QString> why = companyRefusal(name, scan, device)) {
+        message(*why);
         return;
     }
-    const QString corrupted = QStringLiteral("O Arquivo ") + name +
-                              QStringLiteral(" possui dados que não podem ser importados por este sistema, "
-                                             "possivelmente podem estar corrompidos.");
-    if (scan.outcome == PreScan::Outcome::Empty) {
-        message(QStringLiteral("O Arquivo ") + name + QStringLiteral(" está vazio."));
-        return;
-    }
-    const std::optional<qint32> nseqnc =
-        scan.outcome == PreScan::Outcome::Found ? sequencePart(scan.row) : std::nullopt;
-    if (!nseqnc) {
-        message(corrupted);
-        return;
-    }
-    if (!cgcAccepted(scan.row.cgc)) {
-        message(QStringLiteral("O Arquivo ") + name + QStringLiteral(" possui o CNPJ inválido, não poderá ser importado"));
-        return;
-    }
+    const std::optional<qint32> nseqnc = sequencePart(scan.row);
 
     setEnabled(false);
     if (!bar_) {

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QIODevice;
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,9 @@ private:
     // One file of the run, read through before the store was emptied and
     // read again here from its start.
     void importOne(const platform::FolderFile& file, QIODevice& device, int& imported);
+    // Why the run would refuse the file, by the message its import would
+    // show; nothing when it would import it. The device is left at its start.
+    std::optional<QString> refusal(const QString& name, QIODevice& device);
     void message(const QString& text);
 
     QString dir_;

@@ -32,12 +32,22 @@ frmImportacaoBar::frmImportacaoBar(core::Context& context, QWidget* parent)
 bool frmImportacaoBar::Importar(const TransferFile& file, qint32 nseqnc)
 {
     bool committed = false;
+    bool full = false;
     {
         platform::WaitCursor wait;
         // The import reports its own failures; one that escapes it still
         // goes through the error routine and never stops the run.
-        core::handled(ctx, [&] { committed = importHook() && importHook()(ctx, file, nseqnc); });
+        core::handled(ctx, [&] {
+            try {
+                committed = importHook() && importHook()(ctx, file, nseqnc);
+            } catch (const DiskFull&) {
+                full = true;
+            }
+        });
     }
+    // A full disk ends the run: no further file would fit either.
+    if (full)
+        throw DiskFull{};
     if (committed) {
         pBar1->setValue(pBar1->value() + 1);
         pBar1->repaint();

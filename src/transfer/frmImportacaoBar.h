@@ -23,7 +23,8 @@ public:
 
     // Importar: brings the file into the store, every row with the sequence
     // part nseqnc; the bar advances once it is committed. Failures are
-    // reported inside; true when the file's rows are in the store.
+    // reported inside; true when the file's rows are in the store. Throws
+    // DiskFull, having shown nothing, when the store's disk is full.
     bool Importar(const TransferFile& file, qint32 nseqnc);
 
     QLabel* Label1;

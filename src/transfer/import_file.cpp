@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QIODevice>
+
 #include <optional>
 
 namespace transfer {
@@ -80,7 +82,10 @@ Section sectionFor(platform::Database& db, const QString& table, int line)
     return s;
 }
 
-void readRows(platform::Database& db, DeviceLineReader& reader, const QString& fileName, qint32 nseqnc)
+// Reads the file's rows as the import takes them; without write, only the
+// checks run and nothing reaches the store.
+void readRows(platform::Database& db, DeviceLineReader& reader, const QString& fileName, qint32 nseqnc,
+              bool write = true)
 {
     QByteArrayView raw;
     std::optional<Section> section;
@@ -118,6 +123,8 @@ void readRows(platform::Database& db, DeviceLineReader& reader, const QString& f
                                      .arg(c.name, section->table, problemText(v.problem))};
             values << v.value;
         }
+        if (!write)
+            continue;
         try {
             db.execute(section->insert, values);
         } catch (const platform::EngineError& e) {
@@ -128,6 +135,10 @@ void readRows(platform::Database& db, DeviceLineReader& reader, const QString& f
     }
     if (reader.failed())
         throw Unreadable{reader.errorString()};
+    // Every export ends its last line: a file whose last line has no end was
+    // cut short, its last row with it.
+    if (!reader.lineEnded())
+        throw Refused{reader.lineNumber(), QStringLiteral("o arquivo termina no meio de uma linha")};
 }
 
 // The file trims every text, and some dictionaries keep their codes with
@@ -158,7 +169,33 @@ void restorePaddedCodes(platform::Database& db, qint32 nseqnc)
     }
 }
 
+QString refusedText(const QString& fileName, const Refused& r)
+{
+    return QStringLiteral("O Arquivo %1 possui dados que não podem ser importados por este sistema (linha %2: %3).")
+        .arg(fileName)
+        .arg(r.line)
+        .arg(r.why);
+}
+
 }  // namespace
+
+std::optional<QString> refusalOf(platform::Database& db, QIODevice& device, const QString& fileName)
+{
+    if (!device.seek(0))
+        return unreadableText(fileName, device.errorString());
+    DeviceLineReader reader(device);
+    std::optional<QString> why;
+    try {
+        readRows(db, reader, fileName, 0, false);
+    } catch (const Unreadable& u) {
+        why = unreadableText(fileName, u.why);
+    } catch (const Refused& r) {
+        why = refusedText(fileName, r);
+    }
+    if (!device.seek(0) && !why)
+        why = unreadableText(fileName, device.errorString());
+    return why;
+}
 
 QString unreadableText(const QString& fileName, const QString& why)
 {
@@ -219,18 +256,19 @@ bool importFile(core::Context& ctx, const TransferFile& transferFile, qint32 nse
         rollback(db);
         if (unreadable())
             return refuse(unreadableText(fileName, reader.errorString()));
-        return refuse(QStringLiteral("O Arquivo %1 possui dados que não podem ser importados por este sistema "
-                                     "(linha %2: %3).")
-                          .arg(fileName)
-                          .arg(r.line)
-                          .arg(r.why));
+        return refuse(refusedText(fileName, r));
     } catch (...) {
         if (unreadable()) {
             rollback(db);
             return refuse(unreadableText(fileName, reader.errorString()));
         }
+        const core::Failure failure = core::currentFailure();
+        if (core::storeCause(failure) == core::StoreCause::DiskFull) {
+            rollback(db);
+            throw DiskFull{};
+        }
         ctx.gRetomar = false;
-        core::TrataErro(ctx, core::currentFailure());
+        core::TrataErro(ctx, failure);
         // The routine rolls back a marked transaction; make sure of it also when
         // the failure came before the mark.
         rollback(db);

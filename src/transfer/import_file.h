@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
+
+namespace platform {
+class Database;
+}
 
 namespace core {
 struct Context;
@@ -25,6 +31,15 @@ struct TransferFile {
 
 // What the import tells of a file it could not read, with the system's words.
 QString unreadableText(const QString& fileName, const QString& why);
+
+// What importFile would refuse the file for, by the same message, read
+// through from its start without writing anything; nothing when every line
+// would be read. The device is left at its start.
+std::optional<QString> refusalOf(platform::Database& db, QIODevice& device, const QString& fileName);
+
+// Thrown by importFile when the store's disk is full: the file's rows are
+// rolled back and nothing has been shown; a run of files ends there.
+struct DiskFull {};
 
 // Importar: reads the transfer file into the store line by line in one
 // transaction, every row with the sequence part nseqnc. Reports its own

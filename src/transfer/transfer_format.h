@@ -15,6 +15,10 @@
 // line ending CR LF. The writer and the reader share these rules.
 namespace transfer {
 
+// What an export or an import says when the disk it writes to has no room.
+inline const QString kNoRoom = QStringLiteral("Espaço na unidade especificada como destino é insuficiente.");
+
+
 inline constexpr QChar kSeparator = QChar(0x00AC);  // "¬", byte 0xAC
 inline constexpr QChar kLineBreak = QChar(0x00A0);  // a CR LF inside a value, byte 0xA0
 inline const QString kNull = QStringLiteral("Null");

@@ -6,6 +6,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using platform::Answer;
@@ -78,6 +81,55 @@ TEST_F(ErrorRoutine, EngineErrorsShowTheirFirstLineAndAlwaysLeave)
         EXPECT_FALSE(db().inTransaction());
         EXPECT_TRUE(saveWasRolledBack());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The causes the program can tell get its own words, naming the store, as
+// at the start; the save is rolled back and the screen left as it was.
+TEST_F(ErrorRoutine, AStoreHeldElsewhereFullOrReadOnlyIsToldInTheProgramsWords)
+{
+    const QString file = "O arquivo de dados " + db().path();
+    struct Case {
+        const char* why;
+        std::function<void()> cause;
+        std::function<void()> undo;
+        QString message;
+    };
+    std::unique_ptr<platform::Database> other;
+    const Case cases[] = {
+        {"another program writing",
+         [&] {
+             other = std::make_unique<platform::Database>(db().path());
+             other->execute("BEGIN EXCLUSIVE");
+         },
+         [&] { other.reset(); },
+         file + " está sendo usado por outro programa. Feche esse programa e inicie este novamente."},
+        {"disk full",
+         [&] {
+             db().execute("PRAGMA max_page_count = " + db().scalar("PRAGMA page_count").toString());
+         },
+         [&] { db().execute("PRAGMA max_page_count = 1073741823"); },
+         file + " não pode ser gravado, porque não há espaço no disco. Libere espaço no disco e tente novamente."},
+        {"read-only", [&] { db().execute("PRAGMA query_only = 1"); }, [&] { db().execute("PRAGMA query_only = 0"); },
+         file + " não pode ser gravado. Verifique se o arquivo e a sua pasta permitem gravação."},
+    };
+    const QString big(3000, u'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.cause();
+        store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, QStringLiteral("QDX"));
+        const bool goOn = core::handled(store.ctx, [&] {
+            db().begin();
+            store.ctx.gTransacao = core::kInicioTransacao;
+            for (int i = 0; i < 50; ++i)
+                db().execute("INSERT INTO DETLH VALUES (1, ?)", {big});
+            db().commit();
+        });
+        store.dialogs.verifyDone();
+        EXPECT_FALSE(goOn);
+        EXPECT_FALSE(db().inTransaction());
+        c.undo();
+        EXPECT_EQ(db().scalar("SELECT count(*) FROM DETLH").toInt(), 1);
     }
 }
 

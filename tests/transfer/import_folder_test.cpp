@@ -400,54 +400,91 @@ TEST_F(FolderImport, ARunBacksUpEmptiesTheTransferTablesKeepsTheRestAndImports)
     EXPECT_EQ(counts(copy), before);
 }
 
-TEST_F(FolderImport, EachRefusedFileIsNamedAndTheRunGoesOn)
+// A run holding a file its import would refuse names that file and
+// empties nothing: the store keeps every declaration it had.
+TEST_F(FolderImport, AFileTheImportWouldRefuseIsNamedAndNothingIsEmptied)
 {
+    frmImportacaoBar::importHook() = &transfer::importFile;
     platform::Database& db = store.db();
     const QString cpf = QStringLiteral("52998224725");
     ASSERT_TRUE(core::Validar_CGC(cpf));
     ASSERT_FALSE(core::Validar_CGC("000" + cpf));
+    const QString corrupted = " possui dados que não podem ser importados por este sistema, possivelmente podem "
+                              "estar corrompidos.";
+    const QString why = " possui dados que não podem ser importados por este sistema (linha %1: %2).";
+    QByteArray full;
+    {
+        QFile golden(QStringLiteral(TAV_GOLDEN_DIR) + "/full.TXT");
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        full = golden.readAll();
+    }
+    // Cut inside the last row of the water section, before the grants.
+    const QByteArray cut = full.left(full.indexOf("[AGUAOUTRG]") - 12);
+    ASSERT_EQ(cut.count('\r'), 59);
     struct Case {
         QString file;
         QByteArray bytes;
-        QString message;  // empty: imported
+        QString message;
     } cases[] = {
         {"TAVL_1_4_A_1.txt", "", "O Arquivo TAVL_1_4_A_1.txt está vazio."},
-        {"TAVL_1_4_B_1.txt", cp("[EMPRSINVNT]\r\n258¬1¬\r\n"),
-         "O Arquivo TAVL_1_4_B_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
-         "podem estar corrompidos."},
-        {"TAVL_1_4_C_1.txt", companyFile(db, "", "5", kValidCnpj),
-         "O Arquivo TAVL_1_4_C_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
-         "podem estar corrompidos."},
+        {"TAVL_1_4_B_1.txt", cp("[EMPRSINVNT]\r\n258¬1¬\r\n"), "O Arquivo TAVL_1_4_B_1.txt" + corrupted},
+        {"TAVL_1_4_C_1.txt", companyFile(db, "", "5", kValidCnpj), "O Arquivo TAVL_1_4_C_1.txt" + corrupted},
         // The code is looked at before the CNPJ.
-        {"TAVL_1_4_D_1.txt", companyFile(db, "258", "", "123"),
-         "O Arquivo TAVL_1_4_D_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
-         "podem estar corrompidos."},
+        {"TAVL_1_4_D_1.txt", companyFile(db, "258", "", "123"), "O Arquivo TAVL_1_4_D_1.txt" + corrupted},
         {"TAVL_1_4_E_1.txt", companyFile(db, "258", "6", "11222333000182"),
          "O Arquivo TAVL_1_4_E_1.txt possui o CNPJ inválido, não poderá ser importado"},
         {"TAVL_1_4_F_1.txt", companyFile(db, "258", "7", cpf),
          "O Arquivo TAVL_1_4_F_1.txt possui o CNPJ inválido, não poderá ser importado"},
-        {"TAVL_1_4_G_1.txt", companyFile(db, "258", "8", ""), {}},   // no CNPJ: not checked
-        {"TAVL_1_4_H_1.txt", companyFile(db, "258", "9", kValidCnpj), {}},  // the import itself fails
-        {"TAVL_1_4_I_1.txt", companyFile(db, "258", "10", "1222333000128"), {}},  // thirteen digits, padded
         // A byte Windows-1252 leaves undefined in the company row.
-        {"TAVL_1_4_J_1.txt", cp("[EMPRS]\r\n258¬1¬") + "\x81" + cp("¬\r\n"),
-         "O Arquivo TAVL_1_4_J_1.txt possui dados que não podem ser importados por este sistema, possivelmente "
-         "podem estar corrompidos."},
+        {"TAVL_1_4_J_1.txt", cp("[EMPRS]\r\n258¬1¬") + "\x81" + cp("¬\r\n"), "O Arquivo TAVL_1_4_J_1.txt" + corrupted},
+        // Past the company row: what only reading the whole file shows.
+        {"TAVL_1_4_K_1.txt", cut, "O Arquivo TAVL_1_4_K_1.txt" + why.arg(60).arg("o arquivo termina no meio de uma linha")},
+        {"TAVL_1_4_L_1.txt", companyFile(db, "258", "8", kValidCnpj) + cp("258¬1¬\r\n[NADA]\r\n"),
+         "O Arquivo TAVL_1_4_L_1.txt" + why.arg(5).arg("a seção [NADA] não é uma tabela do sistema")},
+        {"TAVL_1_4_M_1.txt", companyFile(db, "258", "9", kValidCnpj) + QByteArray(40000, 'x') + "\r\n",
+         "O Arquivo TAVL_1_4_M_1.txt" + why.arg(4).arg("a linha tem mais de 32767 caracteres")},
     };
+    write("TAVL_1_4_G_1.txt", companyFile(db, "258", "10", ""));  // one that passes
+    testing_support::simplifiedDeclaration(db);
+    const auto before = counts(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        write(c.file, c.bytes);
+        openWithFolder();
+        EXPECT_EQ(text("txtTotalExis"), "2");
+        run([&] {
+            store.dialogs.expect(c.message + " Nenhum dado foi excluído.", Answer::Ok, Buttons::Ok, Icon::Critical,
+                                 "QDX");
+        });
+        store.dialogs.verifyDone();
+        EXPECT_EQ(counts(db), before);
+        EXPECT_EQ(text("txtTotalLidos"), "0");
+        EXPECT_TRUE(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).isEmpty());
+        expectUsable();
+        ASSERT_TRUE(QFile::remove(folder.filePath(c.file)));
+        testing_support::click(button(screen, "cmdFechr"));
+        testing_support::settle();
+    }
+}
+
+// Files that pass are imported; one that fails at its import after the store
+// was emptied leaves its declaration in the copy, which the last message names.
+TEST_F(FolderImport, AFileFailingAfterTheEmptyingIsToldWithTheCopyThatHoldsTheEarlierData)
+{
+    platform::Database& db = store.db();
+    write("TAVL_1_4_G_1.txt", companyFile(db, "258", "8", ""));  // no CNPJ: not checked
+    write("TAVL_1_4_H_1.txt", companyFile(db, "258", "9", kValidCnpj));
+    write("TAVL_1_4_I_1.txt", companyFile(db, "258", "10", "1222333000128"));  // thirteen digits, padded
     ASSERT_TRUE(core::Validar_CGC("01222333000128"));
     failing << "TAVL_1_4_H_1.txt";
-    for (const Case& c : cases)
-        write(c.file, c.bytes);
     testing_support::simplifiedDeclaration(db);
+    const QString backup = backupOfToday();
     openWithFolder();
-    EXPECT_EQ(text("txtTotalExis"), "10");
     run([&] {
-        for (const Case& c : cases)
-            if (!c.message.isEmpty())
-                store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        expectConcluded();
+        store.dialogs.expect("Importação Concluída. Os dados que havia antes da importação estão na cópia " + backup +
+                                 ".",
+                             Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
     });
-
     QStringList imported;
     for (const Call& c : calls)
         imported << c.file;
@@ -455,6 +492,72 @@ TEST_F(FolderImport, EachRefusedFileIsNamedAndTheRunGoesOn)
     // Counted are the files committed, one with no CNPJ among them.
     EXPECT_EQ(text("txtTotalLidos"), "2");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EMPRS").toInt(), 2);
+    EXPECT_TRUE(QFile::exists(backup));
+    expectUsable();
+}
+
+// The store's disk fills up with the second of three files: one message,
+// naming the copy of the earlier data, and the run ends there.
+TEST_F(FolderImport, AFullDiskEndsTheRunWithOneMessageNamingTheCopy)
+{
+    frmImportacaoBar::importHook() = &transfer::importFile;
+    platform::Database& db = store.db();
+    QByteArray units = "[EMPRSUNIDD]\r\n";
+    const QList<platform::Column> columns = db.columns("EMPRSUNIDD");
+    for (int n = 1; n <= 2000; ++n) {
+        QString line;
+        for (const platform::Column& c : columns)
+            transfer::appendValue(line, c.name == "NMUNCP"   ? QStringLiteral("258")
+                                        : c.name == "AINFRM" ? QStringLiteral("05/12/2005")
+                                        : c.name == "NUNIDD" ? QString::number(n)
+                                        : c.name == "DUNIDD" ? QString(200, u'U')
+                                                             : QString());
+        units += cp(line) + "\r\n";
+    }
+    write("TAVL_1_4_A_1.txt", companyFile(db, "258", "11", kValidCnpj));
+    write("TAVL_1_4_B_1.txt", companyFile(db, "258", "12", kValidCnpj) + units);
+    write("TAVL_1_4_C_1.txt", companyFile(db, "258", "13", kValidCnpj));
+    testing_support::simplifiedDeclaration(db);
+    const QString backup = backupOfToday();
+    db.execute("PRAGMA max_page_count = " + QString::number(db.scalar("PRAGMA page_count").toInt() + 4));
+    openWithFolder();
+    run([&] {
+        store.dialogs.expect("Espaço na unidade especificada como destino é insuficiente. Os dados que havia antes da "
+                             "importação estão na cópia " + backup + ".",
+                             Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    });
+    store.dialogs.verifyDone();
+    db.execute("PRAGMA max_page_count = 1073741823");
+    EXPECT_EQ(codes(db, "EMPRS", "NSEQNC"), QList<qint64>({11}));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EMPRSUNIDD").toInt(), 0);
+    EXPECT_EQ(text("txtTotalLidos"), "1");
+    EXPECT_TRUE(QFile::exists(backup));
+    EXPECT_FALSE(button(screen, "cmdImprt")->isEnabled());
+    expectUsable();
+}
+
+// Another program writing the store: the run says so and empties nothing,
+// rather than blaming the copy it could not take.
+TEST_F(FolderImport, AStoreHeldByAnotherProgramIsToldAndNothingIsEmptied)
+{
+    platform::Database& db = store.db();
+    write("TAVL_1_4_A_1.txt", companyFile(db, "258", "11", kValidCnpj));
+    testing_support::simplifiedDeclaration(db);
+    const auto before = counts(db);
+    openWithFolder();
+    {
+        platform::Database other(db.path());
+        other.execute("BEGIN EXCLUSIVE");
+        run([&] {
+            store.dialogs.expect("O arquivo de dados " + db.path() +
+                                     " está sendo usado por outro programa. Feche esse programa e inicie este "
+                                     "novamente. Nenhum dado foi excluído.",
+                                 Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+        });
+        store.dialogs.verifyDone();
+    }
+    EXPECT_EQ(counts(db), before);
+    EXPECT_TRUE(calls.isEmpty());
     expectUsable();
 }
 

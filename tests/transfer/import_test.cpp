@@ -136,6 +136,9 @@ TEST_F(ImportTest, RefusesAMalformedFileNamingItsLineAndKeepsTheStore)
          why.arg(4).arg("a linha tem mais de 32767 caracteres")},
         {"long line without its end", co + "[EMPRSUNIDD]\r\n" + longText, 4,
          why.arg(4).arg("a linha tem mais de 32767 caracteres")},
+        // Every value of the cut row reads, but the row may have gone on.
+        {"cut inside a row", co + "[ENTRG]\r\n345\xAC" "1\xAC" "05/12/2005\xAC" "MAR", 4,
+         why.arg(4).arg("o arquivo termina no meio de uma linha")},
         {"truncated row missing a required value", co + "[EMPRSUNIDD]\r\n345\xAC" "1\xAC" "05/12/2005\xAC", 4, {}},
         {"duplicate key on the second row", co + row("EMPRS", {{"NMUNCP", "345"}, {"ACADST", "01/01/2001"}}) + "\r\n",
          3, {}},
