@@ -406,6 +406,9 @@ void frmObjtv::Form_Activate()
     if (cmbCNAEbusca->isHidden())
         return;
     txtCNAEbusca->setText(kAlterarPrompt);
+    // The box may have taken the focus, and selected its text, before the prompt came.
+    if (txtCNAEbusca->hasFocus())
+        txtCNAEbusca->selectAll();
     ctx.gDescAtividade = cmbCNAEbusca->currentText();
 }
 

@@ -119,6 +119,8 @@ void frmQDXCadast::buildControls()
     txtdativd->setReadOnly(true);
     caption(fraAtividade, "lblW", "W", 6255, 300, 210);
     txtnw = textBox(fraAtividade, "txtnw", 6480, 255, 615);
+    // The factor comes with the activity: shown, never typed.
+    txtnw->setReadOnly(true);
 
     fraLocalizacao = frame(this, "fraLocalizacao", "Localização Hidrográfica", 7335, 1890, 4320, 660);
     fraBacia = form::frame(fraLocalizacao, "fraBacia", QStringLiteral("Bacia"), 90, 165, 2040, 465);

@@ -502,6 +502,21 @@ TEST_F(Request, AStoredSimplifiedRequestIsShownAsSaved)
     EXPECT_EQ(rows("EMPRSQUEST"), 1);
 }
 
+// What is typed into the search box of a stored request replaces its prompt.
+TEST_F(Request, TheSearchPromptOfAStoredRequestIsReplacedByWhatIsTyped)
+{
+    testing_support::simplifiedDeclaration(db());
+    frmObjtv* f = open(258, 1234560);
+    testing_support::settle();
+    if (testing_support::focused() != f->txtCNAEbusca) {
+        f->txtCNAEbusca->previousInFocusChain()->setFocus();
+        QTest::keyClick(testing_support::focused(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(testing_support::focused(), f->txtCNAEbusca);
+    QTest::keyClicks(f->txtCNAEbusca, "tinta");
+    EXPECT_EQ(f->txtCNAEbusca->text(), "tinta");
+}
+
 TEST_F(Request, StoredValuesAreShownThroughTheirRules)
 {
     {

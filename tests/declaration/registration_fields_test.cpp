@@ -263,6 +263,19 @@ TEST_F(RegistrationFields, TheCnpjIsEditedBareAndShownFormatted)
     EXPECT_EQ(f->txtcCnpj->text(), "");
 }
 
+// The activity and its factor come from the request: typing changes neither.
+TEST_F(RegistrationFields, TheActivityAndItsFactorAreShownNotTyped)
+{
+    for (QLineEdit* box : {f->txtdativd, f->txtnw}) {
+        const QString shown = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "9");
+        EXPECT_EQ(box->text(), shown) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(unchanged(f));
+}
+
 TEST_F(RegistrationFields, TheMunicipalityBoxClearsWithBackspaceAndIgnoresModifiers)
 {
     f->FraMunic->setEnabled(true);
