@@ -31,12 +31,12 @@ QString searchNote(const QString& keywordCaption, bool lastStepOnItsOwnLine)
 {
     QString option = keywordCaption;
     option.remove(QLatin1String("Por "));
-    return QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por %1;\n"
-                          "2. Digite uma palavra contida na descrição desejada e aperte a tecla ENTER;\n"
+    // Joined, not filled in with arg(): a marker before "5." would read as %25.
+    return QStringLiteral("Não encontrada a descrição desejada (Pesquisa Rápida) :\n1. Clique na opção Por ") + option +
+           QStringLiteral(";\n2. Digite uma palavra contida na descrição desejada e aperte a tecla ENTER;\n"
                           "3. O programa localizará descrições que contenham a palavra digitada;\n"
-                          "4. Não localizando a descrição desejada, o usuário poderá incluir essa nova descrição%2"
-                          "5. Complete a descrição.")
-        .arg(option, lastStepOnItsOwnLine ? QStringLiteral("\n") : QStringLiteral(" "));
+                          "4. Não localizando a descrição desejada, o usuário poderá incluir essa nova descrição") +
+           (lastStepOnItsOwnLine ? u'\n' : u' ') + QStringLiteral("5. Complete a descrição.");
 }
 
 SearchFrame SearchFrame::build(QWidget* parent, int left, int top, int height, Names names,

@@ -1,6 +1,7 @@
 #include "core/dictionary_search.h"
 
 #include "core/list_search.h"
+#include "core/search_frame.h"
 #include "core/screen.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
@@ -344,6 +345,20 @@ TEST_F(DictionarySearch, AFailedSearchEndsSilently)
     list->clear();
     run("SOLDA");
     EXPECT_EQ(list->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The note's last step keeps its number, on its own line or after the fourth.
+TEST(SearchNote, EveryStepKeepsItsNumber)
+{
+    const QString ownLine = core::searchNote("Por Palavra-Chave");
+    EXPECT_TRUE(ownLine.endsWith("essa nova descrição\n5. Complete a descrição.")) << ownLine.toStdString();
+    EXPECT_TRUE(ownLine.contains("\n1. Clique na opção Por Palavra-Chave;\n2. ")) << ownLine.toStdString();
+    const QString shared = core::searchNote("Por Palavra-Chave", false);
+    EXPECT_TRUE(shared.endsWith("essa nova descrição 5. Complete a descrição.")) << shared.toStdString();
 }
 
 }  // namespace
