@@ -49,15 +49,18 @@ Stop folderFailure(const QFileDevice& file, int err)
     case EACCES:
     case EPERM:
     case EROFS:
-        return {kProtected};
+        return {kProtected, true};
     case ENOENT:
     case ENOTDIR:
     case ENODEV:
     case ENXIO:
     case ENOMEDIUM:
-        return {kNotReady};
-    default:
-        return otherFailure(file.errorString());
+        return {kNotReady, true};
+    default: {
+        Stop stop = otherFailure(file.errorString());
+        stop.folderFailed = true;
+        return stop;
+    }
     }
 }
 
@@ -109,7 +112,7 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
         // that a refused value is told first, as it always was.
         std::optional<Stop> failure;
         if (!QFileInfo(folder).isDir()) {
-            failure = Stop{kNotReady};
+            failure = Stop{kNotReady, true};
         } else {
             errno = 0;
             if (!out.open(QIODevice::WriteOnly)) {
@@ -197,7 +200,7 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
         db.commit();
         ctx.gTransacao.clear();
     } catch (const Stop& stop) {
-        if (stop.diskFull)
+        if (stop.folderFailed)
             advance(0);
         ctx.dialogs->msgBox(stop.text, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
         return false;

@@ -16,7 +16,9 @@ namespace transfer {
 // Why an export ends before its file is complete, in the words told to the user.
 struct ExportStop {
     QString text;
-    bool diskFull = false;
+    // The folder or its disk failed, not a value: nothing was written, and
+    // the bar goes back to its start.
+    bool folderFailed = false;
 };
 
 // How a number's decimal point is written: the regional separator when it is

@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 
@@ -359,6 +360,25 @@ TEST_F(TransferTest, AFullDiskWritesNoFileKeepsTheStatusAndSaysSo)
     }
 }
 
+// A folder that is gone, or a file in its place: the bar goes back to its
+// start behind the message, as for a full disk.
+TEST_F(TransferTest, AFolderThatFailsPutsTheBarBackToItsStart)
+{
+    const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
+    choose(k, "INDÚSTRIA EXEMPLO LTDA");
+    writeBytes(out.filePath("arquivo"), "x");
+    for (const QString& folder : {out.filePath("sumiu"), out.filePath("arquivo")}) {
+        SCOPED_TRACE(folder.toStdString());
+        store.dialogs.expect("Disquete não está na unidade especificada.", Answer::Ok, Buttons::Ok, Icon::Critical,
+                             "QDX");
+        progress.clear();
+        EXPECT_FALSE(transfer::Exportar_Tabelas(store.ctx, folder, [this](int v) { progress << v; }));
+        store.dialogs.verifyDone();
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_GT(*std::max_element(progress.begin(), progress.end()), 0);
+        EXPECT_EQ(progress.last(), 0);
+    }
+}
 
 // A declaration whose file is many times the blocks the export writes in:
 // its process steps alone are some 400 kB.
