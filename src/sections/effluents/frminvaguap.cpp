@@ -474,6 +474,7 @@ void frminvaguap::Form_Activate()
     binder_.compareOnly(compared);
     binder_.snapshot().take();
     snapshotTaken_ = true;
+    loadsTaken_ = {TXTQCARGABRUTA->text(), TXTQCARGAFINAL->text()};
     commands_.changed(false);
     if (ctx.gOperacao == rules::kAlterar) {
         cmdCadastrarParametro->hide();
@@ -608,6 +609,8 @@ void frminvaguap::calclcarg1()
         TXTQCARGAFINAL->setText(*previa.TXTQCARGAFINAL);
     if (previa.txttotalefici)
         txttotalefici->setText(*previa.txttotalefici);
+    // Loads worked out again unlike the stored ones are a change to save.
+    Verificar_Alteracao();
     if (previa.seguir == loads::PreviaCarga::Seguir::TXTQEXPNTCONCNBRUTA_LostFocus)
         TXTQEXPNTCONCNBRUTA_LostFocus();
     else if (previa.seguir == loads::PreviaCarga::Seguir::TXTQEXPNTCONCNFINAL_LostFocus)
@@ -665,7 +668,10 @@ void frminvaguap::Verificar_Alteracao()
     // The opener's fill, before the activation, leaves the commands alone.
     if (ctx.gOperacao == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
         return;
-    commands_.changed(binder_.snapshot().changed());
+    // The loads follow from the rest; worked out again unlike the stored
+    // ones, they are a change the save would write.
+    const bool loadsChanged = loadsTaken_ != QStringList{TXTQCARGABRUTA->text(), TXTQCARGAFINAL->text()};
+    commands_.changed(binder_.snapshot().changed() || loadsChanged);
 }
 
 rules::Draft frminvaguap::draft() const

@@ -141,6 +141,7 @@ private:
     core::DraftBinder<pollutant_rules::Draft> binder_;
     core::EditCommands commands_;
     bool snapshotTaken_ = false;
+    QStringList loadsTaken_;  // the loads shown when the snapshot was taken
     QWidget* leavingFinalFor_ = nullptr;
     bool pickingUnit_ = false;  // the picker is setting the final unit
 

@@ -775,6 +775,26 @@ TEST_F(PollutantEditorTest, EnterInTheUnitListOpenedOnLeavingKeepsTheStoredUnit)
     }
 }
 
+// A stored pollutant whose loads were not worked out by this program (4,375
+// where its flows give 4,515): the loads worked out again on leaving a
+// concentration are a change, and Ok saves what is shown.
+TEST_F(PollutantEditorTest, LoadsWorkedOutAgainUnlikeTheStoredOnesAreAChange)
+{
+    frminvaguap* edit = open("AP", 1, 106);
+    ASSERT_TRUE(edit);
+    ASSERT_EQ(edit->TXTQCARGABRUTA->text(), "4,375");
+    click(edit->txtqconcnbruta);
+    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    ASSERT_EQ(focused(), edit->txtUnid);
+    QTest::keyClick(edit->txtUnid, Qt::Key_Return);
+    EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,515");
+    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    store.dialogs.expect(kAlterado);
+    click(edit->cmdOk);
+    store.dialogs.verifyDone();
+    EXPECT_DOUBLE_EQ(pollutantRow(1, 106)["QCARGABRUTA"].toDouble(), 4.515);
+}
+
 struct Efficiency {
     const char* name;
     int npolnt;
