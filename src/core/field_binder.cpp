@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/masked_edit.h"
 #include "platform/number_text.h"
+#include "platform/option_groups.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -73,11 +74,7 @@ FieldBinder& FieldBinder::yesNo(QAbstractButton* yes, const QString& column, QAb
 
 void FieldBinder::choose(QAbstractButton* option, bool checked)
 {
-    // An option of a group can only be cleared with its group let go.
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(checked);
-    option->setAutoExclusive(exclusive);
+    platform::setOptionChecked(option, checked);
 }
 
 void FieldBinder::load(const std::function<QVariant(const QString& column)>& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/option_groups.h"
+
 #include <QAbstractButton>
 
 namespace declaration {
@@ -10,10 +12,7 @@ inline void deselect(QAbstractButton* option)
 {
     if (!option->isChecked())
         return;
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
+    platform::setOptionChecked(option, false);
 }
 
 // Selecting runs the option's rules, unless it was already selected.

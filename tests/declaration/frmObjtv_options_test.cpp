@@ -97,6 +97,23 @@ protected:
 
 // Objectives and purposes
 
+// By keys: Space on "Ampliação" shows its question, and Tab goes to it next,
+// also once another question of the frame was answered and cleared.
+TEST_F(Options, TheExpansionQuestionComesNextInTheTabChain)
+{
+    frmObjtv* f = open();
+    tick(f->optobjto[0]);
+    tick(f->chknovoestbl);
+    tick(f->optEdifcExistS);
+    f->chkamplc->setFocus();
+    QTest::keyClick(f->chkamplc, Qt::Key_Space);
+    ASSERT_TRUE(f->chkamplc->isChecked());
+    expectQuestion(f, true);
+    QTest::keyClick(f->chkamplc, Qt::Key_Tab);
+    EXPECT_EQ(testing_support::focused(), f->optProcsIndstS)
+        << (testing_support::focused() ? testing_support::focused()->objectName().toStdString() : "none");
+}
+
 TEST_F(Options, ANewEstablishmentAskingForThePreliminaryLicenceHasNoNumber)
 {
     frmObjtv* f = open();

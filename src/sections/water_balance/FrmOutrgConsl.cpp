@@ -8,6 +8,7 @@
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
+#include "platform/option_groups.h"
 #include "platform/grid.h"
 #include "sections/water_balance/edit_task.h"
 #include "sections/water_balance/grant_kinds.h"
@@ -143,6 +144,8 @@ void FrmOutrgConsl::choose(int option)
         optOperacao[i]->setChecked(i == option);
     for (QRadioButton* o : optOperacao)
         o->setAutoExclusive(true);
+    if (!optOperacao.isEmpty())
+        platform::fixOptionTabFocus(optOperacao[0]->parentWidget());
 }
 
 void FrmOutrgConsl::Form_Activate()
