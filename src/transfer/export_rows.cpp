@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "platform/regional.h"
+#include "transfer/field_captions.h"
 #include "transfer/transfer_format.h"
 
 #include <QDate>
@@ -41,6 +42,15 @@ ExportStop refusedValue(const QString& table, const QString& column, int row, co
                 .arg(column, table)
                 .arg(row)
                 .arg(why)};
+}
+
+// A character the code page lacks can only come from an older store: the
+// user is sent to the field it was typed in, by the screen's own captions.
+ExportStop refusedField(const FieldCaption& caption, int row)
+{
+    return {QStringLiteral("O valor do campo \"%1\" da tela \"%2\" (registro %3) %4. Corrija-o nessa tela e exporte "
+                           "novamente. Nenhum arquivo foi gravado.")
+                .arg(caption.field, caption.screen, QString::number(row), problemText(WriteProblem::NotEncodable))};
 }
 
 bool isDateKind(platform::ColumnKind kind)
@@ -233,6 +243,16 @@ void appendSectionRows(platform::Database& db, const QString& table, const QList
                 out += "Null\xAC";
             } else if (!appendQuick(out, r, i, type, kind, decimal)) {
                 const WrittenValue v = valueText(r.value(i), kind);
+                if (v.problem == WriteProblem::NotEncodable) {
+                    const RowValue rowValue = [&](const QString& name) {
+                        for (int c = 0; c < columns.size(); ++c)
+                            if (columns[c].name.compare(name, Qt::CaseInsensitive) == 0)
+                                return r.value(c);
+                        return QVariant();
+                    };
+                    if (const auto caption = fieldCaption(table, columns[i].name, rowValue))
+                        throw refusedField(*caption, rowNumber);
+                }
                 if (v.problem != WriteProblem::None)
                     throw refusedValue(table, columns[i].name, rowNumber, problemText(v.problem));
                 out += *encodeCp1252(v.text);  // checked above

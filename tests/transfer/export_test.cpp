@@ -179,6 +179,9 @@ TEST_F(TransferTest, FileGoesStraightIntoTheFolderReplacingOnlyItsNamesake)
 }
 
 // A value the format cannot carry stops the export before anything changes.
+// A character the code page lacks is told by the screen and field it is
+// typed in, by the row's kind where that decides the screen; a column typed
+// nowhere is told by its table.
 TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
 {
     struct Case {
@@ -186,6 +189,7 @@ TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
         const char* column;
         QString value;
         QString message;
+        const char* rows = "";  // the rows changed, when not all
     } cases[] = {
         {"EMPRS", "DLOGRD", QString::fromUtf8("RUA A¬B"),
          QString::fromUtf8("O valor da coluna DLOGRD da tabela EMPRS (registro 1) contém o caractere \"¬\". "
@@ -194,10 +198,25 @@ TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
          "O valor da coluna DCARGO da tabela ENTRG (registro 1) contém uma quebra de linha incompleta. "
          "Nenhum arquivo foi gravado."},
         {"EMPRSINVNT", "DRESPN", QString::fromUtf8("ŐRSÉG ☃"),
-         QString::fromUtf8("O valor da coluna DRESPN da tabela EMPRSINVNT (registro 1) contém um caractere que o "
-                           "arquivo de transferência não aceita. Nenhum arquivo foi gravado.")},
+         QString::fromUtf8("O valor do campo \"Responsável\" da tela \"Informações Cadastrais\" (registro 1) contém "
+                           "um caractere que o arquivo de transferência não aceita. Corrija-o nessa tela e exporte "
+                           "novamente. Nenhum arquivo foi gravado.")},
         {"EMPRSINVNT", "DCONTT", QString::fromUtf8("A\u0085B"),
-         QString::fromUtf8("O valor da coluna DCONTT da tabela EMPRSINVNT (registro 1) contém um caractere que o "
+         QString::fromUtf8("O valor do campo \"Endereço\" da tela \"Informações Cadastrais\" (registro 1) contém um "
+                           "caractere que o arquivo de transferência não aceita. Corrija-o nessa tela e exporte "
+                           "novamente. Nenhum arquivo foi gravado.")},
+        {"AGUA", "DDISPSFINALCOMPM", QString::fromUtf8("RIO ☃"),
+         QString::fromUtf8("O valor do campo \"Outros (especificar)\" da tela \"Informações Cadastrais\" (registro 1) "
+                           "contém um caractere que o arquivo de transferência não aceita. Corrija-o nessa tela e "
+                           "exporte novamente. Nenhum arquivo foi gravado."),
+         "NPROCS = 999901"},
+        {"AGUA", "DDISPSFINALCOMPM", QString::fromUtf8("RIO ☃"),
+         QString::fromUtf8("O valor do campo \"Complemento\" da tela \"Fontes de Poluição da Água - Efluentes "
+                           "Líquidos (Despejos)\" (registro 2) contém um caractere que o arquivo de transferência não "
+                           "aceita. Corrija-o nessa tela e exporte novamente. Nenhum arquivo foi gravado."),
+         "NPROCS <> 999901"},
+        {"SUGESTOES", "DRAZAOSOCIL", QString::fromUtf8("ACME ☃"),
+         QString::fromUtf8("O valor da coluna DRAZAOSOCIL da tabela SUGESTOES (registro 1) contém um caractere que o "
                            "arquivo de transferência não aceita. Nenhum arquivo foi gravado.")},
         {"ENTRG", "DCARGO", "GERENTE\r\n\rDE PLANTA",
          "O valor da coluna DCARGO da tabela ENTRG (registro 1) contém uma quebra de linha incompleta. "
@@ -209,9 +228,12 @@ TEST_F(TransferTest, RefusesAValueThatWouldCorruptItsRow)
     const DeclarationKey k = testing_support::fullDeclarationWithEverySection(db());
     writeBytes(out.filePath("TAVL_1_4_X_2581234560.TXT"), "earlier");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE NSEQNC = ?").arg(c.table, c.column);
-        const QVariant before = db().scalar(QStringLiteral("SELECT %2 FROM %1").arg(c.table, c.column));
+        SCOPED_TRACE(std::string(c.column) + " " + c.rows);
+        const QString rows = *c.rows ? QStringLiteral(" AND ") + c.rows : QString();
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE NSEQNC = ?").arg(c.table, c.column) + rows;
+        const QVariant before =
+            db().scalar(QStringLiteral("SELECT %2 FROM %1 WHERE NSEQNC = ?").arg(c.table, c.column) + rows,
+                        {k.code.nseqnc});
         db().execute(sql, {c.value, k.code.nseqnc});
         choose(k, "X");
         store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
@@ -453,8 +475,8 @@ TEST_F(TransferTest, OfTwoRefusedValuesTheFirstByTableNameIsTold)
     db().execute("UPDATE AGUABALNCCOMPM SET DHIDRCCOMPM = ?", {QString::fromUtf8("RIO ☃")});
     choose(k, "X");
     const QString message = QString::fromUtf8(
-        "O valor da coluna DHIDRCCOMPM da tabela AGUABALNCCOMPM (registro 1) contém um caractere que o arquivo de "
-        "transferência não aceita. Nenhum arquivo foi gravado.");
+        "O valor do campo \"Descrição\" da tela \"Balanço Hídrico\" (registro 1) contém um caractere que o arquivo "
+        "de transferência não aceita. Corrija-o nessa tela e exporte novamente. Nenhum arquivo foi gravado.");
     for (const QString& folder : {out.path(), out.filePath("A:")}) {
         SCOPED_TRACE(folder.toStdString());
         store.dialogs.expect(message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
