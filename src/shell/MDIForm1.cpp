@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 
 namespace shell {
@@ -190,6 +191,13 @@ MDIForm1::MDIForm1(core::Context& context) : ctx(context)
     // F1 anywhere in the frame, whatever control has the focus, is this entry.
     mnuAjuda->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuAjuda, &QAction::triggered, this, &MDIForm1::mnuAjuda_Click);
+    // F10 opens the menu bar at its first menu, whatever access keys the shown screen takes.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (menuBar()->isEnabled() && zMenuArquivo->isEnabled())
+            menuBar()->setActiveAction(zMenuArquivo->menuAction());
+    });
     screenKeys_ = new ScreenKeysFirst(this);
     // Leaving the menu gives the focus back to the screen's control that had it.
     QMenuBar* bar = menuBar();

@@ -44,6 +44,23 @@ TEST_F(FrameKeys, TheScreensAccessKeysComeBeforeTheMenu)
     EXPECT_FALSE(menu->isVisible());
 }
 
+// F10 opens the menu bar at "&Arquivo", from any control of a screen whose
+// access keys take the menu's letters.
+TEST_F(FrameKeys, F10OpensTheMenu)
+{
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    core::Screen* list = showInFrame("frmQDX");
+    ASSERT_TRUE(list);
+    testing_support::showActive(frame);
+    auto* menu = frame->findChild<QMenu*>("zMenuArquivo");
+    ASSERT_TRUE(menu);
+    testing_support::find<QAbstractButton>(list, "cmdAlterar")->setFocus();
+    QTest::keyClick(frame->windowHandle(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    menu->close();
+    testing_support::settle();
+}
+
 // Two controls marking one letter: the one on the panel shown over the
 // others takes it ("&Não" of the question over the list's "&Novo").
 TEST_F(FrameKeys, ALetterTwoControlsMarkGoesToTheOneOnTop)
