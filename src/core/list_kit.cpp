@@ -58,15 +58,16 @@ void ListKit::onClickOffRows(std::function<void()> handler)
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, handler] { handled(ctx_, handler); });
 }
 
-void ListKit::onChoose(std::function<void()> handler)
+void ListKit::onChoose(std::function<void()> handler, ChooseKeys keys)
 {
     // The grid reports a double click also where there is no cell.
     connect(grid_, &platform::Grid::DblClick, this, [this, handler] { handled(ctx_, handler); });
     // Enter acts as a double click, whatever the shift state. On the press:
     // the release of an Enter that closed a message box or another screen
     // lands here too.
-    platform::onKeyDown(grid_, [this, handler](QKeyEvent* k) {
-        if (!platform::isEnter(k) || k->isAutoRepeat())
+    platform::onKeyDown(grid_, [this, handler, keys](QKeyEvent* k) {
+        const bool space = keys == ChooseKeys::EnterAndSpace && k->key() == Qt::Key_Space;
+        if ((!platform::isEnter(k) && !space) || k->isAutoRepeat())
             return false;
         handled(ctx_, handler);
         return true;
@@ -230,6 +231,11 @@ void ListKit::updateCommands(bool hasRow)
             b->setEnabled(hasRow);
 }
 
+void ListKit::focusAfterRemoval(QWidget* include) const
+{
+    core::focusAfterRemoval(grid_, include);
+}
+
 int ListKit::currentIndex() const
 {
     return grid_->Row() - grid_->FixedRows();
@@ -250,6 +256,30 @@ void tickQuietly(const QList<QRadioButton*>& options, int index)
     options[index]->setChecked(true);
     for (QRadioButton* o : options)
         o->blockSignals(false);
+}
+
+void chooseOptionOnEntry(const QList<OptionGrid>& grids, std::function<void(int option)> choose)
+{
+    for (const OptionGrid& g : grids)
+        g.list->onEntered([choose, option = g.option] { choose(option); });
+}
+
+void focusAfterRemoval(platform::Grid* grid, QWidget* include)
+{
+    const auto reachable = [](QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+    QWidget* const screen = grid ? grid->window() : include ? include->window() : nullptr;
+    if (!screen || !screen->isVisible())
+        return;
+    const bool rows = grid && grid->Rows() > grid->FixedRows();
+    QWidget* target = nullptr;
+    if (rows && reachable(grid))
+        target = grid;
+    else if (reachable(include))
+        target = include;
+    else if (reachable(grid))
+        target = grid;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace core

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QRadioButton;
+class QWidget;
 
 namespace platform {
 class Grid;
@@ -74,7 +75,10 @@ public:
     void onClick(std::function<void()> handler);
     // A click where there is no data row: the blank area or the headings.
     void onClickOffRows(std::function<void()> handler);
-    void onChoose(std::function<void()> handler);
+    // The keys that choose as the double click does: Enter, or Space too on
+    // a grid whose choice nothing else on its screen reaches.
+    enum class ChooseKeys { Enter, EnterAndSpace };
+    void onChoose(std::function<void()> handler, ChooseKeys keys = ChooseKeys::Enter);
     // The user moving the focus into the grid: Tab, Shift+Tab, an arrow on
     // the control beside it, a click or an access key. Not the focus put
     // there by code, nor the one coming back with the window (after a
@@ -120,6 +124,9 @@ public:
     void setRowCommands(const QList<QAbstractButton*>& commands);
     void updateCommands(bool hasRow);
 
+    // After a deletion from this grid: core::focusAfterRemoval.
+    void focusAfterRemoval(QWidget* include) const;
+
 private:
     void wire();
     qint16& slot() const;
@@ -139,5 +146,24 @@ int tickedOption(const QList<QRadioButton*>& options, int none);
 // Ticks the option without running its handlers, so that the screen runs
 // its handling once, whether it was ticked before or not.
 void tickQuietly(const QList<QRadioButton*>& options, int index);
+
+// One of the grids a screen's options choose between, and its option.
+struct OptionGrid {
+    ListKit* list;
+    int option;
+};
+// On a screen whose options pick the grid its commands act on, the user
+// entering a grid (ListKit::onEntered) chooses the grid's option as a click
+// on it does, so that the commands act on the grid the focus is in.
+// choose(option) ticks it and runs the screen's handling of it, leaving the
+// focus in the grid. Every grid of the screen in one call.
+void chooseOptionOnEntry(const QList<OptionGrid>& grids, std::function<void(int option)> choose);
+
+// After a deletion the focus goes where the next Enter keeps the user on the
+// screen, never on to its exit: the grid while it has data rows, else
+// include; the empty grid itself when include is off. A screen without a
+// grid passes none. Called before the commands are turned off. Nothing moves
+// on a screen not shown.
+void focusAfterRemoval(platform::Grid* grid, QWidget* include);
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
+#include "core/list_kit.h"
 #include "core/navigator.h"
 #include "core/status.h"
 #include "core/text_boxes.h"
@@ -333,6 +334,8 @@ void frmEntrg::cmdExcluir_Click()
     if (!removed && !core::truthy(ctx.gRetomar))
         return;
     CarregarEntrg();
+    if (removed)
+        core::focusAfterRemoval(nullptr, cmdIncluir);
 }
 
 void frmEntrg::cmdContinuar_Click()

@@ -279,14 +279,13 @@ void frmQDX::cmdExcluir_Click()
     const int remembered = fgrQDX->Row();
     fillList();
     const int row = rules::rowToSelect(remembered, int(rows_.size()));
-    if (row > 0) {
+    if (row > 0)
         fgrQDX->setRow(row);
+    list_->focusAfterRemoval(cmdIncluir);
+    if (row > 0)
         return;
-    }
     for (QPushButton* b : {cmdContinuar, cmdAlterar, cmdExcluir})
         b->setEnabled(false);
-    if (cmdIncluir->isVisible())
-        cmdIncluir->setFocus();
     fgrQDX->clearSelection();
 }
 

@@ -13,6 +13,7 @@
 #include "support/test_store.h"
 #include "support/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -635,6 +636,120 @@ TEST(ListKit, OptionsAreTickedWithoutTheirHandlers)
     // The options answer the user again afterwards.
     options[1]->click();
     EXPECT_EQ(toggles, 2);
+}
+
+// Two grids whose options say which one the commands act on, then the
+// include command and the exit, in that order for Tab.
+class LevelScreen : public core::Screen {
+public:
+    explicit LevelScreen(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmLevels"))
+    {
+        resize(400, 420);
+        for (int i = 0; i < 2; ++i) {
+            grids[i] = new platform::Grid(this);
+            grids[i]->setGeometry(0, i * 120, 300, 100);
+            grids[i]->setCols(1);
+            grids[i]->setRows(3);
+            lists[i] = new core::ListKit(*this, grids[i], QStringLiteral("gLinhaGradeChamn"));
+            options << new QRadioButton(QStringLiteral("Nível %1").arg(i), this);
+            options[i]->setGeometry(0, 250 + i * 30, 100, 25);
+        }
+        options[0]->setChecked(true);
+        include = new QPushButton(QStringLiteral("&Incluir"), this);
+        include->setGeometry(120, 250, 80, 25);
+        exit = new QPushButton(QStringLiteral("&Voltar"), this);
+        exit->setGeometry(220, 250, 80, 25);
+        tabOrder({grids[0], grids[1], options[0], options[1], include, exit});
+        core::chooseOptionOnEntry({{lists[0], 0}, {lists[1], 1}}, [this](int option) {
+            chosen << option;
+            core::tickQuietly(options, option);
+        });
+    }
+
+    platform::Grid* grids[2];
+    core::ListKit* lists[2];
+    QList<QRadioButton*> options;
+    QPushButton* include;
+    QPushButton* exit;
+    QList<int> chosen;
+};
+
+TEST(ListKit, EnteringAGridByTheUserChoosesItsOption)
+{
+    testing_support::TestStore store;
+    LevelScreen screen(store.ctx);
+    testing_support::showActive(&screen);
+    // The focus put there by code chooses nothing.
+    screen.grids[0]->setFocus();
+    EXPECT_TRUE(screen.chosen.isEmpty());
+
+    QTest::keyClick(screen.grids[0], Qt::Key_Tab);
+    ASSERT_EQ(focused(), screen.grids[1]);
+    EXPECT_TRUE(screen.options[1]->isChecked());
+    QTest::keyClick(screen.grids[1], Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), screen.grids[0]);
+    EXPECT_TRUE(screen.options[0]->isChecked());
+    QTest::mouseClick(screen.grids[1]->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    // An arrow on the last command goes round to the first grid.
+    screen.exit->setFocus();
+    QTest::keyClick(screen.exit, Qt::Key_Right);
+    ASSERT_EQ(focused(), screen.grids[0]);
+    EXPECT_TRUE(screen.options[0]->isChecked());
+    EXPECT_EQ(screen.chosen, QList<int>({1, 0, 1, 0}));
+
+    // Nor does the focus coming back with the window.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&screen);
+    ASSERT_EQ(focused(), screen.grids[0]);
+    EXPECT_EQ(screen.chosen, QList<int>({1, 0, 1, 0}));
+}
+
+TEST(ListKit, AfterADeletionTheFocusIsOnTheGridWhileItHasRowsElseOnInclude)
+{
+    testing_support::TestStore store;
+    LevelScreen screen(store.ctx);
+    platform::Grid* grid = screen.grids[1];
+    // Not shown, nothing moves.
+    core::focusAfterRemoval(grid, screen.include);
+    EXPECT_EQ(screen.focusWidget(), nullptr);
+
+    testing_support::showActive(&screen);
+    screen.exit->setFocus();
+    screen.lists[1]->focusAfterRemoval(screen.include);
+    EXPECT_EQ(focused(), grid);
+    grid->setRows(1);
+    screen.lists[1]->focusAfterRemoval(screen.include);
+    EXPECT_EQ(focused(), screen.include);
+    // Without an include to go to, the empty grid: Enter there keeps the user on the screen.
+    screen.exit->setFocus();
+    screen.include->setEnabled(false);
+    screen.lists[1]->focusAfterRemoval(screen.include);
+    EXPECT_EQ(focused(), grid);
+    // A screen without a grid: its include.
+    screen.include->setEnabled(true);
+    core::focusAfterRemoval(nullptr, screen.include);
+    EXPECT_EQ(focused(), screen.include);
+    // The focus moved by code chooses no option.
+    EXPECT_TRUE(screen.chosen.isEmpty());
+}
+
+TEST(ListKit, SpaceChoosesWhereAskedAsEnterAndTheDoubleClickDo)
+{
+    testing_support::TestStore store;
+    LevelScreen screen(store.ctx);
+    int chosen[2] = {0, 0};
+    screen.lists[0]->onChoose([&] { ++chosen[0]; });
+    screen.lists[1]->onChoose([&] { ++chosen[1]; }, core::ListKit::ChooseKeys::EnterAndSpace);
+    testing_support::showActive(&screen);
+    for (int i = 0; i < 2; ++i) {
+        screen.grids[i]->setRows(i == 0 ? 3 : 1);  // also an empty grid
+        screen.grids[i]->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(screen.grids[i], key);
+        QTest::mouseDClick(screen.grids[i]->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    }
+    EXPECT_EQ(chosen[0], 3);
+    EXPECT_EQ(chosen[1], 4);
 }
 
 // A list of records with the standard commands, logging what runs.

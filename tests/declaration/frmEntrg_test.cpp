@@ -413,6 +413,22 @@ TEST_F(Delivery, CancelAndDeleteGoBackToWhatIsStored)
     EXPECT_TRUE(e->txtDNOME->text().isEmpty());
 }
 
+// After "Excluir" the focus is on "Incluir": the next Enter starts a new
+// entry and never leaves the screen.
+TEST_F(Delivery, AfterADeletionEnterStartsANewEntry)
+{
+    auto* e = open();
+    ASSERT_EQ(state(e), "with a row");
+    store.dialogs.expect("Deseja Excluir os Ítens?.", Answer::Yes);
+    testing_support::click(e->cmdExcluir);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(deliveryRows(), 0);
+    EXPECT_EQ(testing_support::focused(), e->cmdIncluir);
+    QTest::keyClick(testing_support::focused(), Qt::Key_Return);
+    EXPECT_EQ(host.currentScreen(), e);
+    EXPECT_EQ(state(e), "editing");
+}
+
 TEST_F(Delivery, AFailedSaveKeepsTheEntryAndTheStoredRow)
 {
     auto* e = open();

@@ -234,6 +234,20 @@ TEST_F(DeclarationList, DeletingRemovesEveryRowOfTheDeclarationOnly)
     EXPECT_EQ(list->fgrQDX->Row(), 1);  // the last one deleted: the new last row
 }
 
+// While declarations are left the focus is on the list after a deletion, not
+// on "Excluir", whose next Enter would ask to delete again.
+TEST_F(DeclarationList, AfterADeletionTheFocusIsOnTheListWhileItHasRows)
+{
+    testing_support::simplifiedDeclaration(store.db(), company(1, "ALFA"));
+    testing_support::simplifiedDeclaration(store.db(), company(2, "BETA"));
+    auto* list = openList();
+    store.dialogs.expect("Confirma a Exclusão ?", Answer::Yes).expect("Excluído com Sucesso", Answer::Ok);
+    testing_support::click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    ASSERT_EQ(list->fgrQDX->Rows(), 2);
+    EXPECT_EQ(testing_support::focused(), list->fgrQDX);
+}
+
 TEST_F(DeclarationList, AFailedDeletionLeavesTheDeclarationWhole)
 {
     testing_support::fullDeclarationWithEverySection(store.db(), company(1, "ALFA"));

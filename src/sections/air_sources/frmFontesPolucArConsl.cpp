@@ -151,13 +151,16 @@ void frmFontesPolucArConsl::buildControls()
     const QString* keys[5] = {&core::grid_keys::gLinhaGradeProces, &core::grid_keys::gLinhaGradeFonte,
                               &core::grid_keys::gLinhaGradeMatrl, &core::grid_keys::gLinhaGradeProcesPolnt,
                               &core::grid_keys::gLinhaGradeProcesECP};
+    QList<core::OptionGrid> levels;
     for (int i = 0; i < 5; ++i) {
         grids[i]->setCols(int(kLayouts[i].widths.size()));
         lists_[i] = new core::ListKit(*this, grids[i], *keys[i]);
         lists_[i]->onClick([this, i] { gridClick(i); });
         lists_[i]->onClickOffRows([this, i] { gridClick(i); });
         lists_[i]->onChoose([this, i] { gridDblClick(i); });
+        levels.append({lists_[i], i});
     }
+    core::chooseOptionOnEntry(levels, [this](int l) { enterLevel(l); });
     lists_[Fontes]->setColumnTips({QString(), QString(), QString(), QStringLiteral("horas diárias de funcionamento"),
                                    QStringLiteral("dias por ano de funcionamento"), QString()});
     lists_[ECP]->setColumnTips({QStringLiteral("Código"), QString(), QStringLiteral("Sequência do ECP"),
@@ -331,13 +334,26 @@ void frmFontesPolucArConsl::fillDetails()
 }
 
 // Selecting a level by code runs its handling once, checked before or not.
-void frmFontesPolucArConsl::selectLevel(int chosen)
+void frmFontesPolucArConsl::selectLevel(int chosen, bool moveFocus)
 {
     core::tickQuietly(optOperacao, chosen);
-    optOperacao_Click();
+    optOperacao_Click(moveFocus);
 }
 
-void frmFontesPolucArConsl::optOperacao_Click()
+// A grid the user enters takes its level as a click on it does, the focus
+// staying in it. A level not yet open (no step, no source) leaves the one
+// above chosen without the click's message: Tab passes the empty grids.
+void frmFontesPolucArConsl::enterLevel(int entered)
+{
+    int l = entered;
+    if (l >= Fontes && steps_.isEmpty())
+        l = Processos;
+    else if (l >= Material && sources_.isEmpty())
+        l = Fontes;
+    selectLevel(l, false);
+}
+
+void frmFontesPolucArConsl::optOperacao_Click(bool moveFocus)
 {
     const int l = level();
     setHelpTopic(QString::fromUtf8(kLevels[l].topic));
@@ -360,7 +376,7 @@ void frmFontesPolucArConsl::optOperacao_Click()
     const bool hasRow = lists_[l]->currentIndex() >= 0;
     cmdAlterar->setEnabled(hasRow);
     cmdExcluir->setEnabled(hasRow);
-    if (l == Material && hasRow)
+    if (moveFocus && l == Material && hasRow)
         cmdAlterar->setFocus();
 }
 
@@ -477,12 +493,15 @@ void frmFontesPolucArConsl::cmdExcluir_Click()
     if (l >= Fontes && lists_[l]->currentIndex() < 0)
         return;
     ctx.gOperacao = QString::fromLatin1(kLevels[l].remove);
-    Excluir_Processo(QString::fromUtf8(kLevels[l].noun));
-    optOperacao_Click();
+    const bool removed = Excluir_Processo(QString::fromUtf8(kLevels[l].noun));
+    optOperacao_Click(!removed);
     lists_[Processos]->restore(int(steps_.size()));
+    if (removed)
+        lists_[l]->focusAfterRemoval(cmdIncluir);
 }
 
-void frmFontesPolucArConsl::Excluir_Processo(const QString& noun)
+// Whether the row went.
+bool frmFontesPolucArConsl::Excluir_Processo(const QString& noun)
 {
     const int l = level();
     QString warning;
@@ -491,7 +510,7 @@ void frmFontesPolucArConsl::Excluir_Processo(const QString& noun)
     else if (l == Fontes && (!materials_.isEmpty() || !pollutants_.isEmpty() || !equipment_.isEmpty()))
         warning = QStringLiteral("Existem dados associados para esta fonte. ");
     if (!ask(warning + QStringLiteral("Confirma a Exclusão ") + noun + QStringLiteral("?")))
-        return;
+        return false;
 
     platform::WaitCursor wait;
     const list::Unit u = unit();
@@ -523,11 +542,12 @@ void frmFontesPolucArConsl::Excluir_Processo(const QString& noun)
         core::Success::Excluido);
     // A failed deletion has changed nothing; the grids stay as they were.
     if (!removed)
-        return;
+        return false;
     if (l <= Fontes)
         fillSteps();
     else
         fillSources();
+    return true;
 }
 
 bool frmFontesPolucArConsl::Consistir_Fontes()

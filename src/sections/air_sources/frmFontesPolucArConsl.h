@@ -65,19 +65,21 @@ private:
     void fillSteps();
     void fillSources();
     void fillDetails();
-    void selectLevel(int level);
+    // moveFocus: the focus goes on to the commands as the option's click sends it.
+    void selectLevel(int level, bool moveFocus = true);
+    void enterLevel(int level);
     list::Unit unit() const;
 
     const list::Step* currentStep() const;
     const list::Source* currentSource() const;
 
-    void optOperacao_Click();
+    void optOperacao_Click(bool moveFocus = true);
     void gridClick(int level);
     void gridDblClick(int level);
     void cmdIncluir_Click();
     void cmdAlterar_Click();
     void cmdExcluir_Click();
-    void Excluir_Processo(const QString& noun);
+    bool Excluir_Processo(const QString& noun);
     bool Consistir_Fontes();
     void cmdContinuar_Click();
     void cmdVoltar_Click();

@@ -251,6 +251,7 @@ void frmChamnPolntConsl::cmdExcluir_Click()
     chimneyList_->keepRow(chimneyRow, int(chimneys_.size()));
     fillPollutants();
     pollutantList_->keepRow(pollutantRow, int(pollutants_.size()));
+    pollutantList_->focusAfterRemoval(cmdIncluir);
     setButtons(!pollutants_.isEmpty());
 }
 

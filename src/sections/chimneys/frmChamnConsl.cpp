@@ -194,39 +194,40 @@ void frmChamnConsl::cmdExcluir_Click()
     if (empty())
         return;
     ctx.gOperacao = QStringLiteral("Excluir_Chamine");
-    Excluir_Chamine(currentChimney().nchamnident);
+    const bool removed = Excluir_Chamine(currentChimney().nchamnident);
     fillList();
-    if (empty()) {
+    if (empty())
         fgrCham->clearSelection();
-        cmdIncluir->setFocus();
-        return;
-    }
-    list_->restore(int(rows_.size()));
+    else
+        list_->restore(int(rows_.size()));
+    if (removed)
+        list_->focusAfterRemoval(cmdIncluir);
 }
 
-void frmChamnConsl::Excluir_Chamine(qint32 nChamnExclusao)
+// Whether the chimney went.
+bool frmChamnConsl::Excluir_Chamine(qint32 nChamnExclusao)
 {
     platform::WaitCursor wait;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     const int sources = store::sourcesUsing(ctx.db(), key, nChamnExclusao);
     if (sources > 0) {
         inform(rules::sourcesRefusal(sources), Icon::Critical);
-        return;
+        return false;
     }
     const int points = store::monitoringPoints(ctx.db(), key, nChamnExclusao);
     if (points > 0) {
         if (!ask(rules::monitoringQuestion(points)))
-            return;
+            return false;
     } else if (fgrPolnt->Rows() > 1) {
         inform(QStringLiteral(
                    "Existem dados de poluentes associados para esta chaminé. Portanto, a mesma não pode ser excluída."),
                Icon::Question);
-        return;
+        return false;
     } else if (!ask(QStringLiteral("Confirma a Exclusão da Chaminé?"))) {
-        return;
+        return false;
     }
     // The monitoring goes with the chimney, or nothing goes.
-    core::Salvar(
+    return core::Salvar(
         ctx,
         [&] {
             if (points > 0)

@@ -50,7 +50,7 @@ private:
     void cmdIncluir_Click() override;
     void cmdAlterar_Click() override;
     void cmdExcluir_Click() override;
-    void Excluir_Chamine(qint32 nChamnExclusao);
+    bool Excluir_Chamine(qint32 nChamnExclusao);
     void cmdContinuar_Click() override;
     void cmdVoltar_Click() override;
 

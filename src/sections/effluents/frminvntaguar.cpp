@@ -190,12 +190,11 @@ void frminvntaguar::buildControls()
     treatmentList_->setColumnTips({QString(), QString(), QStringLiteral("Repetição do Sistema de Tratamento")});
 
     // A grid the user enters chooses its option.
-    const std::pair<core::ListKit*, Option> entered[] = {{processes_, list_rules::Processos},
-                                                         {effluentList_, list_rules::Despejos},
-                                                         {pollutantList_, list_rules::Parametros},
-                                                         {treatmentList_, list_rules::Tratamentos}};
-    for (const auto& [list, opt] : entered)
-        list->onEntered([this, opt = opt] { chooseOption(opt, false); });
+    core::chooseOptionOnEntry({{processes_, list_rules::Processos},
+                               {effluentList_, list_rules::Despejos},
+                               {pollutantList_, list_rules::Parametros},
+                               {treatmentList_, list_rules::Tratamentos}},
+                              [this](int o) { chooseOption(Option(o), false); });
 
     connect(fgrProces, &platform::Grid::RowColChange, this, [this] {
         core::handled(ctx, [this] {
@@ -645,14 +644,9 @@ void frminvntaguar::cmdExclr_Click()
     } else {
         Carrega_Tratamentos();
     }
-    // The focus goes where the next Enter keeps the user on the list: the
-    // grid while it has rows, else "&Incluir"; moved before the commands are
-    // turned off, so that it does not pass on to "&Voltar".
-    if (isVisible()) {
-        platform::Grid* grids[4] = {grdDespj, grdPolnt, grdTratm, fgrProces};
-        const int rows[4] = {qtdDespejos_, qtdParametros_, qtdTratamentos_, static_cast<int>(steps_.size())};
-        (rows[chosen] > 0 ? static_cast<QWidget*>(grids[chosen]) : cmdInclr)->setFocus(Qt::OtherFocusReason);
-    }
+    // By option index.
+    const core::ListKit* lists[4] = {effluentList_, pollutantList_, treatmentList_, processes_};
+    lists[chosen]->focusAfterRemoval(cmdInclr);
     Habilita_Botoes();
 }
 

@@ -202,9 +202,10 @@ void frmMaqnsEqptosConsl::cmdExcluir_Click()
     if (!removed)
         return;
     fillGrid();
+    list_->keepRow(before, int(rows_.size()));
+    list_->focusAfterRemoval(cmdIncluir);
     if (rows_.isEmpty())
         list_->updateCommands(false);
-    list_->keepRow(before, int(rows_.size()));
 }
 
 void frmMaqnsEqptosConsl::cmdContinuar_Click()

@@ -109,6 +109,12 @@ void frmCombustivelConsl::buildControls()
     storageList_->onClick([this] { fgrCombsEstcg_Click(); });
     storageList_->onClickOffRows([this] { fgrCombsEstcg_Click(); });
     storageList_->onChoose([this] { fgrCombsEstcg_DblClick(); });
+    // A grid the user enters points the commands at it as a click does; the
+    // focus stays in it, also in an empty one.
+    core::chooseOptionOnEntry({{fuelList_, 0}, {storageList_, 1}}, [this](int o) {
+        core::tickQuietly(optOperacao, o);
+        showOption();
+    });
     fuelList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QStringLiteral("Teor de Enxofre (%)"),
                               QString(), QStringLiteral("Unidade de Medida de Quantidade de Combustível"), QString()});
     storageList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QString(), QString(),
@@ -245,10 +251,15 @@ void frmCombustivelConsl::Form_Activate()
     setCommands();
 }
 
-void frmCombustivelConsl::optOperacao_Click()
+void frmCombustivelConsl::showOption()
 {
     setHelpTopic(storageChosen() ? kStorageTopic : kFuelTopic);
     setCommands();
+}
+
+void frmCombustivelConsl::optOperacao_Click()
+{
+    showOption();
     if (!cmdAlterar->isEnabled())
         cmdIncluir->setFocus();
 }
@@ -377,9 +388,8 @@ void frmCombustivelConsl::cmdExcluir_Click()
     fillFuels();
     if (!fuels_.isEmpty())
         fgrCombs->setRow(qBound(1, before, int(fuels_.size())));
+    (storageDeleted ? storageList_ : fuelList_)->focusAfterRemoval(cmdIncluir);
     setCommands();
-    if (!cmdAlterar->isEnabled() && !storageDeleted)
-        cmdIncluir->setFocus();
 }
 
 bool frmCombustivelConsl::Consistir_Estocagem()

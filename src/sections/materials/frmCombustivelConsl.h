@@ -36,6 +36,8 @@ private:
     qint32 unit() const;
     bool storageChosen() const;
     void setCommands();
+    // The chosen option's help topic and commands.
+    void showOption();
 
     void optOperacao_Click() override;
     void fgrCombs_Click();

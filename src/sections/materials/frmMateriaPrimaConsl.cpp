@@ -148,6 +148,8 @@ void frmMateriaPrimaConsl::buildControls()
                 choose(storageGrid);
         });
     }
+    // A grid the user enters points the commands at it as a click does.
+    core::chooseOptionOnEntry({{items_, 0}, {storageList_, 1}}, [this](int o) { choose(o == 1); });
     items_->setColumnTips({QString(), QString(), QStringLiteral("Quantidade Média Anual"),
                            QStringLiteral("Unidade de Medida")});
     storageList_->setColumnTips({QString(), QStringLiteral("Identificador"), QString(), QString(), QString(),
@@ -368,6 +370,7 @@ void frmMateriaPrimaConsl::cmdExcluir_Click()
     }
     storagesOfRow_ = kNoRow;
     fgrProdt_RowColChange();
+    (storageGrid ? storageList_ : items_)->focusAfterRemoval(cmdIncluir);
     if (storageGrid ? storages_.isEmpty() : rows_.isEmpty())
         items_->updateCommands(false);
 }

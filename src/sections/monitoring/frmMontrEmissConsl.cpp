@@ -140,7 +140,18 @@ void frmMontrEmissConsl::buildControls()
             [this] { core::handled(ctx, [this] { fgrEmissParmt_EnterCell(); }); });
     parameters_->onClick([this] { fgrEmissParmt_Click(); });
     parameters_->onClickOffRows([this] { fgrEmissParmt_Click(); });
-    parameters_->onChoose([this] { fgrEmissParmt_DblClick(); });
+    // "&Incluir" stays off here: the keys reach the editor as the double click does.
+    parameters_->onChoose([this] { fgrEmissParmt_DblClick(); }, core::ListKit::ChooseKeys::EnterAndSpace);
+    // A grid the user enters chooses its option as a click on it does: the
+    // points their selected point's kind.
+    core::chooseOptionOnEntry({{points_, rules::Despejo}, {parameters_, rules::Parametro}}, [this](int o) {
+        if (o == rules::Parametro) {
+            choose(rules::Parametro);
+            return;
+        }
+        choose(rules::optionOf(pointCell(0)));
+        cmdAlterar->setEnabled(false);
+    });
 }
 
 void frmMontrEmissConsl::Form_Load()
@@ -365,6 +376,7 @@ void frmMontrEmissConsl::cmdExcluir_Click()
     platform::WaitCursor wait;
     points_->remember();
     const int remembered = points_->remembered();
+    bool removed = false;
     if (ask(QStringLiteral("Confirma Exclusão?"))) {
         const core::DeclarationKey key = core::openDeclarationKey(ctx);
         const PointKey point = selectedPoint();
@@ -378,6 +390,7 @@ void frmMontrEmissConsl::cmdExcluir_Click()
         // A failed deletion leaves the store and the grids as they were.
         if (!core::Salvar(ctx, removal, core::Success::Excluido))
             return;
+        removed = true;
         loadPoints();
         fgrMontrEmiss_RowColChange();
         carregadescrmontr();
@@ -395,6 +408,10 @@ void frmMontrEmissConsl::cmdExcluir_Click()
     fgrMontrEmiss->setRow(remembered);
     if (pointRow() > 0)
         chooseAndRun(rules::optionOf(fgrMontrEmiss->TextMatrix(1, 0)));
+    // The list is back on the points, so the focus goes there ("&Incluir"
+    // is off on this list).
+    if (removed)
+        points_->focusAfterRemoval(cmdIncluir);
 }
 
 bool frmMontrEmissConsl::Atualiza_IMontr()

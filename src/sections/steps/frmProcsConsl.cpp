@@ -174,6 +174,7 @@ void frmProcsConsl::cmdExcluir_Click()
     if (!removed)
         return;
     fillGrid();
+    list_->focusAfterRemoval(cmdIncluir);
     if (rows_.isEmpty()) {
         list_->updateCommands(false);
         fgrProcs->clearSelection();

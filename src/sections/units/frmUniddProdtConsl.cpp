@@ -158,7 +158,7 @@ void frmUniddProdtConsl::cmdExcluir_Click()
         return;
     // The sanitary effluent leaves the unit first, so the deletion never
     // touches it; both in one transaction, so a failure leaves both as they were.
-    core::Salvar(
+    const bool removed = core::Salvar(
         ctx,
         [&] {
             loads::unidades::Alterar_Despejo2SemTratamento(ctx.db(), key, unit.nunidd);
@@ -168,13 +168,13 @@ void frmUniddProdtConsl::cmdExcluir_Click()
     // Also after a failed deletion, which leaves the list as it was.
     const int row = fgrUniddProdt->Row();
     fillList();
+    list_->keepRow(row, int(rows_.size()));
+    if (removed)
+        list_->focusAfterRemoval(cmdIncluir);
     if (rows_.isEmpty()) {
         list_->updateCommands(false);
         fgrUniddProdt->clearSelection();
-        cmdIncluir->setFocus();
-        return;
     }
-    list_->keepRow(row, int(rows_.size()));
 }
 
 void frmUniddProdtConsl::attachSanitary()

@@ -173,16 +173,18 @@ void frmResduConsl::buildControls()
          QStringLiteral("Unidade de Medida")},
         {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Quantidade de Resíduo Disposto")},
     };
+    QList<core::OptionGrid> levels;
     for (int i = 0; i < 5; ++i) {
         lists_[i] = new core::ListKit(*this, grids_[i], *kGridKeys[i]);
         const Option o = Option(i);
         lists_[i]->onClick([this, o] { grid_Click(o); });
         lists_[i]->onClickOffRows([this, o] { grid_Click(o); });
         lists_[i]->onChoose([this, o] { grid_DblClick(o); });
-        // Entering a grid makes the commands act on it; the focus stays.
-        lists_[i]->onEntered([this, o] { chooseOption(o, false); });
         lists_[i]->setColumnTips(tips[i]);
+        levels.append({lists_[i], i});
     }
+    // Entering a grid makes the commands act on it; the focus stays.
+    core::chooseOptionOnEntry(levels, [this](int o) { chooseOption(Option(o), false); });
 
     // Another waste row, by the user or by code, brings its destinations.
     connect(fgrResdu, &platform::Grid::RowColChange, this, [this] {
@@ -420,13 +422,8 @@ void frmResduConsl::cmdExcluir_Click()
         loadWastes();
     else
         loadDestinations(o - 1);
-    // The focus goes where the next Enter keeps the user on the list: its
-    // grid while it has rows, else "&Incluir". Moved before the commands are
-    // turned off, so that it does not pass on to "&Voltar".
-    const bool any = dataRows(o) > 0;
-    if (isVisible())
-        (any ? static_cast<QWidget*>(lists_[o]->grid()) : cmdIncluir)->setFocus(Qt::OtherFocusReason);
-    if (!any) {
+    lists_[o]->focusAfterRemoval(cmdIncluir);
+    if (dataRows(o) == 0) {
         cmdAlterar->setEnabled(false);
         cmdExcluir->setEnabled(false);
     }

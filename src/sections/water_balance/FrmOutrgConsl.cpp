@@ -254,6 +254,7 @@ void FrmOutrgConsl::cmdExcluir_Click()
     if (!core::Salvar(ctx, [&] { grant_list_store::remove(ctx.db(), key, kind, nlocal); }, core::Success::Excluido))
         return;
     fillList();
+    list_->focusAfterRemoval(cmdIncluir);
     if (empty()) {
         cmdAlterar->setEnabled(false);
         cmdExcluir->setEnabled(false);

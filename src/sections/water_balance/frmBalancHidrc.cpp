@@ -6,6 +6,7 @@
 #include "core/grants.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
+#include "core/list_kit.h"
 #include "core/navigator.h"
 #include "core/text_boxes.h"
 #include "core/transaction.h"
@@ -539,16 +540,21 @@ void frmBalancHidrc::cmdOk_Click()
         }
     }
     // A failed save leaves the mode, the fields and the commands as they were.
+    bool deleted = false;
     if (sModo == kIncluir || sModo == kAlterar) {
         if (!saveBalance(sModo == kAlterar))
             return;
     } else if (sModo == kExcluir) {
         if (!deleteBalance())
             return;
+        deleted = !fBalanco;
     }
     sModo = kConfirmar;
     Habilitar_Balanco(false);
-    if (cmdContn->isEnabled())
+    // A saved balance goes on; after a deletion the next Enter starts another.
+    if (deleted)
+        core::focusAfterRemoval(nullptr, cmdInclr);
+    else if (cmdContn->isEnabled())
         cmdContn->setFocus();
 }
 

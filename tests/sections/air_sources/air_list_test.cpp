@@ -361,6 +361,72 @@ TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
     store.dialogs.verifyDone();
 }
 
+// Entering a grid by Tab or Shift+Tab chooses its level as a click does and
+// leaves the focus in it, so that the access keys act on that grid.
+TEST_F(AirListTest, EnteringAGridByTheKeysChoosesItsLevel)
+{
+    auto* list = openList();
+    list->fgrProces->setFocus();
+    ASSERT_EQ(list->level(), 0);
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        int level;
+    } moves[] = {{Qt::NoModifier, 1},    {Qt::NoModifier, 2},    {Qt::NoModifier, 3},   {Qt::NoModifier, 4},
+                 {Qt::ShiftModifier, 3}, {Qt::ShiftModifier, 2}, {Qt::ShiftModifier, 1}, {Qt::ShiftModifier, 0}};
+    for (const auto& m : moves) {
+        QTest::keyClick(focused(), Qt::Key_Tab, m.modifiers);
+        ASSERT_EQ(focused(), gridOf(list, m.level)) << m.level;
+        EXPECT_EQ(list->level(), m.level);
+        EXPECT_EQ(list->cmdAlterar->isEnabled(), m.level > 0) << m.level;
+    }
+
+    // Alt+E asks for the material, not the source with all it holds.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), list->fgrMatrl);
+    store.dialogs.expect("Confirma a Exclusão do Material?", Answer::No);
+    QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+    list->fgrMatrl->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), list->fgrFonte);
+    store.dialogs.expect("Existem dados associados para esta fonte. Confirma a Exclusão da Fonte?", Answer::No);
+    QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+    EXPECT_EQ(counts(1), (QList<int>{1, 2, 2, 2, 1}));
+    store.dialogs.verifyDone();
+}
+
+// After a deletion the focus is on the level's grid while it has rows, else
+// on "&Incluir": never on "&Voltar", which the next Enter would press.
+TEST_F(AirListTest, AfterADeletionTheFocusStaysOnTheLevel)
+{
+    auto* list = openList();
+    const struct {
+        int level;
+        int row;
+        const char* question;
+        bool rowsLeft;
+    } deletions[] = {
+        {3, 2, "Confirma a Exclusão do Poluente do Processo?", true},
+        {2, 1, "Confirma a Exclusão do Material?", false},
+        {4, 1, "Confirma a Exclusão do ECP do Processo?", false},
+        {1, 2, "Existem dados associados para esta fonte. Confirma a Exclusão da Fonte?", true},
+        {0, 1, "Existem dados de fontes associados para este processo. Confirma a Exclusão do Processo?", false},
+    };
+    for (const auto& d : deletions) {
+        SCOPED_TRACE(d.question);
+        clickRow(gridOf(list, d.level), d.row);
+        ASSERT_EQ(list->level(), d.level);
+        store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes).expect("Excluído com Sucesso");
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+        EXPECT_EQ(gridOf(list, d.level)->Rows() > 1, d.rowsLeft);
+        EXPECT_EQ(focused(), d.rowsLeft ? static_cast<QWidget*>(gridOf(list, d.level)) : list->cmdIncluir);
+    }
+    EXPECT_EQ(counts(1), (QList<int>{0, 0, 0, 0, 0}));
+}
+
 TEST_F(AirListTest, EveryCommandHandsItsTaskToTheEditScreen)
 {
     registerEdit(true);

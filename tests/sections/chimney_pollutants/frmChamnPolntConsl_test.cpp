@@ -153,6 +153,24 @@ TEST_F(PollutantList, ANoToTheQuestionDeletesNothing)
     EXPECT_EQ(pollutantRows(), rows);
 }
 
+// After a deletion the focus is on the pollutants while they have rows, else
+// on "&Incluir": the next Enter never presses "&Voltar".
+TEST_F(PollutantList, TheFocusStaysOnTheListAfterADeletion)
+{
+    addPollutant(1, 501);
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    for (const int left : {1, 0}) {
+        clickRow(list->fgrPolnt, 1);
+        store.dialogs.expect(kConfirma, Answer::Yes).expect("Excluído com Sucesso");
+        testing_support::click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+        ASSERT_EQ(list->fgrPolnt->Rows() - 1, left);
+        EXPECT_EQ(testing_support::focused(),
+                  left > 0 ? static_cast<QWidget*>(list->fgrPolnt) : list->cmdIncluir);
+    }
+}
+
 TEST_F(PollutantList, IncludingWithoutAChimneyIsRefused)
 {
     db().execute("DELETE FROM ARCHAMNPOLNT WHERE NSEQNC = ?", {key.code.nseqnc});

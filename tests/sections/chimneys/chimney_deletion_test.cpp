@@ -81,6 +81,19 @@ TEST_F(Deleting, AChimneyAloneIsAskedForAndGoes)
     EXPECT_EQ(list->fgrCham->Row(), 2);
 }
 
+// While chimneys are left the focus is on the list after a deletion, not on
+// "&Excluir", whose next Enter would ask to delete again.
+TEST_F(Deleting, TheFocusIsOnTheListWhileChimneysAreLeft)
+{
+    addChimney(3);
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    store.dialogs.expect("Confirma a Exclusão da Chaminé?", Answer::Yes).expect("Excluído com Sucesso");
+    deleteRow(list, 2);
+    ASSERT_EQ(list->fgrCham->Rows(), 2);
+    EXPECT_EQ(testing_support::focused(), list->fgrCham);
+}
+
 TEST_F(Deleting, AMonitoredChimneyGoesWithItsMonitoringOnYesOnly)
 {
     addChimney(3);

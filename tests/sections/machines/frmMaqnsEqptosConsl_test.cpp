@@ -178,6 +178,31 @@ TEST_F(MachineList, DeletionRemovesOneMachineOrNothing)
     EXPECT_TRUE(list->cmdExcluir->isEnabled());
 }
 
+// After a deletion the focus is on the list while it has rows, else on
+// "&Incluir": the next Enter never presses "&Voltar".
+TEST_F(MachineList, TheFocusStaysOnTheListAfterADeletion)
+{
+    auto* list = openList();
+    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 3);
+    list->fgrMaqnaEqupm->setRow(2);
+    store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
+    click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 2);
+    EXPECT_EQ(focused(), list->fgrMaqnaEqupm);
+
+    store.db().execute("INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, QFONTE, "
+                       "CUNIDDMEDDA1, DFONTE, NPROCSIDENT, ISITCA) VALUES (?, ?, ?, 3, 1001, 1, 1, 3406, '', 1, '')",
+                       {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
+    chooseUnit(3, "UNIDADE NOVA");
+    list = openList();
+    store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
+    click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 1);
+    EXPECT_EQ(focused(), list->cmdIncluir);
+}
+
 TEST_F(MachineList, DeletingTheLastMachineDisablesTheRowCommands)
 {
     store.db().execute("INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, QFONTE, "

@@ -171,6 +171,71 @@ TEST_F(FuelsTest, TheChoiceSetsTheCommandsByItsGrid)
     EXPECT_TRUE(list->optOperacao[0]->isChecked());
 }
 
+// Entering a grid by Tab or Shift+Tab points the commands at it as a click
+// does, the focus staying in the grid, also in an empty one.
+TEST_F(FuelsTest, EnteringAGridByTheKeysPointsTheCommandsAtIt)
+{
+    auto* list = openList();
+    list->fgrCombs->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), list->fgrCombsEstcg);
+    EXPECT_TRUE(list->optOperacao[1]->isChecked());
+    EXPECT_EQ(list->helpTopic(), "13_combustiveis_estocagem.htm");
+    // Alt+E asks for the storage alone.
+    store.dialogs.expect(" Confirma Exclusão?", Answer::No);
+    QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+
+    list->fgrCombsEstcg->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), list->fgrCombs);
+    EXPECT_TRUE(list->optOperacao[0]->isChecked());
+    EXPECT_EQ(list->helpTopic(), "12_combustivel.htm");
+    store.dialogs.expect("Existem dados de estocagem associados para este combustível. Confirma Exclusão?",
+                         Answer::No);
+    QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+
+    // Natural gas has no storage: its empty grid is entered all the same.
+    list->fgrCombs->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Down);
+    ASSERT_EQ(list->fgrCombs->Row(), 2);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), list->fgrCombsEstcg);
+    EXPECT_TRUE(list->optOperacao[1]->isChecked());
+    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    store.dialogs.verifyDone();
+}
+
+// After a deletion the focus is on the grid while it has rows, else on
+// "&Incluir", so that the next Enter stays on the list.
+TEST_F(FuelsTest, AfterADeletionTheFocusStaysOnTheList)
+{
+    addStorage(11, 1, 1, 2, "X");
+    auto* list = openList();
+    const struct {
+        platform::Grid* grid;
+        int row;
+        const char* question;
+        bool rowsLeft;
+    } deletions[] = {
+        {list->fgrCombsEstcg, 2, " Confirma Exclusão?", true},
+        {list->fgrCombsEstcg, 1, " Confirma Exclusão?", false},
+        {list->fgrCombs, 1, " Confirma Exclusão?", true},
+        {list->fgrCombs, 1, " Confirma Exclusão?", false},
+    };
+    for (const auto& d : deletions) {
+        SCOPED_TRACE(d.row);
+        clickRow(d.grid, d.row);
+        store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes).expect("Excluído com Sucesso");
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+        EXPECT_EQ(d.grid->Rows() > 1, d.rowsLeft);
+        EXPECT_EQ(focused(), d.rowsLeft ? static_cast<QWidget*>(d.grid) : list->cmdIncluir);
+    }
+    EXPECT_EQ(count("COMBS", "NUNIDD = 2 AND NSEQNC = ?", {key.code.nseqnc}), 0);
+}
+
 TEST_F(FuelsTest, AStorageNeedsAFuelOtherThanNaturalGas)
 {
     auto* list = openList();

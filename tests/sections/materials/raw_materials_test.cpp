@@ -201,6 +201,70 @@ TEST_F(RawMaterialList, ClicksPointTheCommandsAtTheirGrid)
     EXPECT_EQ(e->txtdEstcg->text(), "SILO");
 }
 
+// Entering a grid by Tab or Shift+Tab points the commands at it as a click
+// does, the focus staying in the grid.
+TEST_F(RawMaterialList, EnteringAGridByTheKeysPointsTheCommandsAtIt)
+{
+    for (const char* mode : {"M", "P"}) {
+        SCOPED_TRACE(mode);
+        auto* list = openList(mode);
+        list->fgrProdt->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), list->fgrEstcg);
+        EXPECT_TRUE(list->optOperacao[1]->isChecked());
+        // Alt+E asks for the storage alone.
+        store.dialogs.expect(" Confirma Exclusão?", Answer::No);
+        QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+
+        list->fgrEstcg->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), list->fgrProdt);
+        EXPECT_TRUE(list->optOperacao[0]->isChecked());
+        store.dialogs.expect(QString("Existem dados de estocagem associados para %1. Confirma Exclusão?")
+                                 .arg(QString(mode) == "M" ? "esta matéria-prima" : "este produto"),
+                             Answer::No);
+        QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+        list->close();
+        settle();
+    }
+    store.dialogs.verifyDone();
+}
+
+// After a deletion the focus is on the grid while it has rows, else on
+// "&Incluir", so that the next Enter stays on the list.
+TEST_F(RawMaterialList, AfterADeletionTheFocusStaysOnTheList)
+{
+    storageRow(12000001, "M", 1, 1, 30, 2103, "X");
+    auto* list = openList();
+    ASSERT_EQ(rowText(list->fgrProdt, 2)[0], "12000001");
+    const struct {
+        platform::Grid* grid;
+        int itemRow;
+        int row;
+        const char* question;
+        bool rowsLeft;
+    } deletions[] = {
+        {list->fgrEstcg, 2, 2, " Confirma Exclusão?", true},
+        {list->fgrEstcg, 2, 1, " Confirma Exclusão?", false},
+        {list->fgrProdt, 2, 2, " Confirma Exclusão?", true},
+        {list->fgrProdt, 1, 1, "Existem dados de estocagem associados para esta matéria-prima. Confirma Exclusão?",
+         false},
+    };
+    for (const auto& d : deletions) {
+        SCOPED_TRACE(d.row);
+        clickRow(list->fgrProdt, d.itemRow);
+        clickRow(d.grid, d.row);
+        store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes).expect("Excluído com Sucesso");
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+        EXPECT_EQ(d.grid->Rows() > 1, d.rowsLeft);
+        EXPECT_EQ(focused(), d.rowsLeft ? static_cast<QWidget*>(d.grid) : list->cmdIncluir);
+    }
+    EXPECT_EQ(materials("NSEQNC = ? AND IMATRIPRIMAPRODT = 'M' AND NUNIDD = 1", {key.code.nseqnc}), 0);
+}
+
 TEST_F(RawMaterialList, DeletingAnItemTakesItsStoragesWithIt)
 {
     material(19000002, "M", 4);  // the product's code as a raw material too

@@ -510,6 +510,116 @@ TEST_F(MonitoringPointsTest, DeletionDeclinedOrFailedChangesNothing)
     EXPECT_EQ(rows("EMPRSMONTRPOLNT", a), 0);
 }
 
+// --- By keys alone -------------------------------------------------------------
+
+// Entering a grid by Tab or Shift+Tab chooses its option as a click does, so
+// that the access keys act on the grid the focus is in.
+TEST_F(MonitoringPointsTest, EnteringAGridByTheKeysChoosesItsOption)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    list->fgrMontrEmiss->setFocus();
+    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Down);
+    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Down);
+    ASSERT_EQ(list->fgrMontrEmiss->Row(), 3);
+    ASSERT_EQ(option(list), "Despejo");
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), list->fgrEmissParmt);
+    EXPECT_EQ(option(list), "Parâmetro");
+    EXPECT_EQ(commands(list), "-AE");
+    // Alt+E deletes the parameter, the point keeps the others.
+    store.dialogs.expect("Confirma Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
+    QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+    EXPECT_EQ(stored("EMPRSMONTR", a, kPainting), 1);
+    EXPECT_EQ(stored("EMPRSMONTRPOLNT", a, kPainting), 2);
+
+    // Back on the points, the selected point's option: Alt+E acts on it.
+    ASSERT_EQ(list->fgrMontrEmiss->Row(), 3);
+    tick(list->optOperacao[2]);
+    list->fgrEmissParmt->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), list->fgrMontrEmiss);
+    EXPECT_EQ(option(list), "Despejo");
+    EXPECT_EQ(commands(list), "--E");
+    store.dialogs.expect("Confirma Exclusão?", Answer::No);
+    QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+    EXPECT_EQ(stored("EMPRSMONTRPOLNT", a, kPainting), 2);
+    store.dialogs.verifyDone();
+}
+
+// After a deletion the next Enter keeps the user on the list: the focus is
+// on the points the list comes back to, even when none is left.
+TEST_F(MonitoringPointsTest, AfterADeletionEnterStaysOnTheList)
+{
+    using testing_support::focused;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    const struct {
+        int pointRow;
+        int parameterRow;  // 0: the point is deleted
+        int pointsLeft;
+    } deletions[] = {{3, 1, 3}, {3, 0, 2}, {2, 0, 1}, {1, 0, 0}};
+    for (const auto& d : deletions) {
+        SCOPED_TRACE(d.pointsLeft);
+        clickRow(list->fgrMontrEmiss, d.pointRow);
+        if (d.parameterRow > 0)
+            clickRow(list->fgrEmissParmt, d.parameterRow);
+        store.dialogs.expect("Confirma Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+        ASSERT_EQ(list->fgrMontrEmiss->Rows() - 1, d.pointsLeft);
+        EXPECT_EQ(focused(), list->fgrMontrEmiss);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(host.currentScreen(), list);
+    }
+    EXPECT_EQ(commands(list), "---");
+}
+
+// The parameter editor is reached by keys as by the double click: Enter or
+// Space on the parameters alters the selected one, includes on an empty
+// grid, and asks for a point when there is none.
+TEST_F(MonitoringPointsTest, EnterAndSpaceOnTheParametersDoWhatTheDoubleClickDoes)
+{
+    point(a, {0, "AR", 7, 0});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        auto* list = openList();
+        ASSERT_TRUE(list);
+        clickRow(list->fgrMontrEmiss, 3);
+        list->fgrEmissParmt->setFocus();
+        QTest::keyClick(list->fgrEmissParmt, Qt::Key_Down);
+        ASSERT_EQ(list->fgrEmissParmt->Row(), 2);
+        QTest::keyClick(list->fgrEmissParmt, key);
+        ASSERT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
+        EXPECT_EQ(FakeEditor::handed.operation, "Alterar_EmissParmt");
+        EXPECT_EQ(FakeEditor::handed.point, kPainting);
+        EXPECT_EQ(FakeEditor::handed.npolnt, 106);
+
+        list = openList();
+        clickRow(list->fgrMontrEmiss, 4);
+        ASSERT_EQ(list->fgrEmissParmt->Rows(), 1);
+        list->fgrEmissParmt->setFocus();
+        QTest::keyClick(list->fgrEmissParmt, key);
+        ASSERT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
+        EXPECT_EQ(FakeEditor::handed.operation, "Incluir_EmissParmt");
+        EXPECT_EQ(FakeEditor::handed.point, (PointKey{0, "AR", 7, 0}));
+    }
+    EXPECT_EQ(FakeEditor::handings, 6);
+
+    emptyA();
+    auto* list = openList();
+    list->fgrEmissParmt->setFocus();
+    store.dialogs.expect("Cadastrar Emissão para Parâmetro", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    QTest::keyClick(list->fgrEmissParmt, Qt::Key_Space);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(host.currentScreen(), list);
+    EXPECT_EQ(FakeEditor::handings, 6);
+}
+
 TEST_F(MonitoringPointsTest, LeavingWritesTheSummaryFromTheStoredParameters)
 {
     store.db().execute("UPDATE EMPRSINVNT SET IMONTR = NULL");

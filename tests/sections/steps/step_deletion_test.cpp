@@ -126,6 +126,23 @@ TEST_F(StepDeletion, ARefusedConfirmationDeletesNothing)
     EXPECT_EQ(counts(), before);
 }
 
+// After a deletion the focus is on the list while it has rows, else on
+// "&Incluir": the next Enter never presses "&Voltar".
+TEST_F(StepDeletion, TheFocusStaysOnTheListAfterADeletion)
+{
+    deleteStep(1, 3, false);
+    auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->fgrProcs->Rows(), 1);
+    EXPECT_EQ(testing_support::focused(), list->fgrProcs);
+
+    deleteStep(2, 1, true);
+    list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->fgrProcs->Rows(), 1);
+    EXPECT_EQ(testing_support::focused(), list->cmdIncluir);
+}
+
 TEST_F(StepDeletion, DeletingTheLastStepLeavesOnlyIncluirAndVoltar)
 {
     openOn(k, 2);

@@ -174,6 +174,18 @@ TEST_F(Deleting, AskingFirstAndTheWarningOnlyForMaterialsMachinesOrSteps)
     EXPECT_EQ(list->fgrUniddProdt->Row(), 2);  // the new last row
 }
 
+// While units are left the focus is on the list after a deletion, not on
+// "&Excluir", whose next Enter would ask to delete again.
+TEST_F(Deleting, TheFocusIsOnTheListWhileUnitsAreLeft)
+{
+    auto* list = openList();
+    store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
+    testing_support::click(list->cmdExcluir);
+    store.dialogs.verifyDone();
+    ASSERT_EQ(list->fgrUniddProdt->Rows(), 2);
+    EXPECT_EQ(testing_support::focused(), list->fgrUniddProdt);
+}
+
 TEST_F(Deleting, TheLastUnitGoneLeavesOnlyIncluirAndVoltar)
 {
     auto* list = openList();

@@ -476,6 +476,22 @@ TEST_F(BalanceScreen, DeletingWarnsOfTheGrantPointsAndKeepsThemUntilTheScreenIsL
     EXPECT_EQ(host.shown.last(), "frmChamnPolntConsl");
 }
 
+// After the balance is deleted the focus is on "&Incluir": the next Enter
+// starts a new balance and never leaves the screen.
+TEST_F(BalanceScreen, AfterTheDeletionEnterStartsANewBalance)
+{
+    ASSERT_TRUE(openBalance());
+    click(screen->findChild<QPushButton*>("cmdExclr"));
+    store.dialogs.expect(kDeleteQuestion, Answer::Yes).expect("Excluído com Sucesso");
+    click(screen->findChild<QPushButton*>("cmdOk"));
+    store.dialogs.verifyDone();
+    ASSERT_FALSE(screen->hasBalance());
+    EXPECT_EQ(focused(), screen->findChild<QPushButton*>("cmdInclr"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(host.currentScreen(), screen);
+    EXPECT_EQ(screen->mode(), "Incluir");
+}
+
 TEST_F(BalanceScreen, TheRoadLeadsOnByTheGrantsAndTheChimneysAndBack)
 {
     const struct {

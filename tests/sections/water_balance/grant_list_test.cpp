@@ -450,6 +450,23 @@ TEST_F(GrantListTest, DeletesThePointByItsKeysInOneTransaction)
     EXPECT_FALSE(list->cmdExcluir->isEnabled());
 }
 
+// After a deletion the focus is on the list while it has rows, else on
+// "&Incluir": the next Enter never presses "&Voltar".
+TEST_F(GrantListTest, TheFocusStaysOnTheListAfterADeletion)
+{
+    store.db().execute("DELETE FROM AGUAOUTRG WHERE NOT (IOUTRG = 'EFL')");
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    for (const int left : {1, 0}) {
+        clickRow(list->fgrOutrg, 1);
+        store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
+        click(list->cmdExcluir);
+        store.dialogs.verifyDone();
+        ASSERT_EQ(list->fgrOutrg->Rows() - 1, left);
+        EXPECT_EQ(testing_support::focused(), left > 0 ? static_cast<QWidget*>(list->fgrOutrg) : list->cmdIncluir);
+    }
+}
+
 TEST_F(GrantListTest, LeavingNeedsAPointOfEveryKindThatApplies)
 {
     const struct {
