@@ -22,6 +22,7 @@
 #include <QTextDocument>
 
 #include <climits>
+#include <initializer_list>
 
 namespace platform {
 
@@ -33,6 +34,30 @@ bool allInCp1252(QStringView text)
         if (!inCp1252(c))
             return false;
     return true;
+}
+
+// Qt wraps a paragraph at word boundaries by looking, on every line, for
+// the end of the word that passes the line: a word of thousands of
+// characters makes each layout of its paragraph cost its length times its
+// lines. Past this length a word is broken anywhere.
+constexpr qsizetype kLongestWrappedWord = 256;
+
+bool breaksWords(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp;
+}
+
+// Whether the text, in its parts, holds a word longer than kLongestWrappedWord.
+bool holdsLongWord(std::initializer_list<QStringView> parts)
+{
+    qsizetype run = 0;
+    for (QStringView part : parts)
+        for (QChar c : part) {
+            run = breaksWords(c) ? 0 : run + 1;
+            if (run > kLongestWrappedWord)
+                return true;
+        }
+    return false;
 }
 
 // What a text box's own key handling inserts for a key: its text, or a line
@@ -65,6 +90,13 @@ public:
         area->installEventFilter(this);
         // The mouse, the menu and drops come through the viewport.
         area->viewport()->installEventFilter(this);
+        // Qt lays a paragraph out again whole on every key. The box takes
+        // only Windows-1252 Latin text, which needs no shaping; without it
+        // that layout takes less than half the time.
+        QFont font = area->font();
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+        area->setFont(font);
+        wordWrap_ = area->wordWrapMode();
     }
 
     // An editable list hands its box the keys and the composed text it gets
@@ -166,6 +198,30 @@ private:
         }
     }
 
+    // Before text lands at the caret: a paragraph that would hold a word too
+    // long to wrap at its boundaries has the box break its lines anywhere,
+    // as long as any paragraph holds one.
+    void fitWrap(const QString& inserted)
+    {
+        if (!area_ || wordWrap_ == QTextOption::WrapAnywhere || wordWrap_ == QTextOption::NoWrap ||
+            area_->lineWrapMode() == QPlainTextEdit::NoWrap)
+            return;
+        const QTextCursor cursor = area_->textCursor();
+        const QTextBlock block = cursor.block();
+        const QString text = block.text();
+        const int start = cursor.selectionStart() - block.position();
+        const int end = qMin(cursor.selectionEnd() - block.position(), int(text.size()));
+        bool longWord =
+            holdsLongWord({QStringView(text).left(qMax(0, start)), inserted, QStringView(text).mid(qMax(0, end))});
+        if (!longWord && anywhere_)
+            for (QTextBlock b = area_->document()->begin(); b.isValid() && !longWord; b = b.next())
+                longWord = b != block && holdsLongWord({b.text()});
+        if (longWord == anywhere_)
+            return;
+        anywhere_ = longWord;
+        area_->setWordWrapMode(anywhere_ ? QTextOption::WrapAnywhere : wordWrap_);
+    }
+
     void refuse()
     {
         if (tooLong_)
@@ -190,6 +246,8 @@ private:
             refuse();
             return true;
         }
+        if (inserts)
+            fitWrap(length == 1 && t.text.isEmpty() ? QStringLiteral("\n") : t.text);
         if (!t.changed)
             return false;
         QKeyEvent kept(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
@@ -208,6 +266,7 @@ private:
             return false;
         const QString text = QGuiApplication::clipboard()->text(mode);
         const Taken t = taken(text, room());
+        fitWrap(t.text);
         if (!t.changed)
             return false;
         if (!t.text.isEmpty())
@@ -223,6 +282,7 @@ private:
         if (commit.isEmpty())
             return;
         const Taken t = taken(commit, room() + e->replacementLength());
+        fitWrap(t.text);
         if (!t.changed)
             return;
         e->setCommitString(t.text, e->replacementStart(), e->replacementLength());
@@ -271,6 +331,7 @@ private:
         // Text moved within the box leaves its length as it was.
         const bool moving = e->source() == box() && e->dropAction() == Qt::MoveAction;
         const Taken t = taken(mime->text(), moving ? INT_MAX : room());
+        fitWrap(t.text);
         if (!t.changed)
             return false;
         if (t.text.isEmpty()) {
@@ -300,6 +361,7 @@ private:
         if (typesPastesItself())
             return false;
         const Taken t = taken(clipboard->text(QClipboard::Selection), room());
+        fitWrap(t.text);
         if (!t.changed)
             return false;
         if (line_)
@@ -316,6 +378,8 @@ private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* area_ = nullptr;
     QObject* keys_ = nullptr;
+    QTextOption::WrapMode wordWrap_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    bool anywhere_ = false;
     int max_ = 0;
     std::function<void()> tooLong_;
     bool replaying_ = false;

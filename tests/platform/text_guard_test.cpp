@@ -186,4 +186,23 @@ TEST_F(TextGuardTest, ALimitedBoxRefusesWhatPassesItAndSaysSo)
     EXPECT_FALSE(area->hasFocus());
 }
 
+// A word too long to wrap at its ends has the lines broken anywhere while
+// the box holds it, since looking for its end on every line costs the
+// layout of its paragraph its length again on each line.
+TEST_F(TextGuardTest, AWordTooLongToWrapAtItsEndsBreaksTheLinesAnywhere)
+{
+    area->setFocus();
+    QTest::keyClicks(area, "Uma frase comum ");
+    EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::keyClicks(area, QString(300, u'a'));
+    EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClick(area, Qt::Key_Return);
+    QTest::keyClicks(area, "outra linha");
+    EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(area, "curta");
+    EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(area->toPlainText(), "curta");
+}
+
 }  // namespace
