@@ -47,12 +47,12 @@ bool breaksWords(QChar c)
     return c.isSpace() && c != QChar::Nbsp;
 }
 
-// Whether the text, in its parts, holds a word longer than kLongestWrappedWord.
-bool holdsLongWord(std::initializer_list<QStringView> parts)
+// Whether the text, given in spans, holds a word longer than kLongestWrappedWord.
+bool holdsLongWord(std::initializer_list<QStringView> spans)
 {
     qsizetype run = 0;
-    for (QStringView part : parts)
-        for (QChar c : part) {
+    for (QStringView span : spans)
+        for (QChar c : span) {
             run = breaksWords(c) ? 0 : run + 1;
             if (run > kLongestWrappedWord)
                 return true;
@@ -93,8 +93,9 @@ public:
         // Qt lays a paragraph out again whole on every key. The box takes
         // only Windows-1252 Latin text, which needs no shaping; without it
         // that layout takes less than half the time.
-        QFont font = area->font();
-        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+        // Only the strategy is set: the rest of the font still follows the screen's.
+        QFont font;
+        font.setStyleStrategy(QFont::StyleStrategy(area->font().styleStrategy() | QFont::PreferNoShaping));
         area->setFont(font);
         wordWrap_ = area->wordWrapMode();
     }

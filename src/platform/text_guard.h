@@ -26,7 +26,7 @@ void guardText(QWidget* control);
 // The box takes at most max characters from the user, a line break counting
 // as one: a key that would pass the limit is refused, and of a pasted or
 // dropped text only what fits is taken. Each refusal calls tell with a
-// message naming the box by its caption. The box must be guarded.
+// message naming the box by its caption. The box is guarded as well.
 void limitText(QPlainTextEdit* box, int max, const QString& caption, std::function<void(const QString&)> tell);
 QString tooLongMessage(const QString& caption, int max);
 

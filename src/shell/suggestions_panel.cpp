@@ -45,10 +45,11 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    platform::guardText(Text1);
     Text1->installEventFilter(this);
     Text1->setAccessibleName(QStringLiteral("Sugestão"));
-    // A suggestion is one value of a line of the transfer file, which cannot be longer.
+    // A suggestion is one value of a line of the transfer file, which cannot
+    // be longer. The limit comes before the filter above: the backquote it
+    // types for an apostrophe counts too.
     platform::limitText(Text1, transfer::kMaxLineLength, kCaption, [this](const QString& message) {
         core::handled(home.ctx, [&] {
             home.ctx.dialogs->msgBox(message, Buttons::Ok, Icon::Critical, platform::kProgramTitle);

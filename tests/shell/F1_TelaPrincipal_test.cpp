@@ -506,7 +506,8 @@ TEST_F(Home, ASuggestionStopsAtTheLengthOfALineOfTheTransferFile)
     QTest::keyClicks(text, typed);
     store.dialogs.verifyDone();
     store.dialogs.expect(tooLong, Answer::Ok, Buttons::Ok, Icon::Critical);
-    QTest::keyClicks(text, "!");
+    store.dialogs.expect(tooLong, Answer::Ok);
+    QTest::keyClicks(text, "!'");
     store.dialogs.verifyDone();
     EXPECT_EQ(text->toPlainText().size(), limit);
     EXPECT_TRUE(text->toPlainText().endsWith(typed));
