@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/text_guard.h"
 #include "platform/text_start.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@ W* place(W* w, const char* name, int left, int top, int width, int height)
 {
     w->setObjectName(QLatin1String(name));
     form::place(w, left, top, width, height);
+    platform::guardText(static_cast<QWidget*>(w));
     return w;
 }
 

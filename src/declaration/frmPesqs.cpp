@@ -9,6 +9,7 @@
 #include "declaration/registration_store.h"
 #include "platform/events.h"
 #include "platform/form.h"
+#include "platform/text_guard.h"
 
 #include <QEventLoop>
 #include <QGroupBox>
@@ -36,6 +37,7 @@ frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBo
     fraPesqs = form::frame(this, "fraPesqs", QStringLiteral("Pesquisa"), 120, 60, 4560, 3780);
     txt_Pesquisas = new QLineEdit(fraPesqs);
     txt_Pesquisas->setObjectName(QStringLiteral("txt_Pesquisas"));
+    platform::guardText(txt_Pesquisas);
     form::place(txt_Pesquisas, 120, 300, 4320, 285);
     lstPesquisas = new QListWidget(fraPesqs);
     lstPesquisas->setObjectName(QStringLiteral("lstPesquisas"));

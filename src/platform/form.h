@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_guard.h"
+
 #include <QString>
 
 #include <utility>
@@ -36,13 +38,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
 Grid* grid(QWidget* parent, const char* name, int left, int top, int width, int height);
 
 // Any control, named and placed; the arguments before the parent go to its
-// constructor (a caption, a mask).
+// constructor (a caption, a mask). A text box, or an editable list, takes
+// only what the transfer file can carry (guardText).
 template <class W, class... Args>
 W* make(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args)
 {
     auto* w = new W(std::forward<Args>(args)..., parent);
     w->setObjectName(QLatin1String(name));
     place(w, left, top, width, height);
+    guardText(static_cast<QWidget*>(w));
     return w;
 }
 // A text box; a maximum length of 0 keeps the default.

@@ -1,7 +1,10 @@
 #include "platform/qt_dialogs.h"
 
+#include "platform/text_guard.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -92,11 +95,14 @@ Answer QtDialogs::msgBox(const QString& text, Buttons buttons, Icon icon, const 
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                               title.isEmpty() ? kProgramTitle : title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // Its box takes what every box of the program takes.
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        guardText(box);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 }  // namespace platform

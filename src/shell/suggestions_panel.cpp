@@ -7,6 +7,8 @@
 #include "shell/declaration_list_panel.h"
 #include "shell/home_store.h"
 #include "platform/form.h"
+#include "platform/text_guard.h"
+#include "transfer/transfer_format.h"
 #include "shell/home_widgets.h"
 
 #include <QKeyEvent>
@@ -18,6 +20,12 @@ namespace shell {
 
 using platform::Buttons;
 using platform::Icon;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Sugestões");
+
+}  // namespace
 
 SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
 {
@@ -39,6 +47,14 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Text1->setTabChangesFocus(true);
     Text1->installEventFilter(this);
     Text1->setAccessibleName(QStringLiteral("Sugestão"));
+    // A suggestion is one value of a line of the transfer file, which cannot
+    // be longer. The limit comes before the filter above: the backquote it
+    // types for an apostrophe counts too.
+    platform::limitText(Text1, transfer::kMaxLineLength, kCaption, [this](const QString& message) {
+        core::handled(home.ctx, [&] {
+            home.ctx.dialogs->msgBox(message, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+        });
+    });
     platform::form::place(Text1, 120, 600, 6960, 2400);
 
     cmdInsere = platform::form::button(this, "cmdInsere", QStringLiteral("OK"), 1320, 3120, 1545, 360);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/code_page.h"
 #include "platform/database.h"
 
 #include <QByteArray>
@@ -32,10 +33,9 @@ const QStringList& sectionTables();
 // Compared exactly, letter case included.
 bool isSectionTable(const QString& name);
 
-// Windows-1252. Nothing when the text holds a character the code page lacks,
-// or the bytes one of the five bytes it leaves undefined.
-std::optional<QByteArray> encodeCp1252(QStringView text);
-std::optional<QString> decodeCp1252(QByteArrayView bytes);
+// Windows-1252, as the text boxes check what they take.
+using platform::decodeCp1252;
+using platform::encodeCp1252;
 
 // ---- Writing
 

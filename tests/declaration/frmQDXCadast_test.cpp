@@ -1,6 +1,7 @@
 #include "registration_fixture.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QLabel>
 #include <QTime>
 
@@ -180,6 +181,22 @@ TEST_F(RegistrationTest, ANameTypedAtOnceOrLeftAsThePlaceholderIsNeverStoredWith
     store.dialogs.verifyDone();
     EXPECT_EQ(store.db().scalar("SELECT DRAZAOSOCIL FROM EMPRS").toString(), nbsp);
     EXPECT_EQ(testing_support::focused(), f->txtdRazaoSocil);
+}
+
+TEST_F(RegistrationTest, TheNameTakesOnlyWhatTheTransferFileCarries)
+{
+    openExisting();
+    auto* f = open();
+    f->txtdRazaoSocil->setFocus();
+    f->txtdRazaoSocil->selectAll();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::keyClicks(f->txtdRazaoSocil, "ACME");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, emoji);
+    QApplication::sendEvent(f->txtdRazaoSocil, &typed);
+    QApplication::clipboard()->setText(QString::fromUtf8(" IND\xC3\x9ASTRIA \xCE\xA9") + emoji);
+    QTest::keyClick(f->txtdRazaoSocil, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->txtdRazaoSocil->text(), QString::fromUtf8("ACME INDÚSTRIA "));
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(RegistrationTest, TheCostFrameShowsForTheActivitiesThatDeclareACost)

@@ -14,6 +14,7 @@
 #include "shell_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -459,6 +460,69 @@ TEST_F(Home, SuggestionsAreSavedChangedAndDeletedPerDeclaration)
     EXPECT_FALSE(panel("PnAviso(0)")->isVisible());
     EXPECT_FALSE(panel("Frame1")->isVisible());
     EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(Home, ASuggestionTakesOnlyWhatTheTransferFileCarries)
+{
+    addDeclaration(151, 2, "BETA", 1);
+    clickLabel("Label13");
+    list()->setRow(1);
+    clickButton("Command2");
+    auto* text = find<QPlainTextEdit>(home, "Text1");
+    ASSERT_EQ(testing_support::focused(), text);
+
+    // An emoji typed and one pasted are not taken; the rest of the paste is.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::keyClicks(text, "Boa ");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, emoji);
+    QApplication::sendEvent(text, &typed);
+    QApplication::clipboard()->setText("ideia" + emoji + "!");
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    store.dialogs.expect("Sua sugestão foi cadastrada com sucesso.", Answer::Ok);
+    clickButton("cmdInsere");
+    EXPECT_EQ(store.db().scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), "Boa ideia!");
+}
+
+TEST_F(Home, ASuggestionStopsAtTheLengthOfALineOfTheTransferFile)
+{
+    addDeclaration(151, 2, "BETA", 1);
+    clickLabel("Label13");
+    list()->setRow(1);
+    clickButton("Command2");
+    auto* text = find<QPlainTextEdit>(home, "Text1");
+    const int limit = 32767;
+    const QString tooLong = "O texto de Sugestões não pode ter mais de 32767 caracteres.";
+
+    // Every key up to the limit is taken; the one past it is refused.
+    QString stored;
+    while (stored.size() < limit - 300)
+        stored += "palavra ";
+    text->setPlainText(stored.left(limit - 300));
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QString typed;
+    for (int i = 0; i < 300; ++i)
+        typed += QChar(i % 50 == 49 ? u' ' : u'a' + i % 26);
+    QTest::keyClicks(text, typed);
+    store.dialogs.verifyDone();
+    store.dialogs.expect(tooLong, Answer::Ok, Buttons::Ok, Icon::Critical);
+    store.dialogs.expect(tooLong, Answer::Ok);
+    QTest::keyClicks(text, "!'");
+    store.dialogs.verifyDone();
+    EXPECT_EQ(text->toPlainText().size(), limit);
+    EXPECT_TRUE(text->toPlainText().endsWith(typed));
+
+    // Of a paste, what fits.
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    store.dialogs.expect(tooLong, Answer::Ok);
+    QApplication::clipboard()->setText("mais texto");
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(text->toPlainText().endsWith(typed.chopped(2) + "ma"));
+    store.dialogs.expect("Sua sugestão foi cadastrada com sucesso.", Answer::Ok);
+    clickButton("cmdInsere");
+    EXPECT_EQ(store.db().scalar("SELECT length(SUGESTAO) FROM SUGESTOES").toInt(), limit);
 }
 
 TEST_F(Home, OfficeListShowsTheHeadOfficeThenActiveAgenciesByName)

@@ -44,6 +44,16 @@ TEST(TransferCodePage, IsWindows1252NotLatin1)
         EXPECT_FALSE(decodeCp1252(QByteArray(1, b))) << int(uchar(b));
 }
 
+// The text boxes refuse exactly the characters the export would refuse.
+TEST(TransferCodePage, TheTextBoxesTakeWhatTheFileCanCarry)
+{
+    int differing = 0;
+    for (int u = 0; u <= 0xFFFF; ++u)
+        differing += platform::inCp1252(QChar(char16_t(u))) != encodeCp1252(QString(QChar(char16_t(u)))).has_value();
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(platform::cp1252Only(q("ação Ω€\U0001F600–")), q("ação €–"));
+}
+
 TEST(TransferWriting, ValueTextByKind)
 {
     struct Case {

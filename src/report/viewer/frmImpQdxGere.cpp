@@ -4,6 +4,7 @@
 #include "core/text_cleanup.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/text_guard.h"
 #include "platform/print_chooser.h"
 #include "platform/registry.h"
 #include "report/viewer/page_print.h"
@@ -51,6 +52,7 @@ QLineEdit* marginBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
+    platform::guardText(box);
     box->hide();
     return box;
 }
