@@ -84,10 +84,11 @@ void PreviewSurface::draw(const std::function<void(platform::PageCanvas&)>& draw
 {
     if (picture_.isNull())
         resizeEvent(nullptr);
+    // Redrawn every second: each drawing starts from a blank sheet, or the
+    // smoothed edges of the texts would darken with every pass and a changed
+    // value would show over the old one.
+    picture_.fill(Qt::white);
     QPainter painter(&picture_);
-    // Drawn over and over without clearing: smoothed edges would darken.
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     platform::PageCanvas canvas(painter);
     struct Keep {
         PreviewSurface* s;

@@ -18,7 +18,7 @@ class PreviewSurface : public QWidget {
     Q_OBJECT
 public:
     explicit PreviewSurface(QWidget* parent);
-    // Draws on the kept picture; nothing drawn before is cleared.
+    // Draws on the kept picture, cleared first.
     void draw(const std::function<void(platform::PageCanvas&)>& drawing);
     // What the last drawing drew, in millimetres.
     const QList<platform::CanvasItem>& lastDrawing() const { return last_; }

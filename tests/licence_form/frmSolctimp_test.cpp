@@ -247,6 +247,28 @@ TEST_F(LicenceScreen, AFailingPrintSaysSoAndTheSecondCopyIsStillTried)
     EXPECT_TRUE(drawsBothPages());
 }
 
+// Drawn every second, the preview is always the form as it stands: nothing
+// builds up over the redraws, and nothing of an earlier drawing stays.
+TEST_F(LicenceScreen, EachRedrawGivesThePictureOfTheFormAsItStands)
+{
+    open();
+    home.AvisoSD = "sim";
+    auto name = [&](const char* text) { store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ?", {QString(text)}); };
+    name("INDÚSTRIA EXEMPLO LTDA");
+    screen->Timer1_Timer();
+    const QImage first = preview()->picture().copy();
+    for (int i = 0; i < 5; ++i)
+        screen->Timer1_Timer();
+    EXPECT_TRUE(preview()->picture() == first);
+
+    name("OUTRA EMPRESA DE NOME BEM MAIS LONGO LTDA");
+    screen->Timer1_Timer();
+    EXPECT_FALSE(preview()->picture() == first);
+    name("INDÚSTRIA EXEMPLO LTDA");
+    screen->Timer1_Timer();
+    EXPECT_TRUE(preview()->picture() == first);
+}
+
 TEST_F(LicenceScreen, AMissingRowPrintsNothingAndShowsNothing)
 {
     store.db().execute("DELETE FROM EMPRSINVNT");
