@@ -1,4 +1,5 @@
 #include "platform/browser.h"
+#include "platform/html_layout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,57 @@ TEST(Browser, ShowsAPageWithItsWordsWholeAndItsLabelsClearOfTheRules)
     const double bottom = layout->blockBoundingRect(label).top() + line.y() + line.height();
     const double rule = layout->frameBoundingRect(doc.rootFrame()->childFrames().first()).top();
     EXPECT_GE(rule - bottom, line.height() / 2);
+}
+
+
+// A cell across the columns sets no width for them: the cells under it keep
+// theirs, rather than every column getting an equal share.
+TEST(Browser, ATitleAcrossATableLeavesItsColumnsTheirWidths)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pagina.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<html><body><table border="0" cellspacing="0" cellpadding="0" width="600">)"
+               R"(<tr><td colspan="3" width="600"><b>Material Processado</b></td></tr>)"
+               R"(<tr><td width="400">Descrição</td><td width="120">Qtde.</td><td width="80">R</td></tr>)"
+               R"(</table></body></html>)");
+    file.close();
+
+    platform::Browser web;
+    web.resize(800, 500);
+    web.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&web));
+    web.Navigate(path);
+    QTextDocument& doc = *web.document();
+    auto* table = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    const double widths[] = {400, 120, 80};
+    for (int col = 0; col < 3; ++col) {
+        const QTextBlock block = table->cellAt(1, col).firstCursorPosition().block();
+        EXPECT_NEAR(doc.documentLayout()->blockBoundingRect(block).width(), widths[col], 1) << "column " << col + 1;
+    }
+}
+
+// Only the width of a cell that spans columns goes; everything else of the
+// page stays as it was written.
+TEST(BrowserHtml, ACellAcrossColumnsLosesItsWidthAndNothingElse)
+{
+    const struct {
+        const char* html;
+        const char* read;
+    } cases[] = {
+        {R"(<td colspan="2" width="699"><b>x</b></td>)", R"(<td colspan="2"><b>x</b></td>)"},
+        {R"(<TD  width=480 valign="top" COLSPAN=2 >x</TD>)", R"(<TD valign="top" COLSPAN=2 >x</TD>)"},
+        {R"(<th width='10%' colspan='3' title="a > b">x</th>)", R"(<th colspan='3' title="a > b">x</th>)"},
+        {R"(<td colspan="1" width="50">x</td><td width="9">y</td>)", nullptr},
+        {R"(<!--<td colspan="2" width="9">--><table width="699"><tr><td>x</td></tr></table>)", nullptr},
+        {R"(<textarea colspan="2" width="9"></textarea><td colspan="2" width="9">)", R"(<textarea colspan="2" width="9"></textarea><td colspan="2">)"},
+    };
+    for (const auto& c : cases) {
+        const QString html = QString::fromUtf8(c.html);
+        EXPECT_EQ(platform::browserHtml(html).toStdString(), c.read ? c.read : c.html);
+    }
 }
 
 }  // namespace
