@@ -147,20 +147,34 @@ qsizetype tagEnd(const QString& html, qsizetype from)
     return html.size();
 }
 
+// An attribute of a tag: its name, then its value as written.
+const QRegularExpression& attributes()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(\s+([^\s=/>]+)(?:\s*=\s*("[^"]*"|'[^']*'|[^\s"'>]+))?)"));
+    return pattern;
+}
+
+QString valueOf(const QRegularExpressionMatch& attribute)
+{
+    QString value = attribute.captured(2);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\''))
+        value = value.mid(1, value.size() - 2);
+    return value.trimmed();
+}
+
 // A cell's tag without its width when it spans columns.
 QString cellTag(const QString& tag)
 {
-    static const QRegularExpression attribute(
-        QStringLiteral(R"(\s+([^\s=/>]+)(?:\s*=\s*("[^"]*"|'[^']*'|[^\s"'>]+))?)"));
     QList<QRegularExpressionMatch> widths;
     int span = 1;
-    for (auto it = attribute.globalMatch(tag, 3); it.hasNext();) {
+    for (auto it = attributes().globalMatch(tag, 3); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString name = m.captured(1).toLower();
         if (name == QLatin1String("width"))
             widths << m;
         else if (name == QLatin1String("colspan"))
-            span = m.captured(2).remove(u'"').remove(u'\'').trimmed().toInt();
+            span = valueOf(m).toInt();
     }
     if (span <= 1 || widths.isEmpty())
         return tag;
@@ -168,6 +182,42 @@ QString cellTag(const QString& tag)
     for (auto it = widths.crbegin(); it != widths.crend(); ++it)
         out.remove(it->capturedStart(0), it->capturedLength(0));
     return out;
+}
+
+bool opensRule(const QString& html, qsizetype at)
+{
+    if (at + 3 >= html.size() || html.at(at + 1).toLower() != u'h' || html.at(at + 2).toLower() != u'r')
+        return false;
+    const QChar after = html.at(at + 3);
+    return after.isSpace() || after == u'>' || after == u'/';
+}
+
+// A rule of a width of its own: QTextDocument centres it whatever its
+// alignment, and draws a width in pixels in the device's own (a stub on
+// paper). In a borderless table of that width and alignment it is drawn
+// across the table, which is laid out as any other. Like the tag, the
+// result leaves out the closing ">".
+QString ruleTag(const QString& tag)
+{
+    QString width;
+    QString align = QStringLiteral("center");
+    QString rest = tag.left(3);
+    for (auto it = attributes().globalMatch(tag, 3); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).toLower();
+        const QString value = valueOf(m);
+        if (name == QLatin1String("width"))
+            width = value;
+        else if (name == QLatin1String("align"))
+            align = value.toLower();
+        else
+            rest += m.captured(0);
+    }
+    if (width.isEmpty())
+        return tag;
+    return QStringLiteral(R"(<table border="0" cellspacing="0" cellpadding="0" width="%1" align="%2"><tr><td>)")
+               .arg(width.toHtmlEscaped(), align.toHtmlEscaped()) +
+           rest + QStringLiteral("></td></tr></table");
 }
 
 // The laid-out document.
@@ -207,6 +257,26 @@ QList<QTextLength> sharesOfWidth(const QTextTableFormat& format)
         if (c.type() == QTextLength::FixedLength)
             c = QTextLength(QTextLength::PercentageLength, c.rawValue() * 100 / whole);
     return columns;
+}
+
+// A browser centres a heading on the window; these pages are drawn for the
+// width of their tables, and their headings belong over them.
+void fitBodyToTables(QTextDocument& doc, double lineWidth)
+{
+    double widest = 0;
+    for (QTextFrame* child : doc.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            if (table->format().width().type() == QTextLength::FixedLength)
+                widest = qMax(widest, table->format().width().rawValue());
+    if (widest <= 0)
+        return;
+    QTextFrameFormat format = doc.rootFrame()->frameFormat();
+    double width = widest + format.leftMargin() + format.rightMargin();
+    // Never wider than the sheet: what does not fit wraps on it.
+    if (lineWidth > 0)
+        width = qMin(width, lineWidth / devicePixelsPerPixel(doc));
+    format.setWidth(QTextLength(QTextLength::FixedLength, width));
+    doc.rootFrame()->setFrameFormat(format);
 }
 
 int depth(const QTextFrame* frame)
@@ -298,12 +368,13 @@ QString browserHtml(const QString& html)
             at = end + 2;
             continue;
         }
-        if (!opensCell(html, at))
+        const bool cell = opensCell(html, at);
+        if (!cell && !opensRule(html, at))
             continue;
         // The tag up to its ">", which follows as it stands.
         const qsizetype end = tagEnd(html, at + 3);
         out += QStringView(html).mid(done, at - done);
-        out += cellTag(html.mid(at, end - at));
+        out += cell ? cellTag(html.mid(at, end - at)) : ruleTag(html.mid(at, end - at));
         done = at = end;
         if (end >= html.size())
             break;
@@ -320,6 +391,7 @@ void layOutAsBrowser(QTextDocument& doc, double lineWidth)
     keepWordsWhole(doc);
     QTextFrame* root = doc.rootFrame();
     keepMarginsAboveTables(root->begin(), root->end());
+    fitBodyToTables(doc, lineWidth);
     fitNestedTables(doc);
     if (lineWidth > 0)
         breakOverlongWords(doc, lineWidth);

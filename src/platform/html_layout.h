@@ -9,7 +9,9 @@ namespace platform {
 // cell that spans columns sets no width for the columns it spans (the
 // importer would give each of them the whole span's width, and the first
 // width a column is given is the one it keeps: a table headed by a title
-// across it shares its columns out equally, whatever their cells ask).
+// across it shares its columns out equally, whatever their cells ask); a
+// rule of a width of its own is drawn that wide and where it is aligned, on
+// paper too.
 QString browserHtml(const QString& html);
 
 // Lays an HTML page out as a browser does where QTextDocument by itself
@@ -21,7 +23,10 @@ QString browserHtml(const QString& html);
 //   and every table around it;
 // - lines break only at blanks, not after the "/" or "-" inside a word
 //   ("Qtde. (t/ano)", "UTM-N");
-// - a paragraph's bottom margin stays above the table that follows it.
+// - a paragraph's bottom margin stays above the table that follows it;
+// - a page whose tables have widths of their own is as wide as the widest
+//   of them (never wider than lineWidth, when given): a centred heading
+//   centres over its tables, not over the window or the sheet.
 // On paper a word so wide that its table runs past the line (lineWidth, in
 // the pixels of the document's paint device) would lose its end at the edge
 // of the sheet: such a word breaks where it must. 0 leaves every word whole

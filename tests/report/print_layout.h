@@ -4,6 +4,8 @@
 #include "report/viewer/page_print.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
@@ -205,6 +207,20 @@ public:
     }
 
     QTextDocument& doc() { return doc_; }
+    // The page's top, as it prints, in the page's own pixels (one to a
+    // pixel of the picture): white, with its ink in black.
+    QImage picture(int width, int height)
+    {
+        QImage out(width, height, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        painter.scale(1 / px_, 1 / px_);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, 0, width * px_, height * px_);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc_.documentLayout()->draw(&painter, context);
+        return out;
+    }
     // A rectangle of the layout in the page's own pixels.
     QRectF inPixels(const QRectF& r) const { return QRectF(r.topLeft() / px_, r.size() / px_); }
 

@@ -150,6 +150,62 @@ TEST(PrintLayout, ATableInACellTakesNoMoreThanItsRoom)
     }
 }
 
+// The longest run of ink along a row of the picture, from row `from` up to
+// `to`: where it starts, how long it is and on which row. Ink is anything
+// darker than `white` (a rule drawn a device pixel wide is faint at the
+// page's own scale).
+struct InkRun {
+    int left = 0, length = 0, row = -1;
+};
+InkRun longestRun(const QImage& picture, int from, int to, int white = 250)
+{
+    InkRun best;
+    for (int y = from; y < to; ++y) {
+        int start = -1;
+        for (int x = 0; x <= picture.width(); ++x) {
+            const bool ink = x < picture.width() && qGray(picture.pixel(x, y)) < white;
+            if (ink && start < 0)
+                start = x;
+            if (!ink && start >= 0) {
+                if (x - start > best.length)
+                    best = {start, x - start, y};
+                start = -1;
+            }
+        }
+    }
+    return best;
+}
+
+// The rule under a page's head is as wide as the head and starts where it
+// does, on paper too; a centred heading centres over the tables of its page,
+// not over the sheet.
+TEST(PrintLayout, TheHeadsRuleAndTheHeadingsStandOverTheTables)
+{
+    const QString html = QStringLiteral(
+        R"(<table border="0" cellspacing="0" cellpadding="2" width="699"><tr><td>Plavendo - QDX</td></tr></table>)"
+        R"(<hr width="699" align="left">)"
+        R"(<p align="center"><font size="3" face="Arial"><b>CHAMINÉS</b></font></p>)"
+        R"(<table border="1" cellspacing="0" cellpadding="2" width="699"><tr><td>Chaminé</td></tr></table>)");
+    print_layout::Page page(html);
+    auto* layout = page.doc().documentLayout();
+    const QList<QTextFrame*> tables = page.doc().rootFrame()->childFrames();
+    const QRectF head = page.inPixels(layout->frameBoundingRect(tables.first()));
+    const QRectF box = page.inPixels(layout->frameBoundingRect(tables.last()));
+    const QImage picture = page.picture(800, qCeil(box.bottom()) + 2);
+    const QTextBlock heading = page.blockReading(QStringLiteral("CHAMINÉS"));
+    ASSERT_TRUE(heading.isValid());
+    const QRectF words = page.inPixels(
+        heading.layout()->lineAt(0).naturalTextRect().translated(layout->blockBoundingRect(heading).topLeft()));
+
+    // The box's top rule as drawn: where the tables stand.
+    const InkRun frame = longestRun(picture, qFloor(box.top()) - 3, qCeil(box.center().y()));
+    EXPECT_NEAR(frame.length, 699, 3);
+    const InkRun rule = longestRun(picture, qCeil(head.bottom()), qFloor(words.top()));
+    EXPECT_NEAR(rule.length, 699, 3);
+    EXPECT_NEAR(rule.left, frame.left, 2);
+    EXPECT_NEAR(words.center().x(), frame.left + frame.length / 2.0, 3);
+}
+
 // The boxed tables of the air and water pages give their columns the widths
 // their cells ask for (in proportion, within the box's room), not an equal
 // share each: a description has its wide column and stays on one line.
