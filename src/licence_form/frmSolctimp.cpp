@@ -7,6 +7,8 @@
 #include "platform/form.h"
 #include "platform/print_chooser.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -37,6 +39,17 @@ void step(F&& f)
         f();
     } catch (...) {
     }
+}
+
+// The file of the second copy, when the copies print into files: the
+// first one's name with " (2)" before its extension, in the same folder.
+QString secondCopyFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.suffix();
+    const QString base = suffix.isEmpty() ? file.fileName() : file.completeBaseName();
+    const QString name = base + QStringLiteral(" (2)") + (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix);
+    return file.dir().filePath(name);
 }
 
 }  // namespace
@@ -84,10 +97,11 @@ void PreviewSurface::draw(const std::function<void(platform::PageCanvas&)>& draw
 {
     if (picture_.isNull())
         resizeEvent(nullptr);
+    // Redrawn every second: each drawing starts from a blank sheet, or the
+    // smoothed edges of the texts would darken with every pass and a changed
+    // value would show over the old one.
+    picture_.fill(Qt::white);
     QPainter painter(&picture_);
-    // Drawn over and over without clearing: smoothed edges would darken.
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     platform::PageCanvas canvas(painter);
     struct Keep {
         PreviewSurface* s;
@@ -198,16 +212,17 @@ void frmSolctimp::Timer1_Timer()
         preview();
 }
 
-bool frmSolctimp::printCopy()
+bool frmSolctimp::choosePrinter(QPrinter& printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(false);
     printer.setDocName(QStringLiteral("Solicitação de"));
-    if (ctx.printChooser && !ctx.printChooser->choose(printer, this))
-        return false;
+    return !ctx.printChooser || ctx.printChooser->choose(printer, this);
+}
 
+void frmSolctimp::printCopy(QPrinter& printer)
+{
     bool printed = ctx.printChooser != nullptr;
     drawing_ = true;
     if (printed) {
@@ -225,13 +240,14 @@ bool frmSolctimp::printCopy()
         step([&] {
             inform(QStringLiteral("Não foi possível imprimir o formulário 'Solicitação de'."), platform::Icon::Critical);
         });
-    return true;
 }
 
 void frmSolctimp::bimp1_Click()
 {
     gImprimindo = QStringLiteral("sim");
-    printCopy();
+    QPrinter printer(QPrinter::HighResolution);
+    if (choosePrinter(printer))
+        printCopy(printer);
     gImprimindo.clear();
     preview();
 }
@@ -239,9 +255,15 @@ void frmSolctimp::bimp1_Click()
 void frmSolctimp::bimp2_Click()
 {
     gImprimindo = QStringLiteral("sim");
-    // Each copy is a document of its own; a cancelled dialog ends the printing.
-    if (printCopy())
-        printCopy();
+    // One choice of printer for both copies, each a document of its own; the
+    // second of two printed into a file goes into a file of its own beside it.
+    QPrinter printer(QPrinter::HighResolution);
+    if (choosePrinter(printer)) {
+        printCopy(printer);
+        if (!printer.outputFileName().isEmpty())
+            printer.setOutputFileName(secondCopyFile(printer.outputFileName()));
+        printCopy(printer);
+    }
     gImprimindo.clear();
     preview();
 }

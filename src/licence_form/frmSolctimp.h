@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -18,7 +19,7 @@ class PreviewSurface : public QWidget {
     Q_OBJECT
 public:
     explicit PreviewSurface(QWidget* parent);
-    // Draws on the kept picture; nothing drawn before is cleared.
+    // Draws on the kept picture, cleared first.
     void draw(const std::function<void(platform::PageCanvas&)>& drawing);
     // What the last drawing drew, in millimetres.
     const QList<platform::CanvasItem>& lastDrawing() const { return last_; }
@@ -64,8 +65,11 @@ private:
     void barraLateral_Change(int value);
 
     void preview();
-    // One copy on the printer the user chooses; false when the user cancelled.
-    bool printCopy();
+    // Sets the printer up for the form and asks the user for one; false when
+    // the user cancelled.
+    bool choosePrinter(QPrinter& printer);
+    // One copy on the chosen printer; a failure says so.
+    void printCopy(QPrinter& printer);
     QString& noteFlag();
 
     PreviewSurface* ImgImp = nullptr;

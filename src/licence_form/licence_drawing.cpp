@@ -83,16 +83,20 @@ void drawBlock(platform::PageCanvas& alvo, const LayoutBlock& block, const Licen
             continue;
         const double x = x0 + item.x;
         const double y = y0 + item.y;
+        // Some texts are too long for their places in Arial's widths, and a
+        // value may be of any length: whatever would run past the border is
+        // set smaller, so that all of it is on the sheet.
+        const double right = x0 + kRightBorder;
         switch (item.kind) {
         case ItemKind::Text:
         case ItemKind::Mark:
             useFont(alvo, item.font);
-            alvo.print(x, y, QString::fromUtf8(item.text));
+            alvo.printWithin(x, y, QString::fromUtf8(item.text), right);
             break;
         case ItemKind::Value:
             useFont(alvo, item.font);
             // The form has one line for each value, whatever was typed into it.
-            alvo.print(x, y, onOneLine(valueText(item.field, d)));
+            alvo.printWithin(x, y, onOneLine(valueText(item.field, d)), right);
             break;
         case ItemKind::Rule:
         case ItemKind::Square:

@@ -45,6 +45,10 @@ struct LayoutBlock {
     std::span<const LayoutItem> items;
 };
 
+// The form's right border, in millimetres from the origin: the rules of its
+// rows end there, and no text may run past it.
+constexpr double kRightBorder = 185;
+
 // Every block of both pages, in drawing order.
 std::span<const LayoutBlock> layoutBlocks();
 

@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace platform {
 
@@ -43,6 +44,25 @@ void Browser::GoBack()
 QString Browser::LocationURL() const
 {
     return source().toString();
+}
+
+QVariant Browser::loadResource(int type, const QUrl& name)
+{
+    QVariant data = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource)
+        return data;
+    QString html;
+    if (data.userType() == QMetaType::QString) {
+        html = data.toString();
+    } else if (data.userType() == QMetaType::QByteArray) {
+        // Read as the browser itself reads it: by the page's own charset, else UTF-8.
+        const QByteArray bytes = data.toByteArray();
+        QStringDecoder decoder(QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
+        html = decoder(bytes);
+    } else {
+        return data;
+    }
+    return browserHtml(html);
 }
 
 void Browser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

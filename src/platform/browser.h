@@ -17,6 +17,9 @@ public:
     void GoBack();
     QString LocationURL() const;
 
+    // A page is read as the layout needs it (see browserHtml).
+    QVariant loadResource(int type, const QUrl& name) override;
+
 signals:
     void DocumentComplete(const QString& url);
 

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QPrinter>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -27,6 +29,34 @@ QString kindName(CanvasItem::Kind kind)
     case CanvasItem::Kind::NewPage: return QStringLiteral("newpage");
     }
     return {};
+}
+
+// The canvas's font for the device: where the named face is missing, one
+// with its metrics keeps the texts as long as they were meant to be.
+QFont canvasFont(const QString& name, double size, bool bold, bool italic, const QPaintDevice* device)
+{
+    QFont base(name);
+    if (name.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+        base.setFamilies({name, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                          QStringLiteral("Helvetica")});
+    base.setPointSizeF(size);
+    base.setBold(bold);
+    base.setItalic(italic);
+    return QFont(base, device);
+}
+
+// Where a canvas that only records measures its texts: a sheet at a
+// printer's resolution.
+const QImage& paperSample()
+{
+    static const QImage sample = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(1200 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return sample;
 }
 
 }  // namespace
@@ -117,16 +147,7 @@ void PageCanvas::print(double x, double y, const QString& text)
     item.italic = italic_;
     item.text = text;
     if (QPainter* p = ensurePainter()) {
-        QFont base(fontName_);
-        // Where the named face is missing, one with its metrics keeps the
-        // texts as long as they were meant to be.
-        if (fontName_.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
-            base.setFamilies({fontName_, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                              QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-        base.setPointSizeF(fontSize_);
-        base.setBold(bold_);
-        base.setItalic(italic_);
-        const QFont font(base, p->device());
+        const QFont font = canvasFont(fontName_, fontSize_, bold_, italic_, p->device());
         p->setFont(font);
         p->setPen(QPen(Qt::black));
         // Qt draws at the baseline; the old runtime placed the cell's top.
@@ -134,6 +155,38 @@ void PageCanvas::print(double x, double y, const QString& text)
         p->drawText(QPointF(toX(x), toY(y) + metrics.ascent()), text);
     }
     items_.append(item);
+}
+
+double PageCanvas::textWidth(const QString& text) const
+{
+    const QPaintDevice* device = painter_ ? painter_->device() : &paperSample();
+    const QFontMetricsF metrics(canvasFont(fontName_, fontSize_, bold_, italic_, device), device);
+    // A slanted last letter reaches past its advance.
+    const double reach = qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+    return reach * 25.4 / device->logicalDpiX();
+}
+
+void PageCanvas::printWithin(double x, double y, const QString& text, double right)
+{
+    const double asked = fontSize_;
+    const double room = right - x;
+    const double width = textWidth(text);
+    if (width > room && room > 0) {
+        const auto fits = [&](double tenths) {
+            fontSize_ = tenths / 10;
+            return textWidth(text) <= room;
+        };
+        // Widths grow nearly in step with the size: start from the size that
+        // suggests, then settle on the largest tenth that fits.
+        double tenths = std::floor(asked * 10 * room / width);
+        while (tenths > 10 && !fits(tenths))
+            --tenths;
+        while (tenths + 1 < asked * 10 && fits(tenths + 1))
+            ++tenths;
+        fontSize_ = tenths / 10;
+    }
+    print(x, y, text);
+    fontSize_ = asked;
 }
 
 void PageCanvas::paintPicture(const QImage& picture, double x, double y, double width, double height)

@@ -67,6 +67,14 @@ public:
     // The text with the top-left corner of its first character at (x, y),
     // blanks kept as they stand.
     void print(double x, double y, const QString& text);
+    // The same, kept left of `right`: a text that would run past it is set in
+    // the largest size, in tenths of a point, that ends there. The item
+    // records the size drawn.
+    void printWithin(double x, double y, const QString& text, double right);
+    // How far the text reaches right of its start in the current font, in
+    // millimetres: measured on the device drawn on, or at paper resolution
+    // on a canvas that only records.
+    double textWidth(const QString& text) const;
     // The picture scaled into the rectangle.
     void paintPicture(const QImage& picture, double x, double y, double width, double height);
 

@@ -6,6 +6,7 @@
 #include "support/widgets.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -212,16 +213,31 @@ TEST_F(LicenceScreen, OneCopyPrintsBothPagesAndRedrawsThePreview)
     store.dialogs.verifyDone();
 }
 
-TEST_F(LicenceScreen, TwoCopiesAreTwoDocuments)
+// One choice of printer serves both copies. Into a file, the second copy
+// is a document of its own beside the first, which it leaves as it was.
+TEST_F(LicenceScreen, TwoCopiesAskForThePrinterOnceAndAreTwoDocuments)
 {
     open();
     home.AvisoSD = "sim";
-    chooser.toPdf(pdf("first.pdf")).toPdf(pdf("second.pdf"));
-    click(find<QPushButton>(screen, "bimp2"));
-    EXPECT_EQ(chooser.calls, 2);
-    EXPECT_EQ(licence_test::pdfPages(pdf("first.pdf")), 2);
-    EXPECT_EQ(licence_test::pdfPages(pdf("second.pdf")), 2);
-    EXPECT_TRUE(drawsBothPages());
+    const struct {
+        const char* chosen;
+        const char* second;
+    } cases[] = {
+        {"copias.pdf", "copias (2).pdf"},
+        {"solicitacao.v1.pdf", "solicitacao.v1 (2).pdf"},
+        {"sem extensao", "sem extensao (2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        chooser.calls = 0;
+        chooser.toPdf(pdf(c.chosen));
+        click(find<QPushButton>(screen, "bimp2"));
+        EXPECT_EQ(chooser.calls, 1);
+        EXPECT_EQ(licence_test::pdfPages(pdf(c.chosen)), 2);
+        EXPECT_EQ(licence_test::pdfPages(pdf(c.second)), 2);
+        EXPECT_TRUE(drawsBothPages());
+        EXPECT_TRUE(screen->gImprimindo.isEmpty());
+    }
 }
 
 TEST_F(LicenceScreen, ACancelledDialogPrintsNothingAndSaysNothing)
@@ -239,12 +255,37 @@ TEST_F(LicenceScreen, AFailingPrintSaysSoAndTheSecondCopyIsStillTried)
 {
     open();
     home.AvisoSD = "sim";
-    chooser.toPdf(dir.filePath("no such folder/first.pdf")).toPdf(pdf("second.pdf"));
+    // A folder where the first copy's file would go: that copy cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ocupado.pdf"));
+    chooser.toPdf(pdf("ocupado.pdf"));
     store.dialogs.expect(kPrintFailed, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     click(find<QPushButton>(screen, "bimp2"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(licence_test::pdfPages(pdf("second.pdf")), 2);
+    EXPECT_EQ(chooser.calls, 1);
+    EXPECT_EQ(licence_test::pdfPages(pdf("ocupado (2).pdf")), 2);
     EXPECT_TRUE(drawsBothPages());
+}
+
+// Drawn every second, the preview is always the form as it stands: nothing
+// builds up over the redraws, and nothing of an earlier drawing stays.
+TEST_F(LicenceScreen, EachRedrawGivesThePictureOfTheFormAsItStands)
+{
+    open();
+    home.AvisoSD = "sim";
+    auto name = [&](const char* text) { store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ?", {QString(text)}); };
+    name("INDÚSTRIA EXEMPLO LTDA");
+    screen->Timer1_Timer();
+    const QImage first = preview()->picture().copy();
+    for (int i = 0; i < 5; ++i)
+        screen->Timer1_Timer();
+    EXPECT_TRUE(preview()->picture() == first);
+
+    name("OUTRA EMPRESA DE NOME BEM MAIS LONGO LTDA");
+    screen->Timer1_Timer();
+    EXPECT_FALSE(preview()->picture() == first);
+    name("INDÚSTRIA EXEMPLO LTDA");
+    screen->Timer1_Timer();
+    EXPECT_TRUE(preview()->picture() == first);
 }
 
 TEST_F(LicenceScreen, AMissingRowPrintsNothingAndShowsNothing)

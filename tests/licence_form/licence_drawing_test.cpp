@@ -5,6 +5,7 @@
 #include "platform/page_canvas.h"
 
 #include <QDir>
+#include <QtMath>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -219,6 +220,98 @@ TEST_F(LicenceDrawing, TextsAreDrawnInAFaceWithArialsWidths)
     ASSERT_EQ(painter.font().family(), "Arial");
     const QString face = QFontInfo(painter.font()).family();
     EXPECT_TRUE(face == "Arial" || face.startsWith("Liberation Sans") || face.startsWith("Arimo")) << face.toStdString();
+}
+
+// Nothing of the form is drawn right of its border (15 + 185 mm from the
+// sheet's left edge), on the preview's surface and at a printer's finer
+// resolution alike: the texts too long for their places in Arial's widths,
+// and values of any length, are set smaller, and drawn whole.
+TEST_F(LicenceDrawing, EveryTextStaysInsideTheBorder)
+{
+    const auto key = licence_test::renewal(store.db());
+    licence_test::chooseForExport(store.ctx, key);
+    const QString longName = QStringLiteral("INDÚSTRIA E COMÉRCIO DE PEÇAS METÁLICAS, PLÁSTICAS E COMPONENTES "
+                                            "ELETRÔNICOS PARA A INDÚSTRIA AUTOMOBILÍSTICA LTDA");
+    const QString longMail = QStringLiteral("departamento.de.meio.ambiente.e.licenciamento@exemplo.com.br");
+    const struct {
+        const char* name;
+        bool longValues;
+    } cases[] = {{"the fullest form", false}, {"long values", true}};
+    for (const auto& c : cases) {
+        if (c.longValues) {
+            store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ?, DLOGRDCOMPM = ?", {longName, longName});
+            store.db().execute("UPDATE EMPRSINVNT SET DEMAILCONTT = ?, DCONTT = ?", {longMail, longName});
+        }
+        for (const int dpi : {96, 200}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi");
+            const double perMm = dpi / 25.4;
+            QImage sheet(qRound(250 * perMm), qRound(600 * perMm), QImage::Format_RGB32);
+            sheet.setDotsPerMeterX(qRound(dpi / 0.0254));
+            sheet.setDotsPerMeterY(qRound(dpi / 0.0254));
+            sheet.fill(Qt::white);
+            QList<CanvasItem> items;
+            {
+                QPainter painter(&sheet);
+                PageCanvas canvas(painter);
+                licence_form::Solicitaçãode(canvas, store.ctx, QString(), aviso);
+                items = canvas.items();
+            }
+            int rightmost = -1;
+            for (int y = 0; y < sheet.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+                for (int x = sheet.width() - 1; x > rightmost; --x)
+                    if (qGray(row[x]) < 160) {
+                        rightmost = x;
+                        break;
+                    }
+            }
+            // The rules end on the border; a rule's pixel is the only ink on it.
+            EXPECT_LE(rightmost, qCeil(200 * perMm) + 1) << "ink at " << rightmost / perMm << " mm";
+            if (c.longValues) {
+                EXPECT_EQ(textsAt(items, 21.5, 100), QStringList{longName});
+                EXPECT_EQ(textsAt(items, 21.5, 164.2), QStringList{longMail});
+            }
+        }
+    }
+}
+
+// A text too long for its room is set in the largest size, in tenths of a
+// point, that fits; one that fits keeps its size.
+TEST(PageCanvasText, ATooLongTextIsSetInTheLargestSizeThatFits)
+{
+    const QString note = QStringLiteral(
+        "(preencher se houver qualquer tipo de intervenção, se a propriedade foi objeto de AIA, se a propriedade");
+    const struct {
+        double size;
+        bool bold;
+        double room;  // mm
+        bool fits;
+    } cases[] = {
+        {8, false, 200, true}, {8, false, 115, false}, {10, true, 60, false}, {9, false, 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        PageCanvas canvas;
+        canvas.setFontName(QStringLiteral("Arial"));
+        canvas.setFontItalic(true);
+        canvas.setFontBold(c.bold);
+        canvas.setFontSize(c.size);
+        canvas.printWithin(85, 312, note, 85 + c.room);
+        ASSERT_EQ(canvas.items().size(), 1);
+        const CanvasItem drawn = canvas.items().front();
+        EXPECT_EQ(drawn.text, note);
+        EXPECT_DOUBLE_EQ(drawn.x, 85);
+        if (c.fits) {
+            EXPECT_DOUBLE_EQ(drawn.fontSize, c.size);
+            continue;
+        }
+        EXPECT_LT(drawn.fontSize, c.size);
+        EXPECT_DOUBLE_EQ(drawn.fontSize * 10, qRound(drawn.fontSize * 10));
+        canvas.setFontSize(drawn.fontSize);
+        EXPECT_LE(canvas.textWidth(note), c.room);
+        canvas.setFontSize(drawn.fontSize + 0.1);
+        EXPECT_GT(canvas.textWidth(note), c.room);
+    }
 }
 
 TEST_F(LicenceDrawing, OnPaperPageTwoStartsANewSheetAtTheSameOrigin)

@@ -4,6 +4,8 @@
 #include "report/viewer/page_print.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
@@ -188,5 +190,80 @@ inline QString faults(const QString& html, const QString& path = QString())
 {
     return Check(html, path).faults();
 }
+
+// A page laid out as Check lays it out, for a test to measure.
+class Page {
+public:
+    explicit Page(const QString& html, const QString& path = QString()) : printer_(QPrinter::HighResolution)
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+        printer_.setFullPage(true);
+        printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+        const report::page_print::Setup setup{QString(), QString(), report::page_setup::kReportMargins};
+        const QRectF body = report::page_print::body(printer_, setup, QMarginsF());
+        report::page_print::layOut(doc_, printer_, path, html, body.size());
+        px_ = printer_.logicalDpiY() / 96.0;
+    }
+
+    QTextDocument& doc() { return doc_; }
+    // The page's top, as it prints, in the page's own pixels (one to a
+    // pixel of the picture): white, with its ink in black.
+    QImage picture(int width, int height)
+    {
+        QImage out(width, height, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        painter.scale(1 / px_, 1 / px_);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, 0, width * px_, height * px_);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc_.documentLayout()->draw(&painter, context);
+        return out;
+    }
+    // A rectangle of the layout in the page's own pixels.
+    QRectF inPixels(const QRectF& r) const { return QRectF(r.topLeft() / px_, r.size() / px_); }
+
+    // The table whose first cell reads the text; null when none does.
+    QTextTable* tableHeaded(const QString& text)
+    {
+        QList<QTextFrame*> frames{doc_.rootFrame()};
+        while (!frames.isEmpty()) {
+            QTextFrame* frame = frames.takeFirst();
+            frames << frame->childFrames();
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                if (table->cellAt(0, 0).firstCursorPosition().block().text().simplified() == text)
+                    return table;
+        }
+        return nullptr;
+    }
+
+    // Where each column of a row starts and ends, in the page's pixels.
+    QList<QRectF> cellsOf(QTextTable* table, int row)
+    {
+        QList<QRectF> cells;
+        auto* layout = doc_.documentLayout();
+        for (int col = 0; col < table->columns(); ++col) {
+            const QTextTableCell cell = table->cellAt(row, col);
+            if (cell.column() == col)
+                cells << inPixels(layout->blockBoundingRect(cell.firstCursorPosition().block()));
+        }
+        return cells;
+    }
+
+    // The block that reads the text, on however many lines it takes.
+    QTextBlock blockReading(const QString& text) const
+    {
+        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next())
+            if (block.text().simplified() == text)
+                return block;
+        return {};
+    }
+
+private:
+    QPrinter printer_;
+    QTextDocument doc_;
+    double px_ = 1;
+};
 
 }  // namespace print_layout

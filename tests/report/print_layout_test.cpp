@@ -118,4 +118,150 @@ TEST(PrintLayout, TheFullDeclarationPrintsWithoutOverlaps)
     }
 }
 
+
+// A table told to be wider than the cell it stands in takes the cell's room
+// and shares it out as its cells ask, and the box around it keeps its
+// width; one that fits keeps its own width.
+TEST(PrintLayout, ATableInACellTakesNoMoreThanItsRoom)
+{
+    const QString box = QStringLiteral(
+        R"(<table border="1" cellspacing="0" cellpadding="0" width="400"><tr><td>)"
+        R"(<table border="0" cellspacing="0" cellpadding="0" width="%1"><tr><td colspan="2">%2</td></tr>)"
+        R"(<tr><td width="%3">Descrição</td><td width="%4">Qtde.</td></tr></table></td></tr></table>)");
+    const struct {
+        int width, first, second;
+        bool fits;
+    } cases[] = {{420, 300, 120, false}, {400, 300, 100, false}, {200, 150, 50, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QString html = box.arg(c.width).arg(QStringLiteral("Título")).arg(c.first).arg(c.second);
+        EXPECT_EQ(print_layout::faults(html).toStdString(), "");
+        print_layout::Page page(html);
+        QTextTable* inner = page.tableHeaded(QStringLiteral("Título"));
+        ASSERT_TRUE(inner);
+        const QRectF frame = page.inPixels(page.doc().documentLayout()->frameBoundingRect(inner));
+        const QList<QRectF> cells = page.cellsOf(inner, 1);
+        ASSERT_EQ(cells.size(), 2);
+        if (c.fits)
+            EXPECT_NEAR(frame.width(), c.width, 0.5);
+        else
+            EXPECT_LT(frame.width(), 400);
+        EXPECT_NEAR(cells[0].width() / cells[1].width(), double(c.first) / c.second, 0.02);
+    }
+}
+
+// The longest run of ink along a row of the picture, from row `from` up to
+// `to`: where it starts, how long it is and on which row. Ink is anything
+// darker than `white` (a rule drawn a device pixel wide is faint at the
+// page's own scale).
+struct InkRun {
+    int left = 0, length = 0, row = -1;
+};
+InkRun longestRun(const QImage& picture, int from, int to, int white = 250)
+{
+    InkRun best;
+    for (int y = from; y < to; ++y) {
+        int start = -1;
+        for (int x = 0; x <= picture.width(); ++x) {
+            const bool ink = x < picture.width() && qGray(picture.pixel(x, y)) < white;
+            if (ink && start < 0)
+                start = x;
+            if (!ink && start >= 0) {
+                if (x - start > best.length)
+                    best = {start, x - start, y};
+                start = -1;
+            }
+        }
+    }
+    return best;
+}
+
+// The rule under a page's head is as wide as the head and starts where it
+// does, on paper too; a centred heading centres over the tables of its page,
+// not over the sheet.
+TEST(PrintLayout, TheHeadsRuleAndTheHeadingsStandOverTheTables)
+{
+    const QString html = QStringLiteral(
+        R"(<table border="0" cellspacing="0" cellpadding="2" width="699"><tr><td>Plavendo - QDX</td></tr></table>)"
+        R"(<hr width="699" align="left">)"
+        R"(<p align="center"><font size="3" face="Arial"><b>CHAMINÉS</b></font></p>)"
+        R"(<table border="1" cellspacing="0" cellpadding="2" width="699"><tr><td>Chaminé</td></tr></table>)");
+    print_layout::Page page(html);
+    auto* layout = page.doc().documentLayout();
+    const QList<QTextFrame*> tables = page.doc().rootFrame()->childFrames();
+    const QRectF head = page.inPixels(layout->frameBoundingRect(tables.first()));
+    const QRectF box = page.inPixels(layout->frameBoundingRect(tables.last()));
+    const QImage picture = page.picture(800, qCeil(box.bottom()) + 2);
+    const QTextBlock heading = page.blockReading(QStringLiteral("CHAMINÉS"));
+    ASSERT_TRUE(heading.isValid());
+    const QRectF words = page.inPixels(
+        heading.layout()->lineAt(0).naturalTextRect().translated(layout->blockBoundingRect(heading).topLeft()));
+
+    // The box's top rule as drawn: where the tables stand.
+    const InkRun frame = longestRun(picture, qFloor(box.top()) - 3, qCeil(box.center().y()));
+    EXPECT_NEAR(frame.length, 699, 3);
+    const InkRun rule = longestRun(picture, qCeil(head.bottom()), qFloor(words.top()));
+    EXPECT_NEAR(rule.length, 699, 3);
+    EXPECT_NEAR(rule.left, frame.left, 2);
+    EXPECT_NEAR(words.center().x(), frame.left + frame.length / 2.0, 3);
+}
+
+// The boxed tables of the air and water pages give their columns the widths
+// their cells ask for (in proportion, within the box's room), not an equal
+// share each: a description has its wide column and stays on one line.
+TEST(PrintLayout, TheUnitPagesBoxedTablesKeepTheirCellsWidths)
+{
+    testing_support::TestStore fresh;
+    const auto key = testing_support::fullDeclarationWithEverySection(fresh.db());
+    const QString curtain = QStringLiteral("Cortina de água (cabine de pintura)");
+    fresh.db().execute(QStringLiteral("UPDATE DICNRECP SET DECP = ?"), {curtain});
+    QTemporaryDir folder;
+    report::PageList pages;
+    report::PageOutput output;
+    output.folder = folder.path();
+    output.ord = &pages;
+    ASSERT_TRUE(pages_testing::buildWholeReport(fresh, key, output));
+    auto pageHolding = [&](const QString& text) {
+        for (int n = 0; n < output.num_pagina; ++n)
+            if (pages_testing::resourceText(output.pagePath(n)).contains(text))
+                return output.pagePath(n);
+        return QString();
+    };
+
+    const struct {
+        const char* title;
+        std::vector<double> widths;  // as the cells ask, on a room of 699
+    } cases[] = {
+        {"Material Processado", {598, 101}},
+        {"Poluentes do Processo", {326, 90, 110, 102}},
+        // 72%, 15%, 3% and 14% ask for more than the whole: the last takes what is left.
+        {"Equipamento de Controle de Poluição", {503.3, 104.9, 21, 69.8}},
+        {"Parâmetro", {48, 236, 169, 112, 67}},
+        {"Tratamento", {111, 77, 49, 462}},
+    };
+    for (const auto& c : cases) {
+        const QString title = QString::fromUtf8(c.title);
+        SCOPED_TRACE(c.title);
+        const QString path = pageHolding(QStringLiteral("<strong>") + title + QStringLiteral("</strong>"));
+        ASSERT_FALSE(path.isEmpty());
+        print_layout::Page page(pages_testing::resourceText(path), path);
+        QTextTable* table = page.tableHeaded(title);
+        ASSERT_TRUE(table);
+        const QList<QRectF> cells = page.cellsOf(table, 1);
+        ASSERT_GE(cells.size(), qsizetype(c.widths.size()));
+        // The room inside the box is a little under 699: every column is
+        // scaled alike, and by little.
+        const double scale = cells[0].width() / c.widths[0];
+        EXPECT_GT(scale, 0.97);
+        EXPECT_LE(scale, 1.0);
+        for (size_t k = 0; k < c.widths.size(); ++k)
+            EXPECT_NEAR(cells[int(k)].width(), c.widths[k] * scale, 1.5) << "column " << k + 1;
+    }
+
+    print_layout::Page air(pages_testing::resourceText(pageHolding(curtain)));
+    const QTextBlock block = air.blockReading(curtain);
+    ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.layout()->lineCount(), 1);
+}
+
 }  // namespace

@@ -100,7 +100,7 @@ void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QS
 {
     doc.documentLayout()->setPaintDevice(&printer);
     doc.setBaseUrl(baseUrl(path));
-    doc.setHtml(html);
+    doc.setHtml(platform::browserHtml(html));
     doc.setPageSize(sheet);
     platform::layOutAsBrowser(doc, sheet.width());
 }
