@@ -119,6 +119,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only what brings text in is looked at: other events also come while
+        // the box is being destroyed, when it may no longer be asked anything.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::MouseButtonRelease:
+            break;
+        default:
+            return false;
+        }
         if (replaying_ || readOnly())
             return false;
         switch (event->type()) {
