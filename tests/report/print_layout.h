@@ -4,6 +4,7 @@
 #include "report/viewer/page_print.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPageSize>
@@ -189,6 +190,23 @@ private:
 inline QString faults(const QString& html, const QString& path = QString())
 {
     return Check(html, path).faults();
+}
+
+// The faces the document's texts are set in, blanks aside.
+inline QStringList faces(QTextDocument& doc)
+{
+    QStringList out;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().simplified().isEmpty())
+                continue;
+            const QFont font = fragment.charFormat().font().resolve(doc.defaultFont());
+            const QString face = QFontInfo(font).family();
+            if (!out.contains(face))
+                out << face;
+        }
+    return out;
 }
 
 // A page laid out as Check lays it out, for a test to measure.

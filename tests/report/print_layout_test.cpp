@@ -1,6 +1,8 @@
 #include "pages_fixture.h"
 #include "print_layout.h"
 
+#include <QFontInfo>
+
 #include "report/pages/declaration_pages.h"
 
 namespace {
@@ -204,6 +206,26 @@ TEST(PrintLayout, TheHeadsRuleAndTheHeadingsStandOverTheTables)
     EXPECT_NEAR(rule.length, 699, 3);
     EXPECT_NEAR(rule.left, frame.left, 2);
     EXPECT_NEAR(words.center().x(), frame.left + frame.length / 2.0, 3);
+}
+
+// The templates set their labels in Arial; the values the engine puts in
+// name no face, and print in the labels' one all the same.
+TEST(PrintLayout, LabelsAndValuesPrintInOneFace)
+{
+    testing_support::TestStore fresh;
+    const auto key = testing_support::fullDeclarationWithEverySection(fresh.db());
+    QTemporaryDir folder;
+    report::PageList pages;
+    report::PageOutput output;
+    output.folder = folder.path();
+    output.ord = &pages;
+    ASSERT_TRUE(pages_testing::buildWholeReport(fresh, key, output));
+    const QString label = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    for (int n = 0; n < output.num_pagina; ++n) {
+        const QString path = output.pagePath(n);
+        print_layout::Page page(pages_testing::resourceText(path), path);
+        EXPECT_EQ(print_layout::faces(page.doc()).join(u',').toStdString(), label.toStdString()) << "page " << n;
+    }
 }
 
 // The boxed tables of the air and water pages give their columns the widths

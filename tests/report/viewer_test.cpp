@@ -1,4 +1,5 @@
 #include "viewer_fixture.h"
+#include "print_layout.h"
 
 #include "core/Balloon.h"
 #include "core/errors.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -328,6 +330,24 @@ TEST_F(ViewerTest, UnitCodesOfMoreThanFourDigitsAreRefusedAndLeftOut)
     choose(v, " 9999");
     click(v->bver[9]);
     EXPECT_EQ(v->ord.ListIndex(), 5);
+}
+
+// On screen too, the values the engine puts in a page, which name no face,
+// show in the face of the template's labels.
+TEST_F(ViewerTest, APageShowsItsValuesInTheFaceOfItsLabels)
+{
+    open();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pagina.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<html><body><table border="0" cellspacing="0" cellpadding="2" width="699"><tr>)"
+               R"(<td><font size="2" face="Arial">Razão social: </font></td><td>INDÚSTRIA EXEMPLO LTDA</td></tr>)"
+               R"(<tr><td><font size="2" face="Arial">Quantidade:</font></td><td>12,5 t</td></tr></table></body></html>)");
+    file.close();
+    viewer->web->Navigate(path);
+    EXPECT_EQ(print_layout::faces(*viewer->web->document()).join(u',').toStdString(),
+              QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString());
 }
 
 TEST_F(ViewerTest, ClosingShowsTheHomeAndDeletesThePages)

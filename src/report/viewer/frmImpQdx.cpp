@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "report/viewer/frmImpQdxGere.h"
+#include "report/viewer/page_print.h"
 #include "report/viewer/viewer_rules.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ frmImpQdx::frmImpQdx(core::Context& context) : core::Screen(context, QStringLite
     web = new platform::Browser(this);
     web->setObjectName(QStringLiteral("web"));
     web->setAccessibleName(QStringLiteral("Página do relatório"));
+    // On screen as on paper, in the pages' own face.
+    web->setFont(page_print::pageFont(web->font()));
     npag = form::label(this, "npag", QStringLiteral("..."), 0, 0, 600, 255);
     npag->hide();
 

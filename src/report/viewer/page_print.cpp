@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -96,9 +97,19 @@ QRectF body(const QPrinter& printer, const Setup& setup, const QMarginsF& minimu
                   qMax(1.0, paper.height() - m.top() - m.bottom()));
 }
 
+QFont pageFont(const QFont& font)
+{
+    // The very name the templates give, so that whatever face stands in for
+    // it stands in for both.
+    QFont face = font;
+    face.setFamilies({kPageFace});
+    return face;
+}
+
 void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QString& html, const QSizeF& sheet)
 {
     doc.documentLayout()->setPaintDevice(&printer);
+    doc.setDefaultFont(pageFont(doc.defaultFont()));
     doc.setBaseUrl(baseUrl(path));
     doc.setHtml(platform::browserHtml(html));
     doc.setPageSize(sheet);

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QFont;
 class QLineEdit;
 class QPainter;
 class QPrinter;
@@ -18,6 +19,12 @@ class QTextDocument;
 // Lays a page file out on the print job with the page setup stored for it:
 // its margins, and the header and footer in the browser's codes.
 namespace report::page_print {
+
+// The face of the report's pages: their templates set every label in it,
+// and the values the engine puts in, which name no face, take it too.
+inline const QString kPageFace = QStringLiteral("Arial");
+// The font given, in the pages' face.
+QFont pageFont(const QFont& font);
 
 struct Setup {
     QString header;
