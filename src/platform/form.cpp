@@ -209,6 +209,21 @@ void fitToText(QWidget* w)
     }
 }
 
+int spreadRow(const QList<QWidget*>& row, int gap)
+{
+    int right = -1;
+    for (QWidget* w : row) {
+        w->ensurePolished();
+        QRect r = w->geometry();
+        if (right >= 0 && r.left() < right + 1 + gap)
+            r.moveLeft(right + 1 + gap);
+        r.setWidth(qMax(r.width(), neededWidth(w)));
+        w->setGeometry(r);
+        right = r.right();
+    }
+    return right;
+}
+
 namespace {
 
 bool isCaption(const QWidget* w)

@@ -67,6 +67,10 @@ void fitCaptions(QWidget* screen);
 // The outermost widget from w up to the screen that is hidden itself, or
 // none when nothing between them is.
 QWidget* hiddenPart(QWidget* w, const QWidget* screen);
+// Captions side by side, left to right: each widened to its text and moved
+// right, as far as needed, off the one before it (gap in pixels). Returns
+// the right edge of the last, so that the container can be made to hold it.
+int spreadRow(const QList<QWidget*>& row, int gap);
 // A word-wrapped note keeps its box: a smaller font makes its lines fit.
 void fitLines(QLabel* note);
 

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <cmath>
 
@@ -14,6 +15,8 @@ constexpr int kTwipsPerPixel = 15;
 
 // A heading is drawn in the part of its column the grid shows, so that the
 // heading of a column running past the grid's edge is still read there.
+// One too wide for that part is drawn over its whole column and cut at the
+// edge, as the cells are: centred in the part, it would lose both its ends.
 class GridHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -22,7 +25,10 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         const QRect shown = rect.intersected(viewport()->rect());
-        QHeaderView::paintSection(painter, shown.isEmpty() ? rect : shown, logicalIndex);
+        const int needed = fontMetrics().horizontalAdvance(
+                               model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()) +
+                           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        QHeaderView::paintSection(painter, shown.isEmpty() || shown.width() < needed ? rect : shown, logicalIndex);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,3 +119,34 @@ TEST(GridRows, ACellOfRowsHandedOverChangesAsAnyOtherAndNewRowsReplaceThem)
 }
 
 }  // namespace
+
+// A column running past the grid's edge shows the start of its heading, cut
+// at the edge as its cells are, when the heading is wider than what shows.
+TEST(GridHeadings, AHeadingTooWideForTheShownPartIsCutAtTheEdge)
+{
+    platform::Grid grid;
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setColWidth(0, 1500);
+    grid.setColWidth(1, 1500);
+    grid.setTextMatrix(0, 0, QStringLiteral("Nº"));
+    grid.setTextMatrix(0, 1, QStringLiteral("Periodicidade"));
+    grid.setTextMatrix(1, 1, QStringLiteral("Mensal"));
+    QHeaderView* head = grid.horizontalHeader();
+    const int section = grid.columnWidth(1);
+    ASSERT_LT(QFontMetrics(head->font()).horizontalAdvance(QStringLiteral("Periodicidade")), section);
+    grid.resize(grid.columnWidth(0) + section + 40, 80);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage whole = head->viewport()->grab().toImage();
+    // Half the column out of view: less than the heading needs.
+    grid.resize(grid.width() - 40 - section / 2, 80);
+    QApplication::processEvents();
+    const QImage cut = head->viewport()->grab().toImage();
+    const int start = head->sectionViewportPosition(1);
+    const int shown = head->viewport()->width() - start - 1;
+    ASSERT_GT(shown, 10);
+    const qreal ratio = whole.devicePixelRatio();
+    const QRect part(QPoint(start, 0) * ratio, QSize(shown, head->height()) * ratio);
+    EXPECT_EQ(cut.copy(part), whole.copy(part));
+}

@@ -142,6 +142,12 @@ void frminvntaguar::buildControls()
     cmdExclr = form::button(Framemantn, "cmdExclr", QStringLiteral("&Excluir"), 2400, 390, 1000, 330);
     cmdAltrr->setEnabled(false);
     cmdExclr->setEnabled(false);
+    // Each option in the screen's font whole: the row, and the frame, grow to
+    // the right into the free room before the ratios, which move along.
+    const int optionsRight = form::spreadRow(
+        {optOperacao[list_rules::Processos], optOperacao[0], optOperacao[1], optOperacao[2]}, 4);
+    const int grown = qMax(0, optionsRight + 8 - Framemantn->width());
+    Framemantn->resize(Framemantn->width() + grown, Framemantn->height());
 
     Label2 = form::label(this, "Label2", QStringLiteral("DBO / DQO"), 4770, 6615, 2175, 210);
     Label2->setAlignment(Qt::AlignCenter);
@@ -149,6 +155,8 @@ void frminvntaguar::buildControls()
     FrameDBODQO = form::frame(this, "FrameDBODQO", QString(), 4770, 7035, 2175, 360);
     txtqdbodqobruto = form::displayBox(FrameDBODQO, "txtqdbodqobruto", 60, 45, 1000, 285);
     txtdbodqofinal = form::displayBox(FrameDBODQO, "txtdbodqofinal", 1110, 45, 1000, 285);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label52, FrameDBODQO})
+        w->move(w->x() + grown, w->y());
     // One heading over both ratios, and one line naming each.
     txtqdbodqobruto->setAccessibleName(QStringLiteral("DBO / DQO, bruto"));
     txtdbodqofinal->setAccessibleName(QStringLiteral("DBO / DQO, final"));

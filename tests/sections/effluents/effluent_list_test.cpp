@@ -725,4 +725,22 @@ TEST(EffluentListRules, TheDerivedCellsAndTheDboDqoRatios)
 
 }  // namespace
 
+// The four options keep the screen's font, side by side inside their frame.
+TEST_F(EffluentListTest, TheOptionsShowWholeInTheScreensFont)
+{
+    auto* list = openList();
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    const QList<QRadioButton*> shown = {list->optOperacao[effluents::list_rules::Processos], list->optOperacao[0],
+                                        list->optOperacao[1], list->optOperacao[2]};
+    for (int i = 0; i < shown.size(); ++i) {
+        QRadioButton* o = shown[i];
+        EXPECT_EQ(o->font().pointSizeF(), list->font().pointSizeF()) << o->text().toStdString();
+        EXPECT_LE(o->geometry().right(), o->parentWidget()->contentsRect().right()) << o->text().toStdString();
+        if (i > 0)
+            EXPECT_GT(o->x(), shown[i - 1]->geometry().right()) << o->text().toStdString();
+    }
+    EXPECT_GT(list->Label2->x(), list->Framemantn->geometry().right());
+}
+
 #include "effluent_list_test.moc"
