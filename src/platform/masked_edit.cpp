@@ -100,6 +100,11 @@ MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent)
         return true;
     }();
     (void)readable;
+    // The line edit's text set while it was being made cached the line
+    // edit's own interface: it gives way to this box's.
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(this);
+        cached && !dynamic_cast<AccessibleMasked*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 void MaskedEdit::setEditMask(const QString& mask)

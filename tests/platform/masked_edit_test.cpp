@@ -1,5 +1,6 @@
 #include "platform/masked_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -148,6 +149,32 @@ TEST_F(Masked, APasteIsTypedInFromTheCaret)
     EXPECT_EQ(b->text(), "04538-133");
     b->clear();
     EXPECT_EQ(b->text(), "_____-___");
+}
+
+
+// A reader hears what was typed, without the prompts: an empty box is empty.
+TEST(MaskedReading, AReaderHearsTheTypedTextWithoutPrompts)
+{
+    QWidget window;
+    window.show();
+    const struct {
+        const char* mask;
+        const char* typed;
+        const char* heard;
+    } cases[] = {{"####-####", "", ""}, {"##/##", "", ""}, {"####-####", "1234", "1234-"},
+                 {"##/##", "0203", "02/03"}, {"#####-###", "13083970", "13083-970"}};
+    for (const auto& c : cases) {
+        auto* b = new MaskedEdit(QString::fromLatin1(c.mask), &window);
+        b->show();
+        b->setFocus();
+        QTest::keyClicks(b, QString::fromLatin1(c.typed));
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(i && i->textInterface()) << c.mask;
+        EXPECT_EQ(i->text(QAccessible::Value), c.heard) << c.mask << " " << c.typed;
+        QAccessibleTextInterface* text = i->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), c.heard) << c.mask << " " << c.typed;
+        delete b;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // carries the question it answers.
 #include "declaration/frmPesqs.h"
 #include "platform/grid.h"
+#include "platform/masked_edit.h"
 #include "program_fixture.h"
 #include "sections/air_sources/edit_task.h"
 #include "sections/effluents/edit_task.h"
@@ -122,6 +123,13 @@ QStringList unheard(QWidget* screen)
         if (!text || text->text(0, text->characterCount()) != chosen)
             faults << where(combo) + QStringLiteral(": its chosen entry \"%1\" is not its text").arg(chosen);
     }
+    for (auto* box : screen->findChildren<platform::MaskedEdit*>())
+        if (box->isVisible() && box->clipText().isEmpty() && !accessible(box, QAccessible::Value).isEmpty())
+            faults << where(box) + QStringLiteral(": empty, read as \"%1\"").arg(accessible(box, QAccessible::Value));
+    if (screen->isWindow())
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(screen);
+            !i || (i->role() != QAccessible::Window && i->role() != QAccessible::Dialog))
+            faults << where(screen) + QStringLiteral(": a window not told as one");
     QHash<QString, QStringList> grids;
     for (auto* grid : screen->findChildren<QTableView*>()) {
         if (!grid->isVisible() || grid->window() != screen->window())

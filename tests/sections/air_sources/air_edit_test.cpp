@@ -239,6 +239,24 @@ TEST_F(AirEditTest, TheFirstDownInTheStepListIsTheFirstStep)
 }
 
 
+// The list the screen opens by itself is read under the list's name, and
+// Tab leaves it for the next control, as from the list closed.
+TEST_F(AirEditTest, TheStepListOpenedByItselfIsNamedAndLeftByTab)
+{
+    auto* e = edit(task("Incluir_Processo"));
+    ASSERT_TRUE(e);
+    settle();
+    ASSERT_TRUE(e->txtdetapa->view()->isVisible());
+    EXPECT_EQ(e->txtdetapa->view()->accessibleName(), "ETAPA DO PROCESSO");
+    QWidget* next = e->txtdetapa->nextInFocusChain();
+    while (next && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    QTest::keyClick(e->txtdetapa->view(), Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(e->txtdetapa->view()->isVisible());
+    EXPECT_EQ(focused(), next);
+}
+
 TEST_F(AirEditTest, IncludingStepsListDropsDownAndDuplicateRefused)
 {
     auto* e = edit(task("Incluir_Processo"));
