@@ -33,9 +33,10 @@ grep -x "Icon=$id" "$share/applications/$id.desktop" >/dev/null || fail "the men
 grep -x "Exec=tavolim" "$share/applications/$id.desktop" >/dev/null || fail "the menu entry starts another program"
 
 desktop-file-validate "$share/applications/$id.desktop"
-# --no-net: the screenshot's address is where it is published, which the
-# check neither needs nor can count on reaching.
-appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+# The whole tree, so the description's menu entry must be in it too. --no-net:
+# the screenshot's address is where it is published, which the check neither
+# needs nor can count on reaching.
+appstreamcli validate-tree --no-net "$root"
 newest=$(grep -o -m1 '<release version="[^"]*"' "$share/metainfo/$id.metainfo.xml" | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the description's newest release is $newest, the package's $version"
 
