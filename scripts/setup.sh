@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core
   python3
+  # The Debian package's dependencies (dpkg-shlibdeps) and its files' checks.
+  dpkg-dev desktop-file-utils appstream
 )
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.

@@ -10,6 +10,7 @@
 #include "shell/screens.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -18,6 +19,11 @@ int main(int argc, char* argv[])
     const platform::FontConfigPreload fontConfig;
     QApplication app(argc, argv);
     const platform::FontListPreload fonts(fontConfig);
+    // The installed menu entry's and icon's name, by which the desktop finds
+    // both for the window; from the build tree no theme has the icon, and the
+    // window shows none, as before.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolim.Tavolim"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tavolim.Tavolim")));
     platform::initSettings();
     // Opened on a thread of its own while the frame is made; the frame takes it.
     core::openStoreAhead(platform::storePath());
