@@ -55,6 +55,8 @@ TEST(ReleasedSchema, ChangesOnlyWithANewStoreVersionAndNewColumnsGoLast)
     const QString released = QString::fromUtf8(file.readAll());
     const int version = QRegularExpression(QStringLiteral("^version (\\d+)")).match(released).captured(1).toInt();
 
+    if (version == core::kStoreVersion && now == released)
+        return;
     // What the schema is now, for the file to be brought up to date.
     QFile made(QDir::current().filePath(QStringLiteral("released_schema.now.txt")));
     if (made.open(QIODevice::WriteOnly))
