@@ -3,6 +3,7 @@
 #include "platform/pick_lists.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -255,6 +256,17 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
             return false;
         entered_ = w;
         enter(w);
+        // A field that sends the focus on as it is entered (to its list or
+        // search box) would be the last a reader heard of: the focus event
+        // of the field comes after this one's handlers. The control that has
+        // the keys is told again once the move is over.
+        if (QApplication::focusWidget() != w && QAccessible::isActive())
+            QTimer::singleShot(0, w, [] {
+                if (QWidget* now = QApplication::focusWidget()) {
+                    QAccessibleEvent told(now, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&told);
+                }
+            });
         return false;
     }
     // Only the field the user is in is left; one the focus only passed
