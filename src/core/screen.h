@@ -34,6 +34,8 @@ public:
 
     const QString& formName() const { return formName_; }
     const QString& helpTopic() const { return helpTopic_; }
+    // The topic F1 opens: the screen's own, else the one in force.
+    QString helpTopicInForce() const;
 
     // Form_Activate: called by the frame when the screen is shown and when
     // another screen of the program hands control back to it. A screen in
@@ -78,7 +80,7 @@ protected:
     bool event(QEvent* event) override;
     // F1 opens the screen's help topic.
     void keyPressEvent(QKeyEvent* event) override;
-    void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
+    void setHelpTopic(const QString& topic);
 
     // Runs a handler of the screen on a click of the button (or its
     // shortcut), through the error handler every procedure has. A field
