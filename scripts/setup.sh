@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core
   python3
+  # pdftotext: a test reads back the text of a page the manual printed.
+  poppler-utils
 )
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.

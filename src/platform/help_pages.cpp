@@ -30,7 +30,7 @@ QString htmlText(const QString& html)
 QStringList keywordsOf(const QString& html)
 {
     static const QRegularExpression meta(
-        QStringLiteral(R"(<meta\s+name\s*=\s*"keywords"\s+content\s*=\s*"([^"]*)")"),
+        QStringLiteral(R"re(<meta\s+name\s*=\s*"keywords"\s+content\s*=\s*"([^"]*)")re"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList words;
     const QRegularExpressionMatch m = meta.match(html);
@@ -83,7 +83,7 @@ QString folded(const QString& text)
 Pages::Pages(const QString& folder) : folder_(folder)
 {
     static const QRegularExpression line(
-        QStringLiteral(R"(<(h[2-6])[^>]*>(.*?)</\1>|<a\s[^>]*href\s*=\s*"([^"]*)"[^>]*>(.*?)</a>)"),
+        QStringLiteral(R"re(<(h[2-6])[^>]*>(.*?)</\1>|<a\s[^>]*href\s*=\s*"([^"]*)"[^>]*>(.*?)</a>)re"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QString contents = readPage(folder_ + QString::fromUtf16(kContents));
     for (auto it = line.globalMatch(contents); it.hasNext();) {

@@ -172,7 +172,7 @@ HelpWindow::HelpWindow()
     layout->addWidget(splitter, 1);
     layout->addLayout(commands);
 
-    QWidget* order[] = {tabs, trvSumario, txtIndice, lstIndice, txtPesquisa, cmdPesquisar, lstResultados,
+    QWidget* order[] = {tabs->tabBar(), trvSumario, txtIndice, lstIndice, txtPesquisa, cmdPesquisar, lstResultados,
                         webPagina, cmdVoltar, cmdAvancar, cmdSumario, cmdImprimir, cmdFechar};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -322,10 +322,10 @@ void HelpWindow::search()
     lstResultados->setFocus();
 }
 
-void HelpWindow::pageShown()
+void HelpWindow::pageShown(const QUrl& url)
 {
-    // The contents follow the page shown.
-    const QString file = webPagina->file();
+    // The contents follow the page shown (the page's source is not yet set as it is announced).
+    const QString file = url.fileName();
     const QSignalBlocker quiet(trvSumario);
     trvSumario->clearSelection();
     for (QTreeWidgetItemIterator it(trvSumario); *it; ++it)

@@ -64,7 +64,7 @@ private:
     void filterIndex(const QString& text);
     void openEntry(QListWidgetItem* item);
     void search();
-    void pageShown();
+    void pageShown(const QUrl& url);
     void print();
 
     PrintChooser* printChooser_ = nullptr;

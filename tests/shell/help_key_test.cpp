@@ -108,6 +108,10 @@ TEST_F(HelpKey, F1OnTheHomeScreenAndItsPanelsOpensTheContents)
     ASSERT_TRUE(home);
     testing_support::showActive(home);
     pressF1On(home, "home", "index.htm");
+    // The menu's "Manual de Preenchimento" opens the contents too.
+    testing_support::showActive(home);
+    testing_support::click(testing_support::find<QWidget>(home, "Label16"));
+    expectOpenAt("index.htm");
     for (const char* entry : {"Label11", "lblOrintGerais", "Label13"}) {
         testing_support::showActive(home);
         testing_support::click(testing_support::find<QWidget>(home, entry));
@@ -124,10 +128,6 @@ TEST_F(HelpKey, F1OnTheHomeScreenAndItsPanelsOpensTheContents)
                 break;
             }
     }
-    // The menu's "Manual de Preenchimento" opens the contents too.
-    testing_support::showActive(home);
-    testing_support::click(testing_support::find<QWidget>(home, "Label16"));
-    expectOpenAt("index.htm");
 }
 
 // The picker blocks the other windows: the manual opened over it is usable,

@@ -355,8 +355,9 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
             linked << l.file;
             const platform::help::Page* p = platform::help::pages().page(l.file);
             EXPECT_TRUE(p) << "no page " << l.file.toStdString();
-            if (p)
+            if (p) {
                 EXPECT_EQ(l.title, p->title) << l.file.toStdString();
+            }
         }
     EXPECT_EQ(linked, kTopics);
 

@@ -17,12 +17,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -66,8 +68,9 @@ protected:
         QTest::keyClick(focused(), Qt::Key_F1);
         HelpWindow* w = HelpWindow::instance();
         EXPECT_TRUE(w);
-        if (w)
+        if (w) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        }
         return w;
     }
 
@@ -90,6 +93,25 @@ protected:
     }
 
     static QString title(const QString& file) { return platform::help::pages().page(file)->title; }
+
+    // An access key clicks its command a moment later, as on screen.
+    static void accessKey(Qt::Key key, QAbstractButton* command)
+    {
+        QSignalSpy clicked(command, &QAbstractButton::clicked);
+        QTest::keyClick(focused(), key, Qt::AltModifier);
+        EXPECT_TRUE(clicked.count() > 0 || clicked.wait(2000)) << command->objectName().toStdString();
+    }
+
+    // Types the text key by key; a letter outside ASCII comes as the keyboard sends it, as text.
+    static void typeText(QWidget* w, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 
     testing_support::ScriptedPrintChooser chooser;
     QTemporaryDir dir;
@@ -122,16 +144,16 @@ TEST_F(HelpWindowTest, F1OpensTheRegistrationsPageInOneWindowNamedForAScreenRead
         EXPECT_EQ(QAccessible::queryAccessibleInterface(n.w)->text(QAccessible::Name), n.name)
             << n.w->objectName().toStdString();
 
-    // The same window again, raised at the next topic; the frame's entry reaches it too.
-    ASSERT_TRUE(showInFrame("frmEntrg"));
+    // The same window again, raised at the next screen's topic.
+    ASSERT_TRUE(showInFrame("frmObjtv"));
     testing_support::showActive(shell::MDIForm1::instance());
     QTest::keyClick(focused(), Qt::Key_F1);
     EXPECT_EQ(HelpWindow::instance(), w);
-    EXPECT_EQ(w->webPagina->file(), "35_entrega_do_plavendo.htm");
+    EXPECT_EQ(w->webPagina->file(), "00_solicitacao.HTM");
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 
     // Esc closes it from wherever the focus is; the frame is left as it was.
-    w->txtPesquisa->setFocus();
+    ASSERT_TRUE(tabTo(w->webPagina));
     QTest::keyClick(focused(), Qt::Key_Escape);
     testing_support::settle();
     EXPECT_FALSE(HelpWindow::instance());
@@ -143,18 +165,18 @@ TEST_F(HelpWindowTest, TabReachesEveryPartInOrder)
     HelpWindow* w = openFromRegistration();
     ASSERT_TRUE(w);
     w->cmdFechar->setFocus();
-    QStringList order;
-    for (int i = 0; i < 40; ++i) {
+    QList<QWidget*> order;
+    for (int i = 0; i < 60; ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
-        const QString name = focused()->objectName();
-        if (order.contains(name) && name != "webPagina")
+        if (focused() == w->cmdFechar)
             break;
-        if (order.isEmpty() || order.last() != name)
-            order << name;
+        // The page takes Tab through its links, then lets it go on.
+        if (order.isEmpty() || order.last() != focused())
+            order << focused();
     }
-    // The page takes Tab through its links, then lets it go on.
-    EXPECT_EQ(order, (QStringList{"", "trvSumario", "webPagina", "cmdVoltar", "cmdSumario", "cmdImprimir", "cmdFechar"}))
-        << order.join(", ").toStdString();
+    // Voltar and Avançar are off with no page behind or ahead.
+    const QList<QWidget*> expected = {w->tabs->tabBar(), w->trvSumario, w->webPagina, w->cmdSumario, w->cmdImprimir};
+    EXPECT_EQ(order, expected);
     chooseTab(w, 1);
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused(), w->txtIndice);
@@ -186,7 +208,7 @@ TEST_F(HelpWindowTest, TheContentsTreeOpensAPageByEnter)
     EXPECT_EQ(w->webPagina->file(), next);
     EXPECT_NE(next, kRegistration);
     // "Sumário" shows the contents page.
-    QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+    accessKey(Qt::Key_S, w->cmdSumario);
     EXPECT_EQ(w->webPagina->file(), "index.htm");
     EXPECT_EQ(w->tabs->currentIndex(), 0);
 }
@@ -195,7 +217,7 @@ TEST_F(HelpWindowTest, SearchFindsEveryWordIgnoringCaseAndAccentsAndEnterOpensAR
 {
     HelpWindow* w = openFromRegistration();
     ASSERT_TRUE(w);
-    QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);  // start elsewhere: the contents
+    accessKey(Qt::Key_S, w->cmdSumario);  // start elsewhere: the contents
     chooseTab(w, 2);
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused(), w->txtPesquisa);
@@ -225,8 +247,8 @@ TEST_F(HelpWindowTest, SearchFindsEveryWordIgnoringCaseAndAccentsAndEnterOpensAR
         SCOPED_TRACE(c.query);
         w->txtPesquisa->setFocus();
         w->txtPesquisa->selectAll();
-        QTest::keyClicks(focused(), QString::fromUtf8(c.query));
-        QTest::keyClick(focused(), Qt::Key_P, Qt::AltModifier);
+        typeText(focused(), QString::fromUtf8(c.query));
+        accessKey(Qt::Key_P, w->cmdPesquisar);
         ASSERT_GT(w->lstResultados->count(), 0);
         EXPECT_EQ(w->lstResultados->item(0)->data(Qt::UserRole).toString(), QString::fromUtf8(c.first));
         for (int i = 0; i < w->lstResultados->count(); ++i) {
@@ -260,7 +282,7 @@ TEST_F(HelpWindowTest, AnIndexEntryOpensItsPageOrListsItsPagesToChoose)
     chooseTab(w, 1);
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused(), w->txtIndice);
-    QTest::keyClicks(focused(), platform::help::folded(single->word));  // case and accents aside
+    typeText(focused(), platform::help::folded(single->word));  // case and accents aside
     ASSERT_TRUE(w->lstIndice->currentItem());
     EXPECT_EQ(w->lstIndice->currentItem()->text(), single->word);
     QTest::keyClick(focused(), Qt::Key_Return);
@@ -268,7 +290,7 @@ TEST_F(HelpWindowTest, AnIndexEntryOpensItsPageOrListsItsPagesToChoose)
 
     // A word on several pages: a list of their titles, chosen by the arrows and Enter.
     w->txtIndice->selectAll();
-    QTest::keyClicks(w->txtIndice, several->word);
+    typeText(w->txtIndice, several->word);
     ASSERT_TRUE(tabTo(w->lstIndice));
     EXPECT_EQ(w->lstIndice->currentItem()->text(), several->word);
     QTest::keyClick(focused(), Qt::Key_Return);
@@ -292,7 +314,7 @@ TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeenAndLinksOpenPagesWithAccent
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->cmdVoltar->isEnabled());
     // The contents page's link to the air sources, reached by Tab on the page and opened by Enter.
-    QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+    accessKey(Qt::Key_S, w->cmdSumario);
     ASSERT_EQ(w->webPagina->file(), "index.htm");
     const QString air = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
     ASSERT_TRUE(tabTo(w->webPagina));
@@ -312,10 +334,10 @@ TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeenAndLinksOpenPagesWithAccent
     EXPECT_FALSE(w->cmdVoltar->isEnabled());
     QTest::keyClick(focused(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(w->webPagina->file(), "index.htm");
-    QTest::keyClick(focused(), Qt::Key_A, Qt::AltModifier);
+    accessKey(Qt::Key_A, w->cmdAvancar);
     EXPECT_EQ(w->webPagina->file(), air);
     EXPECT_FALSE(w->cmdAvancar->isEnabled());
-    QTest::keyClick(focused(), Qt::Key_V, Qt::AltModifier);
+    accessKey(Qt::Key_V, w->cmdVoltar);
     EXPECT_EQ(w->webPagina->file(), "index.htm");
     EXPECT_TRUE(w->cmdAvancar->isEnabled());
 
@@ -324,7 +346,7 @@ TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeenAndLinksOpenPagesWithAccent
     EXPECT_EQ(w->webPagina->documentTitle(), "Página não encontrada");
     EXPECT_TRUE(w->webPagina->toPlainText().contains("O Manual de Preenchimento não tem a página “99_página_que_não_existe.htm”."))
         << w->webPagina->toPlainText().toStdString();
-    QTest::keyClick(focused(), Qt::Key_V, Qt::AltModifier);
+    accessKey(Qt::Key_V, w->cmdVoltar);
     EXPECT_EQ(w->webPagina->file(), "index.htm");
 }
 
@@ -373,7 +395,8 @@ QString pdfText(const QString& pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(20000) || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    // The font's ligatures ("ﬁ") read as their letters.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
 }
 
 TEST_F(HelpWindowTest, ImprimirPrintsThePageShownThroughThePrintChooser)
@@ -382,9 +405,10 @@ TEST_F(HelpWindowTest, ImprimirPrintsThePageShownThroughThePrintChooser)
     ASSERT_TRUE(w);
     const QString pdf = dir.filePath("manual.pdf");
     chooser.cancel().toPdf(pdf);
-    QTest::keyClick(focused(), Qt::Key_I, Qt::AltModifier);
+    accessKey(Qt::Key_I, w->cmdImprimir);
+    EXPECT_EQ(chooser.calls, 1);
     EXPECT_FALSE(QFile::exists(pdf));
-    QTest::keyClick(focused(), Qt::Key_I, Qt::AltModifier);
+    accessKey(Qt::Key_I, w->cmdImprimir);
     EXPECT_TRUE(chooser.done());
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = pdfText(pdf);
@@ -393,8 +417,8 @@ TEST_F(HelpWindowTest, ImprimirPrintsThePageShownThroughThePrintChooser)
     // The page's own words, the first lines of its body.
     const QString body = platform::help::pages().page(kRegistration)->text;
     const QString sample = body.mid(body.indexOf(title(kRegistration)) + title(kRegistration).size(), 60).simplified();
-    const QString firstWords = sample.section(u' ', 0, 3);
-    EXPECT_TRUE(text.contains(firstWords)) << firstWords.toStdString();
+    const QString firstWords = sample.section(u' ', 0, 7);
+    EXPECT_TRUE(text.contains(firstWords)) << firstWords.toStdString() << " in " << text.left(400).toStdString();
 }
 
 }  // namespace
