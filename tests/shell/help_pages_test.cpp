@@ -104,6 +104,7 @@ QString shown(QString text)
 struct Caption {
     QString control;
     QString text;
+    bool shown;  // as the screen stands; a hidden part shows in another of its states
 };
 
 // Every caption of a screen for a field or a command, hidden parts alike.
@@ -113,7 +114,7 @@ QList<Caption> captionsOf(QWidget* screen)
     auto add = [&](QWidget* w, const QString& text, const QString& suffix = {}) {
         const QString t = shown(text);
         if (!t.isEmpty() && !leftOut(screen->objectName(), w->objectName()))
-            found.append({w->objectName() + suffix, t});
+            found.append({w->objectName() + suffix, t, w->isVisibleTo(screen)});
     };
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (w->window() != screen->window())
@@ -150,7 +151,10 @@ protected:
         testing_support::settle();
     }
 
-    using Visit = std::function<void(core::Screen* screen, const QString& what, const QString& topic)>;
+    // The topic F1 opens on the screen as it stands; a list's level page
+    // explains its own grid, the list's page (also) the rest of the screen.
+    using Visit = std::function<void(core::Screen* screen, const QString& what, const QString& topic,
+                                     const QString& alsoIn)>;
 
     // Each screen in each state that sets its own topic or shows other captions.
     void everyScreen(const Visit& visit)
@@ -167,7 +171,7 @@ protected:
         for (const auto& r : road) {
             core::Screen* screen = showInFrame(r.form);
             ASSERT_TRUE(screen) << r.form;
-            visit(screen, QString::fromLatin1(r.form), QString::fromUtf8(r.topic));
+            visit(screen, QString::fromLatin1(r.form), QString::fromUtf8(r.topic), {});
         }
 
         testing_support::DeclarationData other;
@@ -177,45 +181,66 @@ protected:
         store.ctx.gSimplificado = QString();
         shell::MDIForm1::load(store.ctx);
 
-        // The list screens, then each option that changes their topic.
+        // The screens, then each option that changes their topic, clicked in
+        // turn (last first, so that each click changes the option).
+        const QString airList = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
+        const QString effluentList = QStringLiteral("20_fontes_de_poluição_da_água.htm");
+        const QString wasteList = QStringLiteral("25_resíduos_sólidos.htm");
+        struct Option {
+            int index;
+            const char* topic;
+        };
         const struct {
             const char* form;
             const char* unit;
             const char* kind;
             const char* operation;
-            QStringList topics;  // the screen's own, then by option
+            const char* topic;
+            QList<Option> options;
+            QString listPage;  // the page of the whole list, beside its level's
         } screens[] = {
-            {"frmChamnConsl", "", "M", "", {"04_fontes_de_poluicao_do_ar.htm"}},
-            {"frmChamn", "", "M", "", {"04_fontes_de_poluicao_do_ar.htm"}},
-            {"frmUniddProdtConsl", "", "M", "", {"05_unidade_produtiva.htm"}},
-            {"frmUniddProdt", "", "M", "", {"05_unidade_produtiva.htm"}},
-            {"frmMateriaPrimaConsl", "1", "M", "", {"06_materia_prima.HTM", "06_materia_prima.HTM", "07_materia_prima_estocagem.HTM"}},
-            {"frmMateriaPrimaConsl", "1", "P", "", {"08_produtos.HTM", "08_produtos.HTM", "09_produtos_estocagem.HTM"}},
-            {"frmProcsConsl", "1", "M", "", {"14_fontes_de_poluição_do_ar.htm"}},
-            {"frmMaqnsEqptosConsl", "1", "M", "", {"11_maquinas.htm"}},
-            {"frmMaqnsEqptos", "1", "M", "Incluir_MaqnsEqupm", {"11_maquinas.htm"}},
-            {"frmCombustivelConsl", "2", "M", "", {"12_combustivel.htm", "12_combustivel.htm", "13_combustiveis_estocagem.htm"}},
-            {"frmCombustivel", "2", "M", "Incluir_Combs", {"12_combustivel.htm"}},
-            {"frmCombustivel", "2", "M", "Incluir_CombsEstcg", {"13_combustiveis_estocagem.htm"}},
-            {"frmFontesPolucArConsl", "1", "M", "",
-             {"14_fontes_de_poluição_do_ar.htm", "15_fontes_de_poluicao_do_ar_etapa_processo.htm",
-              "16_fontes_de_poluicao_do_ar_fonte.htm", "17_fontes_de_poluicao_do_ar_material.htm",
-              "18_fontes_de_poluição_do_ar_poluentes.htm", "19_fontes_de_poluição_do_ar_equipamentos.htm"}},
-            {"frminvntaguar", "1", "M", "",
-             {"20_fontes_de_poluição_da_água.htm", "22_fontes_de_poluição_da_água_efluentes_despejo.htm",
-              "23_fontes_de_poluição_da_água_efluentes_parametro.htm",
-              "24_fontes_de_poluição_da_água_efluentes_tratamento.htm",
-              "21_fontes_de_poluição_da_água_efluentes_processo.htm"}},
-            {"frmResduConsl", "1", "M", "",
-             {"25_resíduos_sólidos.htm", "25_resíduos_sólidos.htm", "26_resíduos_sólidos_armazenamento_na_indsutria.htm",
-              "27_resíduos_sólidos_armazenamento_fora_indsutria.htm",
-              "28_resíduos_sólidos_tratamento_arm_na_industria.htm",
-              "29_resíduos_sólidos_tratamento_arm_fora_industria.htm"}},
-            {"frmBalancHidrc", "", "M", "", {"30_balanço_hídrico.htm"}},
-            {"FrmOutrgConsl", "", "M", "", {"31_captações_e_lançamentos.htm"}},
-            {"frmChamnPolntConsl", "", "M", "", {"32_fontes_de_poluição_do_ar_poluentes_chamine.htm"}},
-            {"frmMontrConsl", "", "M", "", {"33_monitoramento.htm"}},
-            {"frmMontrEmissConsl", "", "M", "", {"34_monitoramento_de_emissões_de_pol.htm"}},
+            {"frmChamnConsl", "", "M", "", "04_fontes_de_poluicao_do_ar.htm", {}, {}},
+            {"frmChamn", "", "M", "", "04_fontes_de_poluicao_do_ar.htm", {}, {}},
+            {"frmUniddProdtConsl", "", "M", "", "05_unidade_produtiva.htm", {}, {}},
+            {"frmUniddProdt", "", "M", "", "05_unidade_produtiva.htm", {}, {}},
+            // Choosing the items again keeps the storage's topic until the list is loaded again.
+            {"frmMateriaPrimaConsl", "1", "M", "", "06_materia_prima.HTM",
+             {{1, "07_materia_prima_estocagem.HTM"}, {0, "07_materia_prima_estocagem.HTM"}}, {}},
+            {"frmMateriaPrimaConsl", "1", "P", "", "08_produtos.HTM",
+             {{1, "09_produtos_estocagem.HTM"}, {0, "09_produtos_estocagem.HTM"}}, {}},
+            {"frmProcsConsl", "1", "M", "", "14_fontes_de_poluição_do_ar.htm", {}, {}},
+            {"frmMaqnsEqptosConsl", "1", "M", "", "11_maquinas.htm", {}, {}},
+            {"frmMaqnsEqptos", "1", "M", "Incluir_MaqnsEqupm", "11_maquinas.htm", {}, {}},
+            {"frmCombustivelConsl", "2", "M", "", "12_combustivel.htm",
+             {{1, "13_combustiveis_estocagem.htm"}, {0, "12_combustivel.htm"}}, {}},
+            {"frmCombustivel", "2", "M", "Incluir_Combs", "12_combustivel.htm", {}, {}},
+            {"frmCombustivel", "2", "M", "Incluir_CombsEstcg", "13_combustiveis_estocagem.htm", {}, {}},
+            {"frmFontesPolucArConsl", "1", "M", "", "14_fontes_de_poluição_do_ar.htm",
+             {{4, "19_fontes_de_poluição_do_ar_equipamentos.htm"},
+              {3, "18_fontes_de_poluição_do_ar_poluentes.htm"},
+              {2, "17_fontes_de_poluicao_do_ar_material.htm"},
+              {1, "16_fontes_de_poluicao_do_ar_fonte.htm"},
+              {0, "15_fontes_de_poluicao_do_ar_etapa_processo.htm"}},
+             airList},
+            // The list opens on its steps, whose topic takes the place of the list's own at once.
+            {"frminvntaguar", "1", "M", "", "21_fontes_de_poluição_da_água_efluentes_processo.htm",
+             {{2, "24_fontes_de_poluição_da_água_efluentes_tratamento.htm"},
+              {1, "23_fontes_de_poluição_da_água_efluentes_parametro.htm"},
+              {0, "22_fontes_de_poluição_da_água_efluentes_despejo.htm"},
+              {3, "21_fontes_de_poluição_da_água_efluentes_processo.htm"}},
+             effluentList},
+            {"frmResduConsl", "1", "M", "", "25_resíduos_sólidos.htm",
+             {{4, "29_resíduos_sólidos_tratamento_arm_fora_industria.htm"},
+              {3, "28_resíduos_sólidos_tratamento_arm_na_industria.htm"},
+              {2, "27_resíduos_sólidos_armazenamento_fora_indsutria.htm"},
+              {1, "26_resíduos_sólidos_armazenamento_na_indsutria.htm"},
+              {0, "25_resíduos_sólidos.htm"}},
+             wasteList},
+            {"frmBalancHidrc", "", "M", "", "30_balanço_hídrico.htm", {}, {}},
+            {"FrmOutrgConsl", "", "M", "", "31_captações_e_lançamentos.htm", {}, {}},
+            {"frmChamnPolntConsl", "", "M", "", "32_fontes_de_poluição_do_ar_poluentes_chamine.htm", {}, {}},
+            {"frmMontrConsl", "", "M", "", "33_monitoramento.htm", {}, {}},
+            {"frmMontrEmissConsl", "", "M", "", "34_monitoramento_de_emissões_de_pol.htm", {}, {}},
         };
         for (const auto& s : screens) {
             store.ctx.gNUnidd = QString::fromLatin1(s.unit);
@@ -226,20 +251,20 @@ protected:
             ASSERT_TRUE(screen) << s.form;
             const QString what = QStringLiteral("%1 %2 %3").arg(QLatin1String(s.form), QLatin1String(s.kind),
                                                                  QLatin1String(s.operation));
-            visit(screen, what, s.topics[0]);
-            for (int i = 1; i < s.topics.size(); ++i) {
-                auto* option = testing_support::find<QRadioButton>(screen, QStringLiteral("optOperacao(%1)").arg(i - 1));
+            visit(screen, what, QString::fromUtf8(s.topic), s.listPage);
+            for (const Option& o : s.options) {
+                auto* option = testing_support::find<QRadioButton>(screen, QStringLiteral("optOperacao(%1)").arg(o.index));
                 ASSERT_TRUE(option) << what.toStdString();
                 testing_support::click(option);
                 testing_support::settle();
-                visit(screen, what + QStringLiteral(" option %1").arg(i - 1), s.topics[i]);
+                visit(screen, what + QStringLiteral(" option %1").arg(o.index), QString::fromUtf8(o.topic), s.listPage);
             }
             if (QString::fromLatin1(s.form) == QStringLiteral("frmChamnPolntConsl")) {
                 testing_support::click(testing_support::find<QAbstractButton>(screen, "cmdIncluir"));
                 testing_support::settle();
                 screen = shell::MDIForm1::instance()->currentScreen();
                 ASSERT_EQ(screen->formName(), QStringLiteral("frmChamnPolnt"));
-                visit(screen, QStringLiteral("frmChamnPolnt"), s.topics[0]);
+                visit(screen, QStringLiteral("frmChamnPolnt"), QString::fromUtf8(s.topic), {});
             }
             screen->close();
             testing_support::settle();
@@ -316,7 +341,7 @@ protected:
             const QString topic = store.ctx.helpTopicInForce;
             core::Screen* screen = showInFrame("frmMateriaPrima");
             ASSERT_TRUE(screen);
-            visit(screen, QStringLiteral("frmMateriaPrima ") + QLatin1String(operation), topic);
+            visit(screen, QStringLiteral("frmMateriaPrima ") + QLatin1String(operation), topic, {});
             screen->close();
             testing_support::settle();
         }
@@ -324,7 +349,7 @@ protected:
         store.ctx.helpTopicInForce = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
         core::Screen* steps = showInFrame("frmProcs");
         ASSERT_TRUE(steps);
-        visit(steps, QStringLiteral("frmProcs"), QStringLiteral("14_fontes_de_poluição_do_ar.htm"));
+        visit(steps, QStringLiteral("frmProcs"), QStringLiteral("14_fontes_de_poluição_do_ar.htm"), {});
         steps->close();
         testing_support::settle();
     }
@@ -340,7 +365,7 @@ protected:
         });
         testing_support::settle();
         ASSERT_TRUE(screen) << form << ' ' << what.toStdString();
-        visit(screen, QString::fromLatin1(form) + u' ' + what, topic);
+        visit(screen, QString::fromLatin1(form) + u' ' + what, topic, {});
         screen->close();
         testing_support::settle();
     }
@@ -365,9 +390,11 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
         SCOPED_TRACE(topic.toStdString());
         // Built into the program, not read from the source tree.
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + topic));
-        ASSERT_TRUE(platform::Help::show(topic));
-        platform::HelpWindow* window = platform::HelpWindow::instance();
-        ASSERT_TRUE(window);
+        platform::HelpWindow* window = platform::Help::show(topic) ? platform::HelpWindow::instance() : nullptr;
+        if (!window) {
+            ADD_FAILURE() << "the manual does not open at " << topic.toStdString();
+            continue;
+        }
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->webPagina->file(), topic);
         EXPECT_FALSE(window->webPagina->documentTitle().isEmpty());
@@ -376,6 +403,7 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
         EXPECT_EQ(window->trvSumario->currentItem()->text(0), window->webPagina->documentTitle());
     }
     platform::HelpWindow* window = platform::HelpWindow::instance();
+    ASSERT_TRUE(window);
     QStringList tree;
     for (QTreeWidgetItemIterator it(window->trvSumario); *it; ++it)
         if (!(*it)->data(0, Qt::UserRole).toString().isEmpty())
@@ -395,31 +423,53 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
         }
     }
 
-    // Every screen's topic, in each state, is one of them, and each of them is some screen's.
+    // Every screen's topic, in each state, is one of them, and each of them
+    // is the page of some screen: F1 opens it, or it explains a whole list.
     QStringList seen;
-    everyScreen([&](core::Screen* screen, const QString& what, const QString& topic) {
+    everyScreen([&](core::Screen* screen, const QString& what, const QString& topic, const QString& alsoIn) {
         SCOPED_TRACE(what.toStdString());
-        EXPECT_EQ(screen->helpTopicInForce(), topic);
+        EXPECT_EQ(screen->helpTopicInForce().toStdString(), topic.toStdString());
         EXPECT_TRUE(kTopics.contains(screen->helpTopicInForce())) << screen->helpTopicInForce().toStdString();
-        seen << topic;
+        seen << topic << alsoIn;
     });
     for (const QString& topic : kTopics)
-        EXPECT_TRUE(seen.contains(topic)) << "no screen opens " << topic.toStdString();
+        EXPECT_TRUE(seen.contains(topic)) << "no screen's page " << topic.toStdString();
 }
 
+// A caption shown is explained on the page F1 opens there (or, in a list, on
+// the list's page); a caption of a part hidden now, on a page of the same
+// screen in any of its states.
 TEST_F(HelpPages, EveryCaptionOfAScreenIsExplainedOnItsTopicsPage)
 {
-    everyScreen([&](core::Screen* screen, const QString& what, const QString& topic) {
-        const QString text = pageText(topic);
-        ASSERT_FALSE(text.isEmpty()) << "no page " << topic.toStdString() << " for " << what.toStdString();
-        QSet<QString> reported;
+    struct Seen {
+        QString form, what, topic, alsoIn;
+        Caption caption;
+    };
+    QList<Seen> seen;
+    QHash<QString, QStringList> pagesOf;
+    everyScreen([&](core::Screen* screen, const QString& what, const QString& topic, const QString& alsoIn) {
+        EXPECT_TRUE(platform::help::pages().has(topic)) << "no page " << topic.toStdString() << " for " << what.toStdString();
+        pagesOf[screen->formName()] << topic << alsoIn;
         for (const Caption& c : captionsOf(screen))
-            if (!text.contains(c.text) && !reported.contains(c.text)) {
-                reported.insert(c.text);
-                ADD_FAILURE() << topic.toStdString() << " lacks \"" << c.text.toStdString() << "\" ("
-                              << what.toStdString() << ' ' << c.control.toStdString() << ')';
-            }
+            seen.append({screen->formName(), what, topic, alsoIn, c});
     });
+    QSet<QString> reported;
+    for (const Seen& s : seen) {
+        const QStringList pages = s.caption.shown ? QStringList{s.topic, s.alsoIn} : pagesOf.value(s.form);
+        bool found = false;
+        for (const QString& page : pages)
+            found = found || (!page.isEmpty() && pageText(page).contains(s.caption.text));
+        const QString key = s.form + u'|' + s.caption.text;
+        if (found || reported.contains(key))
+            continue;
+        reported.insert(key);
+        QStringList named = pages;
+        named.removeAll(QString());
+        named.removeDuplicates();
+        ADD_FAILURE() << named.join(u' ').toStdString() << " lack \"" << s.caption.text.toStdString() << "\" ("
+                      << s.what.toStdString() << ' ' << s.caption.control.toStdString()
+                      << (s.caption.shown ? ")" : ", hidden)");
+    }
 }
 
 }  // namespace
