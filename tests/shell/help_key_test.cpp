@@ -40,7 +40,7 @@ protected:
         platform::HelpWindow* w = platform::HelpWindow::instance();
         ASSERT_TRUE(w) << "no manual for " << page.toStdString();
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->webPagina->file(), page);
+        EXPECT_EQ(w->webPagina->file().toStdString(), page.toStdString());
         closeManual();
     }
 
@@ -149,7 +149,7 @@ TEST_F(HelpKey, F1OnTheMunicipalityPickerOpensTheRegistrationsTopicOverIt)
         QTest::keyClick(w, Qt::Key_F1);
         platform::HelpWindow* manual = platform::HelpWindow::instance();
         ASSERT_TRUE(manual);
-        EXPECT_EQ(manual->webPagina->file(), "03_informacoes_cadastrais.htm");
+        EXPECT_EQ(manual->webPagina->file().toStdString(), "03_informacoes_cadastrais.htm");
         EXPECT_EQ(QApplication::activeModalWidget(), manual);
         EXPECT_TRUE(QTest::qWaitForWindowActive(manual));
         QTest::keyClick(testing_support::focused(), Qt::Key_Escape);

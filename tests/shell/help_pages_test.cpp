@@ -381,7 +381,7 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
             const platform::help::Page* p = platform::help::pages().page(l.file);
             EXPECT_TRUE(p) << "no page " << l.file.toStdString();
             if (p) {
-                EXPECT_EQ(l.title, p->title) << l.file.toStdString();
+                EXPECT_EQ(l.title.toStdString(), p->title.toStdString()) << l.file.toStdString();
             }
         }
     EXPECT_EQ(linked, kTopics);
@@ -396,11 +396,11 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
             continue;
         }
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->webPagina->file(), topic);
+        EXPECT_EQ(window->webPagina->file().toStdString(), topic.toStdString());
         EXPECT_FALSE(window->webPagina->documentTitle().isEmpty());
-        EXPECT_EQ(window->webPagina->documentTitle(), platform::help::pages().page(topic)->title);
+        EXPECT_EQ(window->webPagina->documentTitle().toStdString(), platform::help::pages().page(topic)->title.toStdString());
         ASSERT_TRUE(window->trvSumario->currentItem());
-        EXPECT_EQ(window->trvSumario->currentItem()->text(0), window->webPagina->documentTitle());
+        EXPECT_EQ(window->trvSumario->currentItem()->text(0).toStdString(), window->webPagina->documentTitle().toStdString());
     }
     platform::HelpWindow* window = platform::HelpWindow::instance();
     ASSERT_TRUE(window);
@@ -412,7 +412,8 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
 
     // Every link between pages leads to a page of the manual.
     const QRegularExpression href(QStringLiteral(R"(href\s*=\s*"([^"#:]+)(#[^"]*)?")"));
-    for (const QString& topic : QStringList(kTopics) << QStringLiteral("index.htm")) {
+    const QStringList linking = QStringList(kTopics) << QStringLiteral("index.htm");
+    for (const QString& topic : linking) {
         QFile f(QStringLiteral(":/help/") + topic);
         if (!f.open(QIODevice::ReadOnly))
             continue;

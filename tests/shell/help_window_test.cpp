@@ -121,11 +121,11 @@ TEST_F(HelpWindowTest, F1OpensTheRegistrationsPageInOneWindowNamedForAScreenRead
 {
     HelpWindow* w = openFromRegistration();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->windowTitle(), "Manual de Preenchimento");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Manual de Preenchimento");
     EXPECT_TRUE(w->isWindow());
-    EXPECT_EQ(w->webPagina->file(), kRegistration);
-    EXPECT_EQ(w->webPagina->documentTitle(), title(kRegistration));
-    EXPECT_EQ(w->trvSumario->currentItem()->text(0), title(kRegistration));
+    EXPECT_EQ(w->webPagina->file().toStdString(), kRegistration.toStdString());
+    EXPECT_EQ(w->webPagina->documentTitle().toStdString(), title(kRegistration).toStdString());
+    EXPECT_EQ(w->trvSumario->currentItem()->text(0).toStdString(), title(kRegistration).toStdString());
     QStringList tabs;
     for (int i = 0; i < w->tabs->count(); ++i)
         tabs << w->tabs->tabText(i);
@@ -149,7 +149,7 @@ TEST_F(HelpWindowTest, F1OpensTheRegistrationsPageInOneWindowNamedForAScreenRead
     testing_support::showActive(shell::MDIForm1::instance());
     QTest::keyClick(focused(), Qt::Key_F1);
     EXPECT_EQ(HelpWindow::instance(), w);
-    EXPECT_EQ(w->webPagina->file(), "00_solicitacao.HTM");
+    EXPECT_EQ(w->webPagina->file().toStdString(), "00_solicitacao.HTM");
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 
     // Esc closes it from wherever the focus is; the frame is left as it was.
@@ -205,11 +205,11 @@ TEST_F(HelpWindowTest, TheContentsTreeOpensAPageByEnter)
     QTest::keyClick(focused(), Qt::Key_Return);
     const QString next = w->trvSumario->currentItem()->data(0, Qt::UserRole).toString();
     EXPECT_FALSE(next.isEmpty());
-    EXPECT_EQ(w->webPagina->file(), next);
+    EXPECT_EQ(w->webPagina->file().toStdString(), next.toStdString());
     EXPECT_NE(next, kRegistration);
     // "Sumário" shows the contents page.
     accessKey(Qt::Key_S, w->cmdSumario);
-    EXPECT_EQ(w->webPagina->file(), "index.htm");
+    EXPECT_EQ(w->webPagina->file().toStdString(), "index.htm");
     EXPECT_EQ(w->tabs->currentIndex(), 0);
 }
 
@@ -232,7 +232,7 @@ TEST_F(HelpWindowTest, SearchFindsEveryWordIgnoringCaseAndAccentsAndEnterOpensAR
     for (int i = 0; i < found.indexOf(kRegistration); ++i)
         QTest::keyClick(focused(), Qt::Key_Down);
     QTest::keyClick(focused(), Qt::Key_Return);
-    EXPECT_EQ(w->webPagina->file(), kRegistration);
+    EXPECT_EQ(w->webPagina->file().toStdString(), kRegistration.toStdString());
 
     // Every word, in any case and without its accents; best first.
     const struct {
@@ -250,7 +250,7 @@ TEST_F(HelpWindowTest, SearchFindsEveryWordIgnoringCaseAndAccentsAndEnterOpensAR
         typeText(focused(), QString::fromUtf8(c.query));
         accessKey(Qt::Key_P, w->cmdPesquisar);
         ASSERT_GT(w->lstResultados->count(), 0);
-        EXPECT_EQ(w->lstResultados->item(0)->data(Qt::UserRole).toString(), QString::fromUtf8(c.first));
+        EXPECT_EQ(w->lstResultados->item(0)->data(Qt::UserRole).toString().toStdString(), std::string(c.first));
         for (int i = 0; i < w->lstResultados->count(); ++i) {
             const QString text = platform::help::folded(
                 platform::help::pages().page(w->lstResultados->item(i)->data(Qt::UserRole).toString())->text);
@@ -262,7 +262,7 @@ TEST_F(HelpWindowTest, SearchFindsEveryWordIgnoringCaseAndAccentsAndEnterOpensAR
     QTest::keyClicks(w->txtPesquisa, "UGRHI xilofone");
     QTest::keyClick(w->txtPesquisa, Qt::Key_Return);
     EXPECT_EQ(w->lstResultados->count(), 0);
-    EXPECT_EQ(w->lblResultados->text(), "Nenhuma página contém todas as palavras.");
+    EXPECT_EQ(w->lblResultados->text().toStdString(), "Nenhuma página contém todas as palavras.");
 }
 
 TEST_F(HelpWindowTest, AnIndexEntryOpensItsPageOrListsItsPagesToChoose)
@@ -284,15 +284,15 @@ TEST_F(HelpWindowTest, AnIndexEntryOpensItsPageOrListsItsPagesToChoose)
     ASSERT_EQ(focused(), w->txtIndice);
     typeText(focused(), platform::help::folded(single->word));  // case and accents aside
     ASSERT_TRUE(w->lstIndice->currentItem());
-    EXPECT_EQ(w->lstIndice->currentItem()->text(), single->word);
+    EXPECT_EQ(w->lstIndice->currentItem()->text().toStdString(), single->word.toStdString());
     QTest::keyClick(focused(), Qt::Key_Return);
-    EXPECT_EQ(w->webPagina->file(), single->files[0]);
+    EXPECT_EQ(w->webPagina->file().toStdString(), single->files[0].toStdString());
 
     // A word on several pages: a list of their titles, chosen by the arrows and Enter.
     w->txtIndice->selectAll();
     typeText(w->txtIndice, several->word);
     ASSERT_TRUE(tabTo(w->lstIndice));
-    EXPECT_EQ(w->lstIndice->currentItem()->text(), several->word);
+    EXPECT_EQ(w->lstIndice->currentItem()->text().toStdString(), several->word.toStdString());
     QTest::keyClick(focused(), Qt::Key_Return);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
@@ -305,7 +305,7 @@ TEST_F(HelpWindowTest, AnIndexEntryOpensItsPageOrListsItsPagesToChoose)
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     testing_support::settle();
-    EXPECT_EQ(w->webPagina->file(), several->files[1]);
+    EXPECT_EQ(w->webPagina->file().toStdString(), several->files[1].toStdString());
 }
 
 TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeenAndLinksOpenPagesWithAccentedNames)
@@ -322,32 +322,32 @@ TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeenAndLinksOpenPagesWithAccent
         QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(w->webPagina->textCursor().charFormat().anchorHref(), air);
     QTest::keyClick(focused(), Qt::Key_Return);
-    EXPECT_EQ(w->webPagina->file(), air);
-    EXPECT_EQ(w->webPagina->documentTitle(), title(air));
+    EXPECT_EQ(w->webPagina->file().toStdString(), air.toStdString());
+    EXPECT_EQ(w->webPagina->documentTitle().toStdString(), title(air).toStdString());
 
     // Alt+arrows wherever the focus is, and the commands.
     w->txtPesquisa->setFocus();
     QTest::keyClick(focused(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(w->webPagina->file(), "index.htm");
+    EXPECT_EQ(w->webPagina->file().toStdString(), "index.htm");
     QTest::keyClick(focused(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(w->webPagina->file(), kRegistration);
+    EXPECT_EQ(w->webPagina->file().toStdString(), kRegistration.toStdString());
     EXPECT_FALSE(w->cmdVoltar->isEnabled());
     QTest::keyClick(focused(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(w->webPagina->file(), "index.htm");
+    EXPECT_EQ(w->webPagina->file().toStdString(), "index.htm");
     accessKey(Qt::Key_A, w->cmdAvancar);
-    EXPECT_EQ(w->webPagina->file(), air);
+    EXPECT_EQ(w->webPagina->file().toStdString(), air.toStdString());
     EXPECT_FALSE(w->cmdAvancar->isEnabled());
     accessKey(Qt::Key_V, w->cmdVoltar);
-    EXPECT_EQ(w->webPagina->file(), "index.htm");
+    EXPECT_EQ(w->webPagina->file().toStdString(), "index.htm");
     EXPECT_TRUE(w->cmdAvancar->isEnabled());
 
     // A link to a page the manual lacks says so; Voltar goes back.
     w->webPagina->setSource(QUrl(QStringLiteral("99_página_que_não_existe.htm")));
-    EXPECT_EQ(w->webPagina->documentTitle(), "Página não encontrada");
+    EXPECT_EQ(w->webPagina->documentTitle().toStdString(), "Página não encontrada");
     EXPECT_TRUE(w->webPagina->toPlainText().contains("O Manual de Preenchimento não tem a página “99_página_que_não_existe.htm”."))
         << w->webPagina->toPlainText().toStdString();
     accessKey(Qt::Key_V, w->cmdVoltar);
-    EXPECT_EQ(w->webPagina->file(), "index.htm");
+    EXPECT_EQ(w->webPagina->file().toStdString(), "index.htm");
 }
 
 TEST_F(HelpWindowTest, ATopicTheManualLacksSaysTheManualIsMissing)
@@ -385,7 +385,7 @@ TEST_F(HelpWindowTest, F1OnAnEditScreenOpensTheTopicItsListChose)
     EXPECT_TRUE(edit->helpTopic().isEmpty());
     QTest::keyClick(focused(), Qt::Key_F1);
     ASSERT_TRUE(HelpWindow::instance());
-    EXPECT_EQ(HelpWindow::instance()->webPagina->file(), "16_fontes_de_poluicao_do_ar_fonte.htm");
+    EXPECT_EQ(HelpWindow::instance()->webPagina->file().toStdString(), "16_fontes_de_poluicao_do_ar_fonte.htm");
 }
 
 // The PDF's text as a reader extracts it.
