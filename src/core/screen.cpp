@@ -6,6 +6,7 @@
 #include "platform/help.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -121,6 +122,25 @@ void Screen::focusFirstField()
     // opens on its first command: Tab and Enter work from the start.
     if (command)
         command->setFocus();
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (isWindow() || !from || !isAncestorOf(from))
+        return QWidget::focusNextPrevChild(next);
+    // The chain passes through the frame's window when it wraps; a reader
+    // would announce that window between the last control and the first.
+    QWidget* w = from;
+    for (;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return QWidget::focusNextPrevChild(next);
+        if (takesFocus(this, w) && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 void Screen::closeEvent(QCloseEvent* event)

@@ -80,6 +80,9 @@ protected:
     bool event(QEvent* event) override;
     // F1 opens the screen's help topic.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go round the screen's own controls: in the frame the
+    // window around it never takes the focus in between.
+    bool focusNextPrevChild(bool next) override;
     void setHelpTopic(const QString& topic);
 
     // Runs a handler of the screen on a click of the button (or its

@@ -10,11 +10,20 @@ namespace platform {
 
 namespace {
 
-class AccessibleCombo : public QAccessibleWidget {
+// The chosen entry is also the list's text: the Linux bridge publishes no
+// value text, but publishes a text, which readers speak after the name.
+class AccessibleCombo : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleCombo(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     // The list of entries, and the box typed into when it has one.
     int childCount() const override { return combo()->isEditable() ? 2 : 1; }
@@ -44,11 +53,40 @@ public:
     }
     QAccessibleInterface* focusChild() const override { return combo()->isEditable() ? child(1) : nullptr; }
 
+    QString chosen() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+            return chosen();
         return QAccessibleWidget::text(t);
+    }
+
+    // The text of the chosen entry, read only.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString all = chosen();
+        if (end < 0 || end > all.size())
+            end = int(all.size());
+        start = qBound(0, start, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(chosen().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QAccessible::State state() const override
@@ -72,11 +110,40 @@ public:
     }
 };
 
-QAccessibleInterface* comboFactory(const QString&, QObject* object)
+// A window of the program that is a plain widget (the home screen, a screen
+// opened on its own) is a window to a reader, not a filler; in the frame it
+// is a part of the frame's window as before.
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
+// A window made of the program's own classes over QWidget alone: a class
+// of Qt's keeps Qt's own interface.
+bool ownWindow(const QWidget* w)
+{
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Window && type != Qt::Dialog)
+        return false;
+    for (const QMetaObject* m = w->metaObject(); m && m != &QWidget::staticMetaObject; m = m->superClass())
+        if (QByteArray(m->className()).startsWith('Q'))
+            return false;
+    return true;
+}
+
+QAccessibleInterface* comboFactory(const QString& className, QObject* object)
 {
     // Asked once per class of the object, most derived first: the first ask decides.
     if (auto* combo = qobject_cast<QComboBox*>(object))
         return new AccessibleCombo(combo);
+    // Asked first for the object's own class, before any of Qt's.
+    if (auto* w = qobject_cast<QWidget*>(object); w && className == QLatin1String(object->metaObject()->className()) &&
+                                                   ownWindow(w))
+        return new AccessibleWindow(w);
     return nullptr;
 }
 

@@ -6,11 +6,15 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -34,10 +38,12 @@ bool namedByBuddy(const QWidget* w)
            qobject_cast<const QTextEdit*>(w);
 }
 
+// An option, or a command answering a question beside it ("Deseja gerar o
+// disquete ?" Sim Não).
 bool isOption(const QWidget* w, const char* text)
 {
     const auto* b = qobject_cast<const QAbstractButton*>(w);
-    if (!b || !b->isCheckable())
+    if (!b)
         return false;
     QString shown = b->text();
     shown.remove(u'&');
@@ -125,6 +131,68 @@ QString text(const Item* caption)
     return captionText(static_cast<QLabel*>(caption->w));
 }
 
+// Tab and Shift+Tab in a list's open entries close them and go on from
+// the list, as from the list closed: a list the program opened by itself
+// is no trap for the keys.
+class PopupKeys : public QObject {
+public:
+    explicit PopupKeys(QComboBox* combo) : QObject(combo), combo_(combo) { combo->view()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        combo_->hidePopup();
+        QCoreApplication::sendEvent(combo_, &again);
+        return true;
+    }
+
+private:
+    QComboBox* combo_;
+};
+
+QString titleOf(const QGroupBox* frame)
+{
+    QString title = frame->title();
+    title.remove(u'&');
+    return title.simplified();
+}
+
+// A grid is read by its own caption: the title of the frame it alone fills,
+// else the caption just over it. Frames around several grids would give
+// them all one name, the frame's.
+void nameGrids(QWidget* screen)
+{
+    for (auto* grid : screen->findChildren<QTableView*>()) {
+        if (!grid->accessibleName().isEmpty())
+            continue;
+        QWidget* parent = grid->parentWidget();
+        auto* frame = qobject_cast<QGroupBox*>(parent);
+        if (frame && !titleOf(frame).isEmpty() &&
+            frame->findChildren<QTableView*>(Qt::FindDirectChildrenOnly).size() == 1) {
+            grid->setAccessibleName(titleOf(frame));
+            continue;
+        }
+        const QRect g = grid->geometry();
+        const QLabel* caption = nullptr;
+        for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect r = l->geometry();
+            if (r.bottom() > g.top() + kSlack || g.top() - r.bottom() > 2 * kSlack + r.height() ||
+                r.right() < g.left() || r.left() > g.right() || captionText(l).isEmpty())
+                continue;
+            if (!caption || r.bottom() > caption->geometry().bottom())
+                caption = l;
+        }
+        if (caption)
+            grid->setAccessibleName(captionText(caption));
+    }
+}
+
 }  // namespace
 
 void nameFields(QWidget* screen)
@@ -199,6 +267,14 @@ void nameFields(QWidget* screen)
             w->setAccessibleName(name);
     }
     describePairs(layout);
+    nameGrids(screen);
+    for (auto* combo : screen->findChildren<QComboBox*>()) {
+        // Its entries, opened, are read under the list's name.
+        if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo);
+            list && combo->view()->accessibleName().isEmpty())
+            combo->view()->setAccessibleName(list->text(QAccessible::Name));
+        new PopupKeys(combo);
+    }
     // An editable list's own box is read apart from its list: it goes by the list's name.
     for (auto* combo : screen->findChildren<QComboBox*>()) {
         QLineEdit* box = combo->isEditable() ? combo->lineEdit() : nullptr;

@@ -1,10 +1,89 @@
 #include "platform/masked_edit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace platform {
+
+namespace {
+
+// A reader hears what was typed: an empty box is empty, not a row of
+// prompts, and a half-typed one keeps its literals ("1234-____" as
+// "1234-"). The keys still go to the box as they do without a reader.
+class AccessibleMasked : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleMasked(MaskedEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    MaskedEdit* box() const { return static_cast<MaskedEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString heard() const
+    {
+        if (box()->clipText().isEmpty())
+            return {};
+        QString shown = box()->text();
+        while (shown.endsWith(MaskedEdit::kPrompt))
+            shown.chop(1);
+        return shown;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return heard();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        return s;
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return qMin(box()->cursorPosition(), characterCount()); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        const QString all = heard();
+        if (end < 0 || end > all.size())
+            end = int(all.size());
+        start = qBound(0, start, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(heard().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
+QAccessibleInterface* maskedFactory(const QString&, QObject* object)
+{
+    if (auto* box = qobject_cast<MaskedEdit*>(object))
+        return new AccessibleMasked(box);
+    return nullptr;
+}
+
+}  // namespace
 
 MaskedEdit::MaskedEdit(QWidget* parent) : MaskedEdit(QString(), parent) {}
 
@@ -16,6 +95,11 @@ MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &MaskedEdit::retypeForeignText);
     setEditMask(mask);
+    static const bool readable = [] {
+        QAccessible::installFactory(maskedFactory);
+        return true;
+    }();
+    (void)readable;
 }
 
 void MaskedEdit::setEditMask(const QString& mask)

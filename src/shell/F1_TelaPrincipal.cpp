@@ -264,6 +264,7 @@ void F1_TelaPrincipal::buildLinks()
         l->setCursor(linkCursor_);
         connect(l, &LinkLabel::hovered, this, [this, l] { hoverAgencyLink(l); });
     }
+    linksTakeTab(true);
     connect(Label5, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label11_Click);
     connect(Label7, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label7_Click);
     connect(Label14, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label14_Click);
@@ -306,12 +307,23 @@ void F1_TelaPrincipal::desativamenu()
 {
     for (LinkLabel* l : menuLabels())
         l->setEnabled(false);
+    linksTakeTab(false);
 }
 
 void F1_TelaPrincipal::ativamenu()
 {
     for (LinkLabel* l : menuLabels())
         l->setEnabled(true);
+    linksTakeTab(true);
+}
+
+void F1_TelaPrincipal::linksTakeTab(bool take)
+{
+    // The links are reached by Tab with the menu's entries; a work panel
+    // open keeps Tab going round its own controls.
+    for (LinkLabel* l : {Label2, Label5, Label7, Label14})
+        if (l)
+            l->setFocusPolicy(take ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void F1_TelaPrincipal::hideWorkPanels()

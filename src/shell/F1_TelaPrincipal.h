@@ -62,6 +62,8 @@ public:
     void Label12_Click(std::optional<core::CompanyCode> current = std::nullopt) override;
     void ativamenu() override;
     void desativamenu() override;
+    // Whether Tab reaches the agency links: with the menu, not over a work panel.
+    void linksTakeTab(bool take);
     QString* licenceNoteFlag() override { return &AvisoSD; }
 
     // The home screen's own connection, or error 91 when it is not open.
@@ -138,11 +140,11 @@ private:
     LinkLabel* Label13;
     LinkLabel* lblImprt;
     LinkLabel* Label8;
-    LinkLabel* Label5;
+    LinkLabel* Label5 = nullptr;
     QLabel* Label6;
-    LinkLabel* Label7;
-    LinkLabel* Label14;
-    LinkLabel* Label2;
+    LinkLabel* Label7 = nullptr;
+    LinkLabel* Label14 = nullptr;
+    LinkLabel* Label2 = nullptr;
 };
 
 }  // namespace shell

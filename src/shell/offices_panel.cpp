@@ -66,6 +66,8 @@ OfficesPanel::OfficesPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
 
     fgr1 = new platform::Grid(this);
     fgr1->setObjectName(QStringLiteral("fgr1"));
+    // Its caption over it is written only as an office is chosen.
+    fgr1->setAccessibleName(QStringLiteral("Agências Ambientais"));
     fgr1->setCols(10);
     platform::form::place(fgr1, 105, 375, 7500, 3405);
     connect(fgr1, &platform::Grid::RowColChange, this, &OfficesPanel::header);

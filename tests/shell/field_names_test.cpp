@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTextBrowser>
 
@@ -106,10 +107,53 @@ QStringList misnamed(QWidget* screen)
     return faults;
 }
 
+// What the Linux bridge cannot publish: the chosen entry of a pick list
+// that is no text of its own, a grid without a name or named as another,
+// an option group without one.
+QStringList unheard(QWidget* screen)
+{
+    QStringList faults;
+    for (auto* combo : screen->findChildren<QComboBox*>()) {
+        if (!combo->isVisible())
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(combo);
+        QAccessibleTextInterface* text = i ? i->textInterface() : nullptr;
+        const QString chosen = combo->isEditable() ? combo->lineEdit()->text() : combo->currentText();
+        if (!text || text->text(0, text->characterCount()) != chosen)
+            faults << where(combo) + QStringLiteral(": its chosen entry \"%1\" is not its text").arg(chosen);
+    }
+    QHash<QString, QStringList> grids;
+    for (auto* grid : screen->findChildren<QTableView*>()) {
+        if (!grid->isVisible() || grid->window() != screen->window())
+            continue;
+        const QString name = accessible(grid, QAccessible::Name);
+        if (name.isEmpty())
+            faults << where(grid) + QStringLiteral(": a grid without a name");
+        else
+            grids[name] << grid->objectName();
+    }
+    for (auto it = grids.cbegin(); it != grids.cend(); ++it)
+        if (it->size() > 1)
+            faults << QStringLiteral("grids %1 all named \"%2\"").arg(it->join(QStringLiteral(", ")), it.key());
+    for (auto* frame : screen->findChildren<QGroupBox*>()) {
+        bool options = false;
+        for (QRadioButton* o : frame->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+            options = options || o->accessibleDescription().isEmpty();
+        // A "Sim"/"Não" pair carries its question itself.
+        if (!frame->isVisible() || !options)
+            continue;
+        if (accessible(frame, QAccessible::Name).isEmpty())
+            faults << where(frame) + QStringLiteral(": options in a frame without a name");
+    }
+    return faults;
+}
+
 void expectNamed(QWidget* screen, const QString& what)
 {
     ASSERT_TRUE(screen) << what.toStdString();
     for (const QString& fault : misnamed(screen))
+        ADD_FAILURE() << what.toStdString() << ": " << fault.toStdString();
+    for (const QString& fault : unheard(screen))
         ADD_FAILURE() << what.toStdString() << ": " << fault.toStdString();
 }
 

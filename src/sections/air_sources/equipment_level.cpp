@@ -54,6 +54,8 @@ void EquipmentLevel::build()
     txtnECP->setAlignment(Qt::AlignCenter);
     txtdECP = lockedBox(f, "txtdECP", 1230, 690, 2300, 30);
     txtsRecptECP = form::textBox(f, "txtsRecptECP", 3560, 690, 300, 315, rules::kRepetitionLength);
+    // The caption is a letter: a reader says what it stands for.
+    txtsRecptECP->setAccessibleName(QStringLiteral("R, Repetição"));
     txtsRecptECP->setAlignment(Qt::AlignCenter);
     txtqECP = form::textBox(f, "txtqECP", 3890, 690, 860, 315, rules::kEquipmentQuantityLength);
     txtqECP->setAlignment(Qt::AlignRight);

@@ -129,6 +129,8 @@ void frmChamnPolnt::buildControls()
     optnmontr = form::make<QRadioButton>(fraPolnt, "optnmontr", 8400, 780, 700, 255, QStringLiteral("Não"));
     Label25 = form::label(fraPolnt, "Label25", QStringLiteral("Freqüência"), 9720, 240, 1800, 255);
     cmbPerdc = form::make<QComboBox>(fraPolnt, "cmbPerdc", 9720, 540, 1800, 315);
+    // Its caption, not the question that stands over the options beside it.
+    cmbPerdc->setAccessibleName(QStringLiteral("Freqüência"));
     cmbPerdc->setEditable(false);
     Label25->hide();
     cmbPerdc->hide();

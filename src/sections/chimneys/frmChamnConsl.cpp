@@ -79,6 +79,8 @@ void frmChamnConsl::buildControls()
     // The record commands stand a little closer than the kit's, uncaptioned,
     // over the hidden options.
     Frame3 = form::frame(this, "Frame3", QString(), 100, 6600, 3375, 780);
+    // Untitled on screen; a reader names the group that picks what the commands act on.
+    Frame3->setAccessibleName(QStringLiteral("Manutenção"));
     cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
     cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1245, 300, 870, 345);
     cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2340, 300, 870, 345);

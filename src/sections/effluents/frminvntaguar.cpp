@@ -128,6 +128,8 @@ void frminvntaguar::buildControls()
     grdTratm->setCols(int(kTreatmentLayout.widths.size()));
 
     Framemantn = form::frame(this, "Framemantn", QString(), 100, 6600, 4575, 780);
+    // Untitled on screen; a reader names the group that picks what the commands act on.
+    Framemantn->setAccessibleName(QStringLiteral("Manutenção"));
     const char* names[4] = {"optOperacao(0)", "optOperacao(1)", "optOperacao(2)", "optOperacao(3)"};
     const QString captions[4] = {QStringLiteral("Despejos"), QStringLiteral("Parâmetros"), QStringLiteral("Tratam."),
                                  QStringLiteral("Processos")};

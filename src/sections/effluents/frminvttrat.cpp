@@ -83,6 +83,8 @@ void frminvttrat::buildControls()
     pnlTratm = form::make<QFrame>(this, "pnlTratm", 9780, 5460, 480, 660);
     form::label(pnlTratm, "", QStringLiteral("R"), 0, 0, 480, 255);
     TXTSREPTCTRATM = form::textBox(pnlTratm, "TXTSREPTCTRATM", 0, 300, 480, 315, 1);
+    // The caption is a letter: a reader says what it stands for.
+    TXTSREPTCTRATM->setAccessibleName(QStringLiteral("R, Repetição"));
     TXTSREPTCTRATM->setAlignment(Qt::AlignCenter);
 
     fraOperacao = form::frame(this, "fraOperacao", QString(), 8190, 6480, 3405, 780);

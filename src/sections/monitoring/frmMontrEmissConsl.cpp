@@ -99,6 +99,8 @@ void frmMontrEmissConsl::buildControls()
     parameters_ = new core::ListKit(*this, fgrEmissParmt, core::grid_keys::gLinhaGradeEmissParmt);
 
     Frame3 = form::frame(this, "Frame3", QString(), 120, 6015, 4800, 1020);
+    // Untitled on screen; a reader names the group that picks what the commands act on.
+    Frame3->setAccessibleName(QStringLiteral("Manutenção"));
     const QString captions[3] = {QStringLiteral("Despejo"), QStringLiteral("Chaminé"), QStringLiteral("Parâmetro")};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = QStringLiteral("optOperacao(%1)").arg(i).toLatin1();

@@ -89,6 +89,7 @@ void frmProcs::buildControls()
     lblMsgGeral = form::label(fraProces1, "lblMsgGeral", kDicaRapida, 1400, 150, 5500, 225);
 
     fraPesquisa = form::frame(this, "fraPesquisa", QString(), 7260, 3225, 4335, 735);
+    fraPesquisa->setAccessibleName(QStringLiteral("Tipo de pesquisa"));
     const char* captions[] = {"Pesquisa Rápida", "Por Palavra-Chave"};
     for (int i = 0; i < 2; ++i) {
         const QByteArray name = QStringLiteral("OptPesquisa(%1)").arg(i).toLatin1();

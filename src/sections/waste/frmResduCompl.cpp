@@ -86,6 +86,8 @@ void frmResduCompl::buildControls()
     txtkresduorign = form::make<QPlainTextEdit>(pnlcompl, "txtkresduorign", 120, 510, 9960, 1200);
     form::label(pnlcompl, "", QStringLiteral("I/O"), 10200, 240, 1100, 255);
     cbocio = form::make<QComboBox>(pnlcompl, "cbocio", 10200, 510, 1140, 315);
+    // A reader hears the box as part of the origin it stands beside.
+    cbocio->setAccessibleName(QStringLiteral("I/O, Descrição / Origem do Resíduo"));
     cbocio->setEditable(true);
     cbocio->addItems({QStringLiteral("I"), QStringLiteral("O"), QStringLiteral("I/O")});
     cbocio->setCurrentIndex(-1);

@@ -142,6 +142,8 @@ void frmResduConsl::buildControls()
         grids_[i]->setCols(int(kLayouts[i].widths.size()));
 
     fraOpcao = form::frame(this, "fraOpcao", QString(), 37, 6600, 8900, 1020);
+    // Untitled on screen; a reader names the group that picks what the commands act on.
+    fraOpcao->setAccessibleName(QStringLiteral("Manutenção"));
     const char* names[5] = {"optOperacao(0)", "optOperacao(1)", "optOperacao(2)", "optOperacao(3)", "optOperacao(4)"};
     const QString captions[5] = {QStringLiteral("Resíduos"), QStringLiteral("Armazenado"),
                                  QStringLiteral("Armazenado Fora"), QStringLiteral("Disposto"),

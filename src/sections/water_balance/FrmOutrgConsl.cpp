@@ -78,6 +78,8 @@ void FrmOutrgConsl::buildControls()
                           QStringLiteral("UTM-N (m)"), QStringLiteral("UTM-E (m)"), QStringLiteral("Altitude (m)")});
 
     Framemantn = form::frame(this, "Framemantn", QString(), 120, 6600, 4500, 1020);
+    // Untitled on screen; a reader names the group that picks what the commands act on.
+    Framemantn->setAccessibleName(QStringLiteral("Manutenção"));
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = QStringLiteral("optOperacao(%1)").arg(i).toLatin1();
         optOperacao << form::make<QRadioButton>(Framemantn, name.constData(), 150 + i * 1100, 180, 900, 255,
