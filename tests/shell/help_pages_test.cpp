@@ -460,7 +460,7 @@ TEST_F(HelpPages, EveryCaptionOfAScreenIsExplainedOnItsTopicsPage)
         bool found = false;
         for (const QString& page : pages)
             found = found || (!page.isEmpty() && pageText(page).contains(s.caption.text));
-        const QString key = s.form + u'|' + s.caption.text;
+        const QString key = s.form + u'|' + pages.join(u' ') + u'|' + s.caption.text;
         if (found || reported.contains(key))
             continue;
         reported.insert(key);
