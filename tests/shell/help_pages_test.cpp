@@ -68,25 +68,6 @@ const QStringList kTopics = {
     "35_entrega_do_plavendo.htm",
 };
 
-// Captions the pages need not hold, by screen and control: what the program
-// writes there is a value, not a caption.
-struct LeftOut {
-    const char* form;
-    const char* control;
-    const char* reason;
-};
-const QList<LeftOut> kLeftOut = {
-};
-
-bool leftOut(const QString& form, const QString& control)
-{
-    for (const LeftOut& l : kLeftOut)
-        if ((form == QLatin1String(l.form) || QLatin1String(l.form) == QLatin1String("*")) &&
-            control == QLatin1String(l.control))
-            return true;
-    return false;
-}
-
 QString shown(QString text)
 {
     text.replace(QLatin1String("&&"), QString(QChar(0x1)));
@@ -113,7 +94,7 @@ QList<Caption> captionsOf(QWidget* screen)
     QList<Caption> found;
     auto add = [&](QWidget* w, const QString& text, const QString& suffix = {}) {
         const QString t = shown(text);
-        if (!t.isEmpty() && !leftOut(screen->objectName(), w->objectName()))
+        if (!t.isEmpty())
             found.append({w->objectName() + suffix, t, w->isVisibleTo(screen)});
     };
     for (QWidget* w : screen->findChildren<QWidget*>()) {
