@@ -12,6 +12,8 @@ packages=(
   python3
   # The Debian package's dependencies (dpkg-shlibdeps) and its files' checks.
   dpkg-dev desktop-file-utils appstream
+  # pdftotext: a test reads back the text of a page the manual printed.
+  poppler-utils
 )
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.

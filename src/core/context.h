@@ -65,6 +65,9 @@ struct Context {
     qint16 gNovoCodigo = 0;
     qint16 gDadosConsistentes = 0;
     Untyped gLocalDestnFora;
+    // The manual's topic the last screen to set one chose: F1 on a screen
+    // that sets none (an edit screen opened by its list) opens it.
+    QString helpTopicInForce;
 
     // The save and error protocol.
     Untyped gErro;

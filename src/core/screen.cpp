@@ -154,10 +154,21 @@ void Screen::closeEvent(QCloseEvent* event)
 void Screen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showHelp(ctx, helpTopic_);
+        showHelp(ctx, helpTopicInForce());
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Screen::setHelpTopic(const QString& topic)
+{
+    helpTopic_ = topic;
+    ctx.helpTopicInForce = topic;
+}
+
+QString Screen::helpTopicInForce() const
+{
+    return helpTopic_.isEmpty() ? ctx.helpTopicInForce : helpTopic_;
 }
 
 void Screen::onClick(QAbstractButton* button, std::function<void()> handler)
@@ -227,7 +238,7 @@ QWidget* requiredControl(const QWidget* screen, const QString& name, const QMeta
 
 void showHelp(Context& ctx, const QString& topic)
 {
-    if (platform::Help::show(topic))
+    if (platform::Help::show(topic, ctx.printChooser))
         return;
     ctx.dialogs->msgBox(QStringLiteral("O Manual de Preenchimento não está instalado na pasta do programa."),
                         platform::Buttons::Ok, platform::Icon::Information, platform::kProgramTitle);

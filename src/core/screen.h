@@ -34,6 +34,8 @@ public:
 
     const QString& formName() const { return formName_; }
     const QString& helpTopic() const { return helpTopic_; }
+    // The topic F1 opens: the screen's own, else the one in force.
+    QString helpTopicInForce() const;
 
     // Form_Activate: called by the frame when the screen is shown and when
     // another screen of the program hands control back to it. A screen in
@@ -81,7 +83,7 @@ protected:
     // Tab and Shift+Tab go round the screen's own controls: in the frame the
     // window around it never takes the focus in between.
     bool focusNextPrevChild(bool next) override;
-    void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
+    void setHelpTopic(const QString& topic);
 
     // Runs a handler of the screen on a click of the button (or its
     // shortcut), through the error handler every procedure has. A field

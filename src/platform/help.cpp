@@ -1,28 +1,22 @@
 #include "platform/help.h"
 
-#include "platform/folders.h"
-#include "platform/shell.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "platform/help_pages.h"
+#include "platform/help_window.h"
 
 namespace platform::Help {
 
-QString folder()
+bool show(const QString& topic, PrintChooser* printChooser)
 {
-    return programFolder() + QStringLiteral("/Manual");
-}
-
-bool show(const QString& topic)
-{
-    const QString name = topic.isEmpty() ? QStringLiteral("index.htm") : topic;
-    // A topic is a page name, never a path out of the help folder.
+    const QString name = topic.isEmpty() ? QString::fromUtf16(help::kContents) : topic;
+    // A topic is a page name, never a path out of the manual.
     if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
         return false;
-    const QString path = QDir(folder()).filePath(name);
-    if (!QFileInfo(path).isFile())
+    if (!help::pages().has(name))
         return false;
-    return Shell::openUrl(QUrl::fromLocalFile(path));
+    HelpWindow* window = HelpWindow::instance(/*make=*/true);
+    window->setPrintChooser(printChooser);
+    window->open(name);
+    return true;
 }
 
 }  // namespace platform::Help

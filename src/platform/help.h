@@ -4,14 +4,16 @@
 
 namespace platform {
 
-// The manual: one page per topic in the help folder (the program folder's
-// "Manual"). The manual itself is not shipped with the program.
+class PrintChooser;
+
+// The manual: one page per topic, built into the program, shown in the
+// program's own help window.
 namespace Help {
 
-QString folder();
-// Opens the topic's page, or the manual's first page for an empty topic.
-// Returns false when the help folder does not hold it.
-bool show(const QString& topic);
+// Opens the help window at the topic's page, or at the contents for an
+// empty topic; the window prints through the chooser. Returns false when the
+// manual has no such page.
+bool show(const QString& topic, PrintChooser* printChooser = nullptr);
 
 }  // namespace Help
 }  // namespace platform

@@ -646,8 +646,6 @@ TEST_F(Home, EntriesWhoseScreensAreNotThereSaySo)
     clickLabel("lblImprt");
     EXPECT_TRUE(menuEnabled());
     EXPECT_TRUE(home->isEnabled());
-    store.dialogs.expect("O Manual de Preenchimento não está instalado na pasta do programa.", Answer::Ok);
-    clickLabel("Label16");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// F1 and the frame's help entry reach the manual, or say it is missing,
-// wherever the focus is.
+// F1 and the frame's help entry open the manual at the active screen's
+// topic, wherever the focus is.
 #include "declaration/frmPesqs.h"
+#include "platform/help_window.h"
 #include "program_fixture.h"
 #include "shell/offices_panel.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,21 +13,44 @@
 
 namespace {
 
-const char* const kNoManual = "O Manual de Preenchimento não está instalado na pasta do programa.";
-const char* const kRoad[] = {"frmQDX", "frmObjtv", "frmQuest", "frmQDXCadast", "frmEntrg"};
+const struct {
+    const char* form;
+    const char* topic;
+} kRoad[] = {{"frmQDX", "01_situacao_do_preenchimento_do_qdx.HTM"},
+             {"frmObjtv", "00_solicitacao.HTM"},
+             {"frmQuest", "00_questionario.HTM"},
+             {"frmQDXCadast", "03_informacoes_cadastrais.htm"},
+             {"frmEntrg", "35_entrega_do_plavendo.htm"}};
 
 class HelpKey : public ProgramTest {
 protected:
     HelpKey() { shell::MDIForm1::load(store.ctx); }
+    ~HelpKey() override { closeManual(); }
 
-    // Presses F1 on the control and checks that the missing manual is reported once.
-    void pressF1On(QWidget* w, const std::string& where)
+    static void closeManual()
+    {
+        if (platform::HelpWindow* w = platform::HelpWindow::instance())
+            w->close();
+        testing_support::settle();
+    }
+
+    // The manual is open at the page, and is closed again.
+    static void expectOpenAt(const QString& page)
+    {
+        platform::HelpWindow* w = platform::HelpWindow::instance();
+        ASSERT_TRUE(w) << "no manual for " << page.toStdString();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->webPagina->file().toStdString(), page.toStdString());
+        closeManual();
+    }
+
+    // Presses F1 on the control and checks that the manual opened at the page.
+    void pressF1On(QWidget* w, const std::string& where, const QString& page)
     {
         SCOPED_TRACE(where + " " + w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
-        store.dialogs.expect(kNoManual, platform::Answer::Ok, platform::Buttons::Ok, platform::Icon::Information,
-                             "QDX");
         QTest::keyClick(w, Qt::Key_F1);
         store.dialogs.verifyDone();
+        expectOpenAt(page);
     }
 
     void chooseHelpEntry()
@@ -40,73 +62,65 @@ protected:
     }
 };
 
-TEST_F(HelpKey, F1OnEveryControlOfTheDeclarationScreensSaysTheManualIsMissing)
+TEST_F(HelpKey, F1OnEveryControlOfTheDeclarationScreensOpensTheScreensTopic)
 {
-    for (const char* form : kRoad) {
-        core::Screen* screen = showInFrame(form);
-        ASSERT_TRUE(screen) << form;
-        ASSERT_EQ(screen->formName(), form);
+    for (const auto& r : kRoad) {
+        core::Screen* screen = showInFrame(r.form);
+        ASSERT_TRUE(screen) << r.form;
+        ASSERT_EQ(screen->formName(), r.form);
         testing_support::showActive(shell::MDIForm1::instance());
-        pressF1On(screen, form);
+        const QString topic = QString::fromUtf8(r.topic);
+        pressF1On(screen, r.form, topic);
         for (QWidget* w : focusable(screen)) {
+            testing_support::showActive(shell::MDIForm1::instance());
             w->setFocus();
             if (testing_support::focused() == w)
-                pressF1On(w, form);
+                pressF1On(w, r.form, topic);
         }
     }
 }
 
-TEST_F(HelpKey, TheFramesHelpEntrySaysTheManualIsMissingWithOrWithoutAScreen)
+TEST_F(HelpKey, TheFramesHelpEntryOpensTheActiveScreensTopicOrTheContents)
 {
     shell::MDIForm1* frame = shell::MDIForm1::instance();
     testing_support::showActive(frame);
-    for (const char* form : kRoad) {
-        SCOPED_TRACE(form);
-        ASSERT_TRUE(showInFrame(form));
-        store.dialogs.expect(kNoManual);
+    for (const auto& r : kRoad) {
+        SCOPED_TRACE(r.form);
+        ASSERT_TRUE(showInFrame(r.form));
         chooseHelpEntry();
-        store.dialogs.verifyDone();
+        expectOpenAt(QString::fromUtf8(r.topic));
+        testing_support::showActive(frame);
     }
     // The last screen closed with its window's close box: the frame stays empty.
     frame->findChild<QMdiArea*>("mdiArea")->closeAllSubWindows();
     ASSERT_TRUE(children().isEmpty());
-    store.dialogs.expect(kNoManual);
     chooseHelpEntry();
-    store.dialogs.verifyDone();
-    pressF1On(frame, "empty frame");
+    expectOpenAt("index.htm");
+    testing_support::showActive(frame);
+    pressF1On(frame, "empty frame", "index.htm");
+    // Nothing is opened outside the program.
+    EXPECT_TRUE(pagesOpened.isEmpty());
 }
 
-TEST_F(HelpKey, WithTheManualInstalledTheEntryOpensTheActiveScreensTopic)
-{
-    ASSERT_TRUE(QDir(store.folder()).mkpath("Manual"));
-    for (const char* page : {"00_solicitacao.HTM", "01_situacao_do_preenchimento_do_qdx.HTM"}) {
-        QFile f(store.folder() + "/Manual/" + page);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    testing_support::showActive(shell::MDIForm1::instance());
-    ASSERT_TRUE(showInFrame("frmObjtv"));
-    chooseHelpEntry();
-    ASSERT_TRUE(showInFrame("frmQDX"));
-    QTest::keyClick(testing_support::focused(), Qt::Key_F1);
-    ASSERT_EQ(pagesOpened.size(), 2);
-    EXPECT_TRUE(pagesOpened[0].endsWith("/Manual/00_solicitacao.HTM")) << pagesOpened[0].toStdString();
-    EXPECT_TRUE(pagesOpened[1].endsWith("/Manual/01_situacao_do_preenchimento_do_qdx.HTM"))
-        << pagesOpened[1].toStdString();
-}
-
-TEST_F(HelpKey, F1OnTheHomeScreenAndItsPanelsSaysTheManualIsMissing)
+TEST_F(HelpKey, F1OnTheHomeScreenAndItsPanelsOpensTheContents)
 {
     shell::F1_TelaPrincipal* home = shell::F1_TelaPrincipal::existing();
     ASSERT_TRUE(home);
     testing_support::showActive(home);
-    pressF1On(home, "home");
+    pressF1On(home, "home", "index.htm");
+    // The menu's "Manual de Preenchimento" opens the contents too.
+    testing_support::showActive(home);
+    testing_support::click(testing_support::find<QWidget>(home, "Label16"));
+    expectOpenAt("index.htm");
     for (const char* entry : {"Label11", "lblOrintGerais", "Label13"}) {
+        testing_support::showActive(home);
         testing_support::click(testing_support::find<QWidget>(home, entry));
         testing_support::settle();
         for (QWidget* w : focusable(home)) {
+            testing_support::showActive(home);
             w->setFocus();
             if (testing_support::focused() == w)
-                pressF1On(w, entry);
+                pressF1On(w, entry, "index.htm");
         }
         for (QPushButton* b : home->findChildren<QPushButton*>())
             if (b->isVisible() && b->text() == "Tela inicial") {
@@ -116,16 +130,32 @@ TEST_F(HelpKey, F1OnTheHomeScreenAndItsPanelsSaysTheManualIsMissing)
     }
 }
 
-TEST_F(HelpKey, F1OnTheMunicipalityPickerSaysTheManualIsMissing)
+// The picker blocks the other windows: the manual opened over it is usable,
+// at the registration's topic that stays in force.
+TEST_F(HelpKey, F1OnTheMunicipalityPickerOpensTheRegistrationsTopicOverIt)
 {
+    ASSERT_TRUE(showInFrame("frmQDXCadast"));
     store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP");
     QLineEdit name, code;
     declaration::frmPesqs picker(store.ctx, &name, &code);
+    picker.setWindowModality(Qt::ApplicationModal);
     testing_support::showActive(&picker);
     for (QWidget* w : focusable(&picker)) {
+        testing_support::showActive(&picker);
         w->setFocus();
-        if (testing_support::focused() == w)
-            pressF1On(w, "frmPesqs");
+        if (testing_support::focused() != w)
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        QTest::keyClick(w, Qt::Key_F1);
+        platform::HelpWindow* manual = platform::HelpWindow::instance();
+        ASSERT_TRUE(manual);
+        EXPECT_EQ(manual->webPagina->file().toStdString(), "03_informacoes_cadastrais.htm");
+        EXPECT_EQ(QApplication::activeModalWidget(), manual);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(manual));
+        QTest::keyClick(testing_support::focused(), Qt::Key_Escape);
+        testing_support::settle();
+        EXPECT_FALSE(platform::HelpWindow::instance());
+        EXPECT_EQ(QApplication::activeModalWidget(), &picker);
     }
 }
 
