@@ -35,8 +35,12 @@ public:
     void selectOnEntry() { selectsOnEntry_ = true; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // A box being destroyed with the focus hears it go as a plain widget:
+        // it is no line edit any more.
+        if (!qobject_cast<QLineEdit*>(watched))
+            return false;
         switch (e->type()) {
         case QEvent::FocusIn: {
             resume();
