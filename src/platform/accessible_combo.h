@@ -7,6 +7,8 @@ namespace platform {
 // Qt's own interface on Linux reads the chosen entry as the name, so that a
 // reader says "2 - Pintura" and never what the list is for. Installed once,
 // as the program starts: a list read before keeps Qt's own interface.
+// The same factory makes the program's own plain windows (the home screen,
+// a screen opened on its own) windows to a reader, not fillers.
 void installComboNames();
 
 }  // namespace platform

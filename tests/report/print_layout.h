@@ -29,9 +29,10 @@ namespace print_layout {
 constexpr double kGap = 2.0;
 constexpr double kSlack = 0.5;
 
-class Check {
-public:
-    explicit Check(const QString& html, const QString& path = QString()) : printer_(QPrinter::HighResolution)
+// A page laid out on an A4 printer with the report's margins, as it prints.
+class LaidOut {
+protected:
+    LaidOut(const QString& html, const QString& path) : printer_(QPrinter::HighResolution)
     {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setPageSize(QPageSize(QPageSize::A4));
@@ -41,6 +42,17 @@ public:
         const QRectF body = report::page_print::body(printer_, setup, QMarginsF());
         report::page_print::layOut(doc_, printer_, path, html, body.size());
         px_ = printer_.logicalDpiY() / 96.0;
+    }
+
+    QPrinter printer_;
+    QTextDocument doc_;
+    double px_ = 1;
+};
+
+class Check : private LaidOut {
+public:
+    explicit Check(const QString& html, const QString& path = QString()) : LaidOut(html, path)
+    {
         walk(doc_.rootFrame());
         checkLines();
     }
@@ -180,10 +192,7 @@ private:
         }
     }
 
-    QPrinter printer_;
-    QTextDocument doc_;
     QList<const QTextTable*> ruled_;
-    double px_ = 1;
     QStringList faults_;
 };
 
@@ -210,19 +219,9 @@ inline QStringList faces(QTextDocument& doc)
 }
 
 // A page laid out as Check lays it out, for a test to measure.
-class Page {
+class Page : private LaidOut {
 public:
-    explicit Page(const QString& html, const QString& path = QString()) : printer_(QPrinter::HighResolution)
-    {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setPageSize(QPageSize(QPageSize::A4));
-        printer_.setFullPage(true);
-        printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-        const report::page_print::Setup setup{QString(), QString(), report::page_setup::kReportMargins};
-        const QRectF body = report::page_print::body(printer_, setup, QMarginsF());
-        report::page_print::layOut(doc_, printer_, path, html, body.size());
-        px_ = printer_.logicalDpiY() / 96.0;
-    }
+    explicit Page(const QString& html, const QString& path = QString()) : LaidOut(html, path) {}
 
     QTextDocument& doc() { return doc_; }
     // The page's top, as it prints, in the page's own pixels (one to a
@@ -277,11 +276,6 @@ public:
                 return block;
         return {};
     }
-
-private:
-    QPrinter printer_;
-    QTextDocument doc_;
-    double px_ = 1;
 };
 
 }  // namespace print_layout
