@@ -17,61 +17,61 @@ template <class D>
 class DraftBinder : public FieldBinder {
 public:
     template <class T>
-    DraftBinder& text(QLineEdit* box, const QString& column, T D::*member, Shown shown = {})
+    DraftBinder& text(QLineEdit* box, ColumnName column, T D::*member, Shown shown = {})
     {
         FieldBinder::text(box, column, std::move(shown));
         return into(column, member);
     }
     template <class T>
-    DraftBinder& digits(platform::MaskedEdit* box, const QString& column, T D::*member, Shown shown = {})
+    DraftBinder& digits(platform::MaskedEdit* box, ColumnName column, T D::*member, Shown shown = {})
     {
         FieldBinder::digits(box, column, std::move(shown));
         return into(column, member);
     }
     template <class T>
-    DraftBinder& yesNo(QAbstractButton* yes, const QString& column, T D::*member, QAbstractButton* no = nullptr)
+    DraftBinder& yesNo(QAbstractButton* yes, ColumnName column, T D::*member, QAbstractButton* no = nullptr)
     {
         FieldBinder::yesNo(yes, column, no);
         return into(column, member);
     }
     template <class T>
-    DraftBinder& plainText(QPlainTextEdit* box, const QString& column, T D::*member, Shown shown = {})
+    DraftBinder& plainText(QPlainTextEdit* box, ColumnName column, T D::*member, Shown shown = {})
     {
         FieldBinder::plainText(box, column, std::move(shown));
         return into(column, member);
     }
     template <class T>
-    DraftBinder& editText(QComboBox* list, const QString& column, T D::*member)
+    DraftBinder& editText(QComboBox* list, ColumnName column, T D::*member)
     {
         FieldBinder::editText(list, column);
         return into(column, member);
     }
     template <class T>
-    DraftBinder& number(QLineEdit* box, const QString& column, T D::*member)
+    DraftBinder& number(QLineEdit* box, ColumnName column, T D::*member)
     {
         FieldBinder::number(box, column);
         return into(column, member);
     }
     template <class T>
-    DraftBinder& choice(QComboBox* box, const QString& column, const QStringList& codes, T D::*member)
+    DraftBinder& choice(QComboBox* box, ColumnName column, const QStringList& codes, T D::*member)
     {
         FieldBinder::choice(box, column, codes);
         return into(column, member);
     }
     template <class T>
-    DraftBinder& listed(QComboBox* box, const QString& column, T D::*member)
+    DraftBinder& listed(QComboBox* box, ColumnName column, T D::*member)
     {
         FieldBinder::listed(box, column);
         return into(column, member);
     }
     template <class T>
-    DraftBinder& wholeText(QLineEdit* box, const QString& column, T D::*member, Shown shown = {})
+    DraftBinder& wholeText(QLineEdit* box, ColumnName column, T D::*member, Shown shown = {})
     {
         FieldBinder::wholeText(box, column, std::move(shown));
         return into(column, member);
     }
     template <class T>
-    DraftBinder& options(const QList<QAbstractButton*>& options, const QString& column, const QStringList& codes,
+    DraftBinder& options(const QList<QAbstractButton*>& options, ColumnName column, const QStringList& codes,
                          T D::*member)
     {
         FieldBinder::options(options, column, codes);
@@ -81,7 +81,7 @@ public:
     // A pick list whose draft its member takes through read: a stored code
     // as the position the screen's rules speak of.
     template <class T, class Read>
-    DraftBinder& listed(QComboBox* box, const QString& column, T D::*member, Read read)
+    DraftBinder& listed(QComboBox* box, ColumnName column, T D::*member, Read read)
     {
         FieldBinder::listed(box, column);
         fills_.push_back([column, member, read](const QVariantMap& v, D& d) { d.*member = read(v.value(column)); });
@@ -90,27 +90,27 @@ public:
 
     // A field the struct does not take (a name shown beside its code, a
     // machine's data): bound as FieldBinder binds it, in the same chain.
-    DraftBinder& text(QLineEdit* box, const QString& column, Shown shown = {})
+    DraftBinder& text(QLineEdit* box, ColumnName column, Shown shown = {})
     {
         FieldBinder::text(box, column, std::move(shown));
         return *this;
     }
-    DraftBinder& number(QLineEdit* box, const QString& column)
+    DraftBinder& number(QLineEdit* box, ColumnName column)
     {
         FieldBinder::number(box, column);
         return *this;
     }
-    DraftBinder& listed(QComboBox* box, const QString& column)
+    DraftBinder& listed(QComboBox* box, ColumnName column)
     {
         FieldBinder::listed(box, column);
         return *this;
     }
-    DraftBinder& yesNo(QAbstractButton* yes, const QString& column, QAbstractButton* no = nullptr)
+    DraftBinder& yesNo(QAbstractButton* yes, ColumnName column, QAbstractButton* no = nullptr)
     {
         FieldBinder::yesNo(yes, column, no);
         return *this;
     }
-    DraftBinder& digits(platform::MaskedEdit* box, const QString& column, Shown shown = {})
+    DraftBinder& digits(platform::MaskedEdit* box, ColumnName column, Shown shown = {})
     {
         FieldBinder::digits(box, column, std::move(shown));
         return *this;

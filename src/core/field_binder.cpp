@@ -57,17 +57,17 @@ void FieldBinder::compareOnly(const QStringList& columns, const QList<const QWid
     snapshot_.setFields(compared + unbound);
 }
 
-FieldBinder& FieldBinder::text(QLineEdit* box, const QString& column, Shown shown)
+FieldBinder& FieldBinder::text(QLineEdit* box, ColumnName column, Shown shown)
 {
     return bind({Kind::Text, box, column, std::move(shown)});
 }
 
-FieldBinder& FieldBinder::digits(platform::MaskedEdit* box, const QString& column, Shown shown)
+FieldBinder& FieldBinder::digits(platform::MaskedEdit* box, ColumnName column, Shown shown)
 {
     return bind({Kind::Digits, box, column, std::move(shown)});
 }
 
-FieldBinder& FieldBinder::yesNo(QAbstractButton* yes, const QString& column, QAbstractButton* no)
+FieldBinder& FieldBinder::yesNo(QAbstractButton* yes, ColumnName column, QAbstractButton* no)
 {
     return bind({Kind::YesNo, yes, column, {}, no});
 }
@@ -209,24 +209,24 @@ QVariantMap FieldBinder::draft() const
     return values;
 }
 
-FieldBinder& FieldBinder::plainText(QPlainTextEdit* box, const QString& column, Shown shown)
+FieldBinder& FieldBinder::plainText(QPlainTextEdit* box, ColumnName column, Shown shown)
 {
     return bind({Kind::PlainText, box, column, std::move(shown)});
 }
 
-FieldBinder& FieldBinder::editText(QComboBox* list, const QString& column)
+FieldBinder& FieldBinder::editText(QComboBox* list, ColumnName column)
 {
     return bind({Kind::EditText, list, column, {}});
 }
 
-FieldBinder& FieldBinder::number(QLineEdit* box, const QString& column)
+FieldBinder& FieldBinder::number(QLineEdit* box, ColumnName column)
 {
     return bind({Kind::Number, box, column, [](const QVariant& v) {
                      return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
                  }});
 }
 
-FieldBinder& FieldBinder::choice(QComboBox* box, const QString& column, const QStringList& codes)
+FieldBinder& FieldBinder::choice(QComboBox* box, ColumnName column, const QStringList& codes)
 {
     Field f{Kind::Choice, box, column, {}};
     f.codes = codes;
@@ -250,7 +250,7 @@ bool FieldBinder::changed(const QString& column) const
     return now != then;
 }
 
-FieldBinder& FieldBinder::listed(QComboBox* box, const QString& column)
+FieldBinder& FieldBinder::listed(QComboBox* box, ColumnName column)
 {
     return bind({Kind::Listed, box, column, {}});
 }
@@ -260,12 +260,12 @@ void FieldBinder::loadColumns(const QVariantMap& values)
     load([&values](const QString& column) { return values.value(column); }, values.keys());
 }
 
-FieldBinder& FieldBinder::wholeText(QLineEdit* box, const QString& column, Shown shown)
+FieldBinder& FieldBinder::wholeText(QLineEdit* box, ColumnName column, Shown shown)
 {
     return bind({Kind::WholeText, box, column, std::move(shown)});
 }
 
-FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, const QString& column,
+FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, ColumnName column,
                                   const QStringList& codes)
 {
     Field f{Kind::Options, options.value(0), column, {}};

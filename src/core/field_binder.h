@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/change_snapshot.h"
+#include "core/table_def.h"
 
 #include <QList>
 #include <QString>
@@ -32,12 +33,12 @@ public:
     using Shown = std::function<QString(const QVariant&)>;
 
     // A text box; its draft is its text.
-    FieldBinder& text(QLineEdit* box, const QString& column, Shown shown = {});
+    FieldBinder& text(QLineEdit* box, ColumnName column, Shown shown = {});
     // A masked box: the stored digits are typed into the mask; its draft is its digits.
-    FieldBinder& digits(platform::MaskedEdit* box, const QString& column, Shown shown = {});
+    FieldBinder& digits(platform::MaskedEdit* box, ColumnName column, Shown shown = {});
     // A yes/no answer: a check box, or a pair of options ("Sim", "Não");
     // its draft is true, false, or null when neither is chosen.
-    FieldBinder& yesNo(QAbstractButton* yes, const QString& column, QAbstractButton* no = nullptr);
+    FieldBinder& yesNo(QAbstractButton* yes, ColumnName column, QAbstractButton* no = nullptr);
 
     // Fills every field from the stored values, a column at a time.
     void load(const std::function<QVariant(const QString& column)>& value);
@@ -62,15 +63,15 @@ public:
 
     // Multi-line texts, decimal numbers, pick lists by code and the change of one field.
     // A multi-line box; its draft is its text.
-    FieldBinder& plainText(QPlainTextEdit* box, const QString& column, Shown shown = {});
+    FieldBinder& plainText(QPlainTextEdit* box, ColumnName column, Shown shown = {});
     // The typed text of an editable list; a Null value leaves it empty.
-    FieldBinder& editText(QComboBox* list, const QString& column);
+    FieldBinder& editText(QComboBox* list, ColumnName column);
     // A decimal number: the stored number is shown with the regional decimal
     // separator, empty for Null; its draft is its text as typed.
-    FieldBinder& number(QLineEdit* box, const QString& column);
+    FieldBinder& number(QLineEdit* box, ColumnName column);
     // A pick list whose entries stand, in their order, for the stored codes;
     // an unknown or empty code chooses no entry, and the draft of no entry is "".
-    FieldBinder& choice(QComboBox* box, const QString& column, const QStringList& codes);
+    FieldBinder& choice(QComboBox* box, ColumnName column, const QStringList& codes);
     // Takes the change snapshot and keeps each field's draft, for a screen
     // whose commands follow the field just left, or that compares one field
     // with what it held on activation.
@@ -84,7 +85,7 @@ public:
     // Pick lists filled from the store as the screen runs.
     // A pick list whose entries carry their stored codes as item data: a Null
     // or unknown code chooses no entry, and the draft of no entry is Null.
-    FieldBinder& listed(QComboBox* box, const QString& column);
+    FieldBinder& listed(QComboBox* box, ColumnName column);
 
     // A screen whose fields come from more than one row.
     // Fills only the fields whose columns the values hold (a Null empties
@@ -94,12 +95,12 @@ public:
     // A stored text longer than its box allows.
     // A text box that shows a longer stored text whole, its maximum length
     // grown to it, so that saving again does not cut it; its draft is its text.
-    FieldBinder& wholeText(QLineEdit* box, const QString& column, Shown shown = {});
+    FieldBinder& wholeText(QLineEdit* box, ColumnName column, Shown shown = {});
 
     // A set of options and a load in steps.
     // Options standing, in their order, for the stored codes: a known code
     // selects its option, an unknown or empty one none; the draft of none is "".
-    FieldBinder& options(const QList<QAbstractButton*>& options, const QString& column, const QStringList& codes);
+    FieldBinder& options(const QList<QAbstractButton*>& options, ColumnName column, const QStringList& codes);
     // Fills only the fields of the listed columns, in the order they were
     // bound: for a screen whose rules run between the steps of its load.
     void load(const std::function<QVariant(const QString& column)>& value, const QStringList& columns);

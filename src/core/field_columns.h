@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/row_columns.h"
+#include "platform/number_text.h"
 
 #include <QVariantMap>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace core {
 
@@ -32,11 +35,57 @@ inline QVariant asYesNo(const QVariant& draft)
 // added to the screen needs no member of a row struct and no conversion
 // of its own: the store's table says the column and how its draft is
 // stored. Read back, a row's value goes under its column as it stands.
-inline RowColumns<FieldValues>::Column fromField(const char* name, ToStored stored = asText)
+inline RowColumns<FieldValues>::Column fromField(ColumnName name, ToStored stored = asText)
 {
-    const QString column = QString::fromLatin1(name);
+    const QString column = name.name();
     return {column, [column, stored](const FieldValues& fields) { return stored(fields.value(column)); },
             [column](FieldValues& row, const QVariant& v) { row.insert(column, v); }};
+}
+
+// A number as typed, with the regional decimal separator; none for an
+// empty box or one that reads as no number.
+inline QVariant asNumber(const QVariant& draft)
+{
+    const std::optional<double> n = platform::parseRegional(draft.toString().trimmed());
+    return n ? QVariant(*n) : QVariant();
+}
+
+// How a store writes its fields' drafts: one conversion for each kind of
+// column, and the columns that have their own.
+struct FieldStoring {
+    ToStored text = asText;
+    ToStored number = asNumber;
+    ToStored yesNo = asYesNo;
+    std::vector<std::pair<ColumnName, ToStored>> own = {};
+};
+
+// The table's columns after the one given, in its order, each stored from
+// the field bound to it: a column declared at the end of the table reaches
+// the store with no line of the store's own.
+inline RowColumns<FieldValues> fieldColumnsAfter(const TableDef& table, const ColumnDef& last,
+                                                 const FieldStoring& how = {})
+{
+    std::vector<RowColumns<FieldValues>::Column> columns;
+    bool after = false;
+    for (const ColumnDef* c : table.columns) {
+        if (after) {
+            ToStored stored = how.text;
+            switch (c->kind()) {
+            case platform::ColumnKind::YesNo: stored = how.yesNo; break;
+            case platform::ColumnKind::Text:
+            case platform::ColumnKind::Memo:
+            case platform::ColumnKind::Date:
+            case platform::ColumnKind::Time: break;
+            default: stored = how.number; break;
+            }
+            for (const auto& [column, own] : how.own)
+                if (column.def() == c)
+                    stored = own;
+            columns.push_back(fromField(*c, stored));
+        }
+        after = after || c == &last;
+    }
+    return RowColumns<FieldValues>(std::move(columns));
 }
 
 // A table's list after a statement's own: ", A, B", or nothing for a

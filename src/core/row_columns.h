@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stored_value.h"
+#include "core/table_def.h"
 
 #include <QHash>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -28,13 +30,14 @@ public:
 
     // One column: its name and its member.
     template <class T>
-    static Column column(const char* name, T R::*member, Stored how = Stored::AsIs)
+    static Column column(ColumnName name, T R::*member, Stored how = Stored::AsIs)
     {
-        return {QString::fromLatin1(name), [member, how](const R& r) { return storedOf(r.*member, how); },
+        return {name.name(), [member, how](const R& r) { return storedOf(r.*member, how); },
                 [member](R& r, const QVariant& v) { assignFrom(v, r.*member); }};
     }
 
     RowColumns(std::initializer_list<Column> columns) : columns_(columns) {}
+    explicit RowColumns(std::vector<Column> columns) : columns_(std::move(columns)) {}
 
     // "A, B, C", in the table's order.
     QString list() const
@@ -100,9 +103,9 @@ private:
     std::vector<Column> columns_;
 };
 
-// One column of a row struct's table: `core::column("DNOME", &Values::dnome)`.
+// One column of a row struct's table: `core::column(ENTRG::DNOME, &Values::dnome)`.
 template <class R, class T>
-typename RowColumns<R>::Column column(const char* name, T R::*member, Stored how = Stored::AsIs)
+typename RowColumns<R>::Column column(ColumnName name, T R::*member, Stored how = Stored::AsIs)
 {
     return RowColumns<R>::column(name, member, how);
 }

@@ -1,6 +1,7 @@
 #include "core/store.h"
 
 #include "core/errors.h"
+#include "core/table_schema.h"
 
 #include <QDate>
 #include <QDir>
@@ -132,7 +133,7 @@ std::unique_ptr<platform::Database> currentSchema()
 {
     auto fresh = std::make_unique<platform::Database>(QStringLiteral(":memory:"),
                                                       platform::Database::Mode::CreateIfMissing);
-    runFolder(*fresh, QStringLiteral(":/schema"));
+    createSchema(*fresh);
     return fresh;
 }
 
@@ -278,7 +279,7 @@ void createStore(const QString& path)
     try {
         platform::Database db(partial, platform::Database::Mode::CreateIfMissing);
         db.begin();
-        runFolder(db, QStringLiteral(":/schema"));
+        createSchema(db);
         runFolder(db, QStringLiteral(":/reference"));
         db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStoreVersion));
         db.commit();

@@ -1,8 +1,11 @@
 #include "declaration/declaration_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/reference.h"
 
 #include <iterator>
+
+using namespace core::tables;
 
 namespace declaration::store {
 
@@ -18,8 +21,8 @@ const QString kRequestSituation =
     QStringLiteral("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kActivityKey = QStringLiteral("SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 const core::RowColumns<Activity> kActivityColumns{
-    core::column("DCNAE", &Activity::dcnae),
-    core::column("W", &Activity::w),
+    core::column(CNAE::DCNAE, &Activity::dcnae),
+    core::column(CNAE::W, &Activity::w),
 };
 const QString kActivity = QStringLiteral("SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?")
                               .arg(kActivityColumns.list());

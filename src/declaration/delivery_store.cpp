@@ -3,25 +3,20 @@
 #include "core/declaration_key.h"
 #include "core/context.h"
 #include "core/field_columns.h"
+#include "core/tables/declaration.h"
+
+using namespace core::tables;
 
 namespace declaration::delivery_store {
 
 namespace {
 
 namespace rules = delivery_rules;
-using core::fromField;
 
 // The delivery row's own columns, after the declaration's key, each
 // stored from the field bound to it.
-const core::RowColumns<core::FieldValues> kColumns{
-    fromField("DNOME"),
-    fromField("DCARGO"),
-    fromField("NRG"),
-    fromField("NDDD", rules::wholeStored),
-    fromField("NTELFN", rules::wholeStored),
-    fromField("IANEXO", core::asYesNo),
-    fromField("NQUANT", rules::quantityStored),
-};
+const core::RowColumns<core::FieldValues> kColumns = core::fieldColumnsAfter(
+    ENTRG::table, ENTRG::AINFRM, {.number = rules::wholeStored, .own = {{ENTRG::NQUANT, rules::quantityStored}}});
 
 const QString kEntrega =
     QStringLiteral("SELECT %1 FROM ENTRG WHERE NMUNCP = ? AND NSEQNC = ?").arg(kColumns.list());

@@ -19,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/masked_edit.h"
 #include "platform/regional.h"
+#include "core/tables/declaration.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+using namespace core::tables;
 
 namespace declaration {
 
@@ -138,18 +141,18 @@ void frmEntrg::buildDelivery()
     fra3 = form::frame(this, "fra3", QString(), 120, 3570, 11475, 1815);
     form::label(fra3, "lblDNOME", QStringLiteral("Nome :"), 120, 270, 825, 255);
     txtDNOME = form::textBox(fra3, "txtDNOME", 1000, 225, 4500, 315, 50);
-    binder_.text(txtDNOME, QStringLiteral("DNOME"), &Draft::dnome);
+    binder_.text(txtDNOME, ENTRG::DNOME, &Draft::dnome);
     form::label(fra3, "lblDCARGO", QStringLiteral("Cargo :"), 5700, 270, 750, 255);
     txtDCARGO = form::textBox(fra3, "txtDCARGO", 6500, 225, 4800, 315, 50);
-    binder_.text(txtDCARGO, QStringLiteral("DCARGO"), &Draft::dcargo);
+    binder_.text(txtDCARGO, ENTRG::DCARGO, &Draft::dcargo);
     form::label(fra3, "lblNRG", QStringLiteral("RG :"), 120, 735, 825, 255);
     txtNRG = form::textBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
-    binder_.text(txtNRG, QStringLiteral("NRG"), &Draft::nrg);
+    binder_.text(txtNRG, ENTRG::NRG, &Draft::nrg);
     form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
     txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
-    binder_.text(txtnDDD, QStringLiteral("NDDD"), &Draft::nddd, rules::dddShown);
+    binder_.text(txtnDDD, ENTRG::NDDD, &Draft::nddd, rules::dddShown);
     txtntelfn = form::maskedBox(fra3, "txtntelfn", QStringLiteral("####-####"), 4300, 690, 1200, 315);
-    binder_.digits(txtntelfn, QStringLiteral("NTELFN"), &Draft::telephoneDigits, rules::telephoneDigits);
+    binder_.digits(txtntelfn, ENTRG::NTELFN, &Draft::telephoneDigits, rules::telephoneDigits);
     // One caption over the area code and the number.
     txtnDDD->setAccessibleName(QStringLiteral("Telefone, DDD"));
     txtntelfn->setAccessibleName(QStringLiteral("Telefone, número"));
@@ -160,11 +163,11 @@ void frmEntrg::buildDelivery()
         optANEXO << form::make<QRadioButton>(fra3, name.constData(), 1980 + i * 780, 1200, 705, 315,
                                              QString::fromUtf8(options[i]));
     }
-    binder_.yesNo(optANEXO[0], QStringLiteral("IANEXO"), &Draft::anexo, optANEXO[1]);
+    binder_.yesNo(optANEXO[0], ENTRG::IANEXO, &Draft::anexo, optANEXO[1]);
     form::label(fra3, "lblNQUANT", QStringLiteral("Quantidade :"), 3800, 1230, 1050, 255);
     txtNQUANT = form::textBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
     txtNQUANT->setEnabled(false);
-    binder_.text(txtNQUANT, QStringLiteral("NQUANT"), &Draft::quantity, rules::quantityShown);
+    binder_.text(txtNQUANT, ENTRG::NQUANT, &Draft::quantity, rules::quantityShown);
 }
 
 void frmEntrg::connectRules()

@@ -3,6 +3,7 @@
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
 #include "core/screen.h"
+#include "core/tables/declaration.h"
 
 #include <QList>
 #include <QVariant>
@@ -106,17 +107,17 @@ public:
         QString nmuncp, nseqnc;
     };
     Answers answers() const { return binder_.draft(); }
-    static inline const QString kObjective = QStringLiteral("DOBJTO");
-    static inline const QString kNewEstablishment = QStringLiteral("NESTBLNOVO");
-    static inline const QString kExistingBuilding = QStringLiteral("NEDIFCEXIST");
-    static inline const QString kExpansion = QStringLiteral("NAMPLC");
-    static inline const QString kExpansionOfActivity = QStringLiteral("NSITCA");
-    static inline const QString kRefurbishment = QStringLiteral("NREFRMMODFC");
-    static inline const QString kNewEquipment = QStringLiteral("NEQUPMNOVO");
-    static inline const QString kNmuncp = QStringLiteral("NMUNCP");
-    static inline const QString kNseqnc = QStringLiteral("NSEQNC");
-    static inline const QString kMicroEpp = QStringLiteral("SMICROEPP");
-    static inline const QString kAltered = QStringLiteral("SENDRCALTRD");
+    static inline const core::ColumnName kObjective = core::tables::EMPRSQUEST::DOBJTO;
+    static inline const core::ColumnName kNewEstablishment = core::tables::EMPRSQUEST::NESTBLNOVO;
+    static inline const core::ColumnName kExistingBuilding = core::tables::EMPRSQUEST::NEDIFCEXIST;
+    static inline const core::ColumnName kExpansion = core::tables::EMPRSQUEST::NAMPLC;
+    static inline const core::ColumnName kExpansionOfActivity = core::tables::EMPRSQUEST::NSITCA;
+    static inline const core::ColumnName kRefurbishment = core::tables::EMPRSQUEST::NREFRMMODFC;
+    static inline const core::ColumnName kNewEquipment = core::tables::EMPRSQUEST::NEQUPMNOVO;
+    static inline const core::ColumnName kNmuncp = core::tables::EMPRSQUEST::NMUNCP;
+    static inline const core::ColumnName kNseqnc = core::tables::EMPRSQUEST::NSEQNC;
+    static inline const core::ColumnName kMicroEpp = core::tables::EMPRSQUEST::SMICROEPP;
+    static inline const core::ColumnName kAltered = core::tables::EMPRSQUEST::SENDRCALTRD;
 
 protected:
     void Form_Activate() override;

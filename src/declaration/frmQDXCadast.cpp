@@ -8,6 +8,8 @@
 #include "declaration/registration_store.h"
 #include "platform/cursor.h"
 #include "platform/masked_edit.h"
+#include "core/tables/declaration.h"
+#include "core/tables/reference.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
+
+using namespace core::tables;
 
 namespace declaration {
 
@@ -84,64 +88,64 @@ void frmQDXCadast::trackChanges()
     // The names looked up, the activity and the ME/EPP answer are no change
     // of the user's; the datum and the sewage choice load through their own
     // rules and are compared as they stand.
-    binder_.text(txtcibge, QStringLiteral("CIBGE"), &B::txtcibge)
+    binder_.text(txtcibge, EMPRS::CIBGE, &B::txtcibge)
         .notCompared()
-        .text(txtnmuncp, QStringLiteral("NMUNCP"), &B::txtnmuncp)
-        .text(txtnseqnc, QStringLiteral("NSEQNC"))
-        .text(txtdativd, QStringLiteral("DATIVD"), &B::txtdativd)
-        .text(txtnw, QStringLiteral("FATORW"))
+        .text(txtnmuncp, EMPRSINVNT::NMUNCP, &B::txtnmuncp)
+        .text(txtnseqnc, EMPRSINVNT::NSEQNC)
+        .text(txtdativd, EMPRS::DATIVD, &B::txtdativd)
+        .text(txtnw, core::named("FATORW"))
         .notCompared()
-        .wholeText(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"), &B::txtdRazaoSocil)
-        .wholeText(txtdLogrd, QStringLiteral("DLOGRD"), &B::txtdLogrd)
-        .wholeText(txtnlogrd, QStringLiteral("NLOGRD"), &B::txtnlogrd)
-        .wholeText(txtdlogrdcompm, QStringLiteral("DLOGRDCOMPM"), &B::txtdlogrdcompm)
-        .wholeText(txtdbairr, QStringLiteral("DBAIRR"), &B::txtdbairr)
-        .digits(txtccep, QStringLiteral("CCEP"), &B::txtccepDigits)
-        .text(txtndddemprs, QStringLiteral("NDDD"), &B::txtndddemprs)
-        .digits(txtntelfnemprs, QStringLiteral("NTELFN"), &B::txtntelfnemprsDigits)
-        .digits(txtnfax, QStringLiteral("NTELEX"), &B::txtnfaxDigits)
-        .wholeText(txtdemail, QStringLiteral("DEMAIL"), &B::txtdemail)
-        .text(txtcCnpj, QStringLiteral("CCGC"), &B::txtcCnpj)
-        .text(txtnBacia, QStringLiteral("NBACIA"), &B::txtnBacia)
-        .text(txtnUGRHI, QStringLiteral("NUGRHI"), &B::txtnUGRHI);
-    binder_.yesNo(chkMEEPP, QStringLiteral("SMICROEPP")).notCompared();
-    binder_.text(Txtqutmn, QStringLiteral("QUTMN"), &B::Txtqutmn)
-        .text(Txtqutme, QStringLiteral("QUTME"), &B::Txtqutme)
-        .text(txtqalttd, QStringLiteral("QALTTD"), &B::txtqalttd)
-        .choice(cmbIFuso, QStringLiteral("IFUSO"), {QStringLiteral("22"), QStringLiteral("23")}, &B::cmbIFuso)
+        .wholeText(txtdRazaoSocil, EMPRS::DRAZAOSOCIL, &B::txtdRazaoSocil)
+        .wholeText(txtdLogrd, EMPRS::DLOGRD, &B::txtdLogrd)
+        .wholeText(txtnlogrd, EMPRS::NLOGRD, &B::txtnlogrd)
+        .wholeText(txtdlogrdcompm, EMPRS::DLOGRDCOMPM, &B::txtdlogrdcompm)
+        .wholeText(txtdbairr, EMPRS::DBAIRR, &B::txtdbairr)
+        .digits(txtccep, EMPRS::CCEP, &B::txtccepDigits)
+        .text(txtndddemprs, EMPRS::NDDD, &B::txtndddemprs)
+        .digits(txtntelfnemprs, EMPRS::NTELFN, &B::txtntelfnemprsDigits)
+        .digits(txtnfax, EMPRS::NTELEX, &B::txtnfaxDigits)
+        .wholeText(txtdemail, EMPRS::DEMAIL, &B::txtdemail)
+        .text(txtcCnpj, EMPRS::CCGC, &B::txtcCnpj)
+        .text(txtnBacia, EMPRS::NBACIA, &B::txtnBacia)
+        .text(txtnUGRHI, EMPRS::NUGRHI, &B::txtnUGRHI);
+    binder_.yesNo(chkMEEPP, EMPRSQUEST::SMICROEPP).notCompared();
+    binder_.text(Txtqutmn, EMPRS::QUTMN, &B::Txtqutmn)
+        .text(Txtqutme, EMPRS::QUTME, &B::Txtqutme)
+        .text(txtqalttd, EMPRS::QALTTD, &B::txtqalttd)
+        .choice(cmbIFuso, EMPRS::IFUSO, {QStringLiteral("22"), QStringLiteral("23")}, &B::cmbIFuso)
         .compared(cmbDDatum)
-        .text(txtqareaterrn, QStringLiteral("QAREATERRN"), &B::txtqareaterrn)
-        .text(txtqareaconst, QStringLiteral("QAREACONST"), &B::txtqareaconst)
-        .text(txtqareaarlivre, QStringLiteral("QAREAARLIVRE"), &B::txtqareaarlivre)
-        .text(txtqareaequpm, QStringLiteral("QAREAEQUPMNOVO"), &B::txtqareaequpm)
-        .text(txtqarealavra, QStringLiteral("QAREALAVRA"), &B::txtqarealavra)
-        .text(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"), &B::txtqfuncnadmns)
-        .text(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"), &B::txtqfuncnprodt);
+        .text(txtqareaterrn, EMPRSINVNT::QAREATERRN, &B::txtqareaterrn)
+        .text(txtqareaconst, EMPRSINVNT::QAREACONST, &B::txtqareaconst)
+        .text(txtqareaarlivre, EMPRSINVNT::QAREAARLIVRE, &B::txtqareaarlivre)
+        .text(txtqareaequpm, EMPRSINVNT::QAREAEQUPMNOVO, &B::txtqareaequpm)
+        .text(txtqarealavra, EMPRSINVNT::QAREALAVRA, &B::txtqarealavra)
+        .text(txtqfuncnadmns, EMPRSINVNT::QFUNCNADMNS, &B::txtqfuncnadmns)
+        .text(txtqfuncnprodt, EMPRSINVNT::QFUNCNPRODT, &B::txtqfuncnprodt);
     // The checks read the hours as shown.
-    binder_.digits(mskhInicProdc, QStringLiteral("HINICIPRODT"));
-    binder_.digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"));
-    binder_.text(txtnprodtmes, QStringLiteral("NPRODTMES"), &B::txtnprodtmes)
-        .text(txtnprodtdia, QStringLiteral("NPRODTDIA"), &B::txtnprodtdia)
-        .wholeText(txtProdcSznl, QStringLiteral("DPRODCSAZNL"), &B::txtProdcSznl);
+    binder_.digits(mskhInicProdc, EMPRSINVNT::HINICIPRODT);
+    binder_.digits(mskhFimProdc, EMPRSINVNT::HTERMNPRODT);
+    binder_.text(txtnprodtmes, EMPRSINVNT::NPRODTMES, &B::txtnprodtmes)
+        .text(txtnprodtdia, EMPRSINVNT::NPRODTDIA, &B::txtnprodtdia)
+        .wholeText(txtProdcSznl, EMPRSINVNT::DPRODCSAZNL, &B::txtProdcSznl);
     // Neither, one or the other: the checks take each box's own tick.
     binder_.yesNo(chkSaznl[0], kSeasonal, chkSaznl[1]);
-    binder_.wholeText(txtdrespn, QStringLiteral("DRESPN"), &B::txtdrespn)
-        .text(txtnDDDResps, QStringLiteral("NDDDRESPN"), &B::txtnDDDResps)
-        .digits(txtntelfnResps, QStringLiteral("NTELFNRESPN"), &B::txtntelfnRespsDigits)
-        .wholeText(txtdcontt, QStringLiteral("DCONTT"), &B::txtdcontt)
-        .text(txtnDDDContt, QStringLiteral("NDDDCONTT"), &B::txtnDDDContt)
-        .digits(txtnTelfnContt, QStringLiteral("NTELFNCONTT"), &B::txtnTelfnConttDigits)
-        .wholeText(txtdemailcontt, QStringLiteral("DEMAILCONTT"), &B::txtdemailcontt)
+    binder_.wholeText(txtdrespn, EMPRSINVNT::DRESPN, &B::txtdrespn)
+        .text(txtnDDDResps, EMPRSINVNT::NDDDRESPN, &B::txtnDDDResps)
+        .digits(txtntelfnResps, EMPRSINVNT::NTELFNRESPN, &B::txtntelfnRespsDigits)
+        .wholeText(txtdcontt, EMPRSINVNT::DCONTT, &B::txtdcontt)
+        .text(txtnDDDContt, EMPRSINVNT::NDDDCONTT, &B::txtnDDDContt)
+        .digits(txtnTelfnContt, EMPRSINVNT::NTELFNCONTT, &B::txtnTelfnConttDigits)
+        .wholeText(txtdemailcontt, EMPRSINVNT::DEMAILCONTT, &B::txtdemailcontt)
         .compared(optEsgtoOutro)
         .compared(optEsgtoPublc)
         .compared(cboOutraDisps)
         .compared(txtcomplemento)
-        .text(txtvcusto, QStringLiteral("VCUSTO"), &B::txtvcusto)
-        .text(txtdmuncp, QStringLiteral("DMUNCP"), &B::txtdmuncp)
+        .text(txtvcusto, EMPRSINVNT::VCUSTO, &B::txtvcusto)
+        .text(txtdmuncp, MUNCP::DMUNCP, &B::txtdmuncp)
         .notCompared()
-        .text(txtdBacia, QStringLiteral("DBACIA"))
+        .text(txtdBacia, BACIA::DBACIA)
         .notCompared()
-        .text(txtdUGRHI, QStringLiteral("DUGRHI"))
+        .text(txtdUGRHI, UGRHI::DUGRHI)
         .notCompared();
     // The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.

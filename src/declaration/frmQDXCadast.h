@@ -180,7 +180,7 @@ private:
     registration_records::Checked checked() const;
     loads::CaixasCadastro caixas() const;
 
-    inline static const QString kSeasonal = QStringLiteral("SAZONAL");
+    inline static const core::ColumnName kSeasonal = core::named(QStringLiteral("SAZONAL"));
     core::DraftBinder<registration_rules::Boxes> binder_;
     core::EditCommands commands_;
     bool bInicialTomado = false;

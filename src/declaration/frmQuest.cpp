@@ -165,7 +165,7 @@ void frmQuest::Form_Load()
     gridLayout();
     // Each answer is bound to its own question number.
     for (int i = 0; i < questions_.size(); ++i)
-        binder_.yesNo(chk[i], answerColumn(questions_[i].nquest));
+        binder_.yesNo(chk[i], core::named(answerColumn(questions_[i].nquest)));
     // The lone box of an empty questionnaire still makes the snapshot.
     if (questions_.isEmpty())
         binder_.compared(chk.first());

@@ -2,15 +2,18 @@
 
 #include "core/errors.h"
 #include "core/row_columns.h"
+#include "core/tables/dictionaries.h"
+
+using namespace core::tables;
 
 namespace declaration::questionnaire_store {
 
 namespace {
 
 const core::RowColumns<Question> kQuestionColumns{
-    core::column("NQUEST", &Question::nquest), core::column("DQUEST", &Question::dquest),
-    core::column("SCO", &Question::sco),       core::column("SAR", &Question::sar),
-    core::column("SAG", &Question::sag),
+    core::column(DICNRQUEST::NQUEST, &Question::nquest), core::column(DICNRQUEST::DQUEST, &Question::dquest),
+    core::column(DICNRQUEST::SCO, &Question::sco),       core::column(DICNRQUEST::SAR, &Question::sar),
+    core::column(DICNRQUEST::SAG, &Question::sag),
 };
 const QString kQuestions = QStringLiteral("SELECT %1 FROM DICNRQUEST WHERE NQUEST > 1 ORDER BY NQUEST")
                                .arg(kQuestionColumns.list());

@@ -4,6 +4,9 @@
 #include "core/row_columns.h"
 #include "core/status_store.h"
 #include "declaration/declaration_store.h"
+#include "core/tables/declaration.h"
+
+using namespace core::tables;
 
 namespace declaration::registration_store {
 
@@ -36,29 +39,29 @@ const QString kDeclarationDate = QStringLiteral("SELECT ACADST FROM EMPRS WHERE 
 // The company columns the registration writes each time; CIBGE and the
 // declaration date go in only with a new row.
 const core::RowColumns<Empresa> kCompanyColumns{
-    core::column("DRAZAOSOCIL", &Empresa::DRAZAOSOCIL), core::column("DLOGRD", &Empresa::DLOGRD),
-    core::column("NLOGRD", &Empresa::NLOGRD),           core::column("DLOGRDCOMPM", &Empresa::DLOGRDCOMPM),
-    core::column("DBAIRR", &Empresa::DBAIRR),           core::column("CCEP", &Empresa::CCEP),
-    core::column("NDDD", &Empresa::NDDD),               core::column("NTELFN", &Empresa::NTELFN),
-    core::column("NTELEX", &Empresa::NTELEX),           core::column("CCGC", &Empresa::CCGC),
-    core::column("NBACIA", &Empresa::NBACIA),           core::column("NUGRHI", &Empresa::NUGRHI),
-    core::column("DATIVD", &Empresa::DATIVD),           core::column("QUTMN", &Empresa::QUTMN),
-    core::column("QUTME", &Empresa::QUTME),             core::column("QALTTD", &Empresa::QALTTD),
-    core::column("IFUSO", &Empresa::IFUSO),             core::column("DDATUM", &Empresa::DDATUM),
-    core::column("DEMAIL", &Empresa::DEMAIL),
+    core::column(EMPRS::DRAZAOSOCIL, &Empresa::DRAZAOSOCIL), core::column(EMPRS::DLOGRD, &Empresa::DLOGRD),
+    core::column(EMPRS::NLOGRD, &Empresa::NLOGRD),           core::column(EMPRS::DLOGRDCOMPM, &Empresa::DLOGRDCOMPM),
+    core::column(EMPRS::DBAIRR, &Empresa::DBAIRR),           core::column(EMPRS::CCEP, &Empresa::CCEP),
+    core::column(EMPRS::NDDD, &Empresa::NDDD),               core::column(EMPRS::NTELFN, &Empresa::NTELFN),
+    core::column(EMPRS::NTELEX, &Empresa::NTELEX),           core::column(EMPRS::CCGC, &Empresa::CCGC),
+    core::column(EMPRS::NBACIA, &Empresa::NBACIA),           core::column(EMPRS::NUGRHI, &Empresa::NUGRHI),
+    core::column(EMPRS::DATIVD, &Empresa::DATIVD),           core::column(EMPRS::QUTMN, &Empresa::QUTMN),
+    core::column(EMPRS::QUTME, &Empresa::QUTME),             core::column(EMPRS::QALTTD, &Empresa::QALTTD),
+    core::column(EMPRS::IFUSO, &Empresa::IFUSO),             core::column(EMPRS::DDATUM, &Empresa::DDATUM),
+    core::column(EMPRS::DEMAIL, &Empresa::DEMAIL),
 };
 const core::RowColumns<Inventario> kInventoryColumns{
-    core::column("QAREATERRN", &Inventario::QAREATERRN),   core::column("QAREACONST", &Inventario::QAREACONST),
-    core::column("QAREAARLIVRE", &Inventario::QAREAARLIVRE),
-    core::column("QAREAEQUPMNOVO", &Inventario::QAREAEQUPMNOVO),
-    core::column("QAREALAVRA", &Inventario::QAREALAVRA),   core::column("QFUNCNADMNS", &Inventario::QFUNCNADMNS),
-    core::column("QFUNCNPRODT", &Inventario::QFUNCNPRODT), core::column("HINICIPRODT", &Inventario::HINICIPRODT),
-    core::column("HTERMNPRODT", &Inventario::HTERMNPRODT), core::column("NPRODTMES", &Inventario::NPRODTMES),
-    core::column("NPRODTDIA", &Inventario::NPRODTDIA),     core::column("DPRODCSAZNL", &Inventario::DPRODCSAZNL),
-    core::column("DRESPN", &Inventario::DRESPN),           core::column("NDDDRESPN", &Inventario::NDDDRESPN),
-    core::column("NTELFNRESPN", &Inventario::NTELFNRESPN), core::column("DCONTT", &Inventario::DCONTT),
-    core::column("NDDDCONTT", &Inventario::NDDDCONTT),     core::column("NTELFNCONTT", &Inventario::NTELFNCONTT),
-    core::column("DEMAILCONTT", &Inventario::DEMAILCONTT), core::column("VCUSTO", &Inventario::VCUSTO),
+    core::column(EMPRSINVNT::QAREATERRN, &Inventario::QAREATERRN),   core::column(EMPRSINVNT::QAREACONST, &Inventario::QAREACONST),
+    core::column(EMPRSINVNT::QAREAARLIVRE, &Inventario::QAREAARLIVRE),
+    core::column(EMPRSINVNT::QAREAEQUPMNOVO, &Inventario::QAREAEQUPMNOVO),
+    core::column(EMPRSINVNT::QAREALAVRA, &Inventario::QAREALAVRA),   core::column(EMPRSINVNT::QFUNCNADMNS, &Inventario::QFUNCNADMNS),
+    core::column(EMPRSINVNT::QFUNCNPRODT, &Inventario::QFUNCNPRODT), core::column(EMPRSINVNT::HINICIPRODT, &Inventario::HINICIPRODT),
+    core::column(EMPRSINVNT::HTERMNPRODT, &Inventario::HTERMNPRODT), core::column(EMPRSINVNT::NPRODTMES, &Inventario::NPRODTMES),
+    core::column(EMPRSINVNT::NPRODTDIA, &Inventario::NPRODTDIA),     core::column(EMPRSINVNT::DPRODCSAZNL, &Inventario::DPRODCSAZNL),
+    core::column(EMPRSINVNT::DRESPN, &Inventario::DRESPN),           core::column(EMPRSINVNT::NDDDRESPN, &Inventario::NDDDRESPN),
+    core::column(EMPRSINVNT::NTELFNRESPN, &Inventario::NTELFNRESPN), core::column(EMPRSINVNT::DCONTT, &Inventario::DCONTT),
+    core::column(EMPRSINVNT::NDDDCONTT, &Inventario::NDDDCONTT),     core::column(EMPRSINVNT::NTELFNCONTT, &Inventario::NTELFNCONTT),
+    core::column(EMPRSINVNT::DEMAILCONTT, &Inventario::DEMAILCONTT), core::column(EMPRSINVNT::VCUSTO, &Inventario::VCUSTO),
 };
 
 // The registration's fields read back: the key, the columns written and the number the registration keeps.

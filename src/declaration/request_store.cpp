@@ -3,40 +3,44 @@
 #include "core/declaration_key.h"
 #include "core/row_columns.h"
 #include "declaration/declaration_rules.h"
+#include "core/tables/declaration.h"
+#include "core/tables/reference.h"
 
 #include <QTime>
+
+using namespace core::tables;
 
 namespace declaration::store {
 
 namespace {
 
 const core::RowColumns<ActivityRow> kActivityColumns{
-    core::column("CCNAE", &ActivityRow::ccnae), core::column("NSEQNC", &ActivityRow::nseqnc),
-    core::column("DCNAE", &ActivityRow::dcnae), core::column("SPREVICONCM", &ActivityRow::spreviconcm),
-    core::column("W", &ActivityRow::w),
+    core::column(CNAE::CCNAE, &ActivityRow::ccnae), core::column(EMPRSQUEST::NSEQNC, &ActivityRow::nseqnc),
+    core::column(CNAE::DCNAE, &ActivityRow::dcnae), core::column(CNAE::SPREVICONCM, &ActivityRow::spreviconcm),
+    core::column(CNAE::W, &ActivityRow::w),
 };
 const core::RowColumns<Situation> kSituationColumns{
-    core::column("NSITCA", &Situation::nsitca),
-    core::column("DSITCA", &Situation::dsitca),
+    core::column(EMPRSQUEST::NSITCA, &Situation::nsitca),
+    core::column(SITCAEMPRS::DSITCA, &Situation::dsitca),
 };
 const core::RowColumns<StoredRequest> kStoredRequestColumns{
-    core::column("DOBJTO", &StoredRequest::dobjto),           core::column("NESTBLNOVO", &StoredRequest::nestblnovo),
-    core::column("NEDIFCEXIST", &StoredRequest::nedifcexist), core::column("NAMPLC", &StoredRequest::namplc),
-    core::column("NSITCA", &StoredRequest::nsitca),           core::column("NREFRMMODFC", &StoredRequest::nrefrmmodfc),
-    core::column("NEQUPMNOVO", &StoredRequest::nequpmnovo),   core::column("SMICROEPP", &StoredRequest::smicroepp),
-    core::column("SENDRCALTRD", &StoredRequest::sendrcaltrd),
+    core::column(EMPRSQUEST::DOBJTO, &StoredRequest::dobjto),           core::column(EMPRSQUEST::NESTBLNOVO, &StoredRequest::nestblnovo),
+    core::column(EMPRSQUEST::NEDIFCEXIST, &StoredRequest::nedifcexist), core::column(EMPRSQUEST::NAMPLC, &StoredRequest::namplc),
+    core::column(EMPRSQUEST::NSITCA, &StoredRequest::nsitca),           core::column(EMPRSQUEST::NREFRMMODFC, &StoredRequest::nrefrmmodfc),
+    core::column(EMPRSQUEST::NEQUPMNOVO, &StoredRequest::nequpmnovo),   core::column(EMPRSQUEST::SMICROEPP, &StoredRequest::smicroepp),
+    core::column(EMPRSQUEST::SENDRCALTRD, &StoredRequest::sendrcaltrd),
 };
 // The request's answers, as the request screen writes them.
 const core::RowColumns<rules::RequestValues> kRequestColumns{
-    core::column("DOBJTO", &rules::RequestValues::dobjto),
-    core::column("NESTBLNOVO", &rules::RequestValues::nestblnovo),
-    core::column("NEDIFCEXIST", &rules::RequestValues::nedifcexist),
-    core::column("NAMPLC", &rules::RequestValues::namplc),
-    core::column("NREFRMMODFC", &rules::RequestValues::nrefrmmodfc),
-    core::column("NEQUPMNOVO", &rules::RequestValues::nequpmnovo),
-    core::column("NSITCA", &rules::RequestValues::nsitca),
-    core::column("SMICROEPP", &rules::RequestValues::smicroepp),
-    core::column("SENDRCALTRD", &rules::RequestValues::sendrcaltrd),
+    core::column(EMPRSQUEST::DOBJTO, &rules::RequestValues::dobjto),
+    core::column(EMPRSQUEST::NESTBLNOVO, &rules::RequestValues::nestblnovo),
+    core::column(EMPRSQUEST::NEDIFCEXIST, &rules::RequestValues::nedifcexist),
+    core::column(EMPRSQUEST::NAMPLC, &rules::RequestValues::namplc),
+    core::column(EMPRSQUEST::NREFRMMODFC, &rules::RequestValues::nrefrmmodfc),
+    core::column(EMPRSQUEST::NEQUPMNOVO, &rules::RequestValues::nequpmnovo),
+    core::column(EMPRSQUEST::NSITCA, &rules::RequestValues::nsitca),
+    core::column(EMPRSQUEST::SMICROEPP, &rules::RequestValues::smicroepp),
+    core::column(EMPRSQUEST::SENDRCALTRD, &rules::RequestValues::sendrcaltrd),
 };
 
 const QString kCompanyActivity = QStringLiteral(R"(SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?)");

@@ -42,7 +42,7 @@ public:
                    refuse(core::CheckFailure{QString(), QStringLiteral("Código inválido")});
         });
         onClick(ok, [this] { ++saves; });
-        binder.text(code, "NCODE").text(name, "DNAME").digits(phone, "NTELFN").listed(state, "CESTDO").plainText(note, "KNOTE");
+        binder.text(code, core::named("NCODE")).text(name, core::named("DNAME")).digits(phone, core::named("NTELFN")).listed(state, core::named("CESTDO")).plainText(note, core::named("KNOTE"));
         binder.snapshot().followEdits([this] { ++checks, binder.snapshot().apply(ok, cancel, close); });
         binder.load([](const QString& c) { return c == "NCODE" ? QVariant("12") : QVariant(); });
         binder.snapshot().take();

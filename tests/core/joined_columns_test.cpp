@@ -26,9 +26,9 @@ TEST(JoinedColumns, OneTableMakesTheSelectListOfAJoinAndReadsItsRowsBack)
 
     // Both tables have CODE: the table says which one.
     const core::RowColumns<Joined> columns{
-        core::column("X.CODE", &Joined::code),
-        core::column("X.QTDE", &Joined::quantity),
-        core::column("Y.NAME", &Joined::name),
+        core::column(core::named("X.CODE"), &Joined::code),
+        core::column(core::named("X.QTDE"), &Joined::quantity),
+        core::column(core::named("Y.NAME"), &Joined::name),
     };
     EXPECT_EQ(columns.list(), "X.CODE, X.QTDE, Y.NAME");
     const auto row =

@@ -173,10 +173,10 @@ TEST_F(ScreenKit, TheBinderLoadsDraftsAndTracksItsFields)
 {
     auto* s = screen;
     core::FieldBinder binder;
-    binder.text(s->code, "NCODE", [](const QVariant& v) { return v.isNull() ? QString() : v.toString().rightJustified(2, u'0'); })
-        .text(s->name, "DNAME")
-        .digits(s->phone, "NTELFN")
-        .yesNo(s->yes, "IANEXO", s->no);
+    binder.text(s->code, core::named("NCODE"), [](const QVariant& v) { return v.isNull() ? QString() : v.toString().rightJustified(2, u'0'); })
+        .text(s->name, core::named("DNAME"))
+        .digits(s->phone, core::named("NTELFN"))
+        .yesNo(s->yes, core::named("IANEXO"), s->no);
     QVariantMap stored{{"NCODE", 7}, {"DNAME", "ACME"}, {"NTELFN", "32345678"}, {"IANEXO", -1}};
     binder.load([&](const QString& c) { return stored.value(c); });
     EXPECT_EQ(s->code->text(), "07");
@@ -220,10 +220,10 @@ TEST_F(ScreenKit, ATypedBinderFillsTheScreensDraftAndAColumnTableItsStatements)
 {
     auto* s = screen;
     core::DraftBinder<TypedAnswer> binder;
-    binder.text(s->code, "NCODE", &TypedAnswer::code)
-        .text(s->name, "DNAME", &TypedAnswer::name)
-        .digits(s->phone, "NTELFN", &TypedAnswer::phone)
-        .yesNo(s->yes, "IANEXO", &TypedAnswer::annex, s->no);
+    binder.text(s->code, core::named("NCODE"), &TypedAnswer::code)
+        .text(s->name, core::named("DNAME"), &TypedAnswer::name)
+        .digits(s->phone, core::named("NTELFN"), &TypedAnswer::phone)
+        .yesNo(s->yes, core::named("IANEXO"), &TypedAnswer::annex, s->no);
     binder.load([](const QString& c) { return c == "DNAME" ? QVariant("ACME") : QVariant(); });
     TypedAnswer a = binder.draft();
     EXPECT_EQ(a.name, "ACME");
@@ -238,10 +238,10 @@ TEST_F(ScreenKit, ATypedBinderFillsTheScreensDraftAndAColumnTableItsStatements)
     EXPECT_EQ(binder.values()["DNAME"].toString(), "ACME");
 
     const core::RowColumns<StoredRow> columns{
-        core::column("DNAME", &StoredRow::name),
-        core::column("QTDE", &StoredRow::quantity),
-        core::column("IANEXO", &StoredRow::annex, core::Stored::YesNo),
-        core::column("ADATA", &StoredRow::date),
+        core::column(core::named("DNAME"), &StoredRow::name),
+        core::column(core::named("QTDE"), &StoredRow::quantity),
+        core::column(core::named("IANEXO"), &StoredRow::annex, core::Stored::YesNo),
+        core::column(core::named("ADATA"), &StoredRow::date),
     };
     EXPECT_EQ(columns.list(), "DNAME, QTDE, IANEXO, ADATA");
     EXPECT_EQ(columns.placeholders(), "?, ?, ?, ?");
@@ -277,17 +277,17 @@ TEST_F(ScreenKit, ATypedBinderTakesShownFieldsAndAPositionAndAJoinedReadNamesEac
     for (int code : {1, 2, 3})
         methods->addItem(QString::number(code), code);
     core::DraftBinder<PickedAnswer> binder;
-    binder.text(s->code, "NCODE", &PickedAnswer::code)
-        .text(s->name, "DNAME")
+    binder.text(s->code, core::named("NCODE"), &PickedAnswer::code)
+        .text(s->name, core::named("DNAME"))
         .notCompared()
-        .listed(methods, "IMETHOD", &PickedAnswer::position, [](const QVariant& v) { return v.isNull() ? -1 : v.toInt() - 1; });
+        .listed(methods, core::named("IMETHOD"), &PickedAnswer::position, [](const QVariant& v) { return v.isNull() ? -1 : v.toInt() - 1; });
     binder.snapshot().take();
     s->name->setText("shown only");
     EXPECT_FALSE(binder.snapshot().changed());
 
     const core::RowColumns<StoredRow> columns{
-        core::column("DNAME", &StoredRow::name),
-        core::column("QTDE", &StoredRow::quantity),
+        core::column(core::named("DNAME"), &StoredRow::name),
+        core::column(core::named("QTDE"), &StoredRow::quantity),
     };
     EXPECT_EQ(columns.listFrom("A", {{"DNAME", "D.DNOME"}}), "D.DNOME AS DNAME, A.QTDE");
     StoredRow stored;
@@ -312,7 +312,7 @@ TEST_F(ScreenKit, TheBindersSnapshotComparesWhatTheBindingSays)
     auto* s = screen;
     auto* extra = new QLineEdit(screen);
     core::FieldBinder binder;
-    binder.text(s->code, "NCODE").notCompared().text(s->name, "DNAME").compared(extra);
+    binder.text(s->code, core::named("NCODE")).notCompared().text(s->name, core::named("DNAME")).compared(extra);
     binder.snapshot().take();
     s->code->setText("9");
     EXPECT_FALSE(binder.snapshot().changed());
@@ -336,10 +336,10 @@ TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)
     auto* io = new QComboBox(screen);
     io->setEditable(true);
     core::FieldBinder binder;
-    binder.number(quantity, "QRESDU")
-        .text(name, "DNAME")
-        .plainText(origin, "KORIGN", [](const QVariant& v) { return v.toString().replace("\r\n", "\n"); })
-        .editText(io, "CIO");
+    binder.number(quantity, core::named("QRESDU"))
+        .text(name, core::named("DNAME"))
+        .plainText(origin, core::named("KORIGN"), [](const QVariant& v) { return v.toString().replace("\r\n", "\n"); })
+        .editText(io, core::named("CIO"));
     QVariantMap stored{{"QRESDU", 12.5}, {"DNAME", "ACME"}, {"KORIGN", "a\r\nb"}, {"CIO", QVariant()}};
     binder.load([&](const QString& c) { return stored.value(c); });
     EXPECT_EQ(quantity->text(), "12,5");
@@ -377,7 +377,7 @@ TEST_F(ScreenKit, TheBinderShowsNumbersRegionallyAndPickListsByCode)
     auto* position = new QComboBox(s);
     position->addItems({"Aérea", "Enterrada", "Outras"});
     core::FieldBinder binder;
-    binder.number(s->code, "QCAPCD").choice(position, "IPOSCA", {"A", "E", "O"});
+    binder.number(s->code, core::named("QCAPCD")).choice(position, core::named("IPOSCA"), {"A", "E", "O"});
     // Nothing taken yet: every field reads as null.
     EXPECT_TRUE(binder.taken("QCAPCD").isNull());
 
@@ -413,7 +413,7 @@ TEST_F(ScreenKit, TheBinderPicksListedEntriesByTheirItemData)
     unit->addItem("Caldeiraria", 7);
     unit->addItem("Pintura", 3);
     core::FieldBinder binder;
-    binder.listed(unit, "NUNIDD");
+    binder.listed(unit, core::named("NUNIDD"));
     binder.snapshot().take();
 
     binder.load([](const QString&) { return QVariant(3); });
@@ -442,7 +442,7 @@ TEST_F(ScreenKit, TheBinderFillsFieldsFromTwoRowsEachInTurn)
     auto* period = new QComboBox(s);
     period->addItems({"Mensal", "Anual"});
     core::FieldBinder binder;
-    binder.text(s->code, "NCHAMN").text(s->name, "DPOLNT").yesNo(s->yes, "MONITORADO", s->no).choice(period, "NPERDC", {"1", "2"});
+    binder.text(s->code, core::named("NCHAMN")).text(s->name, core::named("DPOLNT")).yesNo(s->yes, core::named("MONITORADO"), s->no).choice(period, core::named("NPERDC"), {"1", "2"});
 
     // The second row's fill keeps what the first put in.
     binder.loadColumns({{"NCHAMN", 3}});
@@ -473,7 +473,7 @@ TEST_F(ScreenKit, TheBinderShowsALongerStoredTextWholeAndCutsTypedOnes)
     name->setMaxLength(5);
     street->setMaxLength(5);
     core::FieldBinder binder;
-    binder.wholeText(name, "DRAZAOSOCIL").text(street, "DLOGRD");
+    binder.wholeText(name, core::named("DRAZAOSOCIL")).text(street, core::named("DLOGRD"));
     binder.load([](const QString&) { return QVariant("ACME LTDA"); });
     EXPECT_EQ(name->text(), "ACME LTDA");
     EXPECT_EQ(name->maxLength(), 9);
@@ -500,7 +500,7 @@ TEST_F(ScreenKit, TheBinderSelectsOptionsByCodeAndLoadsInSteps)
     }
     auto* name = new QLineEdit(screen);
     core::FieldBinder binder;
-    binder.options(options, "DOBJTO", {"LP", "LI", "LO"}).text(name, "DNAME");
+    binder.options(options, core::named("DOBJTO"), {"LP", "LI", "LO"}).text(name, core::named("DNAME"));
     const QVariantMap stored{{"DOBJTO", "LI"}, {"DNAME", "ACME"}};
     const auto value = [&](const QString& c) { return stored.value(c); };
 

@@ -2,6 +2,11 @@
 
 #include "sections/air_sources/air_store_binds.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/units.h"
+
+using namespace core::tables;
 
 // The steps and the sources; the levels below are in air_item_store.cpp.
 namespace air_sources::edit_store {
@@ -14,30 +19,30 @@ using namespace binds;
 // ---- The rows' columns
 
 const core::RowColumns<Step> kStepColumns{
-    column("NPROCSIDENT", &Step::nprocsident),
-    column("NPROCS", &Step::nprocs),
-    column("DPROCS", &Step::dprocs),
+    column(ARFONTE::NPROCSIDENT, &Step::nprocsident),
+    column(ARFONTE::NPROCS, &Step::nprocs),
+    column(EMPRSPROCS::DPROCS, &Step::dprocs),
 };
 
 const core::RowColumns<Machine> kMachineColumns{
-    column("CFONTE", &Machine::cfonte),
-    column("NFONTEIDENT", &Machine::nfonteident),
-    column("DFONTE", &Machine::description),
-    column("QFONTE", &Machine::quantity),
-    column("QCAPCD", &Machine::capacity),
-    column("CSIGLAUNIDDMEDDA", &Machine::unitSymbol),
+    column(ARFONTE::CFONTE, &Machine::cfonte),
+    column(ARFONTE::NFONTEIDENT, &Machine::nfonteident),
+    column(MAQNAEQUPM::DFONTE, &Machine::description),
+    column(MAQNAEQUPM::QFONTE, &Machine::quantity),
+    column(MAQNAEQUPM::QCAPCD, &Machine::capacity),
+    column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Machine::unitSymbol),
 };
 
 // The source's own columns; its machine is read with the machine's.
 const core::RowColumns<SourceRow> kSourceColumns{
-    column("QHORADIA", &SourceRow::hoursPerDay),
-    column("QDIAANO", &SourceRow::daysPerYear),
-    column("NCHAMNIDENT", &SourceRow::chimney),
+    column(ARFONTE::QHORADIA, &SourceRow::hoursPerDay),
+    column(ARFONTE::QDIAANO, &SourceRow::daysPerYear),
+    column(ARFONTE::NCHAMNIDENT, &SourceRow::chimney),
 };
 const core::RowColumns<SourceValues> kSourceWritten{
-    column("QHORADIA", &SourceValues::hoursPerDay),
-    column("QDIAANO", &SourceValues::daysPerYear),
-    column("NCHAMNIDENT", &SourceValues::chimney),
+    column(ARFONTE::QHORADIA, &SourceValues::hoursPerDay),
+    column(ARFONTE::QDIAANO, &SourceValues::daysPerYear),
+    column(ARFONTE::NCHAMNIDENT, &SourceValues::chimney),
 };
 
 // The machine's name from the dictionary; the list of a step's machines shows no unit.

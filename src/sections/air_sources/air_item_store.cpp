@@ -4,6 +4,10 @@
 #include "sections/air_sources/air_store_binds.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
 #include "sections/materials/materials_store.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
+
+using namespace core::tables;
 
 // The materials, potential emissions and control equipment of a source.
 namespace air_sources::edit_store {
@@ -15,9 +19,9 @@ using namespace binds;
 
 // A written column whose value the row works out rather than holds.
 template <class R, class F>
-typename core::RowColumns<R>::Column worked(const char* name, F get)
+typename core::RowColumns<R>::Column worked(core::ColumnName name, F get)
 {
-    return {QString::fromLatin1(name), [get](const R& r) { return QVariant(get(r)); }, [](R&, const QVariant&) {}};
+    return {name.name(), [get](const R& r) { return QVariant(get(r)); }, [](R&, const QVariant&) {}};
 }
 
 // Written as typed, and an empty mark as an empty text, never Null.
@@ -29,49 +33,49 @@ QString repetitionMark(const QString& typed)
 // ---- The rows' columns
 
 const core::RowColumns<MaterialRow> kMaterialColumns{
-    column("CMATRIPRIMA", &MaterialRow::code),
-    column("DMATRIPRIMA", &MaterialRow::description),
-    column("QMATRIPRIMA", &MaterialRow::quantity),
-    column("CUNIDDMEDDA", &MaterialRow::unitCode),
-    column("CSIGLAUNIDDMEDDA", &MaterialRow::unitSymbol),
+    column(ARFONTEMATRIPRIMA::CMATRIPRIMA, &MaterialRow::code),
+    column(ARFONTEMATRIPRIMA::DMATRIPRIMA, &MaterialRow::description),
+    column(ARFONTEMATRIPRIMA::QMATRIPRIMA, &MaterialRow::quantity),
+    column(ARFONTEMATRIPRIMA::CUNIDDMEDDA, &MaterialRow::unitCode),
+    column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &MaterialRow::unitSymbol),
 };
 // What both alterations write; the description is a user material's alone.
 const core::RowColumns<MaterialValues> kMaterialWritten{
-    column("QMATRIPRIMA", &MaterialValues::quantity),
-    column("CUNIDDMEDDA", &MaterialValues::unitCode),
+    column(ARFONTEMATRIPRIMA::QMATRIPRIMA, &MaterialValues::quantity),
+    column(ARFONTEMATRIPRIMA::CUNIDDMEDDA, &MaterialValues::unitCode),
 };
 
 const core::RowColumns<PollutantRow> kPollutantColumns{
-    column("NPOLNT", &PollutantRow::code),
-    column("CSIGLAPOLNT", &PollutantRow::symbol),
-    column("QCONCN", &PollutantRow::concentration),
-    column("IFORMAOBTNC", &PollutantRow::method),
-    column("QEMISSPOTNC", &PollutantRow::rate),
-    column("IFORMAOBTNC1", &PollutantRow::rateMethod),
+    column(ARPOLNT::NPOLNT, &PollutantRow::code),
+    column(DICNRPOLNT::CSIGLAPOLNT, &PollutantRow::symbol),
+    column(ARPOLNT::QCONCN, &PollutantRow::concentration),
+    column(ARPOLNT::IFORMAOBTNC, &PollutantRow::method),
+    column(ARPOLNT::QEMISSPOTNC, &PollutantRow::rate),
+    column(ARPOLNT::IFORMAOBTNC1, &PollutantRow::rateMethod),
 };
 // One method for both values; the code and the fixed units are written once.
 const core::RowColumns<PollutantValues> kPollutantWritten{
-    column("QCONCN", &PollutantValues::concentration),
-    column("IFORMAOBTNC", &PollutantValues::method),
-    column("QEMISSPOTNC", &PollutantValues::rate),
-    column("IFORMAOBTNC1", &PollutantValues::method),
+    column(ARPOLNT::QCONCN, &PollutantValues::concentration),
+    column(ARPOLNT::IFORMAOBTNC, &PollutantValues::method),
+    column(ARPOLNT::QEMISSPOTNC, &PollutantValues::rate),
+    column(ARPOLNT::IFORMAOBTNC1, &PollutantValues::method),
 };
-// The pollutant's columns read and written as their fields hold them,
-// after the typed ones.
-const core::RowColumns<core::FieldValues> kPollutantFields{
-};
+// The pollutant's columns after the typed ones, read and written as their
+// fields hold them.
+const core::RowColumns<core::FieldValues> kPollutantFields =
+    core::fieldColumnsAfter(ARPOLNT::table, ARPOLNT::IFORMAOBTNC1);
 
 const core::RowColumns<EquipmentRow> kEquipmentColumns{
-    column("NECP", &EquipmentRow::code),
-    column("DECP", &EquipmentRow::name),
-    column("NSEQNCECP", &EquipmentRow::sequence),
-    column("QECP", &EquipmentRow::quantity),
-    column("SREPTCECP", &EquipmentRow::repetition),
+    column(ARECP::NECP, &EquipmentRow::code),
+    column(DICNRECP::DECP, &EquipmentRow::name),
+    column(ARECP::NSEQNCECP, &EquipmentRow::sequence),
+    column(ARECP::QECP, &EquipmentRow::quantity),
+    column(ARECP::SREPTCECP, &EquipmentRow::repetition),
 };
 const core::RowColumns<EquipmentValues> kEquipmentWritten{
-    column("NSEQNCECP", &EquipmentValues::sequence),
-    column("QECP", &EquipmentValues::quantity),
-    worked<EquipmentValues>("SREPTCECP", [](const EquipmentValues& v) { return repetitionMark(v.repetition); }),
+    column(ARECP::NSEQNCECP, &EquipmentValues::sequence),
+    column(ARECP::QECP, &EquipmentValues::quantity),
+    worked<EquipmentValues>(ARECP::SREPTCECP, [](const EquipmentValues& v) { return repetitionMark(v.repetition); }),
 };
 
 // ---- Materials

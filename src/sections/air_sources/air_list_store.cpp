@@ -1,6 +1,11 @@
 #include "sections/air_sources/air_list_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/units.h"
+
+using namespace core::tables;
 
 namespace air_sources::list {
 
@@ -11,46 +16,46 @@ using core::column;
 // ---- The rows' columns
 
 const core::RowColumns<Step> kStepColumns{
-    column("NPROCSIDENT", &Step::nprocsident),
-    column("NPROCS", &Step::nprocs),
-    column("DPROCS", &Step::name),
+    column(ARPOLNT::NPROCSIDENT, &Step::nprocsident),
+    column(ARPOLNT::NPROCS, &Step::nprocs),
+    column(EMPRSPROCS::DPROCS, &Step::name),
 };
 
 const core::RowColumns<Source> kSourceColumns{
-    column("CFONTE", &Source::cfonte),
-    column("DFONTE", &Source::description),
-    column("NFONTEIDENT", &Source::nfonteident),
-    column("QHORADIA", &Source::hours),
-    column("QDIAANO", &Source::days),
-    column("NCHAMNIDENT", &Source::chimney),
+    column(ARPOLNT::CFONTE, &Source::cfonte),
+    column(MAQNAEQUPM::DFONTE, &Source::description),
+    column(ARPOLNT::NFONTEIDENT, &Source::nfonteident),
+    column(ARFONTE::QHORADIA, &Source::hours),
+    column(ARFONTE::QDIAANO, &Source::days),
+    column(ARFONTE::NCHAMNIDENT, &Source::chimney),
 };
 
 const core::RowColumns<Material> kMaterialColumns{
-    column("CMATRIPRIMA", &Material::code),
-    column("DMATRIPRIMA", &Material::description),
-    column("QMATRIPRIMA", &Material::quantity),
-    column("CSIGLAUNIDDMEDDA", &Material::unitSymbol),
+    column(ARFONTEMATRIPRIMA::CMATRIPRIMA, &Material::code),
+    column(ARFONTEMATRIPRIMA::DMATRIPRIMA, &Material::description),
+    column(ARFONTEMATRIPRIMA::QMATRIPRIMA, &Material::quantity),
+    column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Material::unitSymbol),
 };
 
 // The concentration's unit and the rate's, each with its symbol.
 const core::RowColumns<Pollutant> kPollutantColumns{
-    column("NPOLNT", &Pollutant::code),
-    column("DPOLNT", &Pollutant::name),
-    column("QCONCN", &Pollutant::concentration),
-    column("CSIGLAUNIDDMEDDA", &Pollutant::concentrationUnit),
-    column("CUNIDDMEDDA", &Pollutant::concentrationUnitCode),
-    column("IFORMAOBTNC", &Pollutant::method),
-    column("QEMISSPOTNC", &Pollutant::rate),
-    column("CSIGLAUNIDDMEDDA1", &Pollutant::rateUnit),
-    column("CUNIDDMEDDA1", &Pollutant::rateUnitCode),
+    column(ARPOLNT::NPOLNT, &Pollutant::code),
+    column(DICNRPOLNT::DPOLNT, &Pollutant::name),
+    column(ARPOLNT::QCONCN, &Pollutant::concentration),
+    column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Pollutant::concentrationUnit),
+    column(ARPOLNT::CUNIDDMEDDA, &Pollutant::concentrationUnitCode),
+    column(ARPOLNT::IFORMAOBTNC, &Pollutant::method),
+    column(ARPOLNT::QEMISSPOTNC, &Pollutant::rate),
+    column(core::named("CSIGLAUNIDDMEDDA1"), &Pollutant::rateUnit),
+    column(ARPOLNT::CUNIDDMEDDA1, &Pollutant::rateUnitCode),
 };
 
 const core::RowColumns<Equipment> kEquipmentColumns{
-    column("NECP", &Equipment::code),
-    column("DECP", &Equipment::name),
-    column("NSEQNCECP", &Equipment::sequence),
-    column("SREPTCECP", &Equipment::repetition),
-    column("QECP", &Equipment::quantity),
+    column(ARECP::NECP, &Equipment::code),
+    column(DICNRECP::DECP, &Equipment::name),
+    column(ARECP::NSEQNCECP, &Equipment::sequence),
+    column(ARECP::SREPTCECP, &Equipment::repetition),
+    column(ARECP::QECP, &Equipment::quantity),
 };
 
 const QString kSteps = QStringLiteral(R"(

@@ -50,7 +50,8 @@ inline void updateOne(platform::Database& db, const QString& sql, const QVariant
 }
 
 // A pick list's entry, whatever its dictionary names the two.
-inline const core::RowColumns<Item> kItemColumns{core::column("DITEM", &Item::text), core::column("CITEM", &Item::code)};
+inline const core::RowColumns<Item> kItemColumns{core::column(core::named("DITEM"), &Item::text),
+                                                 core::column(core::named("CITEM"), &Item::code)};
 
 // The SELECT list of a pick list from the columns of its text and its code.
 inline QString itemList(const char* text, const char* code)

@@ -13,11 +13,15 @@
 #include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+
+using namespace core::tables;
 
 namespace air_sources {
 
@@ -30,8 +34,8 @@ namespace {
 
 constexpr int kIncludeTop = 2565;
 constexpr int kListTop = 3790;
-const QString kEquipment = QStringLiteral("NECP");
-const QString kName = QStringLiteral("DECP");
+const core::ColumnName kEquipment = ARECP::NECP;
+const core::ColumnName kName = DICNRECP::DECP;
 
 }  // namespace
 
@@ -105,9 +109,9 @@ void EquipmentLevel::connect()
     using D = rules::EquipmentDraft;
     binder_.text(txtnECP, kEquipment, &D::code)
         .text(txtdECP, kName)
-        .text(txtnSeqncECP, QStringLiteral("NSEQNCECP"), &D::sequence)
-        .text(txtsRecptECP, QStringLiteral("SREPTCECP"), &D::repetition)
-        .number(txtqECP, QStringLiteral("QECP"), &D::quantity);
+        .text(txtnSeqncECP, ARECP::NSEQNCECP, &D::sequence)
+        .text(txtsRecptECP, ARECP::SREPTCECP, &D::repetition)
+        .number(txtqECP, ARECP::QECP, &D::quantity);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }
 

@@ -13,6 +13,8 @@
 #include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+
+using namespace core::tables;
 
 namespace air_sources {
 
@@ -31,10 +35,10 @@ using level_kit::selectFirst;
 namespace {
 
 const QString kTipoPesquisa = QStringLiteral("MatriPrimaAr");
-const QString kName = QStringLiteral("DMATRIPRIMA");
-const QString kCode = QStringLiteral("CMATRIPRIMA");
-const QString kQuantity = QStringLiteral("QMATRIPRIMA");
-const QString kUnit = QStringLiteral("CSIGLAUNIDDMEDDA");
+const core::ColumnName kName = ARFONTEMATRIPRIMA::DMATRIPRIMA;
+const core::ColumnName kCode = ARFONTEMATRIPRIMA::CMATRIPRIMA;
+const core::ColumnName kQuantity = ARFONTEMATRIPRIMA::QMATRIPRIMA;
+const core::ColumnName kUnit = DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA;
 
 }  // namespace
 

@@ -12,12 +12,16 @@
 #include "platform/field_names.h"
 #include "platform/form.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+using namespace core::tables;
 
 namespace air_sources {
 
@@ -29,8 +33,8 @@ using level_kit::lockedBox;
 namespace {
 
 constexpr int kListTop = 4390;
-const QString kPollutant = QStringLiteral("NPOLNT");
-const QString kSymbol = QStringLiteral("CSIGLAPOLNT");
+const core::ColumnName kPollutant = ARPOLNT::NPOLNT;
+const core::ColumnName kSymbol = DICNRPOLNT::CSIGLAPOLNT;
 
 }  // namespace
 
@@ -89,10 +93,10 @@ void PollutantLevel::build()
     using D = rules::PollutantDraft;
     binder_.text(txtcPolnt, kPollutant, &D::code)
         .text(txtdsigla, kSymbol)
-        .number(txtnconcn, QStringLiteral("QCONCN"), &D::concentration)
-        .listed(txtdFormaObtnc, QStringLiteral("IFORMAOBTNC"), &D::methodIndex, rules::methodIndex)
-        .number(txtnEmiss, QStringLiteral("QEMISSPOTNC"), &D::rate)
-        .listed(txtdFormaObtncEmiss, QStringLiteral("IFORMAOBTNC1"), &D::rateMethodIndex, rules::methodIndex);
+        .number(txtnconcn, ARPOLNT::QCONCN, &D::concentration)
+        .listed(txtdFormaObtnc, ARPOLNT::IFORMAOBTNC, &D::methodIndex, rules::methodIndex)
+        .number(txtnEmiss, ARPOLNT::QEMISSPOTNC, &D::rate)
+        .listed(txtdFormaObtncEmiss, ARPOLNT::IFORMAOBTNC1, &D::rateMethodIndex, rules::methodIndex);
 }
 
 void PollutantLevel::connect()

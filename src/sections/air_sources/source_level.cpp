@@ -7,11 +7,16 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/units.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+
+using namespace core::tables;
 
 namespace air_sources {
 
@@ -22,7 +27,7 @@ namespace {
 
 // The machine's identifier rides beside its code: a source is found by both.
 constexpr int kIdentRole = Qt::UserRole + 1;
-const QString kChimney = QStringLiteral("NCHAMNIDENT");
+const core::ColumnName kChimney = ARFONTE::NCHAMNIDENT;
 
 QLineEdit* shownBox(QWidget* parent, const char* name, int left, int width, Qt::Alignment align)
 {
@@ -79,11 +84,11 @@ void SourceLevel::build()
     // unbound, as a source is found by its code and its identifier together.
     using D = edit_rules::SourceDraft;
     binder_.compared(c.cmbdfonte)
-        .number(c.txtqFonte, QStringLiteral("QFONTE"))
-        .number(c.txtqCapcdFonte, QStringLiteral("QCAPCD"))
-        .text(c.txtcUnidd1, QStringLiteral("CSIGLAUNIDDMEDDA"))
-        .text(c.txtqPerdoFuncmHora, QStringLiteral("QHORADIA"), &D::hours)
-        .text(c.txtqPerdoFuncmDia, QStringLiteral("QDIAANO"), &D::days)
+        .number(c.txtqFonte, MAQNAEQUPM::QFONTE)
+        .number(c.txtqCapcdFonte, MAQNAEQUPM::QCAPCD)
+        .text(c.txtcUnidd1, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA)
+        .text(c.txtqPerdoFuncmHora, ARFONTE::QHORADIA, &D::hours)
+        .text(c.txtqPerdoFuncmDia, ARFONTE::QDIAANO, &D::days)
         .listed(c.cmbChamn, kChimney, &D::chimney);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }

@@ -7,10 +7,13 @@
 #include "platform/form.h"
 #include "sections/air_sources/air_edit_rules.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "core/tables/air_sources.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTimer>
+
+using namespace core::tables;
 
 namespace air_sources {
 
@@ -18,7 +21,7 @@ namespace form = platform::form;
 
 namespace {
 
-const QString kStep = QStringLiteral("NPROCSIDENT");
+const core::ColumnName kStep = AR::NPROCSIDENT;
 // The step's process code rides beside its number.
 constexpr int kProcessRole = Qt::UserRole + 1;
 

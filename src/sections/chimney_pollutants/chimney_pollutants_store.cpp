@@ -2,6 +2,10 @@
 
 #include "core/errors.h"
 #include "core/row_columns.h"
+#include "core/tables/chimneys.h"
+#include "core/tables/dictionaries.h"
+
+using namespace core::tables;
 
 namespace chimney_pollutants::store {
 
@@ -12,22 +16,22 @@ using core::column;
 // MONTR is whether the pollutant has its monitoring row; without one, the
 // periodicity's columns read null.
 const core::RowColumns<Pollutant> kPollutantColumns{
-    column("NPOLNT", &Pollutant::npolnt),
-    column("DPOLNT", &Pollutant::dpolnt),
-    column("CSIGLAPOLNT", &Pollutant::csiglapolnt),
-    column("QEMISS", &Pollutant::qemiss),
-    column("CUNIDDMEDDA", &Pollutant::cuniddmedda),
-    column("CSIGLAUNIDDMEDDA", &Pollutant::csiglauniddmedda),
-    column("MONTR", &Pollutant::monitorado),
-    column("NPERDC", &Pollutant::nperdc),
-    column("DPERDC", &Pollutant::dperdc),
+    column(ARCHAMNPOLNT::NPOLNT, &Pollutant::npolnt),
+    column(DICNRPOLNT::DPOLNT, &Pollutant::dpolnt),
+    column(DICNRPOLNT::CSIGLAPOLNT, &Pollutant::csiglapolnt),
+    column(ARCHAMNPOLNT::QEMISS, &Pollutant::qemiss),
+    column(ARCHAMNPOLNT::CUNIDDMEDDA, &Pollutant::cuniddmedda),
+    column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Pollutant::csiglauniddmedda),
+    column(core::named("MONTR"), &Pollutant::monitorado),
+    column(DICNRPERDC::NPERDC, &Pollutant::nperdc),
+    column(DICNRPERDC::DPERDC, &Pollutant::dperdc),
 };
 // A dictionary's entry, whatever the dictionary names its code and text.
-const core::RowColumns<Entry> kEntryColumns{column("CODE", &Entry::code), column("TEXT", &Entry::text)};
+const core::RowColumns<Entry> kEntryColumns{column(core::named("CODE"), &Entry::code), column(core::named("TEXT"), &Entry::text)};
 // What a save writes to the pollutant's row and to its chimney's.
-const core::RowColumns<Save> kEmissionColumns{column("QEMISS", &Save::qemiss),
-                                              column("CUNIDDMEDDA", &Save::cuniddmedda)};
-const core::RowColumns<Save> kGasColumns{column("QTEMPR", &Save::qtempr), column("QVAZAO", &Save::qvazao)};
+const core::RowColumns<Save> kEmissionColumns{column(ARCHAMNPOLNT::QEMISS, &Save::qemiss),
+                                              column(ARCHAMNPOLNT::CUNIDDMEDDA, &Save::cuniddmedda)};
+const core::RowColumns<Save> kGasColumns{column(ARCHAMN::QTEMPR, &Save::qtempr), column(ARCHAMN::QVAZAO, &Save::qvazao)};
 
 QString entryList(const char* code, const char* text)
 {

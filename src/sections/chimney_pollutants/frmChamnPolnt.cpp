@@ -12,6 +12,9 @@
 #include "platform/cursor.h"
 #include "platform/field_names.h"
 #include "platform/form.h"
+#include "core/tables/chimneys.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/monitoring.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +26,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+using namespace core::tables;
+
 namespace chimney_pollutants {
 
 namespace form = platform::form;
@@ -32,22 +37,22 @@ using platform::Icon;
 namespace {
 
 const QString kLista = QStringLiteral("frmChamnPolntConsl");
-const QString kChimney = QStringLiteral("NCHAMNIDENT");
-const QString kUtmN = QStringLiteral("QUTMN");
-const QString kUtmE = QStringLiteral("QUTME");
-const QString kAltitude = QStringLiteral("QALTTD");
-const QString kHeight = QStringLiteral("QALTRA");
-const QString kDiameter = QStringLiteral("QDIAMT");
-const QString kTemperature = QStringLiteral("QTEMPR");
-const QString kFlow = QStringLiteral("QVAZAO");
-const QString kPollutant = QStringLiteral("NPOLNT");
-const QString kName = QStringLiteral("DPOLNT");
-const QString kSymbol = QStringLiteral("CSIGLAPOLNT");
-const QString kEmission = QStringLiteral("QEMISS");
-const QString kUnit = QStringLiteral("CUNIDDMEDDA");
-const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
-const QString kMonitored = QStringLiteral("MONITORADO");
-const QString kPeriod = QStringLiteral("NPERDC");
+const core::ColumnName kChimney = ARCHAMN::NCHAMNIDENT;
+const core::ColumnName kUtmN = ARCHAMN::QUTMN;
+const core::ColumnName kUtmE = ARCHAMN::QUTME;
+const core::ColumnName kAltitude = ARCHAMN::QALTTD;
+const core::ColumnName kHeight = ARCHAMN::QALTRA;
+const core::ColumnName kDiameter = ARCHAMN::QDIAMT;
+const core::ColumnName kTemperature = ARCHAMN::QTEMPR;
+const core::ColumnName kFlow = ARCHAMN::QVAZAO;
+const core::ColumnName kPollutant = ARCHAMNPOLNT::NPOLNT;
+const core::ColumnName kName = DICNRPOLNT::DPOLNT;
+const core::ColumnName kSymbol = DICNRPOLNT::CSIGLAPOLNT;
+const core::ColumnName kEmission = ARCHAMNPOLNT::QEMISS;
+const core::ColumnName kUnit = ARCHAMNPOLNT::CUNIDDMEDDA;
+const core::ColumnName kUnitSymbol = DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA;
+const core::ColumnName kMonitored = core::named("MONITORADO");
+const core::ColumnName kPeriod = EMPRSMONTRPOLNT::NPERDC;
 
 // The stored emission with a comma for its decimals.
 QString emissionShown(const QVariant& v)

@@ -1,6 +1,10 @@
 #include "sections/chimneys/chimneys_store.h"
 
 #include "core/errors.h"
+#include "core/tables/chimneys.h"
+#include "core/tables/dictionaries.h"
+
+using namespace core::tables;
 
 namespace chimneys::store {
 
@@ -9,14 +13,14 @@ namespace chimneys::store {
 const core::RowColumns<Chimney>& columns()
 {
     static const core::RowColumns<Chimney> table{
-        core::column("NCHAMNIDENT", &Chimney::nchamnident),
-        core::column("QUTMN", &Chimney::qutmn),
-        core::column("QUTME", &Chimney::qutme),
-        core::column("QALTTD", &Chimney::qalttd),
-        core::column("QALTRA", &Chimney::qaltra),
-        core::column("QDIAMT", &Chimney::qdiamt),
-        core::column("QTEMPR", &Chimney::qtempr),
-        core::column("QVAZAO", &Chimney::qvazao),
+        core::column(ARCHAMN::NCHAMNIDENT, &Chimney::nchamnident),
+        core::column(ARCHAMN::QUTMN, &Chimney::qutmn),
+        core::column(ARCHAMN::QUTME, &Chimney::qutme),
+        core::column(ARCHAMN::QALTTD, &Chimney::qalttd),
+        core::column(ARCHAMN::QALTRA, &Chimney::qaltra),
+        core::column(ARCHAMN::QDIAMT, &Chimney::qdiamt),
+        core::column(ARCHAMN::QTEMPR, &Chimney::qtempr),
+        core::column(ARCHAMN::QVAZAO, &Chimney::qvazao),
     };
     return table;
 }
@@ -25,19 +29,19 @@ namespace {
 
 // The position and geometry, which an alteration rewrites.
 const core::RowColumns<Chimney> kGeometry{
-    core::column("QUTMN", &Chimney::qutmn),
-    core::column("QUTME", &Chimney::qutme),
-    core::column("QALTTD", &Chimney::qalttd),
-    core::column("QALTRA", &Chimney::qaltra),
-    core::column("QDIAMT", &Chimney::qdiamt),
+    core::column(ARCHAMN::QUTMN, &Chimney::qutmn),
+    core::column(ARCHAMN::QUTME, &Chimney::qutme),
+    core::column(ARCHAMN::QALTTD, &Chimney::qalttd),
+    core::column(ARCHAMN::QALTRA, &Chimney::qaltra),
+    core::column(ARCHAMN::QDIAMT, &Chimney::qdiamt),
 };
 // A sampled pollutant with the texts of its dictionaries.
 const core::RowColumns<Pollutant> kPollutantColumns{
-    core::column("NPOLNT", &Pollutant::npolnt),
-    core::column("DPOLNT", &Pollutant::dpolnt),
-    core::column("CSIGLAPOLNT", &Pollutant::csiglapolnt),
-    core::column("QEMISS", &Pollutant::qemiss),
-    core::column("CSIGLAUNIDDMEDDA", &Pollutant::csiglauniddmedda),
+    core::column(ARCHAMNPOLNT::NPOLNT, &Pollutant::npolnt),
+    core::column(DICNRPOLNT::DPOLNT, &Pollutant::dpolnt),
+    core::column(DICNRPOLNT::CSIGLAPOLNT, &Pollutant::csiglapolnt),
+    core::column(ARCHAMNPOLNT::QEMISS, &Pollutant::qemiss),
+    core::column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Pollutant::csiglauniddmedda),
 };
 
 const QString kChamines = QStringLiteral(R"(

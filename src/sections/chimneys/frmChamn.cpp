@@ -10,12 +10,15 @@
 #include "core/transaction.h"
 #include "platform/cursor.h"
 #include "platform/form.h"
+#include "core/tables/chimneys.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+
+using namespace core::tables;
 
 namespace chimneys {
 
@@ -25,14 +28,14 @@ using platform::Icon;
 
 namespace {
 
-const QString kNumero = QStringLiteral("NCHAMNIDENT");
-const QString kUtmn = QStringLiteral("QUTMN");
-const QString kUtme = QStringLiteral("QUTME");
-const QString kAltitude = QStringLiteral("QALTTD");
-const QString kAltura = QStringLiteral("QALTRA");
-const QString kDiametro = QStringLiteral("QDIAMT");
-const QString kTemperatura = QStringLiteral("QTEMPR");
-const QString kVazao = QStringLiteral("QVAZAO");
+const core::ColumnName kNumero = ARCHAMN::NCHAMNIDENT;
+const core::ColumnName kUtmn = ARCHAMN::QUTMN;
+const core::ColumnName kUtme = ARCHAMN::QUTME;
+const core::ColumnName kAltitude = ARCHAMN::QALTTD;
+const core::ColumnName kAltura = ARCHAMN::QALTRA;
+const core::ColumnName kDiametro = ARCHAMN::QDIAMT;
+const core::ColumnName kTemperatura = ARCHAMN::QTEMPR;
+const core::ColumnName kVazao = ARCHAMN::QVAZAO;
 
 // The diameter shown with the decimal comma it is typed with.
 QString shownDiameter(const QVariant& v)

@@ -2,35 +2,30 @@
 
 #include "core/field_columns.h"
 #include "sections/effluents/effluent_rules.h"
+#include "core/tables/effluents.h"
+
+using namespace core::tables;
 
 namespace effluents::effluent_store {
 
 namespace {
 
 namespace rules = effluent_rules;
-using core::fromField;
 
 // The effluent's quantities, disposal and Q7,10, which the include writes
 // after its keys and name and the alteration rewrites, each stored from
 // the field bound to it.
-const core::RowColumns<core::FieldValues> kFlows{
-    fromField("QVAZAO", rules::decimalOrZero),
-    fromField("IMETDOVAZAO", rules::textOrNull),
-    fromField("NPERDCLANCMDIA", rules::periodicityStored),
-    fromField("QDESCT", rules::decimalOrZero),
-    fromField("QDESCTHORA", rules::decimalOrZero),
-    fromField("NDISPSFINAL", rules::disposalStored),
-    fromField("DDISPSFINALCOMPM", rules::textOrNull),
-    fromField("QQ710", rules::decimalOrZero),
-    fromField("QEXPNTQ710", rules::decimalOrZero),
-    fromField("QVAZAORECRC", rules::decimalOrZero),
-    fromField("QVAZAOLANCM", rules::decimalOrZero),
-};
+const core::RowColumns<core::FieldValues> kFlows =
+    core::fieldColumnsAfter(AGUA::table, AGUA::DDESPJ,
+                            {.text = rules::textOrNull,
+                             .number = rules::decimalOrZero,
+                             .own = {{AGUA::NPERDCLANCMDIA, rules::periodicityStored},
+                                     {AGUA::NDISPSFINAL, rules::disposalStored}}});
 
 // A group, an item or a final disposal, by the names its statement gives.
 const core::RowColumns<Item> kItem{
-    core::column("CODE", &Item::code),
-    core::column("NAME", &Item::text),
+    core::column(core::named("CODE"), &Item::code),
+    core::column(core::named("NAME"), &Item::text),
 };
 
 constexpr const char* kSteps = R"(

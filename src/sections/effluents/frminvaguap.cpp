@@ -16,6 +16,8 @@
 #include "platform/number_text.h"
 #include "platform/text_start.h"
 #include "sections/effluents/screen_parts.h"
+#include "core/tables/effluents.h"
+#include "core/tables/monitoring.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+
+using namespace core::tables;
 
 namespace effluents {
 
@@ -46,28 +50,28 @@ const QString kFinal = QStringLiteral("Final");
 constexpr int kNarrow = 1860;
 constexpr int kWide = 4395;
 
-const QString kPollutant = QStringLiteral("NPOLNT");
-const QString kName = QStringLiteral("DPOLNT");
-const QString kRaw = QStringLiteral("QCONCNBRUTA");
-const QString kRawSign = QStringLiteral("ISINALCONCNBRUTA");
-const QString kRawExponent = QStringLiteral("QEXPNTCONCNBRUTA");
-const QString kRawUnit = QStringLiteral("CUNIDDMEDDA");
-const QString kFinalUnit = QStringLiteral("CUNIDDMEDDA1");
-const QString kRawLoad = QStringLiteral("QCARGABRUTA");
-const QString kRawLoadSign = QStringLiteral("ISINALCARGABRUTA");
-const QString kRawLoadExponent = QStringLiteral("QEXPNTCARGABRUTA");
-const QString kFinalConc = QStringLiteral("QCONCNFINAL");
-const QString kFinalSign = QStringLiteral("ISINALCONCNFINAL");
-const QString kFinalExponent = QStringLiteral("QEXPNTCONCNFINAL");
-const QString kFinalLoad = QStringLiteral("QCARGAFINAL");
-const QString kFinalLoadSign = QStringLiteral("ISINALCARGAFINAL");
-const QString kFinalLoadExponent = QStringLiteral("QEXPNTCARGAFINAL");
-const QString kEfficiency = QStringLiteral("PEFICNTRATM");
-const QString kRawSymbol = QStringLiteral("CSIGLA");
-const QString kFinalSymbol = QStringLiteral("CSIGLA1");
-const QString kForm = QStringLiteral("IFORMAOBTNC");
-const QString kMonitored = QStringLiteral("MONITORADO");
-const QString kPeriod = QStringLiteral("NPERDC");
+const core::ColumnName kPollutant = AGUAPOLNT::NPOLNT;
+const core::ColumnName kName = AGUAPOLNT::DPOLNT;
+const core::ColumnName kRaw = AGUAPOLNT::QCONCNBRUTA;
+const core::ColumnName kRawSign = AGUAPOLNT::ISINALCONCNBRUTA;
+const core::ColumnName kRawExponent = AGUAPOLNT::QEXPNTCONCNBRUTA;
+const core::ColumnName kRawUnit = AGUAPOLNT::CUNIDDMEDDA;
+const core::ColumnName kFinalUnit = AGUAPOLNT::CUNIDDMEDDA1;
+const core::ColumnName kRawLoad = AGUAPOLNT::QCARGABRUTA;
+const core::ColumnName kRawLoadSign = AGUAPOLNT::ISINALCARGABRUTA;
+const core::ColumnName kRawLoadExponent = AGUAPOLNT::QEXPNTCARGABRUTA;
+const core::ColumnName kFinalConc = AGUAPOLNT::QCONCNFINAL;
+const core::ColumnName kFinalSign = AGUAPOLNT::ISINALCONCNFINAL;
+const core::ColumnName kFinalExponent = AGUAPOLNT::QEXPNTCONCNFINAL;
+const core::ColumnName kFinalLoad = AGUAPOLNT::QCARGAFINAL;
+const core::ColumnName kFinalLoadSign = AGUAPOLNT::ISINALCARGAFINAL;
+const core::ColumnName kFinalLoadExponent = AGUAPOLNT::QEXPNTCARGAFINAL;
+const core::ColumnName kEfficiency = AGUAPOLNT::PEFICNTRATM;
+const core::ColumnName kRawSymbol = core::named("CSIGLA");
+const core::ColumnName kFinalSymbol = core::named("CSIGLA1");
+const core::ColumnName kForm = AGUAPOLNT::IFORMAOBTNC;
+const core::ColumnName kMonitored = core::named("MONITORADO");
+const core::ColumnName kPeriod = EMPRSMONTRPOLNT::NPERDC;
 
 QLineEdit* hiddenBox(QWidget* parent, const char* name, int maxLength)
 {

@@ -18,6 +18,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "sections/effluents/effluent_store.h"
+#include "core/tables/effluents.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace core::tables;
 
 namespace effluents {
 
@@ -364,20 +367,20 @@ void frminvntagua::connectFields()
     // In the order the stored effluent fills them: the method and the
     // disposal codes choose their lists' entries as they come in.
     using rules::Draft;
-    binder_.text(txtimetdovazao, QStringLiteral("IMETDOVAZAO"), &Draft::txtimetdovazao)
-        .text(txtnperdclancmdia, QStringLiteral("NPERDCLANCMDIA"), &Draft::txtnperdclancmdia)
-        .text(txtqdescthora, QStringLiteral("QDESCTHORA"), &Draft::txtqdescthora)
-        .text(txtddispsfinalcompm, QStringLiteral("DDISPSFINALCOMPM"), &Draft::txtddispsfinalcompm)
-        .text(txtqvazaorecrc, QStringLiteral("QVAZAORECRC"), &Draft::txtqvazaorecrc)
-        .text(txtqvazaolancm, QStringLiteral("QVAZAOLANCM"), &Draft::txtqvazaolancm)
-        .text(txtq710, QStringLiteral("QQ710"), &Draft::txtq710)
-        .text(txtqexpntq710, QStringLiteral("QEXPNTQ710"), &Draft::txtqexpntq710)
-        .text(txtnprocs, QStringLiteral("NPROCS"), &Draft::txtnprocs)
-        .text(txtnProcsIdent, QStringLiteral("NPROCSIDENT"), &Draft::txtnProcsIdent)
-        .text(txtdProcs, QStringLiteral("DDESPJ"), &Draft::txtdProcs)
-        .text(txtqVazao, QStringLiteral("QVAZAO"), &Draft::txtqVazao)
-        .text(txtqdesct, QStringLiteral("QDESCT"), &Draft::txtqdesct)
-        .text(txtndispsfinal, QStringLiteral("NDISPSFINAL"), &Draft::txtndispsfinal)
+    binder_.text(txtimetdovazao, AGUA::IMETDOVAZAO, &Draft::txtimetdovazao)
+        .text(txtnperdclancmdia, AGUA::NPERDCLANCMDIA, &Draft::txtnperdclancmdia)
+        .text(txtqdescthora, AGUA::QDESCTHORA, &Draft::txtqdescthora)
+        .text(txtddispsfinalcompm, AGUA::DDISPSFINALCOMPM, &Draft::txtddispsfinalcompm)
+        .text(txtqvazaorecrc, AGUA::QVAZAORECRC, &Draft::txtqvazaorecrc)
+        .text(txtqvazaolancm, AGUA::QVAZAOLANCM, &Draft::txtqvazaolancm)
+        .text(txtq710, AGUA::QQ710, &Draft::txtq710)
+        .text(txtqexpntq710, AGUA::QEXPNTQ710, &Draft::txtqexpntq710)
+        .text(txtnprocs, AGUA::NPROCS, &Draft::txtnprocs)
+        .text(txtnProcsIdent, AGUA::NPROCSIDENT, &Draft::txtnProcsIdent)
+        .text(txtdProcs, AGUA::DDESPJ, &Draft::txtdProcs)
+        .text(txtqVazao, AGUA::QVAZAO, &Draft::txtqVazao)
+        .text(txtqdesct, AGUA::QDESCT, &Draft::txtqdesct)
+        .text(txtndispsfinal, AGUA::NDISPSFINAL, &Draft::txtndispsfinal)
         // The step is no column of the row but one of the unit's steps,
         // chosen by its number; the snapshot reads it by its place in the list.
         .compared(txtdetapa);

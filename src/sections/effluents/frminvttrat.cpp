@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "sections/effluents/screen_parts.h"
 #include "sections/effluents/treatment_store.h"
+#include "core/tables/effluents.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace core::tables;
 
 namespace effluents {
 
@@ -33,10 +36,10 @@ using platform::Icon;
 namespace {
 
 const QString kList = QStringLiteral("frminvntaguar");
-const QString kCode = QStringLiteral("NTRATM");
-const QString kPosition = QStringLiteral("NSEQNCTRATM");
-const QString kMark = QStringLiteral("SREPTCTRATM");
-const QString kName = QStringLiteral("DTRATM");
+const core::ColumnName kCode = AGUATRATM::NTRATM;
+const core::ColumnName kPosition = AGUATRATM::NSEQNCTRATM;
+const core::ColumnName kMark = AGUATRATM::SREPTCTRATM;
+const core::ColumnName kName = AGUATRATM::DTRATM;
 
 }  // namespace
 

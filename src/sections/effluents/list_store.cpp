@@ -1,6 +1,11 @@
 #include "sections/effluents/list_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/effluents.h"
+#include "core/tables/units.h"
+
+using namespace core::tables;
 
 namespace effluents::list_store {
 
@@ -8,50 +13,50 @@ namespace {
 
 // The rows as the statements below name their columns.
 const core::RowColumns<Step> kStepColumns{
-    core::column("NPROCSIDENT", &Step::nprocsident),
-    core::column("DPROCS", &Step::name),
-    core::column("NPROCS", &Step::nprocs),
+    core::column(AGUAPOLNT::NPROCSIDENT, &Step::nprocsident),
+    core::column(EMPRSPROCS::DPROCS, &Step::name),
+    core::column(AGUAPOLNT::NPROCS, &Step::nprocs),
 };
 
 const core::RowColumns<Effluent> kEffluentColumns{
-    core::column("NPROCS", &Effluent::nprocs),
-    core::column("NPROCSIDENT", &Effluent::nprocsident),
-    core::column("DDESPJ", &Effluent::description),
-    core::column("QVAZAO", &Effluent::flow),
-    core::column("QVAZAOLANCM", &Effluent::released),
-    core::column("QVAZAORECRC", &Effluent::recirculated),
-    core::column("NDISPSFINAL", &Effluent::ndispsfinal),
-    core::column("DDISPSFINAL", &Effluent::disposal),
+    core::column(AGUAPOLNT::NPROCS, &Effluent::nprocs),
+    core::column(AGUAPOLNT::NPROCSIDENT, &Effluent::nprocsident),
+    core::column(AGUA::DDESPJ, &Effluent::description),
+    core::column(AGUA::QVAZAO, &Effluent::flow),
+    core::column(AGUA::QVAZAOLANCM, &Effluent::released),
+    core::column(AGUA::QVAZAORECRC, &Effluent::recirculated),
+    core::column(AGUA::NDISPSFINAL, &Effluent::ndispsfinal),
+    core::column(DICNRDISPSFINAL::DDISPSFINAL, &Effluent::disposal),
 };
 
 const core::RowColumns<Pollutant> kPollutantColumns{
-    core::column("NPOLNT", &Pollutant::npolnt),
-    core::column("NAME", &Pollutant::name),
-    core::column("IFORMAOBTNC", &Pollutant::method),
-    core::column("QCONCNBRUTA", &Pollutant::rawConcentration),
-    core::column("ISINALCONCNBRUTA", &Pollutant::rawConcentrationSign),
-    core::column("QEXPNTCONCNBRUTA", &Pollutant::rawConcentrationExponent),
-    core::column("UNIT1", &Pollutant::rawUnit),
-    core::column("QCARGABRUTA", &Pollutant::rawLoad),
-    core::column("ISINALCARGABRUTA", &Pollutant::rawLoadSign),
-    core::column("QEXPNTCARGABRUTA", &Pollutant::rawLoadExponent),
-    core::column("QCONCNFINAL", &Pollutant::finalConcentration),
-    core::column("UNIT2", &Pollutant::finalUnit),
-    core::column("ISINALCONCNFINAL", &Pollutant::finalConcentrationSign),
-    core::column("QEXPNTCONCNFINAL", &Pollutant::finalConcentrationExponent),
-    core::column("QCARGAFINAL", &Pollutant::finalLoad),
-    core::column("ISINALCARGAFINAL", &Pollutant::finalLoadSign),
-    core::column("QEXPNTCARGAFINAL", &Pollutant::finalLoadExponent),
-    core::column("PEFICNTRATM", &Pollutant::efficiency),
-    core::column("MONITORED", &Pollutant::monitored),
-    core::column("DPERDC", &Pollutant::periodicity),
+    core::column(AGUAPOLNT::NPOLNT, &Pollutant::npolnt),
+    core::column(core::named("NAME"), &Pollutant::name),
+    core::column(AGUAPOLNT::IFORMAOBTNC, &Pollutant::method),
+    core::column(AGUAPOLNT::QCONCNBRUTA, &Pollutant::rawConcentration),
+    core::column(AGUAPOLNT::ISINALCONCNBRUTA, &Pollutant::rawConcentrationSign),
+    core::column(AGUAPOLNT::QEXPNTCONCNBRUTA, &Pollutant::rawConcentrationExponent),
+    core::column(core::named("UNIT1"), &Pollutant::rawUnit),
+    core::column(AGUAPOLNT::QCARGABRUTA, &Pollutant::rawLoad),
+    core::column(AGUAPOLNT::ISINALCARGABRUTA, &Pollutant::rawLoadSign),
+    core::column(AGUAPOLNT::QEXPNTCARGABRUTA, &Pollutant::rawLoadExponent),
+    core::column(AGUAPOLNT::QCONCNFINAL, &Pollutant::finalConcentration),
+    core::column(core::named("UNIT2"), &Pollutant::finalUnit),
+    core::column(AGUAPOLNT::ISINALCONCNFINAL, &Pollutant::finalConcentrationSign),
+    core::column(AGUAPOLNT::QEXPNTCONCNFINAL, &Pollutant::finalConcentrationExponent),
+    core::column(AGUAPOLNT::QCARGAFINAL, &Pollutant::finalLoad),
+    core::column(AGUAPOLNT::ISINALCARGAFINAL, &Pollutant::finalLoadSign),
+    core::column(AGUAPOLNT::QEXPNTCARGAFINAL, &Pollutant::finalLoadExponent),
+    core::column(AGUAPOLNT::PEFICNTRATM, &Pollutant::efficiency),
+    core::column(core::named("MONITORED"), &Pollutant::monitored),
+    core::column(DICNRPERDC::DPERDC, &Pollutant::periodicity),
 };
 
 const core::RowColumns<Treatment> kTreatmentColumns{
-    core::column("NTRATM", &Treatment::ntratm),
-    core::column("NSEQNCTRATM", &Treatment::sequence),
-    core::column("SREPTCTRATM", &Treatment::repetition),
-    core::column("DTRATM", &Treatment::description),
+    core::column(AGUATRATM::NTRATM, &Treatment::ntratm),
+    core::column(AGUATRATM::NSEQNCTRATM, &Treatment::sequence),
+    core::column(AGUATRATM::SREPTCTRATM, &Treatment::repetition),
+    core::column(AGUATRATM::DTRATM, &Treatment::description),
 };
 
 template <class R>

@@ -1,8 +1,11 @@
 #include "sections/effluents/pollutant_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/effluents.h"
 
 #include <QSet>
+
+using namespace core::tables;
 
 namespace effluents::pollutant_store {
 
@@ -11,40 +14,40 @@ namespace {
 // The pollutant's own columns after its key and description, as the editor
 // reads them and as its saves write them.
 const core::RowColumns<Pollutant> kStored{
-    core::column("IFORMAOBTNC", &Pollutant::iformaobtnc),
-    core::column("QCONCNBRUTA", &Pollutant::qconcnbruta),
-    core::column("ISINALCONCNBRUTA", &Pollutant::isinalconcnbruta),
-    core::column("QEXPNTCONCNBRUTA", &Pollutant::qexpntconcnbruta),
-    core::column("CUNIDDMEDDA", &Pollutant::cuniddmedda),
-    core::column("QCONCNFINAL", &Pollutant::qconcnfinal),
-    core::column("ISINALCONCNFINAL", &Pollutant::isinalconcnfinal),
-    core::column("QEXPNTCONCNFINAL", &Pollutant::qexpntconcnfinal),
-    core::column("CUNIDDMEDDA1", &Pollutant::cuniddmedda1),
-    core::column("PEFICNTRATM", &Pollutant::peficntratm),
-    core::column("QCARGABRUTA", &Pollutant::qcargabruta),
-    core::column("ISINALCARGABRUTA", &Pollutant::isinalcargabruta),
-    core::column("QEXPNTCARGABRUTA", &Pollutant::qexpntcargabruta),
-    core::column("QCARGAFINAL", &Pollutant::qcargafinal),
-    core::column("ISINALCARGAFINAL", &Pollutant::isinalcargafinal),
-    core::column("QEXPNTCARGAFINAL", &Pollutant::qexpntcargafinal),
+    core::column(AGUAPOLNT::IFORMAOBTNC, &Pollutant::iformaobtnc),
+    core::column(AGUAPOLNT::QCONCNBRUTA, &Pollutant::qconcnbruta),
+    core::column(AGUAPOLNT::ISINALCONCNBRUTA, &Pollutant::isinalconcnbruta),
+    core::column(AGUAPOLNT::QEXPNTCONCNBRUTA, &Pollutant::qexpntconcnbruta),
+    core::column(AGUAPOLNT::CUNIDDMEDDA, &Pollutant::cuniddmedda),
+    core::column(AGUAPOLNT::QCONCNFINAL, &Pollutant::qconcnfinal),
+    core::column(AGUAPOLNT::ISINALCONCNFINAL, &Pollutant::isinalconcnfinal),
+    core::column(AGUAPOLNT::QEXPNTCONCNFINAL, &Pollutant::qexpntconcnfinal),
+    core::column(AGUAPOLNT::CUNIDDMEDDA1, &Pollutant::cuniddmedda1),
+    core::column(AGUAPOLNT::PEFICNTRATM, &Pollutant::peficntratm),
+    core::column(AGUAPOLNT::QCARGABRUTA, &Pollutant::qcargabruta),
+    core::column(AGUAPOLNT::ISINALCARGABRUTA, &Pollutant::isinalcargabruta),
+    core::column(AGUAPOLNT::QEXPNTCARGABRUTA, &Pollutant::qexpntcargabruta),
+    core::column(AGUAPOLNT::QCARGAFINAL, &Pollutant::qcargafinal),
+    core::column(AGUAPOLNT::ISINALCARGAFINAL, &Pollutant::isinalcargafinal),
+    core::column(AGUAPOLNT::QEXPNTCARGAFINAL, &Pollutant::qexpntcargafinal),
 };
 const core::RowColumns<Save> kSaved{
-    core::column("IFORMAOBTNC", &Save::iformaobtnc),
-    core::column("QCONCNBRUTA", &Save::qconcnbruta),
-    core::column("ISINALCONCNBRUTA", &Save::isinalconcnbruta),
-    core::column("QEXPNTCONCNBRUTA", &Save::qexpntconcnbruta),
-    core::column("CUNIDDMEDDA", &Save::cuniddmedda),
-    core::column("QCONCNFINAL", &Save::qconcnfinal),
-    core::column("ISINALCONCNFINAL", &Save::isinalconcnfinal),
-    core::column("QEXPNTCONCNFINAL", &Save::qexpntconcnfinal),
-    core::column("CUNIDDMEDDA1", &Save::cuniddmedda1),
-    core::column("PEFICNTRATM", &Save::peficntratm),
-    core::column("QCARGABRUTA", &Save::qcargabruta),
-    core::column("ISINALCARGABRUTA", &Save::isinalcargabruta),
-    core::column("QEXPNTCARGABRUTA", &Save::qexpntcargabruta),
-    core::column("QCARGAFINAL", &Save::qcargafinal),
-    core::column("ISINALCARGAFINAL", &Save::isinalcargafinal),
-    core::column("QEXPNTCARGAFINAL", &Save::qexpntcargafinal),
+    core::column(AGUAPOLNT::IFORMAOBTNC, &Save::iformaobtnc),
+    core::column(AGUAPOLNT::QCONCNBRUTA, &Save::qconcnbruta),
+    core::column(AGUAPOLNT::ISINALCONCNBRUTA, &Save::isinalconcnbruta),
+    core::column(AGUAPOLNT::QEXPNTCONCNBRUTA, &Save::qexpntconcnbruta),
+    core::column(AGUAPOLNT::CUNIDDMEDDA, &Save::cuniddmedda),
+    core::column(AGUAPOLNT::QCONCNFINAL, &Save::qconcnfinal),
+    core::column(AGUAPOLNT::ISINALCONCNFINAL, &Save::isinalconcnfinal),
+    core::column(AGUAPOLNT::QEXPNTCONCNFINAL, &Save::qexpntconcnfinal),
+    core::column(AGUAPOLNT::CUNIDDMEDDA1, &Save::cuniddmedda1),
+    core::column(AGUAPOLNT::PEFICNTRATM, &Save::peficntratm),
+    core::column(AGUAPOLNT::QCARGABRUTA, &Save::qcargabruta),
+    core::column(AGUAPOLNT::ISINALCARGABRUTA, &Save::isinalcargabruta),
+    core::column(AGUAPOLNT::QEXPNTCARGABRUTA, &Save::qexpntcargabruta),
+    core::column(AGUAPOLNT::QCARGAFINAL, &Save::qcargafinal),
+    core::column(AGUAPOLNT::ISINALCARGAFINAL, &Save::isinalcargafinal),
+    core::column(AGUAPOLNT::QEXPNTCARGAFINAL, &Save::qexpntcargafinal),
 };
 
 const QString kPeriodicidades = QStringLiteral("SELECT NPERDC, DPERDC FROM DICNRPERDC ORDER BY NPERDC");

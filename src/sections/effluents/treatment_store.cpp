@@ -1,31 +1,34 @@
 #include "sections/effluents/treatment_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/effluents.h"
 
 #include <QSet>
+
+using namespace core::tables;
 
 namespace effluents::treatment_store {
 
 namespace {
 
 const core::RowColumns<Entry> kEntry{
-    core::column("NTRATM", &Entry::code),
-    core::column("DTRATM", &Entry::name),
+    core::column(AGUATRATM::NTRATM, &Entry::code),
+    core::column(AGUATRATM::DTRATM, &Entry::name),
 };
 
 const core::RowColumns<Treatment> kTreatment{
-    core::column("NTRATM", &Treatment::ntratm),
-    core::column("NSEQNCTRATM", &Treatment::nseqnctratm),
-    core::column("SREPTCTRATM", &Treatment::sreptctratm),
-    core::column("DTRATM", &Treatment::dtratm),
+    core::column(AGUATRATM::NTRATM, &Treatment::ntratm),
+    core::column(AGUATRATM::NSEQNCTRATM, &Treatment::nseqnctratm),
+    core::column(AGUATRATM::SREPTCTRATM, &Treatment::sreptctratm),
+    core::column(AGUATRATM::DTRATM, &Treatment::dtratm),
 };
 
 // A unit of a chain as the include writes it, after the effluent's key.
 const core::RowColumns<NewTreatment> kNew{
-    core::column("NTRATM", &NewTreatment::ntratm),
-    core::column("DTRATM", &NewTreatment::dtratm),
-    core::column("NSEQNCTRATM", &NewTreatment::nseqnctratm),
-    core::column("SREPTCTRATM", &NewTreatment::sreptctratm),
+    core::column(AGUATRATM::NTRATM, &NewTreatment::ntratm),
+    core::column(AGUATRATM::DTRATM, &NewTreatment::dtratm),
+    core::column(AGUATRATM::NSEQNCTRATM, &NewTreatment::nseqnctratm),
+    core::column(AGUATRATM::SREPTCTRATM, &NewTreatment::sreptctratm),
 };
 
 // User treatments exist only as the names their chains carry, in any

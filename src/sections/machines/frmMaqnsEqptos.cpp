@@ -19,6 +19,7 @@
 #include "platform/field_names.h"
 #include "platform/form.h"
 #include "platform/regional.h"
+#include "core/tables/units.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+
+using namespace core::tables;
 
 namespace machines {
 
@@ -184,14 +187,14 @@ void frmMaqnsEqptos::buildSearch()
 void frmMaqnsEqptos::connectRules()
 {
     // The fields the change check compares, with the step chosen.
-    binder_.text(txtdFonte, QStringLiteral("DFONTE"), &rules::Draft::dfonte)
-        .text(txtcFonte, QStringLiteral("CFONTE"), &rules::Draft::cfonte)
-        .text(txtnFonteIdent, QStringLiteral("NFONTEIDENT"), &rules::Draft::ident)
-        .text(txtqFonte, QStringLiteral("QFONTE"), &rules::Draft::qfonte)
-        .text(txtqPotncFonte, QStringLiteral("QPOTNC"), &rules::Draft::power, rules::numberShown)
-        .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"), &rules::Draft::powerSymbol, unitBeside(txtqPotncFonte))
-        .text(txtqCapcdFonte, QStringLiteral("QCAPCD"), &rules::Draft::capacity, rules::numberShown)
-        .text(txtcUnidd1, QStringLiteral("SIGLACAPCD"), &rules::Draft::capacitySymbol, unitBeside(txtqCapcdFonte))
+    binder_.text(txtdFonte, MAQNAEQUPM::DFONTE, &rules::Draft::dfonte)
+        .text(txtcFonte, MAQNAEQUPM::CFONTE, &rules::Draft::cfonte)
+        .text(txtnFonteIdent, MAQNAEQUPM::NFONTEIDENT, &rules::Draft::ident)
+        .text(txtqFonte, MAQNAEQUPM::QFONTE, &rules::Draft::qfonte)
+        .text(txtqPotncFonte, MAQNAEQUPM::QPOTNC, &rules::Draft::power, rules::numberShown)
+        .text(txtcUnidd, core::named("SIGLAPOTNC"), &rules::Draft::powerSymbol, unitBeside(txtqPotncFonte))
+        .text(txtqCapcdFonte, MAQNAEQUPM::QCAPCD, &rules::Draft::capacity, rules::numberShown)
+        .text(txtcUnidd1, core::named("SIGLACAPCD"), &rules::Draft::capacitySymbol, unitBeside(txtqCapcdFonte))
         .compared(txtdetapa);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 

@@ -1,8 +1,12 @@
 #include "sections/machines/machines_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/units.h"
 
 #include <QHash>
+
+using namespace core::tables;
 
 namespace machines::store {
 
@@ -13,34 +17,34 @@ using core::column;
 // ---- The rows' columns
 
 const core::RowColumns<Item> kEquipmentItem{
-    column("DFONTE", &Item::text),
-    column("CFONTE", &Item::code),
+    column(MAQNAEQUPM::DFONTE, &Item::text),
+    column(MAQNAEQUPM::CFONTE, &Item::code),
 };
 const core::RowColumns<Item> kUnitItem{
-    column("DUNIDDMEDDA", &Item::text),
-    column("CUNIDDMEDDA", &Item::code),
+    column(DICNRUNIDDMEDDA::DUNIDDMEDDA, &Item::text),
+    column(MAQNAEQUPM::CUNIDDMEDDA, &Item::code),
 };
 
 const core::RowColumns<Step> kStepColumns{
-    column("NPROCSIDENT", &Step::number),
-    column("DPROCS", &Step::description),
+    column(MAQNAEQUPM::NPROCSIDENT, &Step::number),
+    column(EMPRSPROCS::DPROCS, &Step::description),
 };
 
 // A machine as its list shows it; the step's own number says whether the
 // step is still there.
 const core::RowColumns<Listed> kListedColumns{
-    column("CFONTE", &Listed::cfonte),
-    column("NFONTEIDENT", &Listed::ident),
-    column("DFONTE", &Listed::description),
-    column("QFONTE", &Listed::qfonte),
-    column("QPOTNC", &Listed::qpotnc),
-    column("CUNIDDMEDDA", &Listed::powerUnit),
-    column("SIGLAPOTNC", &Listed::powerSymbol),
-    column("QCAPCD", &Listed::qcapcd),
-    column("CUNIDDMEDDA1", &Listed::capacityUnit),
-    column("SIGLACAPCD", &Listed::capacitySymbol),
-    column("NPROCSIDENT", &Listed::step),
-    column("DPROCS", &Listed::stepDescription),
+    column(MAQNAEQUPM::CFONTE, &Listed::cfonte),
+    column(MAQNAEQUPM::NFONTEIDENT, &Listed::ident),
+    column(MAQNAEQUPM::DFONTE, &Listed::description),
+    column(MAQNAEQUPM::QFONTE, &Listed::qfonte),
+    column(MAQNAEQUPM::QPOTNC, &Listed::qpotnc),
+    column(MAQNAEQUPM::CUNIDDMEDDA, &Listed::powerUnit),
+    column(core::named("SIGLAPOTNC"), &Listed::powerSymbol),
+    column(MAQNAEQUPM::QCAPCD, &Listed::qcapcd),
+    column(MAQNAEQUPM::CUNIDDMEDDA1, &Listed::capacityUnit),
+    column(core::named("SIGLACAPCD"), &Listed::capacitySymbol),
+    column(MAQNAEQUPM::NPROCSIDENT, &Listed::step),
+    column(EMPRSPROCS::DPROCS, &Listed::stepDescription),
     {QStringLiteral("ETAPA"), [](const Listed& m) { return QVariant(m.stepFound); },
      [](Listed& m, const QVariant& v) { m.stepFound = !v.isNull(); }},
 };
@@ -48,15 +52,15 @@ const core::RowColumns<Listed> kListedColumns{
 // What both saves write; the description is an include's, or an own
 // equipment's whose description changed.
 const core::RowColumns<Values> kWritten{
-    column("QFONTE", &Values::qfonte),
-    column("QPOTNC", &Values::qpotnc),
-    column("CUNIDDMEDDA", &Values::powerUnit),
-    column("QCAPCD", &Values::qcapcd),
-    column("CUNIDDMEDDA1", &Values::capacityUnit),
-    column("NPROCSIDENT", &Values::step),
+    column(MAQNAEQUPM::QFONTE, &Values::qfonte),
+    column(MAQNAEQUPM::QPOTNC, &Values::qpotnc),
+    column(MAQNAEQUPM::CUNIDDMEDDA, &Values::powerUnit),
+    column(MAQNAEQUPM::QCAPCD, &Values::qcapcd),
+    column(MAQNAEQUPM::CUNIDDMEDDA1, &Values::capacityUnit),
+    column(MAQNAEQUPM::NPROCSIDENT, &Values::step),
 };
 const core::RowColumns<Values> kDescription{
-    column("DFONTE", &Values::dfonte),
+    column(MAQNAEQUPM::DFONTE, &Values::dfonte),
 };
 
 // The units' names and symbols and the step's description come from their dictionaries.

@@ -18,6 +18,8 @@
 #include "platform/form.h"
 #include "sections/materials/storage_editor.h"
 #include "sections/materials/storage_rules.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/materials.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+
+using namespace core::tables;
 
 namespace materials {
 
@@ -43,13 +47,13 @@ const QString kDesignHint = QStringLiteral("(Digite as letras iniciais ou seleci
 const QString kDefaultUnit = QStringLiteral("2103");
 const QString kDefaultSymbol = QStringLiteral("t");
 
-const QString kCode = QStringLiteral("NCOMBS");
-const QString kIdent = QStringLiteral("NCOMBSIDENT");
-const QString kDescription = QStringLiteral("DCOMBS");
-const QString kSulphur = QStringLiteral("PTEORENXFR");
-const QString kQuantity = QStringLiteral("QCOMBS");
-const QString kUnit = QStringLiteral("CUNIDDMEDDA");
-const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
+const core::ColumnName kCode = COMBS::NCOMBS;
+const core::ColumnName kIdent = COMBS::NCOMBSIDENT;
+const core::ColumnName kDescription = COMBS::DCOMBS;
+const core::ColumnName kSulphur = COMBS::PTEORENXFR;
+const core::ColumnName kQuantity = COMBS::QCOMBS;
+const core::ColumnName kUnit = COMBS::CUNIDDMEDDA;
+const core::ColumnName kUnitSymbol = DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA;
 
 QString trimmedShown(const QVariant& v)
 {

@@ -18,6 +18,8 @@
 #include "platform/form.h"
 #include "sections/materials/storage_editor.h"
 #include "sections/materials/storage_rules.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,6 +31,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+using namespace core::tables;
 
 namespace materials {
 
@@ -42,11 +46,11 @@ const QString kAlterarMP = QStringLiteral("Alterar_MP");
 const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
 const QString kAlterarEstcg = QStringLiteral("Alterar_Estcg");
 
-const QString kCode = QStringLiteral("CMATRIPRIMA");
-const QString kDescription = QStringLiteral("DMATRIPRIMA");
-const QString kQuantity = QStringLiteral("QMATRIPRIMA");
-const QString kUnit = QStringLiteral("CUNIDDMEDDA");
-const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
+const core::ColumnName kCode = ARFONTEMATRIPRIMA::CMATRIPRIMA;
+const core::ColumnName kDescription = ARFONTEMATRIPRIMA::DMATRIPRIMA;
+const core::ColumnName kQuantity = ARFONTEMATRIPRIMA::QMATRIPRIMA;
+const core::ColumnName kUnit = ARFONTEMATRIPRIMA::CUNIDDMEDDA;
+const core::ColumnName kUnitSymbol = DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA;
 
 QLineEdit* lockedBox(QWidget* parent, const char* name, int left, int top, int width)
 {

@@ -3,19 +3,23 @@
 #include "sections/materials/storage_store.h"
 
 #include "core/read_rows.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/materials.h"
+
+using namespace core::tables;
 
 namespace materials::fuels {
 
 namespace {
 
 const core::RowColumns<Fuel> kListed{
-    core::column("NCOMBS", &Fuel::code),
-    core::column("NCOMBSIDENT", &Fuel::ident),
-    core::column("DCOMBS", &Fuel::description),
-    core::column("PTEORENXFR", &Fuel::sulphur),
-    core::column("QCOMBS", &Fuel::quantity),
-    core::column("CSIGLAUNIDDMEDDA", &Fuel::unitSymbol),
-    core::column("CUNIDDMEDDA", &Fuel::unit),
+    core::column(COMBS::NCOMBS, &Fuel::code),
+    core::column(COMBS::NCOMBSIDENT, &Fuel::ident),
+    core::column(COMBS::DCOMBS, &Fuel::description),
+    core::column(COMBS::PTEORENXFR, &Fuel::sulphur),
+    core::column(COMBS::QCOMBS, &Fuel::quantity),
+    core::column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Fuel::unitSymbol),
+    core::column(COMBS::CUNIDDMEDDA, &Fuel::unit),
 };
 const QString kSymbolColumn = QStringLiteral("CSIGLAUNIDDMEDDA");
 const QString kSymbolSource = QStringLiteral("U.CSIGLAUNIDDMEDDA");
@@ -38,12 +42,12 @@ ORDER BY 1, 2)")
              kListed.listFrom(QStringLiteral("C"), {{kSymbolColumn, kSymbolSource}}));
 
 const core::RowColumns<Item> kFuelItems{
-    core::column("DCOMBS", &Item::text),
-    core::column("NCOMBS", &Item::code),
+    core::column(COMBS::DCOMBS, &Item::text),
+    core::column(COMBS::NCOMBS, &Item::code),
 };
 const core::RowColumns<Item> kUnitItems{
-    core::column("DUNIDDMEDDA", &Item::text),
-    core::column("CUNIDDMEDDA", &Item::code),
+    core::column(DICNRUNIDDMEDDA::DUNIDDMEDDA, &Item::text),
+    core::column(COMBS::CUNIDDMEDDA, &Item::code),
 };
 
 const QString kOffered = QStringLiteral(R"(
@@ -75,12 +79,12 @@ SELECT 1 FROM COMBS WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NCOMBS = 
 
 // What a save writes after the fuel's unit; an alteration keeps the code,
 // the identifier and the unit, and the name unless one is given.
-const auto kCodeColumn = core::column("NCOMBS", &Values::code);
-const auto kIdentColumn = core::column("NCOMBSIDENT", &Values::ident);
-const auto kQuantityColumn = core::column("QCOMBS", &Values::quantity);
-const auto kUnitColumn = core::column("CUNIDDMEDDA", &Values::unit);
-const auto kSulphurColumn = core::column("PTEORENXFR", &Values::sulphur);
-const auto kNameColumn = core::column("DCOMBS", &Values::description);
+const auto kCodeColumn = core::column(COMBS::NCOMBS, &Values::code);
+const auto kIdentColumn = core::column(COMBS::NCOMBSIDENT, &Values::ident);
+const auto kQuantityColumn = core::column(COMBS::QCOMBS, &Values::quantity);
+const auto kUnitColumn = core::column(COMBS::CUNIDDMEDDA, &Values::unit);
+const auto kSulphurColumn = core::column(COMBS::PTEORENXFR, &Values::sulphur);
+const auto kNameColumn = core::column(COMBS::DCOMBS, &Values::description);
 const core::RowColumns<Values> kInserted{kCodeColumn,  kIdentColumn,   kQuantityColumn,
                                          kUnitColumn, kSulphurColumn, kNameColumn};
 const core::RowColumns<Values> kAltered{kQuantityColumn, kSulphurColumn};

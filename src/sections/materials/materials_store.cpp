@@ -1,6 +1,10 @@
 #include "sections/materials/materials_store.h"
 
 #include "core/read_rows.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
+
+using namespace core::tables;
 
 namespace materials::store {
 
@@ -11,11 +15,11 @@ const QString kSymbolSource = QStringLiteral("U.CSIGLAUNIDDMEDDA");
 
 // A material with its name and its unit's symbol, for the list and the edit screen.
 const core::RowColumns<Material> kMaterialColumns{
-    core::column("CMATRIPRIMA", &Material::code),
-    core::column("DMATRIPRIMA", &Material::description),
-    core::column("QMATRIPRIMA", &Material::quantity),
-    core::column("CUNIDDMEDDA", &Material::unit),
-    core::column("CSIGLAUNIDDMEDDA", &Material::unitSymbol),
+    core::column(ARFONTEMATRIPRIMA::CMATRIPRIMA, &Material::code),
+    core::column(ARFONTEMATRIPRIMA::DMATRIPRIMA, &Material::description),
+    core::column(ARFONTEMATRIPRIMA::QMATRIPRIMA, &Material::quantity),
+    core::column(ARFONTEMATRIPRIMA::CUNIDDMEDDA, &Material::unit),
+    core::column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Material::unitSymbol),
 };
 
 // Dictionary materials take their name from the dictionary, own ones from
@@ -60,12 +64,12 @@ SELECT CMATRIPRIMA FROM MATRIPRIMAPRODT
 WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ? AND NUNIDD = ? AND IMATRIPRIMAPRODT = ? AND CMATRIPRIMA = ?)");
 
 const core::RowColumns<Item> kMaterialItems{
-    core::column("DMATRIPRIMA", &Item::text),
-    core::column("CMATRIPRIMA", &Item::code),
+    core::column(ARFONTEMATRIPRIMA::DMATRIPRIMA, &Item::text),
+    core::column(ARFONTEMATRIPRIMA::CMATRIPRIMA, &Item::code),
 };
 const core::RowColumns<Item> kUnitItems{
-    core::column("DUNIDDMEDDA", &Item::text),
-    core::column("CUNIDDMEDDA", &Item::code),
+    core::column(DICNRUNIDDMEDDA::DUNIDDMEDDA, &Item::text),
+    core::column(ARFONTEMATRIPRIMA::CUNIDDMEDDA, &Item::code),
 };
 
 const QString kDictionary = QStringLiteral("SELECT %1 FROM DICNRMATRIPRIMA").arg(kMaterialItems.list());
@@ -87,10 +91,10 @@ const QString kUnitSymbol = QStringLiteral("SELECT %1 FROM DICNRUNIDDMEDDA WHERE
 
 // What a save writes after the item's key; an alteration keeps the code,
 // and the description unless one is given.
-const auto kCodeColumn = core::column("CMATRIPRIMA", &Values::code);
-const auto kDescriptionColumn = core::column("DMATRIPRIMA", &Values::description);
-const auto kQuantityColumn = core::column("QMATRIPRIMA", &Values::quantity);
-const auto kUnitColumn = core::column("CUNIDDMEDDA", &Values::unit);
+const auto kCodeColumn = core::column(ARFONTEMATRIPRIMA::CMATRIPRIMA, &Values::code);
+const auto kDescriptionColumn = core::column(ARFONTEMATRIPRIMA::DMATRIPRIMA, &Values::description);
+const auto kQuantityColumn = core::column(ARFONTEMATRIPRIMA::QMATRIPRIMA, &Values::quantity);
+const auto kUnitColumn = core::column(ARFONTEMATRIPRIMA::CUNIDDMEDDA, &Values::unit);
 const core::RowColumns<Values> kInserted{kCodeColumn, kDescriptionColumn, kQuantityColumn, kUnitColumn};
 const core::RowColumns<Values> kAltered{kQuantityColumn, kUnitColumn};
 const core::RowColumns<Values> kRenamed{kQuantityColumn, kUnitColumn, kDescriptionColumn};

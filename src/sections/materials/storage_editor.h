@@ -4,6 +4,8 @@
 #include "core/edit_commands.h"
 #include "sections/materials/storage_rules.h"
 #include "sections/materials/storage_store.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/materials.h"
 
 #include <QObject>
 #include <QString>
@@ -79,13 +81,13 @@ public:
         QString unitSymbol;
     };
     // The columns of the bound fields, as taken() names them.
-    static inline const QString kForm = QStringLiteral("CESTCG");
-    static inline const QString kIdent = QStringLiteral("CESTCGIDENT");
-    static inline const QString kFormName = QStringLiteral("DESTCG");
-    static inline const QString kPosition = QStringLiteral("IPOSCAESTCG");
-    static inline const QString kCapacity = QStringLiteral("QCAPCDNOMNL");
-    static inline const QString kUnit = QStringLiteral("CUNIDDMEDDA");
-    static inline const QString kUnitSymbol = QStringLiteral("CSIGLAUNIDDMEDDA");
+    static inline const core::ColumnName kForm = core::tables::MATRIPRIMAPRODTESTCG::CESTCG;
+    static inline const core::ColumnName kIdent = core::tables::MATRIPRIMAPRODTESTCG::CESTCGIDENT;
+    static inline const core::ColumnName kFormName = core::tables::DICNRESTCG::DESTCG;
+    static inline const core::ColumnName kPosition = core::tables::MATRIPRIMAPRODTESTCG::IPOSCAESTCG;
+    static inline const core::ColumnName kCapacity = core::tables::MATRIPRIMAPRODTESTCG::QCAPCDNOMNL;
+    static inline const core::ColumnName kUnit = core::tables::MATRIPRIMAPRODTESTCG::CUNIDDMEDDA;
+    static inline const core::ColumnName kUnitSymbol = core::tables::DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA;
 
     // An alteration: shows the stored storage (form, identifier, name, the
     // position's entry, capacity in the regional format, its unit; fuels

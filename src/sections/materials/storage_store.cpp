@@ -1,6 +1,10 @@
 #include "sections/materials/storage_store.h"
 
 #include "core/read_rows.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/materials.h"
+
+using namespace core::tables;
 
 namespace materials::storage {
 
@@ -45,13 +49,13 @@ QVariantList ownerParams(const Owner& o)
 
 // A storage with its form's name and its unit's symbol, from the joined dictionaries.
 const core::RowColumns<Stored> kStored{
-    core::column("CESTCG", &Stored::form),
-    core::column("CESTCGIDENT", &Stored::ident),
-    core::column("DESTCG", &Stored::formName),
-    core::column("IPOSCAESTCG", &Stored::position),
-    core::column("QCAPCDNOMNL", &Stored::capacity),
-    core::column("CUNIDDMEDDA", &Stored::unit),
-    core::column("CSIGLAUNIDDMEDDA", &Stored::unitSymbol),
+    core::column(DICNRESTCG::CESTCG, &Stored::form),
+    core::column(MATRIPRIMAPRODTESTCG::CESTCGIDENT, &Stored::ident),
+    core::column(DICNRESTCG::DESTCG, &Stored::formName),
+    core::column(MATRIPRIMAPRODTESTCG::IPOSCAESTCG, &Stored::position),
+    core::column(MATRIPRIMAPRODTESTCG::QCAPCDNOMNL, &Stored::capacity),
+    core::column(MATRIPRIMAPRODTESTCG::CUNIDDMEDDA, &Stored::unit),
+    core::column(DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA, &Stored::unitSymbol),
 };
 const QString kStoredList = kStored.listFrom(
     QStringLiteral("S"), {{QStringLiteral("DESTCG"), QStringLiteral("F.DESTCG")},
@@ -59,11 +63,11 @@ const QString kStoredList = kStored.listFrom(
 
 // What a save writes; an alteration keeps the form and the identifier, and
 // the position unless one was chosen.
-const auto kFormColumn = core::column("CESTCG", &Values::form);
-const auto kIdentColumn = core::column("CESTCGIDENT", &Values::ident);
-const auto kCapacityColumn = core::column("QCAPCDNOMNL", &Values::capacity);
-const auto kUnitColumn = core::column("CUNIDDMEDDA", &Values::unit);
-const auto kPositionColumn = core::column("IPOSCAESTCG", &Values::position);
+const auto kFormColumn = core::column(DICNRESTCG::CESTCG, &Values::form);
+const auto kIdentColumn = core::column(MATRIPRIMAPRODTESTCG::CESTCGIDENT, &Values::ident);
+const auto kCapacityColumn = core::column(MATRIPRIMAPRODTESTCG::QCAPCDNOMNL, &Values::capacity);
+const auto kUnitColumn = core::column(MATRIPRIMAPRODTESTCG::CUNIDDMEDDA, &Values::unit);
+const auto kPositionColumn = core::column(MATRIPRIMAPRODTESTCG::IPOSCAESTCG, &Values::position);
 const core::RowColumns<Values> kInserted{kFormColumn, kIdentColumn, kCapacityColumn, kUnitColumn, kPositionColumn};
 const core::RowColumns<Values> kAltered{kCapacityColumn, kUnitColumn};
 const core::RowColumns<Values> kRepositioned{kCapacityColumn, kUnitColumn, kPositionColumn};
@@ -76,9 +80,9 @@ struct FormRow {
     Form form() const { return {code, name, kind && *kind == 1}; }
 };
 const core::RowColumns<FormRow> kForms{
-    core::column("CESTCG", &FormRow::code),
-    core::column("DESTCG", &FormRow::name),
-    core::column("NESTCGTIPO", &FormRow::kind),
+    core::column(DICNRESTCG::CESTCG, &FormRow::code),
+    core::column(DICNRESTCG::DESTCG, &FormRow::name),
+    core::column(DICNRESTCG::NESTCGTIPO, &FormRow::kind),
 };
 const QString kAllForms = QStringLiteral("SELECT %1 FROM DICNRESTCG ORDER BY DESTCG").arg(kForms.list());
 const QString kOneForm = QStringLiteral("SELECT %1 FROM DICNRESTCG WHERE CESTCG = ?").arg(kForms.list());

@@ -2,6 +2,11 @@
 
 #include "core/row_columns.h"
 #include "sections/monitoring/point_columns.h"
+#include "core/tables/chimneys.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/monitoring.h"
+
+using namespace core::tables;
 
 namespace monitoring::editor_store {
 
@@ -9,8 +14,8 @@ namespace {
 
 // A chooser's entry, read from whichever columns each read takes it.
 const core::RowColumns<Choice> kChoice{
-    core::column("CODIGO", &Choice::code),
-    core::column("TEXTO", &Choice::text),
+    core::column(core::named("CODIGO"), &Choice::code),
+    core::column(core::named("TEXTO"), &Choice::text),
 };
 
 QString choiceList(const QString& code, const QString& text)
@@ -19,16 +24,16 @@ QString choiceList(const QString& code, const QString& text)
 }
 
 const core::RowColumns<Chimney> kChimneyColumns{
-    core::column("QALTRA", &Chimney::qaltra),
-    core::column("QDIAMT", &Chimney::qdiamt),
-    core::column("QUTMN", &Chimney::qutmn),
-    core::column("QUTME", &Chimney::qutme),
+    core::column(ARCHAMN::QALTRA, &Chimney::qaltra),
+    core::column(ARCHAMN::QDIAMT, &Chimney::qdiamt),
+    core::column(ARCHAMN::QUTMN, &Chimney::qutmn),
+    core::column(ARCHAMN::QUTME, &Chimney::qutme),
 };
 
 const core::RowColumns<Parameter> kParameterColumns{
-    core::column("NPOLNT", &Parameter::npolnt),
-    core::column("DPOLNT", &Parameter::dpolnt),
-    core::column("NPERDC", &Parameter::nperdc),
+    core::column(DICNRPOLNT::NPOLNT, &Parameter::npolnt),
+    core::column(DICNRPOLNT::DPOLNT, &Parameter::dpolnt),
+    core::column(EMPRSMONTRPOLNT::NPERDC, &Parameter::nperdc),
 };
 
 const QString kUnits = QStringLiteral(R"(

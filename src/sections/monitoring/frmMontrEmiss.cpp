@@ -10,6 +10,9 @@
 #include "platform/form.h"
 #include "sections/monitoring/editor_rules.h"
 #include "sections/monitoring/editor_store.h"
+#include "core/tables/air_sources.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/monitoring.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+
+using namespace core::tables;
 
 namespace monitoring {
 
@@ -28,12 +33,12 @@ using platform::Answer;
 namespace {
 
 const QString kLista = QStringLiteral("frmMontrEmissConsl");
-const QString kUnit = QStringLiteral("NUNIDD");
-const QString kEffluent = QStringLiteral("NDESPJ");
-const QString kIdentifier = QStringLiteral("NMONTRIDENT");
-const QString kChimney = QStringLiteral("NCHAMNIDENT");
-const QString kPollutant = QStringLiteral("NPOLNT");
-const QString kPeriodicity = QStringLiteral("NPERDC");
+const core::ColumnName kUnit = EMPRSMONTRPOLNT::NUNIDD;
+const core::ColumnName kEffluent = DICNRDESPJ::NDESPJ;
+const core::ColumnName kIdentifier = EMPRSMONTRPOLNT::NMONTRIDENT;
+const core::ColumnName kChimney = ARFONTE::NCHAMNIDENT;
+const core::ColumnName kPollutant = EMPRSMONTRPOLNT::NPOLNT;
+const core::ColumnName kPeriodicity = EMPRSMONTRPOLNT::NPERDC;
 constexpr int kWidth = 9000;
 constexpr int kPointTop = 735;
 

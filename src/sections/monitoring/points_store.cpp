@@ -2,6 +2,10 @@
 
 #include "core/row_columns.h"
 #include "sections/monitoring/point_columns.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/units.h"
+
+using namespace core::tables;
 
 namespace monitoring::points_store {
 
@@ -9,14 +13,14 @@ namespace {
 
 // The texts a point's row shows beside its key.
 const core::RowColumns<PointRow> kPointTexts{
-    core::column("DUNIDD", &PointRow::dunidd),
-    core::column("DDESPJ", &PointRow::ddespj),
+    core::column(EMPRSUNIDD::DUNIDD, &PointRow::dunidd),
+    core::column(DICNRDESPJ::DDESPJ, &PointRow::ddespj),
 };
 
 const core::RowColumns<ParameterRow> kParameterColumns{
-    core::column("DPOLNT", &ParameterRow::dpolnt),
-    core::column("DPERDC", &ParameterRow::dperdc),
-    core::column("NPOLNT", &ParameterRow::npolnt),
+    core::column(DICNRPOLNT::DPOLNT, &ParameterRow::dpolnt),
+    core::column(DICNRPERDC::DPERDC, &ParameterRow::dperdc),
+    core::column(DICNRPOLNT::NPOLNT, &ParameterRow::npolnt),
 };
 
 // rowid keeps the order the points were stored in.

@@ -1,14 +1,17 @@
 #include "sections/monitoring/question_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/declaration.h"
+
+using namespace core::tables;
 
 namespace monitoring::question_store {
 
 namespace {
 
 const core::RowColumns<Situation> kSituationColumns{
-    core::column("ISGA", &Situation::isga),
-    core::column("IMONTR", &Situation::imontr),
+    core::column(EMPRSINVNT::ISGA, &Situation::isga),
+    core::column(EMPRSINVNT::IMONTR, &Situation::imontr),
 };
 
 const QString kSituation = QStringLiteral(R"(

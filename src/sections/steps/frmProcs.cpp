@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/regional.h"
 #include "sections/steps/steps_store.h"
+#include "core/tables/units.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+
+using namespace core::tables;
 
 namespace steps {
 
@@ -44,10 +47,10 @@ const QString kDicaPalavraAchada =
 
 constexpr qint16 kEnter = 13;
 
-const QString kNumber = QStringLiteral("NPROCSIDENT");
-const QString kName = QStringLiteral("DPROCS");
-const QString kDescription = QStringLiteral("DPROCSCOMPL");
-const QString kProcess = QStringLiteral("NPROCS");
+const core::ColumnName kNumber = EMPRSPROCS::NPROCSIDENT;
+const core::ColumnName kName = EMPRSPROCS::DPROCS;
+const core::ColumnName kDescription = EMPRSPROCS::DPROCSCOMPL;
+const core::ColumnName kProcess = EMPRSPROCS::NPROCS;
 
 }  // namespace
 

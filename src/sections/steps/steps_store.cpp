@@ -2,6 +2,9 @@
 
 #include "core/row_columns.h"
 #include "loads/load_rules.h"
+#include "core/tables/units.h"
+
+using namespace core::tables;
 
 namespace steps::store {
 
@@ -9,14 +12,14 @@ namespace {
 
 // A step's columns after its unit's key, and the two an alteration rewrites.
 const core::RowColumns<Step> kColumns{
-    core::column("NPROCSIDENT", &Step::nprocsident),
-    core::column("NPROCS", &Step::nprocs),
-    core::column("DPROCS", &Step::dprocs),
-    core::column("DPROCSCOMPL", &Step::dprocscompl),
+    core::column(EMPRSPROCS::NPROCSIDENT, &Step::nprocsident),
+    core::column(EMPRSPROCS::NPROCS, &Step::nprocs),
+    core::column(EMPRSPROCS::DPROCS, &Step::dprocs),
+    core::column(EMPRSPROCS::DPROCSCOMPL, &Step::dprocscompl),
 };
 const core::RowColumns<Step> kRewritten{
-    core::column("DPROCS", &Step::dprocs),
-    core::column("DPROCSCOMPL", &Step::dprocscompl),
+    core::column(EMPRSPROCS::DPROCS, &Step::dprocs),
+    core::column(EMPRSPROCS::DPROCSCOMPL, &Step::dprocscompl),
 };
 
 const QString kEtapas = QStringLiteral(R"(

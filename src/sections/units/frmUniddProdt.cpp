@@ -13,12 +13,15 @@
 #include "platform/cursor.h"
 #include "platform/form.h"
 #include "platform/regional.h"
+#include "core/tables/units.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+
+using namespace core::tables;
 
 namespace units {
 
@@ -29,9 +32,9 @@ using platform::Icon;
 namespace {
 
 constexpr qint16 kEnter = 13;
-const QString kNUNIDD = QStringLiteral("NUNIDD");
-const QString kDUNIDD = QStringLiteral("DUNIDD");
-const QString kIUNIDD = QStringLiteral("IUNIDD");
+const core::ColumnName kNUNIDD = EMPRSUNIDD::NUNIDD;
+const core::ColumnName kDUNIDD = EMPRSUNIDD::DUNIDD;
+const core::ColumnName kIUNIDD = EMPRSUNIDD::IUNIDD;
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include "core/errors.h"
 #include "core/row_columns.h"
 #include "loads/load_rules.h"
+#include "core/tables/units.h"
+
+using namespace core::tables;
 
 namespace units::store {
 
@@ -10,13 +13,13 @@ namespace {
 
 // A unit as read, and the columns written after its number.
 const core::RowColumns<Unit> kColumns{
-    core::column("NUNIDD", &Unit::nunidd),
-    core::column("DUNIDD", &Unit::dunidd),
-    core::column("IUNIDD", &Unit::iunidd),
+    core::column(EMPRSUNIDD::NUNIDD, &Unit::nunidd),
+    core::column(EMPRSUNIDD::DUNIDD, &Unit::dunidd),
+    core::column(EMPRSUNIDD::IUNIDD, &Unit::iunidd),
 };
 const core::RowColumns<Unit> kWritten{
-    core::column("DUNIDD", &Unit::dunidd),
-    core::column("IUNIDD", &Unit::iunidd),
+    core::column(EMPRSUNIDD::DUNIDD, &Unit::dunidd),
+    core::column(EMPRSUNIDD::IUNIDD, &Unit::iunidd),
 };
 
 const QString kUnidades = QStringLiteral(R"(

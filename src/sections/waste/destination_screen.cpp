@@ -18,6 +18,8 @@
 #include "sections/waste/destination_store.h"
 #include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_cells.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/waste.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace core::tables;
 
 namespace waste {
 
@@ -34,9 +38,9 @@ namespace store = destination_store;
 
 namespace {
 
-const QString kQuantity = QStringLiteral("QRESDU");
-const QString kUtmN = QStringLiteral("QUTMN");
-const QString kUtmE = QStringLiteral("QUTME");
+const core::ColumnName kQuantity = RESDUDESTN::QRESDU;
+const core::ColumnName kUtmN = RESDUDESTN::QUTMN;
+const core::ColumnName kUtmE = RESDUDESTN::QUTME;
 
 // A code the store keeps with blanks shows without them.
 QString trimmed(const QVariant& v)
@@ -182,12 +186,12 @@ void DestinationScreen::connectRules()
 
     // The destination row's fields; the name and the unit come with the code.
     using rules::Draft;
-    binder_.text(txtcdestnresdu, QStringLiteral("CDESTNRESDU"), &Draft::cdestnresdu, trimmed);
-    binder_.FieldBinder::text(txtddestnresdu, QStringLiteral("DDESTNRESDU"));  // shown, no part of the draft
+    binder_.text(txtcdestnresdu, RESDUDESTN::CDESTNRESDU, &Draft::cdestnresdu, trimmed);
+    binder_.FieldBinder::text(txtddestnresdu, DICNRDESTNRESDU::DDESTNRESDU);  // shown, no part of the draft
     binder_.text(Txtqutmn, kUtmN, &Draft::qutmn)
         .text(Txtqutme, kUtmE, &Draft::qutme)
         .number(txtqresduarmzn, kQuantity, &Draft::qresdu)
-        .text(txtcuniddmedda1, QStringLiteral("CUNIDDMEDDA"), &Draft::cuniddmedda);
+        .text(txtcuniddmedda1, RESDUDESTN::CUNIDDMEDDA, &Draft::cuniddmedda);
 
     // An alteration typed differently can be saved at once (Alt+O in the
     // box); "&Fechar" stays on until the box is left, the way out of a

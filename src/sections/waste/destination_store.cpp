@@ -1,22 +1,26 @@
 #include "sections/waste/destination_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/waste.h"
+
+using namespace core::tables;
 
 namespace waste::destination_store {
 
 namespace {
 
 const core::RowColumns<Entry> kEntry{
-    core::column("CDESTNRESDU", &Entry::code),
-    core::column("DDESTNRESDU", &Entry::name),
+    core::column(RESDUDESTN::CDESTNRESDU, &Entry::code),
+    core::column(DICNRDESTNRESDU::DDESTNRESDU, &Entry::name),
 };
 
 // The row's columns after its key and code.
 const core::RowColumns<Values> kColumns{
-    core::column("QUTMN", &Values::qutmn),
-    core::column("QUTME", &Values::qutme),
-    core::column("QRESDU", &Values::qresdu),
-    core::column("CUNIDDMEDDA", &Values::cuniddmedda),
+    core::column(RESDUDESTN::QUTMN, &Values::qutmn),
+    core::column(RESDUDESTN::QUTME, &Values::qutme),
+    core::column(RESDUDESTN::QRESDU, &Values::qresdu),
+    core::column(RESDUDESTN::CUNIDDMEDDA, &Values::cuniddmedda),
 };
 
 const QString kStorage = QStringLiteral(R"(

@@ -17,6 +17,8 @@
 #include "sections/waste/waste_rules.h"
 #include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_store.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/waste.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace core::tables;
+
 namespace waste {
 
 namespace form = platform::form;
@@ -40,9 +44,9 @@ namespace {
 const QString kList = QStringLiteral("frmResduConsl");
 const QString kComplement = QStringLiteral("frmResduCompl");
 const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
-const QString kState = QStringLiteral("CESTDOFISCO");
-const QString kClass = QStringLiteral("ICLASSRESDU");
-const QString kQuantity = QStringLiteral("QRESDU");
+const core::ColumnName kState = RESDU::CESTDOFISCO;
+const core::ColumnName kClass = RESDU::ICLASSRESDU;
+const core::ColumnName kQuantity = RESDU::QRESDU;
 
 // The stored quantity with the regional decimal separator; its change is
 // told by the text, as typed.
@@ -233,9 +237,9 @@ void frmResdu::connectRules()
     // The waste's fields, in the order they are loaded: the code sets the
     // class rule and the id. checks the waste's destinations.
     using rules::Draft;
-    binder_.text(txtcresdu, QStringLiteral("CRESDU"), &Draft::cresdu)
-        .text(txtnresduident, QStringLiteral("NRESDUIDENT"), &Draft::nresduident);
-    binder_.FieldBinder::text(txtdresdu, QStringLiteral("DRESDU"));  // shown, no part of the draft
+    binder_.text(txtcresdu, RESDU::CRESDU, &Draft::cresdu)
+        .text(txtnresduident, RESDU::NRESDUIDENT, &Draft::nresduident);
+    binder_.FieldBinder::text(txtdresdu, DICNRRESDU::DRESDU);  // shown, no part of the draft
     binder_.text(txtcestdofisco, kState, &Draft::cestdofisco)
         .text(txticlassresdu, kClass, &Draft::iclassresdu)
         .text(txtqresdu, kQuantity, &Draft::qresdu, quantityShown);

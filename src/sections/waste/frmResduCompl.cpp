@@ -13,12 +13,15 @@
 #include "sections/waste/waste_cells.h"
 #include "sections/waste/waste_rules.h"
 #include "sections/waste/waste_store.h"
+#include "core/tables/waste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using namespace core::tables;
 
 namespace waste {
 
@@ -133,11 +136,11 @@ void frmResduCompl::connectRules()
 
     using Draft = rules::Complement;
     // The I/O has a leave rule of its own and is no part of the unchanged state.
-    binder_.editText(cbocio, QStringLiteral("CIO"), &Draft::cio).notCompared();
-    binder_.plainText(txtkresduorign, QStringLiteral("KRESDUORIGN"), &Draft::kresduorign, shown)
-        .plainText(txtkcomps, QStringLiteral("KCOMPS"), &Draft::kcomps, shown)
-        .plainText(txtkmetdo, QStringLiteral("KMETDO"), &Draft::kmetdo, shown)
-        .plainText(txtkaspct, QStringLiteral("KASPCT"), &Draft::kaspct, shown);
+    binder_.editText(cbocio, RESDU::CIO, &Draft::cio).notCompared();
+    binder_.plainText(txtkresduorign, RESDU::KRESDUORIGN, &Draft::kresduorign, shown)
+        .plainText(txtkcomps, RESDU::KCOMPS, &Draft::kcomps, shown)
+        .plainText(txtkmetdo, RESDU::KMETDO, &Draft::kmetdo, shown)
+        .plainText(txtkaspct, RESDU::KASPCT, &Draft::kaspct, shown);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 

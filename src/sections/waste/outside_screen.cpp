@@ -18,12 +18,17 @@
 #include "sections/waste/outside_store.h"
 #include "sections/waste/screen_parts.h"
 #include "sections/waste/waste_cells.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/reference.h"
+#include "core/tables/waste.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace core::tables;
 
 namespace waste {
 
@@ -36,7 +41,7 @@ using Shown = core::FieldBinder::Shown;
 namespace {
 
 // The place's state, which in the state shows "SP" whatever the place's row holds.
-const QString kState = QStringLiteral("DRESMDMUNCP");
+const core::ColumnName kState = MUNCP::DRESMDMUNCP;
 const QString kSP = QStringLiteral("SP");
 const QString kOutrs = QStringLiteral("Outrs");
 constexpr QChar kNoBreakBlank = QChar(160);
@@ -189,22 +194,22 @@ void OutsideScreen::buildControls()
     // The receiver's fields; the licence is the treatment or disposal
     // screen's only. The names and the state are shown, no part of the draft.
     using rules::Draft;
-    binder_.text(txtnarmzn, QStringLiteral("CDESTNRESDU"), &Draft::narmzn);
-    binder_.FieldBinder::text(txtdresduarmzn, QStringLiteral("DDESTNRESDU"));
-    binder_.text(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"), &Draft::drazaosocil);
+    binder_.text(txtnarmzn, RESDUDESTNFORA::CDESTNRESDU, &Draft::narmzn);
+    binder_.FieldBinder::text(txtdresduarmzn, DICNRDESTNRESDU::DDESTNRESDU);
+    binder_.text(txtdRazaoSocil, RESDUDESTNFORA::DRAZAOSOCIL, &Draft::drazaosocil);
     if (Txtndocmn)
-        binder_.text(Txtndocmn, QStringLiteral("NDOCMN"), &Draft::ndocmn, whole);
-    binder_.text(txtcCnpj, QStringLiteral("CCNPJ"), &Draft::cnpj, padded(14))
-        .text(txtdLogrd, QStringLiteral("DLOGRD"), &Draft::dlogrd)
-        .text(txtnlogrd, QStringLiteral("NLOGRD"), &Draft::nlogrd)
-        .digits(txtccep, QStringLiteral("CCEP"), &Draft::cepDigits, padded(8))
-        .text(txtnmuncp, QStringLiteral("NMUNCPRESDU"), &Draft::nmuncp, whole)
-        .text(txtdmuncp, QStringLiteral("DMUNCP"), &Draft::dmuncp);
+        binder_.text(Txtndocmn, RESDUDESTNFORA::NDOCMN, &Draft::ndocmn, whole);
+    binder_.text(txtcCnpj, RESDUDESTNFORA::CCNPJ, &Draft::cnpj, padded(14))
+        .text(txtdLogrd, RESDUDESTNFORA::DLOGRD, &Draft::dlogrd)
+        .text(txtnlogrd, RESDUDESTNFORA::NLOGRD, &Draft::nlogrd)
+        .digits(txtccep, RESDUDESTNFORA::CCEP, &Draft::cepDigits, padded(8))
+        .text(txtnmuncp, RESDUDESTNFORA::NMUNCPRESDU, &Draft::nmuncp, whole)
+        .text(txtdmuncp, MUNCP::DMUNCP, &Draft::dmuncp);
     binder_.FieldBinder::text(Txtuf, kState);
-    binder_.text(txtdmuncpoutrs, QStringLiteral("DMUNCPRESDU"), &Draft::dmuncpoutrs)
-        .text(Txtqutmn, QStringLiteral("QUTMN"), &Draft::qutmn, whole)
-        .text(Txtqutme, QStringLiteral("QUTME"), &Draft::qutme, whole)
-        .number(txtqresduarmzn, QStringLiteral("QRESDU"), &Draft::qresdu);
+    binder_.text(txtdmuncpoutrs, RESDUDESTNFORA::DMUNCPRESDU, &Draft::dmuncpoutrs)
+        .text(Txtqutmn, RESDUDESTNFORA::QUTMN, &Draft::qutmn, whole)
+        .text(Txtqutme, RESDUDESTNFORA::QUTME, &Draft::qutme, whole)
+        .number(txtqresduarmzn, RESDUDESTNFORA::QRESDU, &Draft::qresdu);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     onClick(cmdOk, &OutsideScreen::cmdOk_Click);

@@ -1,40 +1,45 @@
 #include "sections/waste/outside_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/reference.h"
+#include "core/tables/waste.h"
+
+using namespace core::tables;
 
 namespace waste::outside_store {
 
 namespace {
 
 const core::RowColumns<Entry> kEntry{
-    core::column("CDESTNRESDU", &Entry::code),
-    core::column("DDESTNRESDU", &Entry::name),
+    core::column(RESDUDESTNFORA::CDESTNRESDU, &Entry::code),
+    core::column(DICNRDESTNRESDU::DDESTNRESDU, &Entry::name),
 };
 
 const core::RowColumns<Place> kPlace{
-    core::column("NMUNCP", &Place::nmuncp),
-    core::column("DMUNCP", &Place::dmuncp),
-    core::column("DRESMDMUNCP", &Place::dresmdmuncp),
+    core::column(RESDUDESTNFORA::NMUNCP, &Place::nmuncp),
+    core::column(MUNCP::DMUNCP, &Place::dmuncp),
+    core::column(MUNCP::DRESMDMUNCP, &Place::dresmdmuncp),
 };
 
 // What an alteration rewrites; the tables the read joins have none of these
 // columns.
 const core::RowColumns<OutsideRow> kRewritten{
-    core::column("QUTMN", &OutsideRow::qutmn),
-    core::column("QUTME", &OutsideRow::qutme),
-    core::column("QRESDU", &OutsideRow::qresdu),
-    core::column("DRAZAOSOCIL", &OutsideRow::drazaosocil),
-    core::column("DLOGRD", &OutsideRow::dlogrd),
-    core::column("NLOGRD", &OutsideRow::nlogrd),
-    core::column("NMUNCPRESDU", &OutsideRow::nmuncpresdu),
-    core::column("DMUNCPRESDU", &OutsideRow::dmuncpresdu),
-    core::column("CCEP", &OutsideRow::ccep),
-    core::column("CCNPJ", &OutsideRow::ccnpj),
+    core::column(RESDUDESTNFORA::QUTMN, &OutsideRow::qutmn),
+    core::column(RESDUDESTNFORA::QUTME, &OutsideRow::qutme),
+    core::column(RESDUDESTNFORA::QRESDU, &OutsideRow::qresdu),
+    core::column(RESDUDESTNFORA::DRAZAOSOCIL, &OutsideRow::drazaosocil),
+    core::column(RESDUDESTNFORA::DLOGRD, &OutsideRow::dlogrd),
+    core::column(RESDUDESTNFORA::NLOGRD, &OutsideRow::nlogrd),
+    core::column(RESDUDESTNFORA::NMUNCPRESDU, &OutsideRow::nmuncpresdu),
+    core::column(RESDUDESTNFORA::DMUNCPRESDU, &OutsideRow::dmuncpresdu),
+    core::column(RESDUDESTNFORA::CCEP, &OutsideRow::ccep),
+    core::column(RESDUDESTNFORA::CCNPJ, &OutsideRow::ccnpj),
 };
 // The receiver's licence number, rewritten by the treatment or disposal screen only.
-const core::RowColumns<OutsideRow> kLicence{core::column("NDOCMN", &OutsideRow::ndocmn)};
+const core::RowColumns<OutsideRow> kLicence{core::column(RESDUDESTNFORA::NDOCMN, &OutsideRow::ndocmn)};
 // The kind of the licence, written with the row only.
-const core::RowColumns<OutsideRow> kLicenceKind{core::column("IDOCMN", &OutsideRow::idocmn)};
+const core::RowColumns<OutsideRow> kLicenceKind{core::column(RESDUDESTNFORA::IDOCMN, &OutsideRow::idocmn)};
 
 const QString kStorageList = QStringLiteral(R"(
 SELECT %1 FROM DICNRDESTNRESDU

@@ -12,13 +12,13 @@ namespace {
 const core::RowColumns<WasteCells>& cells()
 {
     static const core::RowColumns<WasteCells> columns{
-        core::column("R.CRESDU", &WasteCells::cresdu),
-        core::column("R.NRESDUIDENT", &WasteCells::nresduident),
-        core::column("D.DRESDU", &WasteCells::dresdu),
-        core::column("F.DESTDOFISCORESMD", &WasteCells::cestdofisco),
-        core::column("R.ICLASSRESDU", &WasteCells::iclassresdu),
-        core::column("R.QRESDU", &WasteCells::qresdu),
-        core::column("U.CSIGLAUNIDDMEDDA", &WasteCells::siglaUnidd),
+        core::column(core::named("R.CRESDU"), &WasteCells::cresdu),
+        core::column(core::named("R.NRESDUIDENT"), &WasteCells::nresduident),
+        core::column(core::named("D.DRESDU"), &WasteCells::dresdu),
+        core::column(core::named("F.DESTDOFISCORESMD"), &WasteCells::cestdofisco),
+        core::column(core::named("R.ICLASSRESDU"), &WasteCells::iclassresdu),
+        core::column(core::named("R.QRESDU"), &WasteCells::qresdu),
+        core::column(core::named("U.CSIGLAUNIDDMEDDA"), &WasteCells::siglaUnidd),
     };
     return columns;
 }

@@ -1,6 +1,10 @@
 #include "sections/waste/waste_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/waste.h"
+
+using namespace core::tables;
 
 namespace waste::waste_store {
 
@@ -8,28 +12,28 @@ namespace {
 
 // The waste dictionary and the physical states, each entry a code and a name.
 const core::RowColumns<Entry> kWasteEntry{
-    core::column("CRESDU", &Entry::code),
-    core::column("DRESDU", &Entry::name),
+    core::column(RESDU::CRESDU, &Entry::code),
+    core::column(DICNRRESDU::DRESDU, &Entry::name),
 };
 const core::RowColumns<Entry> kStateEntry{
-    core::column("CESTDOFISCO", &Entry::code),
-    core::column("DESTDOFISCORESMD", &Entry::name),
+    core::column(RESDU::CESTDOFISCO, &Entry::code),
+    core::column(DICNRESTDOFISCO::DESTDOFISCORESMD, &Entry::name),
 };
 
 // What the editor writes, after the waste's key; the dictionary the read
 // joins has none of these columns.
 const core::RowColumns<Values> kColumns{
-    core::column("QRESDU", &Values::qresdu),
-    core::column("ICLASSRESDU", &Values::iclassresdu),
-    core::column("CESTDOFISCO", &Values::cestdofisco),
+    core::column(RESDU::QRESDU, &Values::qresdu),
+    core::column(RESDU::ICLASSRESDU, &Values::iclassresdu),
+    core::column(RESDU::CESTDOFISCO, &Values::cestdofisco),
 };
 
 const core::RowColumns<Complement> kComplement{
-    core::column("CIO", &Complement::cio),
-    core::column("KRESDUORIGN", &Complement::kresduorign),
-    core::column("KCOMPS", &Complement::kcomps),
-    core::column("KMETDO", &Complement::kmetdo),
-    core::column("KASPCT", &Complement::kaspct),
+    core::column(RESDU::CIO, &Complement::cio),
+    core::column(RESDU::KRESDUORIGN, &Complement::kresduorign),
+    core::column(RESDU::KCOMPS, &Complement::kcomps),
+    core::column(RESDU::KMETDO, &Complement::kmetdo),
+    core::column(RESDU::KASPCT, &Complement::kaspct),
 };
 
 const QString kOffered = QStringLiteral(R"(

@@ -12,12 +12,15 @@
 #include "platform/masked_edit.h"
 #include "sections/water_balance/grant_kinds.h"
 #include "sections/water_balance/grant_point_store.h"
+#include "core/tables/water_balance.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+using namespace core::tables;
 
 namespace water_balance {
 
@@ -119,16 +122,16 @@ void FrmOutrgSuprf::connectRules()
 {
     // The ten fields, as the list hands a point over and the change check compares them.
     using D = rules::Draft;
-    binder_.text(Txtnlocal, QStringLiteral("NLOCAL"), &D::nlocal, numberShown)
-        .text(Txtnoutrg, QStringLiteral("NOUTRG"), &D::noutrg, numberShown)
-        .text(mskaoutrg, QStringLiteral("AOUTRGVALDD"), &D::aoutrgvaldd, rules::dateShown)
-        .text(txtqVazao, QStringLiteral("QVAZAO"), &D::qvazao, numberShown)
-        .text(Txtqutmn, QStringLiteral("QUTMN"), &D::qutmn, numberShown)
-        .text(Txtqutme, QStringLiteral("QUTME"), &D::qutme, numberShown)
-        .text(TxtAlttd, QStringLiteral("QALTTD"), &D::qalttd, numberShown)
-        .text(TxtQDinmc, QStringLiteral("QNIVELAGUADINMC"), &D::dinmc, numberShown)
-        .text(TxtQEsttc, QStringLiteral("QNIVELAGUAESTTC"), &D::esttc, numberShown)
-        .text(TxtQProfn, QStringLiteral("QPROFN"), &D::profn, numberShown);
+    binder_.text(Txtnlocal, AGUAOUTRG::NLOCAL, &D::nlocal, numberShown)
+        .text(Txtnoutrg, AGUAOUTRG::NOUTRG, &D::noutrg, numberShown)
+        .text(mskaoutrg, AGUAOUTRG::AOUTRGVALDD, &D::aoutrgvaldd, rules::dateShown)
+        .text(txtqVazao, AGUAOUTRG::QVAZAO, &D::qvazao, numberShown)
+        .text(Txtqutmn, AGUAOUTRG::QUTMN, &D::qutmn, numberShown)
+        .text(Txtqutme, AGUAOUTRG::QUTME, &D::qutme, numberShown)
+        .text(TxtAlttd, AGUAOUTRG::QALTTD, &D::qalttd, numberShown)
+        .text(TxtQDinmc, AGUAOUTRG::QNIVELAGUADINMC, &D::dinmc, numberShown)
+        .text(TxtQEsttc, AGUAOUTRG::QNIVELAGUAESTTC, &D::esttc, numberShown)
+        .text(TxtQProfn, AGUAOUTRG::QPROFN, &D::profn, numberShown);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {Txtnlocal, Txtnoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,

@@ -3,6 +3,9 @@
 #include "core/row_columns.h"
 #include "sections/water_balance/balance_rules.h"
 #include "core/sql_number.h"
+#include "core/tables/water_balance.h"
+
+using namespace core::tables;
 
 namespace water_balance::balance_store {
 
@@ -38,7 +41,7 @@ core::RowColumns<FlowRow>::Column period(const char* name, Field field)
 }
 
 const core::RowColumns<FlowRow> kFlowColumns{
-    column("NRECRSHIDRC", &FlowRow::code),
+    column(AGUABALNCCOMPM::NRECRSHIDRC, &FlowRow::code),
     flow("QCONSMMEDIA", Field::Mean),
     flow("QCONSMMAXMA", Field::Maximum),
     flow("QCONSMMINMA", Field::Minimum),
@@ -47,8 +50,8 @@ const core::RowColumns<FlowRow> kFlowColumns{
 };
 
 const core::RowColumns<DescriptionRow> kDescriptionColumns{
-    column("NRECRSHIDRC", &DescriptionRow::code),
-    column("DHIDRCCOMPM", &DescriptionRow::text),
+    column(AGUABALNCCOMPM::NRECRSHIDRC, &DescriptionRow::code),
+    column(AGUABALNCCOMPM::DHIDRCCOMPM, &DescriptionRow::text),
 };
 
 const QString kFlows = QStringLiteral(R"(

@@ -2,6 +2,9 @@
 
 #include "core/grants_store.h"
 #include "core/row_columns.h"
+#include "core/tables/water_balance.h"
+
+using namespace core::tables;
 
 namespace water_balance::grant_list_store {
 
@@ -10,17 +13,17 @@ namespace {
 using core::column;
 
 const core::RowColumns<GrantRow> kGrantColumns{
-    column("IOUTRG", &GrantRow::ioutrg),
-    column("NLOCAL", &GrantRow::nlocal),
-    column("NOUTRG", &GrantRow::noutrg),
-    column("AOUTRGVALDD", &GrantRow::aoutrgvaldd),
-    column("QVAZAO", &GrantRow::qvazao),
-    column("QUTMN", &GrantRow::qutmn),
-    column("QUTME", &GrantRow::qutme),
-    column("QALTTD", &GrantRow::qalttd),
-    column("QNIVELAGUADINMC", &GrantRow::qnivelaguadinmc),
-    column("QNIVELAGUAESTTC", &GrantRow::qnivelaguaesttc),
-    column("QPROFN", &GrantRow::qprofn),
+    column(AGUAOUTRG::IOUTRG, &GrantRow::ioutrg),
+    column(AGUAOUTRG::NLOCAL, &GrantRow::nlocal),
+    column(AGUAOUTRG::NOUTRG, &GrantRow::noutrg),
+    column(AGUAOUTRG::AOUTRGVALDD, &GrantRow::aoutrgvaldd),
+    column(AGUAOUTRG::QVAZAO, &GrantRow::qvazao),
+    column(AGUAOUTRG::QUTMN, &GrantRow::qutmn),
+    column(AGUAOUTRG::QUTME, &GrantRow::qutme),
+    column(AGUAOUTRG::QALTTD, &GrantRow::qalttd),
+    column(AGUAOUTRG::QNIVELAGUADINMC, &GrantRow::qnivelaguadinmc),
+    column(AGUAOUTRG::QNIVELAGUAESTTC, &GrantRow::qnivelaguaesttc),
+    column(AGUAOUTRG::QPROFN, &GrantRow::qprofn),
 };
 
 const QString kPontos = QStringLiteral(R"(

@@ -1,6 +1,9 @@
 #include "sections/water_balance/grant_point_store.h"
 
 #include "core/row_columns.h"
+#include "core/tables/water_balance.h"
+
+using namespace core::tables;
 
 namespace water_balance::grant_point_store {
 
@@ -9,29 +12,29 @@ namespace {
 using core::column;
 
 const core::RowColumns<Point> kPointColumns{
-    column("NLOCAL", &Point::nlocal),
-    column("NOUTRG", &Point::noutrg),
-    column("AOUTRGVALDD", &Point::aoutrgvaldd),
-    column("QVAZAO", &Point::qvazao),
-    column("QUTMN", &Point::qutmn),
-    column("QUTME", &Point::qutme),
-    column("QALTTD", &Point::qalttd),
-    column("QNIVELAGUADINMC", &Point::dinmc),
-    column("QNIVELAGUAESTTC", &Point::esttc),
-    column("QPROFN", &Point::profn),
+    column(AGUAOUTRG::NLOCAL, &Point::nlocal),
+    column(AGUAOUTRG::NOUTRG, &Point::noutrg),
+    column(AGUAOUTRG::AOUTRGVALDD, &Point::aoutrgvaldd),
+    column(AGUAOUTRG::QVAZAO, &Point::qvazao),
+    column(AGUAOUTRG::QUTMN, &Point::qutmn),
+    column(AGUAOUTRG::QUTME, &Point::qutme),
+    column(AGUAOUTRG::QALTTD, &Point::qalttd),
+    column(AGUAOUTRG::QNIVELAGUADINMC, &Point::dinmc),
+    column(AGUAOUTRG::QNIVELAGUAESTTC, &Point::esttc),
+    column(AGUAOUTRG::QPROFN, &Point::profn),
 };
 
 // What both saves write; the number is the key's.
 const core::RowColumns<grant_point_rules::Values> kWritten{
-    column("NOUTRG", &grant_point_rules::Values::noutrg),
-    column("AOUTRGVALDD", &grant_point_rules::Values::aoutrgvaldd),
-    column("QVAZAO", &grant_point_rules::Values::qvazao),
-    column("QUTMN", &grant_point_rules::Values::qutmn),
-    column("QUTME", &grant_point_rules::Values::qutme),
-    column("QALTTD", &grant_point_rules::Values::qalttd),
-    column("QNIVELAGUADINMC", &grant_point_rules::Values::dinmc),
-    column("QNIVELAGUAESTTC", &grant_point_rules::Values::esttc),
-    column("QPROFN", &grant_point_rules::Values::profn),
+    column(AGUAOUTRG::NOUTRG, &grant_point_rules::Values::noutrg),
+    column(AGUAOUTRG::AOUTRGVALDD, &grant_point_rules::Values::aoutrgvaldd),
+    column(AGUAOUTRG::QVAZAO, &grant_point_rules::Values::qvazao),
+    column(AGUAOUTRG::QUTMN, &grant_point_rules::Values::qutmn),
+    column(AGUAOUTRG::QUTME, &grant_point_rules::Values::qutme),
+    column(AGUAOUTRG::QALTTD, &grant_point_rules::Values::qalttd),
+    column(AGUAOUTRG::QNIVELAGUADINMC, &grant_point_rules::Values::dinmc),
+    column(AGUAOUTRG::QNIVELAGUAESTTC, &grant_point_rules::Values::esttc),
+    column(AGUAOUTRG::QPROFN, &grant_point_rules::Values::profn),
 };
 
 const QString kRead = QStringLiteral(R"(
