@@ -199,7 +199,7 @@ void PollutantLevel::Incluir_Polnt()
         core::Success::Incluido);
     if (!saved)
         return;
-    ctx.gNpolntIncluido = d.code;
+    included(d.code);
     resetPollutant();
 }
 
