@@ -20,4 +20,11 @@ bool truthy(const Untyped& value)
     return value.toDouble() != 0;
 }
 
+std::optional<double> numberOrNone(const Untyped& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDouble();
+}
+
 }  // namespace core

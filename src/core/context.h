@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Dialogs;
@@ -23,7 +24,6 @@ class Home;
 // qint32, date QDate (null until set), untyped QVariant (empty until set,
 // which is not the empty text), object a pointer or handle that starts unset.
 using Untyped = QVariant;
-using Recordset = std::shared_ptr<platform::Rows>;
 
 inline const QString kInicioTransacao = QStringLiteral("inicio transacao");
 
@@ -39,23 +39,24 @@ struct Context {
     // The shared connection; unset until the frame opens the store.
     std::unique_ptr<platform::Database> gDb;
 
-    // The open declaration.
+    // The open declaration, and the production unit chosen in it (0: none).
     qint32 gNMUNCP = 0;
     qint32 gNSEQNC = 0;
     QDate gAINFRM;
-    Untyped gRazaoSocial;
-    Untyped gNUnidd;
-    Untyped gDUnidd;
-    Untyped gSimplificado;
-    Untyped gObjeto;
-    Untyped gDescAtividade;
-    Untyped gMicroEPP;
-    Untyped gCodAtividade;
-    Untyped gFatorW;
-    Untyped gOutorga;
-    Untyped gOutorgaSup;
-    Untyped gOutorgaSub;
-    Untyped gOutorgaEfl;
+    QString gRazaoSocial;
+    qint32 gNUnidd = 0;
+    QString gDUnidd;
+    QString gSimplificado;  // "sim" for a simplified declaration
+    QString gObjeto;
+    QString gDescAtividade;
+    std::optional<bool> gMicroEPP;  // unset until a declaration or request is read
+    QString gCodAtividade;
+    std::optional<double> gFatorW;  // none: the activity has no factor
+    // "sim" or "nao" for each kind of water grant, and for any of them.
+    QString gOutorga;
+    QString gOutorgaSup;
+    QString gOutorgaSub;
+    QString gOutorgaEfl;
 
     // Navigation and operation.
     QString gOperacao;
@@ -63,8 +64,6 @@ struct Context {
     QString gTipoMatriPrima;
     Untyped gTipoPesquisa;
     qint16 gNovoCodigo = 0;
-    qint16 gDadosConsistentes = 0;
-    Untyped gLocalDestnFora;
     // The manual's topic the last screen to set one chose: F1 on a screen
     // that sets none (an edit screen opened by its list) opens it.
     QString helpTopicInForce;
@@ -83,39 +82,15 @@ struct Context {
     qint32 gImpNSEQNC = 0;
     Untyped gVersao;
 
-    // Rows the list screens select again, and keys just included.
+    // The rows the list screens come back to: a list screen is built anew
+    // each time it is shown, so its remembered row outlives it here.
     qint16 gLinhaSelecionada = 0;
     QHash<QString, qint16> gLinhaGrade;  // one member per grid, by grid name
-    QString gChaveSalva1;
-    QString gChaveSalva2;
-    QString gNchamnIncluida;
-    QString gNpolntChamnIncluido;
-    QString gNprocsidentIncluido;
-    QString gEtapaIncluida;
-    QString gCfonteIncluida;
-    QString gCmatriprimaIncluida;
-    QString gNpolntIncluido;
-    QString gNecpIncluido;
-    QString gNtratmIncluido;
-    QString gCresduIncluido;
-    QString gCdestnArmznIncluido;
-    QString gCdestnArmznForaIncluido;
-    QString gCdestnDispsIncluido;
-    QString gCdestnDispsForaIncluido;
 
-    // Scratch.
-    QString gSQL;
+    // The answer to the last "Deseja incluir mais?" of a save.
     Untyped gResposta;
-    Recordset gRsDicionario;
-    Untyped gRsLista;
-    Recordset gRsAuxiliar;
-    QString gCNPJ;
-    Untyped gQtdSeparador;
 
-    // What the registration's checks hand to its record writers, and the
-    // picker's mode.
-    QString gHoraInicioProducao;
-    QString gHoraFimProducao;
+    // The picker's mode.
     Untyped gPesquisa;
 
     // The shared connection, or error 91 when no store is open.
@@ -124,5 +99,7 @@ struct Context {
 
 // A yes/no value as the old runtime read it: any non-zero number or true.
 bool truthy(const Untyped& value);
+// A number read from the store or a screen as a kept value: none when null.
+std::optional<double> numberOrNone(const Untyped& value);
 
 }  // namespace core

@@ -207,7 +207,6 @@ void offerNewItem(Context& ctx, Kind kind, QLineEdit* txtPesquisa)
         keepSearching(screen, p);
         return;
     }
-    ctx.gSQL = dictionary::highestStatement(kind);
     const std::optional<QString> code = nextUserCode(ctx.db(), kind);
     if (!code) {
         ctx.dialogs->msgBox(rangeUsedUp(ctx, kind), Buttons::Ok, Icon::Exclamation, platform::kProgramTitle);
@@ -229,9 +228,7 @@ void Pesquisar_Dicionario(Context& ctx, QLineEdit* txtPesquisa, QListWidget* lst
     if (text.isEmpty())
         return;
     try {
-        ctx.gSQL = dictionary::searchStatement(*kind);
         const platform::Rows rows = dictionary::search(ctx.db(), *kind, text);
-        ctx.gRsDicionario = std::make_shared<platform::Rows>(rows);
         lstPesquisa->clear();
         for (const platform::Row& row : rows)
             AddItem(lstPesquisa, row["NOME"].toString(), qint32(row["CODIGO"].toLongLong()));

@@ -47,12 +47,12 @@ void Troca_Apostrofo(qint16& KeyAscii)
         KeyAscii = kBackquote;
 }
 
-void Verificar_Separador(Context& ctx, const QString& valor)
+qint16 Verificar_Separador(Context& ctx, const QString& valor)
 {
     const qint16 n = Contar_Separadores(valor);
-    ctx.gQtdSeparador = n;
     if (n > 1)
         ctx.dialogs->msgBox(QStringLiteral("Preenchimento Incorreto"), platform::Buttons::Ok, platform::Icon::None);
+    return n;
 }
 
 void Tecla_Decimal(qint16& KeyAscii, const QString& valor)

@@ -25,9 +25,9 @@ void Tecla_Decimal(qint16& KeyAscii, const QString& valor);
 // separator exactly, so a pasted text with more still takes it.
 void Tecla_Decimal_Virgula(qint16& KeyAscii, const QString& valor);
 
-// Leaves the count of "," and "." in gQtdSeparador and tells the user when
-// there is more than one; the caller stops its save on gQtdSeparador > 1.
-void Verificar_Separador(Context& ctx, const QString& valor);
+// The count of "," and "." in valor, telling the user when there is more
+// than one; the caller stops its save on a count above 1.
+qint16 Verificar_Separador(Context& ctx, const QString& valor);
 
 // The number of "," and "." in valor.
 qint16 Contar_Separadores(const QString& valor);

@@ -43,10 +43,10 @@ SectionHeader SectionHeader::build(QWidget* screen, int screenWidth, bool withUn
 void SectionHeader::fill(const Context& ctx) const
 {
     txtQDX->setText(headerCode({ctx.gNMUNCP, ctx.gNSEQNC}));
-    txtRazaoSocil->setText(ctx.gRazaoSocial.toString());
+    txtRazaoSocil->setText(ctx.gRazaoSocial);
     txtAinfrm->setText(platform::Regional::formatDate(ctx.gAINFRM));
     if (txtdUniddProdt)
-        txtdUniddProdt->setText(ctx.gDUnidd.toString());
+        txtdUniddProdt->setText(ctx.gDUnidd);
 }
 
 }  // namespace core

@@ -87,7 +87,7 @@ void Atualizar_Situacao(Context& ctx)
 {
     platform::Database& db = ctx.db();
     const CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
-    const bool simplificado = ctx.gSimplificado.toString() == QLatin1String("sim");
+    const bool simplificado = ctx.gSimplificado == QLatin1String("sim");
 
     const status_store::Header header = status_store::header(db, code);
     const Pendencias p = Verificar_Pendencias(db, code, header.acadst, simplificado);

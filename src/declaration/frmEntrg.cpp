@@ -353,7 +353,7 @@ void frmEntrg::cmdVoltar_Click()
 {
     platform::WaitCursor wait;
     close();
-    if (ctx.gSimplificado.toString() == QLatin1String("sim")) {
+    if (ctx.gSimplificado == QLatin1String("sim")) {
         core::Atualizar_Situacao(ctx);
         ctx.navigator->show(QStringLiteral("frmQDX"));
         return;

@@ -452,7 +452,7 @@ void frmObjtv::leaveTo(const QString& formName)
 
 void frmObjtv::cmdCancl_Click()
 {
-    ctx.gFatorW = vFatorW;
+    ctx.gFatorW = core::numberOrNone(vFatorW);
     leaveTo(bQuestExistente ? QStringLiteral("frmQuest") : QStringLiteral("frmQDX"));
 }
 
@@ -469,10 +469,10 @@ void frmObjtv::cmdfechr_Click()
     }
     ctx.gDescAtividade = cmbCNAEbusca->currentText();
     ctx.gCodAtividade = picker_->chosenKey();
-    ctx.gFatorW = vFatorW;
+    ctx.gFatorW = core::numberOrNone(vFatorW);
     ctx.gMicroEPP = optMEEPPS->isChecked();
     const auto request = store::storedRequest(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
-    ctx.gObjeto = request ? QVariant(request->dobjto) : QVariant();
+    ctx.gObjeto = request ? request->dobjto : QString();
     ctx.gSimplificado = cmbProcsIndstN->currentIndex() >= 0 ? QStringLiteral("sim") : QString();
     leaveTo(QStringLiteral("frmQDXCadast"));
 }

@@ -250,8 +250,8 @@ void frmQDX::cmdContinuar_Click()
         ctx.gSimplificado = QStringLiteral("sim");
         const store::Activity activity = store::declarationActivity(ctx.db(), code);
         ctx.gDescAtividade = activity.dcnae;
-        ctx.gFatorW = activity.w;
-        ctx.gMicroEPP = store::microEpp(ctx.db(), code);
+        ctx.gFatorW = core::numberOrNone(activity.w);
+        ctx.gMicroEPP = core::truthy(store::microEpp(ctx.db(), code));
         ctx.navigator->show(QStringLiteral("frmQDXCadast"));
         return;
     }

@@ -209,7 +209,7 @@ void frmQDXCadast::cmdfechar_Click()
         ctx.navigator->show(QStringLiteral("frmQDX"));
         return;
     }
-    if (ctx.gSimplificado.toString() == QLatin1String("sim")) {
+    if (ctx.gSimplificado == QLatin1String("sim")) {
         ctx.navigator->show(QStringLiteral("frmEntrg"));
         return;
     }
@@ -221,7 +221,7 @@ void frmQDXCadast::cmdfechar_Click()
 void frmQDXCadast::chkMEEPP_Click()
 {
     // The answer belongs to the request screen.
-    chkMEEPP->setChecked(core::truthy(ctx.gMicroEPP));
+    chkMEEPP->setChecked(ctx.gMicroEPP.value_or(false));
 }
 
 void frmQDXCadast::chkSaznl_Click(int index)

@@ -34,8 +34,11 @@ class frmQDXCadast : public core::Screen {
 public:
     explicit frmQDXCadast(core::Context& ctx);
 
-    // The save's checks; sets gDadosConsistentes when every one passed.
+    // The save's checks; dataConsistent() tells whether every one passed.
     void Consistir_Dados();
+    bool dataConsistent() const { return dataConsistent_; }
+    // What the checks leave for the record writers.
+    registration_records::Checked checked() const;
     // Looks the postal code (as shown) up for the municipality: the empty
     // text and the office when found, "Cep Inválido" otherwise.
     QString consscep(const QString& cep, qint32 nmuncp, qint32& nregnl);
@@ -177,13 +180,17 @@ private:
     void writeKept(const core::DeclarationKey& key);
     void sanitaryEffluent(const core::DeclarationKey& key);
 
-    registration_records::Checked checked() const;
     loads::CaixasCadastro caixas() const;
 
     inline static const core::ColumnName kSeasonal = core::named(QStringLiteral("SAZONAL"));
     core::DraftBinder<registration_rules::Boxes> binder_;
     core::EditCommands commands_;
     bool bInicialTomado = false;
+    // Kept by the last checks for the save that follows them.
+    bool dataConsistent_ = false;
+    QString cnpj_;
+    QString productionStart_;
+    QString productionEnd_;
 };
 
 }  // namespace declaration

@@ -175,9 +175,9 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
         if (column == QLatin1String("NSEQNC"))
             return QString::number(ctx.gNSEQNC);
         if (column == QLatin1String("DATIVD"))
-            return ctx.gDescAtividade.toString();
+            return ctx.gDescAtividade;
         if (column == QLatin1String("FATORW"))
-            return ctx.gFatorW.isNull() || !ctx.gFatorW.isValid() ? QString() : shown(ctx.gFatorW);
+            return ctx.gFatorW ? shown(*ctx.gFatorW) : QString();
         if (column == QLatin1String("CCEP"))
             return notZero(v) ? digits(v, 8) : QString();
         if (column == QLatin1String("NDDD"))
@@ -192,7 +192,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
         if (column == QLatin1String("NDDDRESPN") || column == QLatin1String("NDDDCONTT"))
             return v.isNull() ? QString() : digits(v, 2);
         if (column == QLatin1String("SMICROEPP"))
-            return core::truthy(ctx.gMicroEPP);
+            return ctx.gMicroEPP.value_or(false);
         if (column == QLatin1String("QALTTD"))
             return !v.isNull() && v.toDouble() > -1 && notZero(r["QUTMN"]) ? shown(v) : QString();
         if (column == QLatin1String("IFUSO"))
@@ -227,7 +227,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
 
     const QString key = (QStringLiteral("00") + f.txtcibge->text()).right(10);
     const qint64 activity = key.left(7).toLongLong();
-    ctx.gCodAtividade = activity;
+    ctx.gCodAtividade = QString::number(activity);
     const std::optional<bool> cost = showCostFrame(ctx, activity, key.right(3).toLongLong(), key.left(7));
     f.Frame1->setVisible(cost.value_or(false));
     // Without its activity the CNPJ stays as stored; no CNPJ stays empty.

@@ -37,7 +37,7 @@ qint32 codePart(const QLineEdit* box)
 void frmQDXCadast::Consistir_Dados()
 {
     const rules::Boxes b = boxes();
-    const rules::Request request{ctx.gObjeto.toString(), rules::wholeOrOverflow(rules::leadingNumber(ctx.gCodAtividade.toString()))};
+    const rules::Request request{ctx.gObjeto, rules::wholeOrOverflow(rules::leadingNumber(ctx.gCodAtividade))};
     // The typed municipality is checked here; it becomes the open declaration's
     // only when a save commits it.
     const rules::Verdict verdict = rules::Consistir_Dados(b, request, [&](const QString& cep) {
@@ -45,31 +45,31 @@ void frmQDXCadast::Consistir_Dados()
         return consscep(cep, codePart(txtnmuncp), nregnl).isEmpty();
     });
     if (verdict.gCNPJ)
-        ctx.gCNPJ = *verdict.gCNPJ;
+        cnpj_ = *verdict.gCNPJ;
     if (verdict.hours) {
-        ctx.gHoraInicioProducao = verdict.hours->first;
-        ctx.gHoraFimProducao = verdict.hours->second;
+        productionStart_ = verdict.hours->first;
+        productionEnd_ = verdict.hours->second;
     }
     if (verdict.refusal) {
         refuse(*verdict.refusal);
         return;
     }
-    ctx.gDadosConsistentes = -1;
+    dataConsistent_ = true;
     ctx.gRazaoSocial = txtdRazaoSocil->text();
 }
 
 records::Checked frmQDXCadast::checked() const
 {
-    return {ctx.gRazaoSocial.toString(), ctx.gCNPJ, ctx.gHoraInicioProducao, ctx.gHoraFimProducao};
+    return {ctx.gRazaoSocial, cnpj_, productionStart_, productionEnd_};
 }
 
 void frmQDXCadast::cmkOk_Click()
 {
     core::Retirar_Caracter(this);
     platform::WaitCursor wait;
-    ctx.gDadosConsistentes = 0;
+    dataConsistent_ = false;
     Consistir_Dados();
-    if (!core::truthy(ctx.gDadosConsistentes))
+    if (!dataConsistent_)
         return;
     ctx.gTipoMatriPrima = QStringLiteral("M");
     const QString mode = ctx.gModo.toString();
@@ -83,7 +83,7 @@ void frmQDXCadast::cmkOk_Click()
 // a failed save leaves the context as it found it.
 void frmQDXCadast::saveNew()
 {
-    ctx.gDadosConsistentes = 0;
+    dataConsistent_ = false;
     const core::DeclarationKey open = core::openDeclarationKey(ctx);
     core::DeclarationKey key = open;
     // Under the temporary code the declaration is coded now; with its
@@ -115,7 +115,7 @@ void frmQDXCadast::saveNew()
     inform(QStringLiteral("Incluído com Sucesso"));
     ctx.gTransacao.clear();
     ctx.gOperacao.clear();
-    if (ctx.gSimplificado.toString() == QLatin1String("sim"))
+    if (ctx.gSimplificado == QLatin1String("sim"))
         ctx.navigator->show(QStringLiteral("frmEntrg"));
     else
         ctx.navigator->show(QStringLiteral("frmChamnConsl"));
@@ -123,7 +123,7 @@ void frmQDXCadast::saveNew()
 
 void frmQDXCadast::saveChanges()
 {
-    ctx.gDadosConsistentes = 0;
+    dataConsistent_ = false;
     Verificar_Alteracao();
     if (!binder_.snapshot().changed())
         return;
@@ -151,7 +151,7 @@ void frmQDXCadast::saveChanges()
     core::setOpenDeclarationKey(ctx, key);
     ctx.gTransacao.clear();
     core::Atualizar_Situacao(ctx);
-    if (ctx.gSimplificado.toString() == QLatin1String("sim"))
+    if (ctx.gSimplificado == QLatin1String("sim"))
         ctx.navigator->show(QStringLiteral("frmEntrg"));
     else
         ctx.navigator->show(QStringLiteral("frmChamnConsl"));

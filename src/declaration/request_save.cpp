@@ -142,7 +142,7 @@ void RequestSave::cmdOk_Click()
     if (!passesChecks(d) || !write(d))
         return;
     ctx.gMicroEPP = d.microEppSim;
-    ctx.gFatorW = f.vFatorWAtual;
+    ctx.gFatorW = core::numberOrNone(f.vFatorWAtual);
     ctx.gObjeto = kObjectiveTags.value(d.objective);
     ctx.gSimplificado = f.cmbProcsIndstN->currentIndex() >= 0 ? QStringLiteral("sim") : QString();
     f.leaveTo(QStringLiteral("frmQDXCadast"));

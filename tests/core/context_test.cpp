@@ -14,11 +14,15 @@ TEST(Context, StartsEmpty)
     EXPECT_TRUE(ctx.gTransacao.isEmpty());
     EXPECT_EQ(ctx.gNovoCodigo, 0);
     EXPECT_FALSE(ctx.gDb);
-    EXPECT_FALSE(ctx.gRsDicionario);
     // An untyped value starts empty, which is not the empty text and matches no text.
-    EXPECT_FALSE(ctx.gSimplificado.isValid());
-    EXPECT_NE(ctx.gSimplificado, QVariant(QString()));
-    EXPECT_NE(ctx.gSimplificado, QVariant(QStringLiteral("sim")));
+    EXPECT_FALSE(ctx.gModo.isValid());
+    EXPECT_NE(ctx.gModo, QVariant(QString()));
+    EXPECT_NE(ctx.gModo, QVariant(QStringLiteral("Incluir")));
+    // The declaration's values start unset.
+    EXPECT_TRUE(ctx.gSimplificado.isNull());
+    EXPECT_EQ(ctx.gNUnidd, 0);
+    EXPECT_FALSE(ctx.gMicroEPP);
+    EXPECT_FALSE(ctx.gFatorW);
     EXPECT_FALSE(core::truthy(ctx.gErro));
 }
 

@@ -59,8 +59,8 @@ protected:
     QString flags() const
     {
         const core::Context& c = store.ctx;
-        return QStringList{c.gOutorga.toString(), c.gOutorgaSup.toString(), c.gOutorgaSub.toString(),
-                           c.gOutorgaEfl.toString()}
+        return QStringList{c.gOutorga, c.gOutorgaSup, c.gOutorgaSub,
+                           c.gOutorgaEfl}
             .join(' ');
     }
     QStringList kinds(const DeclarationKey& k)
@@ -108,12 +108,12 @@ TEST(GrantFlags, AFailedRunLeavesThemAtNao)
     TestStore store;
     const DeclarationKey k = fullDeclarationWithEverySection(store.db());
     core::Atualizar_Outorgas(store.ctx, k.code, k.ainfrm);
-    ASSERT_EQ(store.ctx.gOutorga.toString(), "sim");
+    ASSERT_EQ(store.ctx.gOutorga, "sim");
 
     store.db().executeScript("DROP TABLE AGUAOUTRG;");
     EXPECT_THROW(core::Atualizar_Outorgas(store.ctx, k.code, k.ainfrm), platform::EngineError);
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
-    EXPECT_EQ(store.ctx.gOutorgaSup.toString(), "nao");
+    EXPECT_EQ(store.ctx.gOutorga, "nao");
+    EXPECT_EQ(store.ctx.gOutorgaSup, "nao");
 }
 
 }  // namespace

@@ -188,10 +188,8 @@ TEST(Separators, AreCountedAndMoreThanOneIsRefused)
     }
 
     store.dialogs.expect("Preenchimento Incorreto", platform::Answer::Ok, Buttons::Ok, Icon::None, "QDX");
-    core::Verificar_Separador(store.ctx, "1.234,5");
-    EXPECT_EQ(store.ctx.gQtdSeparador.toInt(), 2);
-    core::Verificar_Separador(store.ctx, "1234,5");  // silent
-    EXPECT_EQ(store.ctx.gQtdSeparador.toInt(), 1);
+    EXPECT_EQ(core::Verificar_Separador(store.ctx, "1.234,5"), 2);
+    EXPECT_EQ(core::Verificar_Separador(store.ctx, "1234,5"), 1);  // silent
 }
 
 }  // namespace

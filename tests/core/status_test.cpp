@@ -72,7 +72,7 @@ protected:
     core::Pendencias pending()
     {
         return core::Verificar_Pendencias(db(), key.code, key.ainfrm,
-                                          store.ctx.gSimplificado.toString() == "sim");
+                                          store.ctx.gSimplificado == "sim");
     }
 
     TestStore store;
@@ -175,10 +175,10 @@ TEST_F(Status, GrantFlagsOfTheRunAndPointsOfKindsThatNoLongerApply)
     full();
     run({"DELETE FROM AGUABALNCHIDRC" + kWhere + " AND NRECRSHIDRC = 2"});
     core::Atualizar_Situacao(store.ctx);
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "sim");
-    EXPECT_EQ(store.ctx.gOutorgaSup.toString(), "nao");
-    EXPECT_EQ(store.ctx.gOutorgaSub.toString(), "sim");
-    EXPECT_EQ(store.ctx.gOutorgaEfl.toString(), "sim");
+    EXPECT_EQ(store.ctx.gOutorga, "sim");
+    EXPECT_EQ(store.ctx.gOutorgaSup, "nao");
+    EXPECT_EQ(store.ctx.gOutorgaSub, "sim");
+    EXPECT_EQ(store.ctx.gOutorgaEfl, "sim");
     EXPECT_EQ(grantPoints("SUP"), 0);
     EXPECT_EQ(grantPoints("SUB"), 1);
     EXPECT_EQ(grantPoints("EFL"), 1);
@@ -190,7 +190,7 @@ TEST_F(Status, DischargePointsOfAnotherDateGoWhenNoEffluentReachesAWaterBody)
     run({"UPDATE AGUAOUTRG SET AINFRM = '2001-02-03'" + kWhere + " AND IOUTRG = 'EFL'",
          "UPDATE AGUA SET NDISPSFINAL = 82" + kWhere + " AND NPROCS <> 999901"});
     core::Atualizar_Situacao(store.ctx);
-    EXPECT_EQ(store.ctx.gOutorgaEfl.toString(), "nao");
+    EXPECT_EQ(store.ctx.gOutorgaEfl, "nao");
     EXPECT_EQ(grantPoints("EFL"), 0);
     EXPECT_EQ(grantPoints("SUP"), 1);
 }
@@ -233,7 +233,7 @@ TEST_F(Status, SimplifiedDeclarationNeedsItsDeliveryAlone)
     core::Atualizar_Situacao(store.ctx);
     EXPECT_EQ(status(), "1");
     // Not a full declaration: no grant flags.
-    EXPECT_FALSE(store.ctx.gOutorga.isValid());
+    EXPECT_TRUE(store.ctx.gOutorga.isNull());
 
     run({"DELETE FROM ENTRG" + kWhere});
     EXPECT_EQ(pending().falhas, QList<Requisito>{Requisito::Entrega});

@@ -139,7 +139,7 @@ TEST_F(Delivery, ADeclarationWithoutARowOpensEmptyWithItsFee)
     EXPECT_EQ(e->Label10->text(), "UFESP");
     EXPECT_TRUE(e->Label8->text().startsWith("O valor acima indicado, em UFESP , é o preço"));
     EXPECT_TRUE(e->Label8->text().contains("da solicitação da Licença, que"));
-    EXPECT_EQ(store.ctx.gCodAtividade.toString(), "2222600");
+    EXPECT_EQ(store.ctx.gCodAtividade, "2222600");
 }
 
 TEST_F(Delivery, AFeeThatCannotBeWorkedOutLeavesTheFeeAreaAsItWas)

@@ -174,7 +174,7 @@ TEST_F(DeclarationList, AnUnregisteredCompanyCannotBeContinuedButItsRequestCanBe
     EXPECT_EQ(store.ctx.gModo.toString(), "Alterar");
     EXPECT_EQ(store.ctx.gNSEQNC, 1);
     EXPECT_EQ(store.ctx.gAINFRM, QDate(2024, 3, 15));
-    EXPECT_EQ(store.ctx.gRazaoSocial.toString(), "");  // the name without its blanks
+    EXPECT_EQ(store.ctx.gRazaoSocial, "");  // the name without its blanks
 }
 
 TEST_F(DeclarationList, ContinueOpensTheNextScreenOfTheDeclarationsKind)
@@ -184,18 +184,18 @@ TEST_F(DeclarationList, ContinueOpensTheNextScreenOfTheDeclarationsKind)
     auto* list = openList();
     testing_support::click(list->cmdContinuar);
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
-    EXPECT_EQ(store.ctx.gRazaoSocial.toString(), "ALFA");
+    EXPECT_EQ(store.ctx.gRazaoSocial, "ALFA");
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");
-    EXPECT_EQ(store.ctx.gSimplificado.toString(), "");
+    EXPECT_EQ(store.ctx.gSimplificado, "");
 
     list = openList();
     list->fgrQDX->setRow(2);
     testing_support::click(list->cmdContinuar);
     EXPECT_EQ(host.shown.last(), "frmQDXCadast");
-    EXPECT_EQ(store.ctx.gSimplificado.toString(), "sim");
+    EXPECT_EQ(store.ctx.gSimplificado, "sim");
     EXPECT_EQ(store.ctx.gNSEQNC, 2);
-    EXPECT_FALSE(store.ctx.gDescAtividade.toString().isEmpty());
-    EXPECT_TRUE(store.ctx.gMicroEPP.isValid());
+    EXPECT_FALSE(store.ctx.gDescAtividade.isEmpty());
+    EXPECT_TRUE(store.ctx.gMicroEPP.has_value());
 
     store.db().execute("DELETE FROM EMPRSQUEST WHERE NSEQNC = 2");
     list = openList();

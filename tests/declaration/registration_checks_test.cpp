@@ -70,11 +70,11 @@ const Case cases[] = {
      "Preenchimento Incorreto da Área Livre - Não pode ser maior que a Área do Terreno", stop, "txtqareaarlivre"},
     {19, [](frmQDXCadast* f, core::Context&) { f->txtqareaequpm->setText("1.000,5"); },
      "Preenchimento Incorreto da Área de Equipamentos", stop, "txtqareaterrn"},
-    {20, [](frmQDXCadast* f, core::Context& ctx) { f->txtqarealavra->setText("1.000,5"); ctx.gCodAtividade = 1000000; },
+    {20, [](frmQDXCadast* f, core::Context& ctx) { f->txtqarealavra->setText("1.000,5"); ctx.gCodAtividade = QStringLiteral("1000000"); },
      "Preenchimento Incorreto da Área da Lavra", stop, "txtqareaterrn"},
     {21, [](frmQDXCadast* f, core::Context&) { f->txtqarealavra->setText("0"); },
      "Preenchimento Indevido da Área da Lavra Para Atividade Diferente de Minerária", stop, "txtqareaterrn"},
-    {21, [](frmQDXCadast* f, core::Context& ctx) { f->txtqarealavra->setText("10"); ctx.gCodAtividade = 1500000; },
+    {21, [](frmQDXCadast* f, core::Context& ctx) { f->txtqarealavra->setText("10"); ctx.gCodAtividade = QStringLiteral("1500000"); },
      "Preenchimento Indevido da Área da Lavra Para Atividade Diferente de Minerária", stop, "txtqareaterrn"},
     {22, [](frmQDXCadast* f, core::Context&) { f->txtqareaconst->setText(""); f->txtqareaarlivre->setText("0"); },
      "Preenchimento Obrigatório de pelo menos uma das Áreas, além da Área do Terreno \r(Construída, Livre ou Lavra)",
@@ -155,13 +155,12 @@ TEST_F(RegistrationTest, TheSampleDeclarationPassesEveryCheck)
     openExisting();
     auto* f = open();
     ASSERT_TRUE(f);
-    store.ctx.gDadosConsistentes = 0;
     f->Consistir_Dados();
-    EXPECT_TRUE(core::truthy(store.ctx.gDadosConsistentes));
-    EXPECT_EQ(store.ctx.gCNPJ, "11222333000181");
-    EXPECT_EQ(store.ctx.gHoraInicioProducao, "07:00");
-    EXPECT_EQ(store.ctx.gHoraFimProducao, "17:00");
-    EXPECT_EQ(store.ctx.gRazaoSocial.toString(), "INDÚSTRIA EXEMPLO LTDA");
+    EXPECT_TRUE(f->dataConsistent());
+    EXPECT_EQ(f->checked().gCNPJ, "11222333000181");
+    EXPECT_EQ(f->checked().gHoraInicioProducao, "07:00");
+    EXPECT_EQ(f->checked().gHoraFimProducao, "17:00");
+    EXPECT_EQ(store.ctx.gRazaoSocial, "INDÚSTRIA EXEMPLO LTDA");
     EXPECT_EQ(store.ctx.gNMUNCP, 258);
 }
 
@@ -181,7 +180,7 @@ TEST_F(RegistrationTest, EachCheckStopsTheSaveWithItsMessageAndFocus)
         store.dialogs.expect(QString::fromUtf8(c.message), Answer::Ok, Buttons::Ok, c.icon, QStringLiteral("QDX"));
         f->cmkOk->click();
         store.dialogs.verifyDone();
-        EXPECT_FALSE(core::truthy(store.ctx.gDadosConsistentes));
+        EXPECT_FALSE(f->dataConsistent());
         const QString wanted = QString::fromLatin1(c.focus);
         QWidget* now = testing_support::focused();
         if (wanted.isEmpty())
@@ -201,11 +200,10 @@ TEST_F(RegistrationTest, ARefusedActivityIsEmptiedAndARefusedCnpjIsNoneForTheWri
     f->Consistir_Dados();
     EXPECT_EQ(f->txtdativd->text(), "");
 
-    store.ctx.gCNPJ = "11222333000181";
     f->txtcCnpj->setText("11.222.333/0001-82");
     store.dialogs.expect("Preenchimento Incorreto do Código de CNPJ");
     f->Consistir_Dados();
-    EXPECT_EQ(store.ctx.gCNPJ, "null");
+    EXPECT_EQ(f->checked().gCNPJ, "null");
 }
 
 TEST_F(RegistrationTest, EdgesThatPass)
@@ -219,7 +217,7 @@ TEST_F(RegistrationTest, EdgesThatPass)
         [&] { f->txtcCnpj->setText(""); },                               // not obliged for "LP/LI"
         [&] { f->txtqareaarlivre->setText("5000"); },                    // equal to the land
         [&] { f->txtqareaconst->setText(""); f->txtqareaarlivre->setText(""); f->txtqareaequpm->setText("1"); },
-        [&] { store.ctx.gCodAtividade = 1499999; f->txtqarealavra->setText("2,5"); },
+        [&] { store.ctx.gCodAtividade = QStringLiteral("1499999"); f->txtqarealavra->setText("2,5"); },
         [&] { f->txtnprodtmes->setText("12"); f->txtnprodtdia->setText("31"); },
         [&] { f->Txtqutmn->setText("7190000"); f->Txtqutme->setText("850000"); },
         [&] { f->Txtqutmn->setText("7850000"); f->Txtqutme->setText("50000"); },
@@ -229,9 +227,8 @@ TEST_F(RegistrationTest, EdgesThatPass)
         openExisting({258, 1234561 + i});
         f = open();
         passing[i]();
-        store.ctx.gDadosConsistentes = 0;
         f->Consistir_Dados();
-        EXPECT_TRUE(core::truthy(store.ctx.gDadosConsistentes)) << "case " << i;
+        EXPECT_TRUE(f->dataConsistent()) << "case " << i;
     }
 }
 

@@ -225,7 +225,7 @@ TEST_F(FeeOnThePage, ReadsTheCompanysRowsWhateverTheDeclarationDate)
     calcular();
     EXPECT_EQ(preco, "100,00 <b>DARVO</b>");
     EXPECT_EQ(txt, kDarvoText);
-    EXPECT_EQ(store.ctx.gCodAtividade, QVariant("0050030"));
+    EXPECT_EQ(store.ctx.gCodAtividade, "0050030");
 }
 
 TEST_F(FeeOnThePage, ARefusalIsShownAndLeavesBothFieldsEmpty)
@@ -260,12 +260,15 @@ TEST_F(FeeOnThePage, ARefusalIsShownAndLeavesBothFieldsEmpty)
     };
     for (const auto& c : cases) {
         c.prepare();
-        store.ctx.gCodAtividade = QVariant();
+        store.ctx.gCodAtividade = QString();
         store.dialogs.expect(c.message, platform::Answer::Ok, platform::Buttons::Ok, platform::Icon::None, "QDX");
         calcular(c.nmuncp);
         EXPECT_EQ(preco, "") << c.what;
         EXPECT_EQ(txt, "") << c.what;
-        EXPECT_EQ(store.ctx.gCodAtividade, c.activity ? QVariant(c.activity) : QVariant()) << c.what;
+        if (c.activity)
+            EXPECT_EQ(store.ctx.gCodAtividade, c.activity) << c.what;
+        else
+            EXPECT_TRUE(store.ctx.gCodAtividade.isNull()) << c.what;
     }
     store.dialogs.verifyDone();
 }

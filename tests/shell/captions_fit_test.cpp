@@ -417,7 +417,7 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
     testing_support::openDeclaration(store.ctx, key, other.name);
     store.ctx.gSimplificado = QString();
     shell::MDIForm1::load(store.ctx);
-    store.ctx.gNUnidd = QStringLiteral("1");
+    store.ctx.gNUnidd = 1;
 
     using air_sources::EditTask;
     const air_sources::StepKey paint{2, 1034};
@@ -546,7 +546,7 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         {"frmChamnPolntConsl", "", ""},
     };
     for (const auto& s : screens) {
-        store.ctx.gNUnidd = QString::fromLatin1(s.unit);
+        store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
         store.ctx.gOperacao = QString::fromLatin1(s.operation);
         store.ctx.gModo = QStringLiteral("Incluir");

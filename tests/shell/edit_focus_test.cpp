@@ -202,7 +202,7 @@ TEST_F(EditFocus, EveryEditScreenOpensWithItsFieldInFocus)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + c.operation);
-        store.ctx.gNUnidd = QString::fromLatin1(c.unit);
+        store.ctx.gNUnidd = QString::fromLatin1(c.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
         core::Screen* list = showInFrame(c.list);
         ASSERT_TRUE(list);
@@ -319,7 +319,7 @@ TEST_F(EditFocus, AnEditAndAltOAtOnceSave)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + c.steps.front().control + " " + c.control);
-        store.ctx.gNUnidd = QString::fromLatin1(c.unit);
+        store.ctx.gNUnidd = QString::fromLatin1(c.unit).toInt();
         core::Screen* list = showInFrame(c.list);
         ASSERT_TRUE(list);
         for (const Step& s : c.steps)

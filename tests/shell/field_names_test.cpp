@@ -289,7 +289,7 @@ TEST_F(FieldNames, OnTheSectionScreensOfAFullDeclaration)
         {"frmEntrg", "", ""},
     };
     for (const auto& s : screens) {
-        store.ctx.gNUnidd = QString::fromLatin1(s.unit);
+        store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
         store.ctx.gOperacao = QString::fromLatin1(s.operation);
         store.ctx.gModo = QStringLiteral("Incluir");
@@ -314,7 +314,7 @@ TEST_F(FieldNames, OnTheSectionScreensOfAFullDeclaration)
 TEST_F(FieldNames, OnTheEditScreensOfEverySection)
 {
     openFullDeclaration();
-    store.ctx.gNUnidd = QStringLiteral("1");
+    store.ctx.gNUnidd = 1;
 
     const air_sources::StepKey paint{2, 1034};
     const air_sources::SourceKey booth{1030, 1};

@@ -224,7 +224,7 @@ protected:
             {"frmMontrEmissConsl", "", "M", "", "34_monitoramento_de_emissões_de_pol.htm", {}, {}},
         };
         for (const auto& s : screens) {
-            store.ctx.gNUnidd = QString::fromLatin1(s.unit);
+            store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
             store.ctx.gTipoMatriPrima = QString::fromLatin1(s.kind);
             store.ctx.gOperacao = QString::fromLatin1(s.operation);
             store.ctx.gModo = QStringLiteral("Incluir");
@@ -252,7 +252,7 @@ protected:
         }
 
         // The edit screens as their lists hand them over, the list's topic in force.
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         const air_sources::StepKey paint{2, 1034};
         const air_sources::SourceKey booth{1030, 1};
         const struct {

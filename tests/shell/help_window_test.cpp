@@ -372,7 +372,7 @@ TEST_F(HelpWindowTest, F1OnAnEditScreenOpensTheTopicItsListChose)
     key = testing_support::fullDeclarationWithEverySection(store.db(), other);
     testing_support::openDeclaration(store.ctx, key, other.name);
     store.ctx.gSimplificado = QString();
-    store.ctx.gNUnidd = QStringLiteral("1");
+    store.ctx.gNUnidd = 1;
     testing_support::showActive(shell::MDIForm1::instance());
     auto* list = qobject_cast<air_sources::frmFontesPolucArConsl*>(showInFrame("frmFontesPolucArConsl"));
     ASSERT_TRUE(list);

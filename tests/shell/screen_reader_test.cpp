@@ -79,7 +79,7 @@ TEST_F(ScreenReader, TheTabOrderWrapsRoundEachScreenOfTheFrameInOneMove)
         {"frmMontrConsl", ""},    {"frmMontrEmissConsl", ""}, {"frmEntrg", ""},
     };
     for (const auto& s : screens) {
-        store.ctx.gNUnidd = QString::fromLatin1(s.unit);
+        store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
         store.ctx.gOperacao = QString();
         core::Screen* screen = showInFrame(QString::fromLatin1(s.form));

@@ -73,7 +73,7 @@ TEST(SimplifiedRoad, FromTheListThroughRequestRegistrationAndDeliveryToOk)
     // The registration of the company.
     auto* registration = current<declaration::frmQDXCadast>(host);
     ASSERT_TRUE(registration);
-    EXPECT_EQ(store.ctx.gSimplificado.toString(), "sim");
+    EXPECT_EQ(store.ctx.gSimplificado, "sim");
     registration->Verificar_Alteracao();  // the change timer's first tick, before the user types
     registration->txtdRazaoSocil->setText("METALÚRGICA NOVA LTDA");
     registration->txtdLogrd->setText("AVENIDA BRASIL");

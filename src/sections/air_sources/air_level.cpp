@@ -19,12 +19,17 @@ core::DeclarationKey AirLevel::key() const
 
 qint32 AirLevel::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 const EditTask& AirLevel::task() const
 {
     return screen.task_;
+}
+
+void AirLevel::included(const QString& key)
+{
+    screen.included_ = {level_, key};
 }
 
 bool AirLevel::edited() const

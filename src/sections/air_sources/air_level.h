@@ -59,6 +59,8 @@ protected:
     // Whether the screen edits this level, and includes a row in it.
     bool edited() const;
     bool including() const;
+    // Keeps the key of the row just included, for the list to select.
+    void included(const QString& key);
 
     // The screen's change check and command states.
     void checkChange();

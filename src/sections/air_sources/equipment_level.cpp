@@ -170,7 +170,7 @@ void EquipmentLevel::Incluir_ECP()
         core::Success::Incluido);
     if (!saved)
         return;
-    ctx.gNecpIncluido = d.code;
+    included(d.code);
     resetEquipment();
 }
 

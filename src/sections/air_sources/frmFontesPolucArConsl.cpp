@@ -216,7 +216,7 @@ void frmFontesPolucArConsl::buildControls()
 
 list::Unit frmFontesPolucArConsl::unit() const
 {
-    return {core::openDeclarationKey(ctx), ctx.gNUnidd.toInt()};
+    return {core::openDeclarationKey(ctx), ctx.gNUnidd};
 }
 
 int frmFontesPolucArConsl::level() const
@@ -243,12 +243,18 @@ void frmFontesPolucArConsl::Form_Load()
     reselectIncluded();
 }
 
+void frmFontesPolucArConsl::selectIncluded(int level, const QString& key)
+{
+    included_[level] = key;
+    fillSteps();
+    reselectIncluded();
+}
+
 // The row just included comes back selected and at the top of its grid;
 // every other grid returns to its remembered row.
 void frmFontesPolucArConsl::reselectIncluded()
 {
-    QString* included[5] = {&ctx.gNprocsidentIncluido, &ctx.gCfonteIncluida, &ctx.gCmatriprimaIncluida,
-                            &ctx.gNpolntIncluido, &ctx.gNecpIncluido};
+    QString* included[5] = {&included_[0], &included_[1], &included_[2], &included_[3], &included_[4]};
     for (int i = 0; i < 5; ++i) {
         const int n = i == Processos  ? int(steps_.size())
                       : i == Fontes   ? int(sources_.size())

@@ -32,6 +32,13 @@ public:
 
     enum Level { Processos = 0, Fontes, Material, Poluentes, ECP };
 
+    // The key of a row the edit screen has just included at that level. The
+    // grids are loaded again with it, as the list loads them when it opens:
+    // while the include is the last operation the row is selected and the
+    // key forgotten; a key no row shows waits for the next load.
+    void selectIncluded(int level, const QString& key);
+    const QString& included(int level) const { return included_[level]; }
+
     core::SectionHeader header;
 
     QGroupBox* fraECP;  // the outer frame, "Etapas do Processo"
@@ -91,6 +98,7 @@ private:
     QList<list::Material> materials_;
     QList<list::Pollutant> pollutants_;
     QList<list::Equipment> equipment_;
+    QString included_[5];
 };
 
 }  // namespace air_sources

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "sections/air_sources/equipment_level.h"
+#include "sections/air_sources/frmFontesPolucArConsl.h"
 #include "sections/air_sources/material_level.h"
 #include "sections/air_sources/pollutant_level.h"
 
@@ -192,7 +193,11 @@ void frmfontepolucatmsf::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(kList);
+    ctx.navigator->showPrepared(kList, [&](core::Screen* s) {
+        auto* list = qobject_cast<frmFontesPolucArConsl*>(s);
+        if (list && !included_.key.isEmpty())
+            list->selectIncluded(int(included_.level), included_.key);
+    });
 }
 
 }  // namespace air_sources

@@ -37,6 +37,14 @@ public:
     // The change check: the edited level's fields against the activation snapshot.
     void fAlterou();
 
+    // The row included here last, by its level and key, which the list
+    // selects as it comes back; an empty key when none was.
+    struct Included {
+        Level level = Level::Step;
+        QString key;
+    };
+    const Included& included() const { return included_; }
+
     core::SectionHeader header;
 
     QGroupBox* Frame1 = nullptr;
@@ -65,6 +73,7 @@ private:
     AirLevel* edited() const;
 
     EditTask task_;
+    Included included_;
     std::optional<Operation> operation_;
     std::unique_ptr<StepLevel> steps_;
     std::unique_ptr<SourceLevel> sources_;

@@ -299,7 +299,7 @@ void MaterialLevel::Incluir_Material()
     // A failed insert keeps the entry to be put right.
     if (!saved)
         return;
-    ctx.gCmatriprimaIncluida = d.code;
+    included(d.code);
     resetMaterial();
 }
 

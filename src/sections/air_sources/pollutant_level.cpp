@@ -203,7 +203,7 @@ void PollutantLevel::Incluir_Polnt()
         core::Success::Incluido);
     if (!saved)
         return;
-    ctx.gNpolntIncluido = d.code;
+    included(d.code);
     resetPollutant();
 }
 

@@ -227,7 +227,7 @@ void SourceLevel::Incluir_Fonte()
     // A failed insert keeps what was typed.
     if (!saved)
         return;
-    ctx.gCfonteIncluida = QString::number(source->cfonte);
+    included(QString::number(source->cfonte));
     // Ready for the next source of the same step.
     c.cmbdfonte->setCurrentIndex(-1);
     binder_.clear();

@@ -123,7 +123,7 @@ void StepLevel::Incluir_Processo()
     // A failed insert keeps the choice, to be saved again.
     if (!saved)
         return;
-    ctx.gNprocsidentIncluido = QString::number(step->nprocsident);
+    included(QString::number(step->nprocsident));
     binder_.clear();
     c.txtdetapa->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "sections/chimney_pollutants/frmChamnPolnt.h"
 
+#include "sections/chimney_pollutants/frmChamnPolntConsl.h"
+
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -394,7 +396,7 @@ void frmChamnPolnt::Incluir_Poluente(const rules::Draft& d)
     const store::Save s = saveOf(d);
     if (!core::Salvar(ctx, [&] { store::include(ctx.db(), key, s); }))
         return;  // the user's entries stay
-    ctx.gNpolntChamnIncluido = QString::number(s.npolnt);
+    included_ = QString::number(s.npolnt);
     const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
     ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
     if (!more) {
@@ -440,7 +442,10 @@ void frmChamnPolnt::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     fields().suspend(true);
-    ctx.navigator->show(kLista);
+    ctx.navigator->showPrepared(kLista, [&](core::Screen* s) {
+        if (auto* list = qobject_cast<frmChamnPolntConsl*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace chimney_pollutants

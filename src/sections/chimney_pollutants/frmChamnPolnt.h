@@ -32,6 +32,9 @@ public:
     // periodicity of its monitoring row (none: not monitored).
     void Exibir_Chamine(const store::Chimney& chimney);
     void Exibir_Poluente(const store::Pollutant& pollutant, const std::optional<QVariant>& nperdc);
+    // The pollutant included here last, which the list selects as it comes
+    // back; empty when none was.
+    const QString& included() const { return included_; }
 
     core::SectionHeader header;
 
@@ -92,6 +95,7 @@ private:
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
     bool activated_ = false;
+    QString included_;
 };
 
 }  // namespace chimney_pollutants

@@ -113,13 +113,13 @@ void frmChamnPolntConsl::Form_Activate()
     fillPollutants();
     const int rows = int(pollutants_.size());
     // A pollutant just included comes back selected, once.
-    const QString included = ctx.gOperacao == rules::kIncluir ? ctx.gNpolntChamnIncluido : QString();
+    const QString included = ctx.gOperacao == rules::kIncluir ? included_ : QString();
     bool found = false;
     if (!included.isEmpty() && rows > 0) {
         found = pollutantList_->reselectAtTop(
                     rows, [&](int i) { return QString::number(pollutants_[i].npolnt) == included; }) > 0;
         if (found)
-            ctx.gNpolntChamnIncluido.clear();
+            included_.clear();
     }
     if (!found && rows > 0)
         pollutantList_->restore(rows);
@@ -268,7 +268,7 @@ void frmChamnPolntConsl::cmdVoltar_Click()
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     core::storeMonitoringSummary(ctx.db(), key);
     core::Atualizar_Outorgas(ctx, key.code, key.ainfrm);
-    const bool grants = ctx.gOutorga.toString() == QStringLiteral("sim");
+    const bool grants = ctx.gOutorga == QStringLiteral("sim");
     ctx.navigator->show(grants ? QStringLiteral("FrmOutrgConsl") : QStringLiteral("frmBalancHidrc"));
 }
 

@@ -25,6 +25,11 @@ class frmChamnPolntConsl : public core::RecordListScreen {
 public:
     explicit frmChamnPolntConsl(core::Context& ctx);
 
+    // The pollutant the edit screen has just included: selected once as the
+    // list shows, while the include is the last operation.
+    void selectIncluded(const QString& npolnt) { included_ = npolnt; }
+    const QString& included() const { return included_; }
+
     core::SectionHeader header;
 
     QGroupBox* fraChamines;
@@ -57,6 +62,7 @@ private:
     core::ListKit* pollutantList_ = nullptr;
     QList<store::Chimney> chimneys_;
     QList<store::Pollutant> pollutants_;
+    QString included_;
 };
 
 }  // namespace chimney_pollutants

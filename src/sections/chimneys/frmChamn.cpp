@@ -1,5 +1,7 @@
 #include "sections/chimneys/frmChamn.h"
 
+#include "sections/chimneys/frmChamnConsl.h"
+
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -237,8 +239,7 @@ bool frmChamn::txtqdiamt_Validate()
     const QString text = txtqdiamt->text();
     if (placeholder() || text.isEmpty())
         return true;
-    core::Verificar_Separador(ctx, text);
-    if (ctx.gQtdSeparador.toInt() > 1) {
+    if (core::Verificar_Separador(ctx, text) > 1) {
         txtqdiamt->selectAll();
         return false;
     }
@@ -274,7 +275,7 @@ void frmChamn::Incluir_Chamine(const rules::Draft& d)
     if (!saved && !core::truthy(ctx.gRetomar))
         return;
     // The list selects the new chimney when it comes back.
-    ctx.gNchamnIncluida = d.number;
+    included_ = d.number;
     if (saved) {
         const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
         ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
@@ -306,7 +307,10 @@ void frmChamn::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     fields().suspend(true);
-    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+    ctx.navigator->showPrepared(QStringLiteral("frmChamnConsl"), [&](core::Screen* s) {
+        if (auto* list = qobject_cast<frmChamnConsl*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace chimneys

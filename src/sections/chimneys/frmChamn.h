@@ -26,6 +26,9 @@ public:
     // The list's selected chimney, for an alteration: shown, and taken as
     // the screen's unchanged state.
     void Exibir_Chamine(const store::Chimney& chimney);
+    // The number of the last chimney included here, which the list selects
+    // as it comes back; empty when none was.
+    const QString& included() const { return included_; }
 
     core::SectionHeader header;
 
@@ -66,6 +69,7 @@ private:
 
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
+    QString included_;
 };
 
 }  // namespace chimneys

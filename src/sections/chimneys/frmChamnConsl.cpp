@@ -153,11 +153,11 @@ void frmChamnConsl::Form_Activate()
         return;
     }
     // A chimney just included comes back selected, once; "05" is chimney 5.
-    if (ctx.gOperacao == rules::kIncluir && !ctx.gNchamnIncluida.isEmpty()) {
-        const qint32 included = rules::wholeOf(ctx.gNchamnIncluida);
+    if (ctx.gOperacao == rules::kIncluir && !included_.isEmpty()) {
+        const qint32 included = rules::wholeOf(included_);
         if (list_->reselect(dataRows, [&](int i) { return rows_[i].nchamnident == included; }) > 0) {
             fgrCham->setTopRow(fgrCham->Row());
-            ctx.gNchamnIncluida.clear();
+            included_.clear();
             return;
         }
     }

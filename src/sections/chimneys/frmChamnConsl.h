@@ -26,6 +26,12 @@ class frmChamnConsl : public core::RecordListScreen {
 public:
     explicit frmChamnConsl(core::Context& ctx);
 
+    // The chimney the edit screen has just included ("05" is chimney 5): the
+    // list selects it once as it shows, while the include is the last
+    // operation. Cleared once selected.
+    void selectIncluded(const QString& number) { included_ = number; }
+    const QString& included() const { return included_; }
+
     core::SectionHeader header;
 
     QGroupBox* fraChamines;
@@ -57,6 +63,7 @@ private:
     core::ListKit* list_ = nullptr;
     core::ListKit* pollutants_ = nullptr;
     QList<store::Chimney> rows_;
+    QString included_;
 };
 
 }  // namespace chimneys

@@ -1,5 +1,9 @@
 #include "sections/effluents/edit_task.h"
 
+#include "core/context.h"
+#include "core/navigator.h"
+#include "sections/effluents/frminvntaguar.h"
+
 #include <QLineEdit>
 
 namespace effluents {
@@ -10,6 +14,14 @@ void fillHeader(QWidget* screen, const EffluentHeader& header)
         if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(name)))
             box->setText(text);
     }
+}
+
+void EffluentEditScreen::showList()
+{
+    ctx.navigator->showPrepared(QStringLiteral("frminvntaguar"), [&](core::Screen* s) {
+        if (auto* list = qobject_cast<frminvntaguar*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace effluents

@@ -19,6 +19,15 @@ struct EffluentTask {
     std::optional<TreatmentKey> treatment; // "AT"
 };
 
+// The rows an edit screen included last, as numbers in text, handed back
+// for the list to select; empty when none was.
+struct IncludedRows {
+    QString effluent;   // NPROCS of the effluent
+    QString step;       // and its step's NPROCSIDENT
+    QString pollutant;  // NPOLNT
+    QString treatment;  // NTRATM
+};
+
 // An edit screen as the list sees it. prepare reads what it is handed from
 // the store and fills the screen; false when a row is not there (the list
 // then reports it and stays).
@@ -27,6 +36,14 @@ class EffluentEditScreen : public core::Screen {
 public:
     using core::Screen::Screen;
     virtual bool prepare(const EffluentTask& task) = 0;
+
+    const IncludedRows& included() const { return included_; }
+
+protected:
+    // Shows the list again, handing it what was included here.
+    void showList();
+
+    IncludedRows included_;
 };
 
 // Puts the header into the screen's boxes of those names; a box the screen

@@ -41,7 +41,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kList = QStringLiteral("frminvntaguar");
 const QString kBruta = QStringLiteral("Bruta");
 const QString kFinal = QStringLiteral("Final");
 
@@ -409,7 +408,7 @@ bool frminvaguap::prepare(const EffluentTask& task)
     bool found = false;
     core::handled(ctx, [&] {
         const core::DeclarationKey key = core::openDeclarationKey(ctx);
-        const qint32 unit = ctx.gNUnidd.toInt();
+        const qint32 unit = ctx.gNUnidd;
         const auto effluent = readHeader(ctx.db(), key, unit, *task.effluent);
         if (!effluent)
             return;
@@ -735,7 +734,7 @@ store::Save frminvaguap::saveOf(const rules::Draft& d) const
 void frminvaguap::Incluir_Poluente()
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 unit = ctx.gNUnidd.toInt();
+    const qint32 unit = ctx.gNUnidd;
     rules::Draft d = draft();
     const core::CheckResult failure = rules::include(d, [&] {
         return store::recorded(ctx.db(), key, unit, *task_.effluent, qint32(loads::leadingNumber(d.txtnPolnt)));
@@ -758,7 +757,7 @@ void frminvaguap::Incluir_Poluente()
         return;  // the user's entries stay
     const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
     ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
-    ctx.gNpolntChamnIncluido = txtnPolnt->text();
+    included_.pollutant = txtnPolnt->text();
     if (!more) {
         cmdfechr_Click();
         return;
@@ -776,7 +775,7 @@ void frminvaguap::Alterar_Poluente()
     }
     signsAndLoads();
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 unit = ctx.gNUnidd.toInt();
+    const qint32 unit = ctx.gNUnidd;
     const store::Save s = saveOf(draft());
     if (!core::Salvar(ctx, [&] { store::alter(ctx.db(), key, unit, s); }, core::Success::Alterado))
         return;  // the user's entries stay
@@ -807,7 +806,7 @@ void frminvaguap::cmdfechr_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(kList);
+    showList();
 }
 
 }  // namespace effluents

@@ -41,7 +41,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kList = QStringLiteral("frminvntaguar");
 const QString kIC = QStringLiteral("IC");
 const QString kID = QStringLiteral("ID");
 const QString kAD = QStringLiteral("AD");
@@ -409,7 +408,7 @@ core::DeclarationKey frminvntagua::key() const
 
 qint32 frminvntagua::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 qint32 frminvntagua::chosenStep() const
@@ -629,8 +628,7 @@ bool frminvntagua::quantityLeaves(QLineEdit* box)
     if (text.isEmpty() && box != txtqvazaorecrc)
         return true;
     auto separatorsPass = [&] {
-        core::Verificar_Separador(ctx, text);
-        return ctx.gQtdSeparador.toInt() <= 1;
+        return core::Verificar_Separador(ctx, text) <= 1;
     };
     if (!text.isEmpty()) {
         // The separators first, also for the duration, so that no text
@@ -781,8 +779,8 @@ void frminvntagua::Incluir()
     // A failed save keeps what was typed, to be put right.
     if (!saved)
         return;
-    ctx.gNprocsidentIncluido = QString::number(v.nprocs);
-    ctx.gEtapaIncluida = QString::number(v.nprocsident);
+    included_.effluent = QString::number(v.nprocs);
+    included_.step = QString::number(v.nprocsident);
     Limpar_Campos();
     Verificar_Alteracao();
     if (ctx.gResposta.value<Answer>() == Answer::No) {
@@ -824,7 +822,7 @@ void frminvntagua::cmdfechr_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(kList);
+    showList();
 }
 
 }  // namespace effluents

@@ -78,7 +78,7 @@ void reselect(core::ListKit* list, int dataRows, const std::function<bool(int)>&
     list->reselectAtTop(dataRows, matches);
 }
 
-// A code waiting in the context, as a number; none when it is no number.
+// A code handed back by an edit screen, as a number; none when it is no number.
 std::optional<qint64> waiting(const QString& text)
 {
     bool ok = false;
@@ -246,7 +246,7 @@ void frminvntaguar::buildControls()
 
 list_store::Unit frminvntaguar::unit() const
 {
-    return {core::openDeclarationKey(ctx), ctx.gNUnidd.toInt()};
+    return {core::openDeclarationKey(ctx), ctx.gNUnidd};
 }
 
 Option frminvntaguar::option() const
@@ -293,6 +293,15 @@ void frminvntaguar::Form_Activate()
         chooseOption(list_rules::optionOf(ctx.gOperacao), true);
 }
 
+void frminvntaguar::selectIncluded(const IncludedRows& rows)
+{
+    if (rows.effluent.isEmpty() && rows.step.isEmpty() && rows.pollutant.isEmpty() && rows.treatment.isEmpty())
+        return;
+    included_ = rows;
+    Carrega_Etapas();
+    Atualiza_Grades();
+}
+
 // The steps, with the one of an effluent just included selected, else the
 // remembered one.
 void frminvntaguar::Carrega_Etapas()
@@ -302,8 +311,8 @@ void frminvntaguar::Carrega_Etapas()
     for (const list_store::Step& s : steps_)
         rows.append({QString::number(s.nprocsident), s.name, cellText(s.nprocs)});
     processes_->fill(kProcessLayout, rows);
-    const auto effluent = waiting(ctx.gNprocsidentIncluido);
-    const auto step = waiting(ctx.gEtapaIncluida);
+    const auto effluent = waiting(included_.effluent);
+    const auto step = waiting(included_.step);
     if (effluent && step)
         reselect(processes_, int(steps_.size()), [&](int r) { return steps_[r].nprocsident == *step; });
     else
@@ -330,14 +339,14 @@ void frminvntaguar::Carrega_Despejos()
     effluentList_->fill(kEffluentLayout, rows);
 
     // An effluent just included comes back selected, found or not only once.
-    const auto effluent = waiting(ctx.gNprocsidentIncluido);
-    const auto ident = waiting(ctx.gEtapaIncluida);
+    const auto effluent = waiting(included_.effluent);
+    const auto ident = waiting(included_.step);
     if (effluent && ident) {
         reselect(effluentList_, int(effluents_.size()), [&](int r) {
             return effluents_[r].nprocs == *effluent && effluents_[r].nprocsident == *ident;
         });
-        ctx.gNprocsidentIncluido.clear();
-        ctx.gEtapaIncluida.clear();
+        included_.effluent.clear();
+        included_.step.clear();
     } else {
         restore(effluentList_, int(effluents_.size()));
     }
@@ -374,8 +383,8 @@ void frminvntaguar::Carrega_Parametros()
     txtqdbodqobruto->setText(ratios.raw);
     txtdbodqofinal->setText(ratios.final);
 
-    const auto included = waiting(ctx.gNpolntChamnIncluido);
-    ctx.gNpolntChamnIncluido.clear();
+    const auto included = waiting(included_.pollutant);
+    included_.pollutant.clear();
     if (included)
         reselect(pollutantList_, int(pollutants_.size()), [&](int r) { return pollutants_[r].npolnt == *included; });
     else
@@ -396,8 +405,8 @@ void frminvntaguar::Carrega_Tratamentos()
         rows.append({QString::number(t.ntratm), QString::number(t.sequence), t.repetition, t.description});
     treatmentList_->fill(kTreatmentLayout, rows);
 
-    const auto included = waiting(ctx.gNtratmIncluido);
-    ctx.gNtratmIncluido.clear();
+    const auto included = waiting(included_.treatment);
+    included_.treatment.clear();
     if (included)
         reselect(treatmentList_, int(treatments_.size()), [&](int r) { return treatments_[r].ntratm == *included; });
     else

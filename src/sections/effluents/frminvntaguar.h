@@ -32,6 +32,13 @@ class frminvntaguar : public core::Screen {
 public:
     explicit frminvntaguar(core::Context& ctx);
 
+    // What an edit screen has just included: the grids are loaded again with
+    // it, as the list loads them when it opens, and the rows are selected.
+    // An effluent and its step are forgotten once the effluents are loaded,
+    // a pollutant or a treatment once its grid is, found or not.
+    void selectIncluded(const IncludedRows& rows);
+    const IncludedRows& included() const { return included_; }
+
     core::SectionHeader header;
 
     QGroupBox* fraECP;
@@ -104,6 +111,7 @@ private:
     int qtdDespejos_ = 0;
     int qtdParametros_ = 0;
     int qtdTratamentos_ = 0;
+    IncludedRows included_;
 };
 
 }  // namespace effluents

@@ -35,7 +35,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kList = QStringLiteral("frminvntaguar");
 const core::ColumnName kCode = AGUATRATM::NTRATM;
 const core::ColumnName kPosition = AGUATRATM::NSEQNCTRATM;
 const core::ColumnName kMark = AGUATRATM::SREPTCTRATM;
@@ -206,7 +205,7 @@ bool frminvttrat::fill(const EffluentTask& task)
     if (!task.effluent)
         return false;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    unit_ = ctx.gNUnidd.toInt();
+    unit_ = ctx.gNUnidd;
     effluent_ = *task.effluent;
     const auto effluent = readHeader(ctx.db(), key, unit_, effluent_);
     if (!effluent)
@@ -329,7 +328,7 @@ void frminvttrat::Incluir_Tratamento()
     if (!core::Salvar(
             ctx, [&] { treatment_store::include(ctx.db(), key, unit_, effluent_, row); }, core::Success::Incluido))
         return;  // the user's entries stay
-    ctx.gNtratmIncluido = QString::number(row.ntratm);
+    included_.treatment = QString::number(row.ntratm);
     Limpar_Campos();
     Verificar_Alteracao();
     if (ctx.gResposta.value<Answer>() == Answer::No) {
@@ -361,7 +360,7 @@ void frminvttrat::cmdfechr_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(kList);
+    showList();
 }
 
 }  // namespace effluents

@@ -508,7 +508,7 @@ void frmMaqnsEqptos::Incluir()
     const rules::Draft d = draft();
     const store::Values values = rules::includeValues(d);
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 unit = ctx.gNUnidd.toInt();
+    const qint32 unit = ctx.gNUnidd;
     if (store::exists(ctx.db(), key, unit, values.cfonte, values.ident)) {
         refuse({QStringLiteral("txtdMaqEquConsl"), QStringLiteral("Equipamento já cadastrado")});
         return;
@@ -518,8 +518,7 @@ void frmMaqnsEqptos::Incluir()
     // A database failure leaves the entry as it was; after another the user chose to go on.
     if (!saved && !core::truthy(ctx.gRetomar))
         return;
-    ctx.gChaveSalva1 = d.cfonte;
-    ctx.gChaveSalva2 = d.ident;
+    included_ = {d.cfonte, d.ident};
     afterInclude();
 }
 
@@ -550,7 +549,7 @@ void frmMaqnsEqptos::Alterar()
     const rules::Draft d = draft();
     const store::Values values = rules::alterValues(d);
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 unit = ctx.gNUnidd.toInt();
+    const qint32 unit = ctx.gNUnidd;
     const QString oldStep = tagOf(txtdetapa).trimmed();
     if (!oldStep.isEmpty() && values.step != oldStep.toInt() &&
         store::usedByAirSource(ctx.db(), key, unit, values.cfonte, values.ident, oldStep.toInt())) {
@@ -580,7 +579,10 @@ void frmMaqnsEqptos::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(QStringLiteral("frmMaqnsEqptosConsl"));
+    ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptosConsl"), [&](core::Screen* s) {
+        if (auto* list = qobject_cast<frmMaqnsEqptosConsl*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace machines

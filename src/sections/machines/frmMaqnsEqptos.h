@@ -5,6 +5,7 @@
 #include "core/edit_commands.h"
 #include "core/screen.h"
 #include "core/section_header.h"
+#include "sections/machines/frmMaqnsEqptosConsl.h"
 #include "sections/machines/machines_rules.h"
 #include "sections/machines/machines_store.h"
 
@@ -28,6 +29,10 @@ public:
     // What the list hands over before the screen is shown: the unit's steps,
     // and for an alteration the machine.
     void prepareInclude(const QList<store::Step>& steps);
+
+    // The machine included here last, which the list selects as it comes
+    // back; empty when none was.
+    const frmMaqnsEqptosConsl::Included& included() const { return included_; }
     void prepareAlter(const store::Listed& machine, const QList<store::Step>& steps);
 
     // Fills the equipment list with the dictionary and the own equipment.
@@ -104,6 +109,7 @@ private:
     QString activeList_;       // rules::kPotencia, rules::kCapacidade or empty
     QString shownDescription_;  // the description when an alteration began
     QWidget* alterFocus_ = nullptr;
+    frmMaqnsEqptosConsl::Included included_;
 };
 
 }  // namespace machines

@@ -80,7 +80,7 @@ core::DeclarationKey frmMaqnsEqptosConsl::key() const
 
 qint32 frmMaqnsEqptosConsl::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 void frmMaqnsEqptosConsl::Form_Load()
@@ -141,16 +141,15 @@ void frmMaqnsEqptosConsl::Form_Activate()
         return;
     }
     list_->updateCommands(true);
-    if (ctx.gChaveSalva1.isEmpty() || ctx.gChaveSalva2.isEmpty()) {
+    if (included_.code.isEmpty() || included_.ident.isEmpty()) {
         list_->restoreAtTop(dataRows);
         return;
     }
     // A machine just included is found by its code and identifier.
-    const qint64 code = ctx.gChaveSalva1.trimmed().toLongLong();
-    const qint32 ident = ctx.gChaveSalva2.trimmed().toInt();
+    const qint64 code = included_.code.trimmed().toLongLong();
+    const qint32 ident = included_.ident.trimmed().toInt();
     list_->reselectAtTop(dataRows, [&](int i) { return rows_[i].cfonte == code && rows_[i].ident == ident; });
-    ctx.gChaveSalva1.clear();
-    ctx.gChaveSalva2.clear();
+    included_ = {};
 }
 
 void frmMaqnsEqptosConsl::cmdIncluir_Click()

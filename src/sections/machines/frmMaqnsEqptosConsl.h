@@ -25,6 +25,16 @@ class frmMaqnsEqptosConsl : public core::RecordListScreen {
 public:
     explicit frmMaqnsEqptosConsl(core::Context& ctx);
 
+    // A machine by its code and identifier as typed (CFONTE, NFONTEIDENT).
+    struct Included {
+        QString code;
+        QString ident;
+    };
+    // The machine the edit screen has just included: selected as the list
+    // next shows, and forgotten then, found or not.
+    void selectIncluded(const Included& machine) { included_ = machine; }
+    const Included& included() const { return included_; }
+
     core::SectionHeader header;
 
     QGroupBox* Frame1;
@@ -50,6 +60,7 @@ private:
 
     core::ListKit* list_;
     QList<store::Listed> rows_;
+    Included included_;
 };
 
 }  // namespace machines

@@ -293,7 +293,7 @@ bool frmCombustivel::quickSearching() const
 
 storage::Owner frmCombustivel::owner() const
 {
-    return storage::Owner::fuel(core::openDeclarationKey(ctx), ctx.gNUnidd.toInt(),
+    return storage::Owner::fuel(core::openDeclarationKey(ctx), ctx.gNUnidd,
                                 fuel_rules::leadingNumber(txtnCombs->text()),
                                 fuel_rules::leadingNumber(txtnCombsIdent->text()));
 }
@@ -545,11 +545,10 @@ bool frmCombustivel::Incluir_Combs()
 {
     const fuels::Values v = fuel_rules::values(draft());
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 unit = ctx.gNUnidd.toInt();
+    const qint32 unit = ctx.gNUnidd;
     if (!core::Salvar(ctx, [&] { fuels::insert(ctx.db(), key, unit, v); }, core::Success::Incluido))
         return false;
-    ctx.gChaveSalva1 = QString::number(v.code);
-    ctx.gChaveSalva2 = QString::number(v.ident);
+    included_ = {QString::number(v.code), QString::number(v.ident)};
     core::Limpar_Textos(this);
     // The header is not the fuel's: it stays.
     header.fill(ctx);
@@ -585,7 +584,7 @@ bool frmCombustivel::Alterar_Combs()
     const fuel_rules::Draft d = draft();
     const fuels::Values v = fuel_rules::values(d);
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const qint32 unit = ctx.gNUnidd.toInt();
+    const qint32 unit = ctx.gNUnidd;
     const std::optional<QString> name =
         v.code > fuels::kOwnCodes ? std::optional<QString>(d.description) : std::nullopt;
     const bool saved = core::Salvar(
@@ -637,8 +636,7 @@ bool frmCombustivel::Incluir_CombsEstcg()
     platform::WaitCursor wait;
     if (!core::Salvar(ctx, [&] { storage::insert(ctx.db(), o, v); }, core::Success::Incluido))
         return false;
-    ctx.gChaveSalva1 = QString::number(v.form);
-    ctx.gChaveSalva2 = QString::number(v.ident);
+    included_ = {QString::number(v.form), QString::number(v.ident)};
     storage_->clear();
     showUnitChooser(false);
     showAll({txtPesquisa, lblMsgCombs, lstEstcgCombs}, true);

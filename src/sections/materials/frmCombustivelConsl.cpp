@@ -143,7 +143,7 @@ core::DeclarationKey frmCombustivelConsl::key() const
 
 qint32 frmCombustivelConsl::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 storage::Owner frmCombustivelConsl::owner(const fuels::Fuel& f) const
@@ -216,15 +216,13 @@ void frmCombustivelConsl::setCommands()
 
 void frmCombustivelConsl::Form_Activate()
 {
-    const bool savedKey = !ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty();
-    const qint32 first = ctx.gChaveSalva1.trimmed().toInt();
-    const qint32 second = ctx.gChaveSalva2.trimmed().toInt();
+    const bool savedKey = !included_.first.isEmpty() && !included_.second.isEmpty();
+    const qint32 first = included_.first.trimmed().toInt();
+    const qint32 second = included_.second.trimmed().toInt();
     const bool fuelIncluded = savedKey && ctx.gOperacao == QLatin1String("Incluir_Combs");
     const bool storageIncluded = savedKey && ctx.gOperacao == QLatin1String("Incluir_CombsEstcg");
-    if (fuelIncluded || storageIncluded) {
-        ctx.gChaveSalva1.clear();
-        ctx.gChaveSalva2.clear();
-    }
+    if (fuelIncluded || storageIncluded)
+        included_ = {};
 
     // A row just included is found by its key values; otherwise the row
     // of the last visit comes back.

@@ -13,6 +13,10 @@ class frmCombustivelConsl : public ItemList {
 public:
     explicit frmCombustivelConsl(core::Context& ctx);
 
+    // Kept for the list's next activation, which selects the row and
+    // forgets the key; a key kept under another operation waits.
+    void selectIncluded(const IncludedKey& key) override { included_ = key; }
+
     QGroupBox* fraCombs;
     platform::Grid* fgrCombs;
     QGroupBox* fraCombsEstcg;

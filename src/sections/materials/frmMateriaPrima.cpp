@@ -255,7 +255,7 @@ core::DeclarationKey frmMateriaPrima::key() const
 
 qint32 frmMateriaPrima::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 storage::Owner frmMateriaPrima::owner() const
@@ -516,7 +516,7 @@ void frmMateriaPrima::Incluir_MateriaPrima()
     if (!saved && !core::truthy(ctx.gRetomar))
         return;
     if (saved)
-        ctx.gChaveSalva1 = QString::number(v.code);
+        included_ = {QString::number(v.code), included_.second};
     core::Limpar_Textos(this);
     header.fill(ctx);
     lstdMatriPrima->show();
@@ -576,8 +576,7 @@ void frmMateriaPrima::Incluir_EstocagemMP()
     if (!saved && !core::truthy(ctx.gRetomar))
         return;
     if (saved) {
-        ctx.gChaveSalva1 = QString::number(v.form);
-        ctx.gChaveSalva2 = QString::number(v.ident);
+        included_ = {QString::number(v.form), QString::number(v.ident)};
     }
     storage_->clear();
     lstEstcg->show();

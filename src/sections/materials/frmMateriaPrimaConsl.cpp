@@ -84,7 +84,7 @@ core::DeclarationKey frmMateriaPrimaConsl::key() const
 
 qint32 frmMateriaPrimaConsl::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 storage::Owner frmMateriaPrimaConsl::owner(qint64 code) const
@@ -162,11 +162,24 @@ void frmMateriaPrimaConsl::Form_Load()
 {
     platform::WaitCursor wait;
     header.fill(ctx);
+    loadRows();
+}
+
+void frmMateriaPrimaConsl::loadRows()
+{
     fillItems();
     fgrProdt_RowColChange();
     selectItem();
     selectStorage();
     items_->updateCommands(!rows_.isEmpty());
+}
+
+void frmMateriaPrimaConsl::selectIncluded(const IncludedKey& key)
+{
+    if (key.first.isEmpty() && key.second.isEmpty())
+        return;
+    included_ = key;
+    loadRows();
 }
 
 void frmMateriaPrimaConsl::fillItems()
@@ -203,12 +216,12 @@ void frmMateriaPrimaConsl::fgrProdt_RowColChange()
 void frmMateriaPrimaConsl::selectItem()
 {
     const int dataRows = int(rows_.size());
-    if (ctx.gOperacao == kIncluirMP && !ctx.gChaveSalva1.isEmpty()) {
+    if (ctx.gOperacao == kIncluirMP && !included_.first.isEmpty()) {
         // The item just included, by its code.
-        const qint64 code = ctx.gChaveSalva1.toLongLong();
+        const qint64 code = included_.first.toLongLong();
         const int row = items_->reselect(dataRows, [&](int i) { return rows_[i].code == code; });
         if (row > 0) {
-            ctx.gChaveSalva1.clear();
+            included_.first.clear();
             if (products())
                 fgrProdt->setTopRow(row);
             return;
@@ -220,15 +233,14 @@ void frmMateriaPrimaConsl::selectItem()
 void frmMateriaPrimaConsl::selectStorage()
 {
     const int dataRows = int(storages_.size());
-    if (ctx.gOperacao == kIncluirEstcg && !ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
+    if (ctx.gOperacao == kIncluirEstcg && !included_.first.isEmpty() && !included_.second.isEmpty()) {
         // The storage just included, by its form and identifier.
-        const qint32 formCode = ctx.gChaveSalva1.toInt();
-        const qint32 ident = ctx.gChaveSalva2.toInt();
+        const qint32 formCode = included_.first.toInt();
+        const qint32 ident = included_.second.toInt();
         const int row = storageList_->reselect(
             dataRows, [&](int i) { return storages_[i].form == formCode && storages_[i].ident == ident; });
         if (row > 0) {
-            ctx.gChaveSalva1.clear();
-            ctx.gChaveSalva2.clear();
+            included_ = {};
             fgrEstcg->setTopRow(row);
             return;
         }

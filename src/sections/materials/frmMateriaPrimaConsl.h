@@ -13,6 +13,11 @@ class frmMateriaPrimaConsl : public ItemList {
 public:
     explicit frmMateriaPrimaConsl(core::Context& ctx);
 
+    // The rows are loaded again with the key, as the list loads them when it
+    // opens: the row is selected and the key forgotten; a key not found waits
+    // for the next load.
+    void selectIncluded(const IncludedKey& key) override;
+
     QGroupBox* fraDescr;
     platform::Grid* fgrProdt;
     QGroupBox* Frame2;
@@ -21,6 +26,7 @@ public:
 private:
     void buildControls();
     void Form_Load();
+    void loadRows();
     bool products() const;
     core::DeclarationKey key() const;
     qint32 unit() const;

@@ -170,7 +170,10 @@ void ItemEditor::backToList()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(listName_);
+    ctx.navigator->showPrepared(listName_, [&](core::Screen* s) {
+        if (auto* list = qobject_cast<ItemList*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace materials

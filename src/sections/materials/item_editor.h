@@ -5,6 +5,7 @@
 #include "core/list_search.h"
 #include "core/screen.h"
 #include "core/section_header.h"
+#include "sections/materials/item_list.h"
 #include "sections/materials/storage_editor.h"
 
 #include <QList>
@@ -53,6 +54,9 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCancelar;
     QPushButton* cmdfechar;
+
+    // The row included here last, which the list selects as it comes back.
+    const IncludedKey& included() const { return included_; }
 
 protected:
     // listName is the list screen the editor goes back to.
@@ -122,6 +126,9 @@ private:
     // Leaving the search box with the keyword option runs it.
     core::DictionarySearchBox dictionary_;
     QString listName_;
+
+protected:
+    IncludedKey included_;
 };
 
 }  // namespace materials

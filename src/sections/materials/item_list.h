@@ -20,6 +20,13 @@ class ListKit;
 
 namespace materials {
 
+// The key of a row an edit screen has just included, as typed: an item's
+// code (and a fuel's identifier), or a storage's form and identifier.
+struct IncludedKey {
+    QString first;
+    QString second;
+};
+
 // What the raw material and the fuel lists have in common: the unit's items
 // over the storages of the selected one, the option that says which of the
 // two the commands work on, and the record commands.
@@ -29,6 +36,11 @@ public:
     core::SectionHeader header;
 
     QList<QRadioButton*> optOperacao;  // 0 the items, 1 "Estocagem"
+
+    // The row the edit screen has just included, which the list selects
+    // while the include is the last operation.
+    virtual void selectIncluded(const IncludedKey& key) = 0;
+    const IncludedKey& included() const { return included_; }
 
 protected:
     using core::RecordListScreen::RecordListScreen;
@@ -44,6 +56,7 @@ protected:
 
     core::ListKit* storageList_ = nullptr;
     QList<storage::Stored> storages_;
+    IncludedKey included_;
 };
 
 }  // namespace materials

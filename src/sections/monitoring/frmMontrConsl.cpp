@@ -223,7 +223,7 @@ void frmMontrConsl::cmdVoltar_Click()
     QString previous = QStringLiteral("frmChamnPolntConsl");
     if (!store::hasChimney(ctx.db(), key)) {
         core::Atualizar_Outorgas(ctx, key.code, key.ainfrm);
-        previous = ctx.gOutorga.toString() == QLatin1String("sim") ? QStringLiteral("FrmOutrgConsl")
+        previous = ctx.gOutorga == QLatin1String("sim") ? QStringLiteral("FrmOutrgConsl")
                                                                     : QStringLiteral("frmBalancHidrc");
     }
     close();

@@ -1,5 +1,7 @@
 #include "sections/steps/frmProcs.h"
 
+#include "sections/steps/frmProcsConsl.h"
+
 #include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
@@ -218,7 +220,7 @@ core::DeclarationKey frmProcs::key() const
 
 qint32 frmProcs::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 void frmProcs::Form_Load()
@@ -381,7 +383,7 @@ void frmProcs::incluir()
         return;
     const bool more = !saved || ctx.gResposta.value<Answer>() == Answer::Yes;
     if (more) {
-        ctx.gNprocsidentIncluido = QString::number(number + 1);
+        included_ = QString::number(number + 1);
         for (QWidget* w : std::initializer_list<QWidget*>{lblMsgGeral, lblProcs, txtdProces})
             w->show();
         Carrega_Processos();
@@ -394,14 +396,14 @@ void frmProcs::incluir()
         else
             OptPesquisa[0]->setChecked(true);
     } else {
-        ctx.gNprocsidentIncluido = QString::number(number);
+        included_ = QString::number(number);
     }
     core::Limpar_Textos(this);
     if (!more) {
         cmdfechar_Click();
         return;
     }
-    txtnProcsIdent->setText(ctx.gNprocsidentIncluido);
+    txtnProcsIdent->setText(included_);
     ctx.gNovoCodigo = 0;
 }
 
@@ -425,7 +427,10 @@ void frmProcs::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(QStringLiteral("frmProcsConsl"));
+    ctx.navigator->showPrepared(QStringLiteral("frmProcsConsl"), [&](core::Screen* s) {
+        if (auto* list = qobject_cast<frmProcsConsl*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace steps

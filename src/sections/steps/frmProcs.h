@@ -36,6 +36,10 @@ public:
     // Fills both search lists when including.
     void Carrega_Processos();
 
+    // The step number the list selects as it comes back: the one included
+    // last, or the next one while the user goes on including.
+    const QString& included() const { return included_; }
+
     // The last keyword typed in the keyword search.
     QString PalavraChave;
 
@@ -92,6 +96,7 @@ private:
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
     core::DictionarySearchBox dictionary_;
+    QString included_;
 };
 
 }  // namespace steps

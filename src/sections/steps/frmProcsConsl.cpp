@@ -80,7 +80,7 @@ core::DeclarationKey frmProcsConsl::key() const
 
 qint32 frmProcsConsl::unit() const
 {
-    return ctx.gNUnidd.toInt();
+    return ctx.gNUnidd;
 }
 
 void frmProcsConsl::Form_Load()
@@ -121,10 +121,10 @@ void frmProcsConsl::Form_Activate()
     }
     list_->updateCommands(true);
     cmdContinuar->setFocus();
-    if (!ctx.gNprocsidentIncluido.isEmpty()) {
+    if (!included_.isEmpty()) {
         // The step the edit screen just included, found by its number.
-        const QString number = ctx.gNprocsidentIncluido;
-        ctx.gNprocsidentIncluido.clear();
+        const QString number = included_;
+        included_.clear();
         list_->reselectAtTop(dataRows, [&](int i) { return QString::number(rows_[i].nprocsident) == number; });
         return;
     }
@@ -184,7 +184,7 @@ void frmProcsConsl::cmdExcluir_Click()
 void frmProcsConsl::leaveFor(const QString& formName)
 {
     platform::WaitCursor wait;
-    loads::etapas::Alterar_Despejo(ctx, key(), ctx.gNUnidd);
+    loads::etapas::Alterar_Despejo(ctx, key(), QString::number(ctx.gNUnidd));
     close();
     ctx.navigator->show(formName);
 }

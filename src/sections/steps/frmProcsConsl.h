@@ -26,6 +26,11 @@ class frmProcsConsl : public core::RecordListScreen {
 public:
     explicit frmProcsConsl(core::Context& ctx);
 
+    // The step number the edit screen hands back: selected, if a row shows
+    // it, as the list next shows, and forgotten then either way.
+    void selectIncluded(const QString& number) { included_ = number; }
+    const QString& included() const { return included_; }
+
     core::SectionHeader header;
     QGroupBox* Frame2;
     platform::Grid* fgrProcs;
@@ -51,6 +56,7 @@ private:
 
     core::ListKit* list_ = nullptr;
     QList<store::Step> rows_;
+    QString included_;
 };
 
 }  // namespace steps

@@ -1,5 +1,7 @@
 #include "sections/units/frmUniddProdt.h"
 
+#include "sections/units/frmUniddProdtConsl.h"
+
 #include "core/section_header.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
@@ -179,7 +181,7 @@ void frmUniddProdt::Incluir_Unidade(const rules::Draft& d)
         return;
     if (saved) {
         // The list selects the new unit when it comes back.
-        ctx.gChaveSalva1 = QString::number(unit.nunidd);
+        included_ = QString::number(unit.nunidd);
         const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Question);
         ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
     }
@@ -210,7 +212,10 @@ void frmUniddProdt::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     fields().suspend(true);
-    ctx.navigator->show(QStringLiteral("frmUniddProdtConsl"));
+    ctx.navigator->showPrepared(QStringLiteral("frmUniddProdtConsl"), [&](core::Screen* s) {
+        if (auto* list = qobject_cast<frmUniddProdtConsl*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace units

@@ -23,6 +23,10 @@ class frmUniddProdt : public core::Screen {
 public:
     explicit frmUniddProdt(core::Context& ctx);
 
+    // The number of the last unit included here, which the list selects as
+    // it comes back; empty when none was.
+    const QString& included() const { return included_; }
+
     // The list's selected unit, for an alteration: shown, and taken as the
     // screen's unchanged state.
     void Exibir(const store::Unit& unit);
@@ -56,6 +60,7 @@ private:
 
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
+    QString included_;
 };
 
 }  // namespace units

@@ -111,7 +111,7 @@ void frmUniddProdtConsl::Form_Activate()
     list_->updateCommands(true);
     cmdContinuar->setFocus();
     // A unit just included comes back selected, once.
-    const QString included = std::exchange(ctx.gChaveSalva1, QString());
+    const QString included = std::exchange(included_, QString());
     const bool found = !included.isEmpty() && list_->reselect(dataRows, [&](int i) {
         return QString::number(rows_[i].nunidd) == included;
     }) > 0;
@@ -189,7 +189,7 @@ void frmUniddProdtConsl::cmdContinuar_Click()
     platform::WaitCursor wait;
     const store::Unit unit = currentUnit();
     ctx.gDUnidd = unit.dunidd;
-    ctx.gNUnidd = QString::number(unit.nunidd);
+    ctx.gNUnidd = unit.nunidd;
     // The lists of the unit chosen now start on their first row.
     for (const QString& grid : core::grid_keys::kUnitDependent)
         ctx.gLinhaGrade[grid] = 0;

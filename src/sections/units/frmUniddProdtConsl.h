@@ -23,6 +23,11 @@ class frmUniddProdtConsl : public core::RecordListScreen {
 public:
     explicit frmUniddProdtConsl(core::Context& ctx);
 
+    // The unit the edit screen has just included: selected as the list next
+    // shows, and forgotten then, found or not.
+    void selectIncluded(const QString& number) { included_ = number; }
+    const QString& included() const { return included_; }
+
     core::SectionHeader header;
 
     QGroupBox* Frame1;
@@ -48,6 +53,7 @@ private:
 
     core::ListKit* list_ = nullptr;
     QList<store::Unit> rows_;
+    QString included_;
 };
 
 }  // namespace units

@@ -76,7 +76,7 @@ DestinationScreen::Kind DestinationScreen::kindOf(bool storage)
     k.unitSymbol = storage ? "txtcSiglaUnidd" : "txtcsiglauniddmedda";
     k.helpTopic = pick(QStringLiteral("26_resíduos_sólidos_armazenamento_na_indsutria.htm"),
                        QStringLiteral("28_resíduos_sólidos_tratamento_arm_na_industria.htm"));
-    k.pending = storage ? &core::Context::gCdestnArmznIncluido : &core::Context::gCdestnDispsIncluido;
+    k.option = storage ? list_rules::Armazenado : list_rules::Disposto;
     return k;
 }
 
@@ -337,7 +337,7 @@ void DestinationScreen::include()
     if (!core::Salvar(
             ctx, [&] { store::include(ctx.db(), key, handed_.unit, handed_.key, values); }, core::Success::Incluido))
         return;  // the user's entries stay
-    ctx.*kind_.pending = values.cdestnresdu;
+    included_ = {kind_.option, values.cdestnresdu};
     Limpar_Campos();
     nextOrBack(this, txtRes);
 }

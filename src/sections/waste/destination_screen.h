@@ -50,7 +50,7 @@ private:
         const char* hint;         // control names
         const char* unitSymbol;
         QString helpTopic;
-        QString core::Context::*pending;  // the code just included, for the list
+        list_rules::Option option;  // the list's option the destinations show under
     };
     static Kind kindOf(bool storage);
 

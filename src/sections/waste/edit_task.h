@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "sections/waste/list_rules.h"
 #include "sections/waste/waste_keys.h"
 
 #include <QString>
@@ -11,11 +12,19 @@
 // handed its waste by the waste editor the same way).
 namespace waste {
 
+// The row the edit screens included last, by the list's option and its
+// code, for the list to select as it comes back; an empty code when none was.
+struct IncludedRow {
+    list_rules::Option option = list_rules::Resduos;
+    QString code;
+};
+
 struct WasteTask {
     QString operation;              // "Incluir_Resdu", "Alterar_Resdu", "Incluir_ResduArmzn", ...
     std::optional<WasteKey> waste;  // the selected waste: every destination operation, "Alterar_Resdu"
     QString destination;            // CDESTNRESDU of the destination row altered
-    QString local;                  // outside screens: "SP" or "Outrs" (gLocalDestnFora)
+    QString local;                  // outside screens: "SP" or "Outrs"
+    IncludedRow included;           // carried from the waste editor through its complement and back
 };
 
 // An edit screen as its opener sees it. prepare reads what it is handed from
@@ -26,6 +35,13 @@ class WasteEditScreen : public core::Screen {
 public:
     using core::Screen::Screen;
     virtual bool prepare(const WasteTask& task) = 0;
+
+    const IncludedRow& included() const { return included_; }
+    // Shows the list again, handing it the row included last.
+    void showList();
+
+protected:
+    IncludedRow included_;
 };
 
 }  // namespace waste

@@ -41,7 +41,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kList = QStringLiteral("frmResduConsl");
 const QString kComplement = QStringLiteral("frmResduCompl");
 const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
 const core::ColumnName kState = RESDU::CESTDOFISCO;
@@ -214,8 +213,7 @@ void frmResdu::connectRules()
                                   const QString text = txtqresdu->text();
                                   if (text.isEmpty())
                                       return true;
-                                  core::Verificar_Separador(ctx, text);
-                                  if (ctx.gQtdSeparador.toInt() > 1) {
+                                  if (core::Verificar_Separador(ctx, text) > 1) {
                                       txtqresdu->setFocus();
                                       return false;
                                   }
@@ -289,7 +287,8 @@ void frmResdu::fillOffered()
 bool frmResdu::prepare(const WasteTask& task)
 {
     ctx.gOperacao = task.operation;
-    unit_ = ctx.gNUnidd.toInt();
+    included_ = task.included;
+    unit_ = ctx.gNUnidd;
     if (!altering())
         return true;
     if (!task.waste)
@@ -391,7 +390,7 @@ void frmResdu::cmdOk_Click()
     if (including()) {
         if (!core::Salvar(ctx, [&] { waste_store::include(ctx.db(), declaration, unit_, key, values); }))
             return;  // the user's entries stay
-        ctx.gCresduIncluido = d.cresdu;
+        included_ = {list_rules::Resduos, d.cresdu};
         inform(QStringLiteral("Incluído com Sucesso"));
     } else if (altering()) {
         if (!core::Salvar(ctx, [&] { waste_store::alter(ctx.db(), declaration, unit_, key, values); }))
@@ -408,6 +407,7 @@ void frmResdu::Exibir_Complm()
     WasteTask task;
     task.operation = ctx.gOperacao;
     task.waste = WasteKey{txtcresdu->text(), txtnresduident->text().toInt()};
+    task.included = included_;
     fields().suspend(true);
     close();
     auto* shown = ctx.navigator->showIfPrepared(kComplement, [&](core::Screen* s) {
@@ -416,7 +416,7 @@ void frmResdu::Exibir_Complm()
     });
     if (!shown) {
         inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
-        ctx.navigator->show(kList);
+        showList();
     }
 }
 

@@ -158,9 +158,10 @@ bool frmResduCompl::altering() const
 bool frmResduCompl::prepare(const WasteTask& task)
 {
     ctx.gOperacao = task.operation;
+    included_ = task.included;
     if (!task.waste)
         return false;
-    unit_ = ctx.gNUnidd.toInt();
+    unit_ = ctx.gNUnidd;
     waste_ = *task.waste;
     std::optional<WasteCells> cells;
     core::handled(ctx, [&] { cells = readWasteCells(ctx.db(), core::openDeclarationKey(ctx), unit_, waste_); });
@@ -250,13 +251,14 @@ void frmResduCompl::leaveFor(const QString& next)
     if (next == kEditor) {
         WasteTask task;
         task.operation = rules::kIncluir;
+        task.included = included_;
         ctx.navigator->showIfPrepared(kEditor, [&](core::Screen* s) {
             auto* e = qobject_cast<WasteEditScreen*>(s);
             return e && e->prepare(task);
         });
         return;
     }
-    ctx.navigator->show(next);
+    showList();
 }
 
 }  // namespace waste

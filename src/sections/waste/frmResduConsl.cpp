@@ -63,25 +63,12 @@ const QString* const kGridKeys[5] = {&core::grid_keys::gLinhaGradeResdu, &core::
                                      &core::grid_keys::gLinhaGradeResduDisps,
                                      &core::grid_keys::gLinhaGradeResduDispsFora};
 
-QString& pendingOf(core::Context& ctx, Option o)
-{
-    switch (o) {
-    case list_rules::Armazenado: return ctx.gCdestnArmznIncluido;
-    case list_rules::ArmazenadoFora: return ctx.gCdestnArmznForaIncluido;
-    case list_rules::Disposto: return ctx.gCdestnDispsIncluido;
-    case list_rules::DispostoFora: return ctx.gCdestnDispsForaIncluido;
-    case list_rules::Resduos: break;
-    }
-    return ctx.gCresduIncluido;
-}
-
 // A row just included is selected by its code and scrolled to the top while
 // the include is the last operation; a code not found stays pending. Else
 // the remembered row comes back.
-void position(core::Context& ctx, core::ListKit* list, Option o, const QStringList& codes)
+void position(const core::Context& ctx, core::ListKit* list, Option o, QString& pending, const QStringList& codes)
 {
     const QSignalBlocker quiet(list->grid());
-    QString& pending = pendingOf(ctx, o);
     if (ctx.gOperacao == list_rules::includeOperation(o) && !pending.isEmpty()) {
         if (list->reselectAtTop(int(codes.size()), [&](int r) { return codes[r] == pending; }) > 0)
             pending.clear();
@@ -209,7 +196,7 @@ void frmResduConsl::buildControls()
 
 list_store::Unit frmResduConsl::unit() const
 {
-    return {core::openDeclarationKey(ctx), ctx.gNUnidd.toInt()};
+    return {core::openDeclarationKey(ctx), ctx.gNUnidd};
 }
 
 Option frmResduConsl::option() const
@@ -243,6 +230,12 @@ void frmResduConsl::Form_Load()
     cmdExcluir->setEnabled(any);
 }
 
+void frmResduConsl::selectIncluded(Option option, const QString& code)
+{
+    included_[option] = code;
+    loadWastes();
+}
+
 // The wastes, with the one just included or the remembered one selected.
 void frmResduConsl::loadWastes()
 {
@@ -256,7 +249,7 @@ void frmResduConsl::loadWastes()
     lists_[0]->fill(kLayouts[0], rows);
     // Positioned first, so that the destinations are loaded once, for the
     // waste shown, and their remembered rows are not cut to another's.
-    position(ctx, lists_[0], list_rules::Resduos, codes);
+    position(ctx, lists_[0], list_rules::Resduos, included_[list_rules::Resduos], codes);
     Carrega_Destinos();
 }
 
@@ -279,7 +272,7 @@ void frmResduConsl::loadDestinations(int k)
         codes << d.cdestnresdu;
     }
     lists_[k + 1]->fill(kLayouts[k + 1], rows);
-    position(ctx, lists_[k + 1], Option(k + 1), codes);
+    position(ctx, lists_[k + 1], Option(k + 1), included_[k + 1], codes);
 }
 
 // Choosing an option by code runs its handling once, chosen before or not.
@@ -348,7 +341,6 @@ void frmResduConsl::cmdIncluir_Click()
             const bool inState = ask(list_rules::outsideQuestion(o), Icon::Information);
             ctx.gResposta = QVariant::fromValue(inState ? platform::Answer::Yes : platform::Answer::No);
             task.local = inState ? QStringLiteral("SP") : QStringLiteral("Outrs");
-            ctx.gLocalDestnFora = task.local;
         }
         if (!w) {
             inform(list_rules::noWasteMessage(o), Icon::Critical);
@@ -383,10 +375,8 @@ void frmResduConsl::cmdAlterar_Click()
     }
     task.waste = w->key;
     task.destination = d->cdestnresdu;
-    if (list_rules::isOutside(o)) {
+    if (list_rules::isOutside(o))
         task.local = list_rules::localOf(d->nmuncpresdu);
-        ctx.gLocalDestnFora = task.local;
-    }
     openEdit(o, task);
 }
 

@@ -29,6 +29,13 @@ class frmResduConsl : public core::Screen {
 public:
     explicit frmResduConsl(core::Context& ctx);
 
+    // The code of a row an edit screen has just included under the option.
+    // The grids are loaded again with it, as the list loads them when it
+    // opens: while the include is the last operation the row is selected and
+    // the code forgotten; a code not found waits for the next load.
+    void selectIncluded(list_rules::Option option, const QString& code);
+    const QString& included(list_rules::Option option) const { return included_[option]; }
+
     core::SectionHeader header;
 
     QGroupBox* fraResdu;
@@ -82,6 +89,7 @@ private:
     QList<list_store::WasteRow> wastes_;
     QList<list_store::DestinationRow> destinations_[4];  // by option - 1
     int loadedWaste_ = -2;
+    QString included_[5];  // by option
 };
 
 }  // namespace waste

@@ -300,7 +300,7 @@ QString OutsideScreen::alterOperation() const
 
 bool OutsideScreen::inState() const
 {
-    return ctx.gLocalDestnFora.toString() != kOutrs;
+    return local_ != kOutrs;
 }
 
 void OutsideScreen::Form_Load()
@@ -342,7 +342,7 @@ void OutsideScreen::setLocation()
 bool OutsideScreen::prepare(const WasteTask& task)
 {
     if (!task.local.isEmpty())
-        ctx.gLocalDestnFora = task.local == kOutrs ? kOutrs : kSP;
+        local_ = task.local == kOutrs ? kOutrs : kSP;
     return prepareDestination(
         ctx, task, handed_,
         {{txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu}, txtcSiglaUnidd},
@@ -367,7 +367,7 @@ bool OutsideScreen::fill(const WasteTask& task)
     // Without the opener's word the mode follows the stored place: in-state
     // municipalities have codes of 100 and above.
     if (task.local.isEmpty()) {
-        ctx.gLocalDestnFora = (*stored)["NMUNCPRESDU"].toInt() >= 100 ? kSP : kOutrs;
+        local_ = (*stored)["NMUNCPRESDU"].toInt() >= 100 ? kSP : kOutrs;
         Form_Load();
         setLocation();
     }
@@ -451,9 +451,9 @@ void OutsideScreen::cmdOk_Click()
     const rules::Outcome outcome = rules::check(d, [this](const QString& cep, qint32 nmuncp) {
         return store::consscep(ctx.db(), cep, nmuncp);
     });
-    ctx.gCNPJ = outcome.failure && outcome.failure->control == QStringLiteral("txtcCnpj")
-                    ? QStringLiteral("null")
-                    : outcome.gCNPJ;
+    const QString cnpj = outcome.failure && outcome.failure->control == QStringLiteral("txtcCnpj")
+                             ? QStringLiteral("null")
+                             : outcome.gCNPJ;
     if (outcome.failure) {
         if (outcome.failure->control == QStringLiteral("txtRes")) {
             pnlRes->show();
@@ -463,26 +463,26 @@ void OutsideScreen::cmdOk_Click()
         return;
     }
     if (ctx.gOperacao == includeOperation())
-        include(d);
+        include(d, cnpj);
     else if (ctx.gOperacao == alterOperation())
-        alter(d);
+        alter(d, cnpj);
 }
 
-void OutsideScreen::include(const rules::Draft& d)
+void OutsideScreen::include(const rules::Draft& d, const QString& cnpj)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
+    const store::OutsideRow row = rules::row(d, cnpj);
     if (!core::Salvar(ctx, [&] { store::insert(ctx.db(), key, handed_.unit, handed_.key, row); }, core::Success::Incluido))
         return;  // what was typed stays for another try
-    (storage_ ? ctx.gCdestnArmznForaIncluido : ctx.gCdestnDispsForaIncluido) = row.cdestnresdu;
+    included_ = {storage_ ? list_rules::ArmazenadoFora : list_rules::DispostoFora, row.cdestnresdu};
     emptyReceiver();
     nextOrBack(this, txtRes);
 }
 
-void OutsideScreen::alter(const rules::Draft& d)
+void OutsideScreen::alter(const rules::Draft& d, const QString& cnpj)
 {
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
-    const store::OutsideRow row = rules::row(d, ctx.gCNPJ);
+    const store::OutsideRow row = rules::row(d, cnpj);
     saveAlteration(this, [&] { store::update(ctx.db(), key, handed_.unit, handed_.key, row, !storage_); });
 }
 

@@ -60,8 +60,8 @@ private:
     void Verificar_Alteracao();
     void picked();
     void cmdOk_Click();
-    void include(const outside_rules::Draft& d);
-    void alter(const outside_rules::Draft& d);
+    void include(const outside_rules::Draft& d, const QString& cnpj);
+    void alter(const outside_rules::Draft& d, const QString& cnpj);
     outside_rules::Draft draft() const;
     void emptyReceiver();
     void cmdfechar_Click();
@@ -71,6 +71,7 @@ private:
     core::DraftBinder<outside_rules::Draft> binder_;
     core::EditCommands commands_;
     HandedWaste handed_;
+    QString local_;  // "SP" or "Outrs": where the receiver is; empty reads as in the state
 };
 
 }  // namespace waste

@@ -60,7 +60,7 @@ std::optional<WasteCells> showHandedWaste(core::Context& ctx, const WasteTask& t
 {
     if (!task.waste)
         return std::nullopt;
-    handed = {ctx.gNUnidd.toInt(), *task.waste};
+    handed = {ctx.gNUnidd, *task.waste};
     auto cells = readWasteCells(ctx.db(), core::openDeclarationKey(ctx), handed.unit, handed.key);
     if (cells)
         showWasteCells(*cells, boxes);
@@ -106,13 +106,12 @@ bool quantityMayLeave(core::Context& ctx, const QString& text, const std::functi
 {
     if (text.isEmpty())
         return true;
-    core::Verificar_Separador(ctx, text);
-    if (ctx.gQtdSeparador.toInt() > 1)
+    if (core::Verificar_Separador(ctx, text) > 1)
         return false;
     return check();
 }
 
-void nextOrBack(core::Screen* screen, QLineEdit* search)
+void nextOrBack(WasteEditScreen* screen, QLineEdit* search)
 {
     if (screen->ctx.gResposta.value<platform::Answer>() == platform::Answer::No)
         backToList(screen);
@@ -120,19 +119,19 @@ void nextOrBack(core::Screen* screen, QLineEdit* search)
         search->setFocus();
 }
 
-void saveAlteration(core::Screen* screen, const std::function<void()>& write)
+void saveAlteration(WasteEditScreen* screen, const std::function<void()>& write)
 {
     platform::WaitCursor wait;
     if (core::Salvar(screen->ctx, write, core::Success::Alterado))
         backToList(screen);
 }
 
-void backToList(core::Screen* screen)
+void backToList(WasteEditScreen* screen)
 {
     platform::WaitCursor wait;
     screen->fields().suspend(true);
     screen->close();
-    screen->ctx.navigator->show(QStringLiteral("frmResduConsl"));
+    screen->showList();
 }
 
 }  // namespace waste

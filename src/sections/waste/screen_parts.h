@@ -21,6 +21,7 @@ class Screen;
 namespace waste {
 
 struct WasteTask;
+class WasteEditScreen;
 
 // The boxes of the waste a screen carries: code, id., description, state,
 // class and quantity, in the order of the waste's cells.
@@ -81,12 +82,12 @@ bool quantityMayLeave(core::Context& ctx, const QString& text, const std::functi
 
 // After an inclusion the user wanted no other: back to the list; else the
 // search waits for the next destination.
-void nextOrBack(core::Screen* screen, QLineEdit* search);
+void nextOrBack(WasteEditScreen* screen, QLineEdit* search);
 
 // Saves an alteration under the wait cursor and, once it is saved, goes back to the list.
-void saveAlteration(core::Screen* screen, const std::function<void()>& write);
+void saveAlteration(WasteEditScreen* screen, const std::function<void()>& write);
 
 // Closes the screen, unchecked, and shows the waste list.
-void backToList(core::Screen* screen);
+void backToList(WasteEditScreen* screen);
 
 }  // namespace waste

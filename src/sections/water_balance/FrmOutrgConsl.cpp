@@ -39,9 +39,9 @@ const core::ListLayout kGrantLayout{
     {800, 1000, 1000, 1600, 1300, 1100, 1100, 1100, 0, 0, 0}};
 const core::ListLayout kGrantRows{.cellAlignments = {{}, {}, Qt::AlignCenter}, .widenToText = false, .quiet = false};
 
-bool applies(const QVariant& flag)
+bool applies(const QString& flag)
 {
-    return flag.toString() == QStringLiteral("sim");
+    return flag == QStringLiteral("sim");
 }
 
 }  // namespace
@@ -162,17 +162,16 @@ void FrmOutrgConsl::Form_Activate()
     cmdAlterar->setEnabled(true);
     cmdExcluir->setEnabled(true);
     const int last = rules::optionOf(ctx.gOperacao.left(3));
-    if (!ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
+    if (!included_.nlocal.isEmpty() && !included_.kind.isEmpty()) {
         // The point just included, by its number as typed: "07" finds no 7.
         const int row = list_->reselect(dataRows, [&](int i) {
-            return rows_[i].ioutrg == ctx.gChaveSalva2 && QString::number(rows_[i].nlocal) == ctx.gChaveSalva1;
+            return rows_[i].ioutrg == included_.kind && QString::number(rows_[i].nlocal) == included_.nlocal;
         });
         if (row > 0)
             fgrOutrg->setTopRow(row);
         if (last >= 0)
             choose(last);
-        ctx.gChaveSalva1.clear();
-        ctx.gChaveSalva2.clear();
+        included_ = {};
         return;
     }
     if (list_->remembered() > fgrOutrg->FixedRows())

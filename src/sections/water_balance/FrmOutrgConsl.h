@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "core/section_header.h"
+#include "sections/water_balance/edit_task.h"
 #include "sections/water_balance/grant_list_store.h"
 
 #include <QList>
@@ -29,6 +30,11 @@ class FrmOutrgConsl : public core::Screen {
     Q_OBJECT
 public:
     explicit FrmOutrgConsl(core::Context& ctx);
+
+    // The point the edit screen has just included: selected as the list next
+    // shows, and forgotten then, found or not.
+    void selectIncluded(const IncludedPoint& point) { included_ = point; }
+    const IncludedPoint& included() const { return included_; }
 
     core::SectionHeader header;
 
@@ -68,6 +74,7 @@ private:
 
     core::ListKit* list_ = nullptr;
     QList<grant_list_store::GrantRow> rows_;
+    IncludedPoint included_;
 };
 
 }  // namespace water_balance

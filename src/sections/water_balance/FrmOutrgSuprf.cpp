@@ -1,5 +1,7 @@
 #include "sections/water_balance/FrmOutrgSuprf.h"
 
+#include "sections/water_balance/FrmOutrgConsl.h"
+
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -230,8 +232,7 @@ void FrmOutrgSuprf::include(const rules::Draft& d)
     if (!core::Salvar(
             ctx, [&] { store::include(ctx.db(), key, operation_.kind, values); }, core::Success::Incluido))
         return;  // rolled back: the entries stay, and no key is handed to the list
-    ctx.gChaveSalva1 = d.nlocal;
-    ctx.gChaveSalva2 = operation_.kind;
+    included_ = {d.nlocal, operation_.kind};
     emptyFields();
     if (ctx.gResposta.value<Answer>() == Answer::No) {
         cmdfechar_Click();
@@ -263,7 +264,10 @@ void FrmOutrgSuprf::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(kList);
+    ctx.navigator->showPrepared(kList, [&](core::Screen* s) {
+        if (auto* list = qobject_cast<FrmOutrgConsl*>(s))
+            list->selectIncluded(included_);
+    });
 }
 
 }  // namespace water_balance

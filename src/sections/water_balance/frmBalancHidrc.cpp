@@ -417,8 +417,7 @@ bool frmBalancHidrc::flowLeft(Column column, int row)
     QLineEdit* box = flowBox(column, row);
     if (const std::optional<QString> message = rules::flowLimitMessage(column, box->text()))
         return refuse(core::CheckFailure{box->objectName(), *message});
-    core::Verificar_Separador(ctx, box->text());
-    if (ctx.gQtdSeparador.toInt() > 1) {
+    if (core::Verificar_Separador(ctx, box->text()) > 1) {
         platform::focusField(box);
         return false;
     }
@@ -607,7 +606,7 @@ void frmBalancHidrc::cmdContn_Click()
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     // The unload brings the grant flags up to date.
     close();
-    if (ctx.gOutorga.toString() == QLatin1String("sim")) {
+    if (ctx.gOutorga == QLatin1String("sim")) {
         ctx.navigator->show(QStringLiteral("FrmOutrgConsl"));
         return;
     }

@@ -47,7 +47,7 @@ protected:
         data.nseqnc = 1234;
         key = testing_support::fullDeclarationWithEverySection(store.db(), data);
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
         machine(1030, 2, "", 2, 3406);
         machine(999001, 1, "Estufa", 3, QVariant());
@@ -285,7 +285,7 @@ TEST_F(AirEditTest, IncludingStepsListDropsDownAndDuplicateRefused)
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
     EXPECT_EQ(e->txtdetapa->currentIndex(), -1);
     EXPECT_EQ(focused(), e->txtdetapa);
-    EXPECT_EQ(store.ctx.gNprocsidentIncluido, "1");
+    EXPECT_EQ(e->included().key, "1");
     // "&Ok" stays on after the save until the selector is left: then the
     // empty choice equals the activation's and the click finds it off.
     ASSERT_TRUE(e->cmdOk->isEnabled());
@@ -318,7 +318,7 @@ TEST_F(AirEditTest, RoadFromTheListIncludesAStepAndComesBackToIt)
     ASSERT_TRUE(list);
     ASSERT_EQ(list->fgrProces->Rows(), 3);
     EXPECT_EQ(list->fgrProces->TextMatrix(list->fgrProces->Row(), 0), "1");
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(list->included(frmFontesPolucArConsl::Processos).isEmpty());
 }
 
 // --- Sources ----------------------------------------------------------------
@@ -414,7 +414,7 @@ TEST_F(AirEditTest, IncludingSourcesWritesTheirOwnIdentifierAndChimney)
     click(e->cmdOk);
     settle();
     EXPECT_EQ(sourceRow(2, 1030, 2), (QVariantList{24, 366, 999, 1034}));
-    EXPECT_EQ(store.ctx.gCfonteIncluida, "1030");
+    EXPECT_EQ(e->included().key, "1030");
     EXPECT_EQ(e->cmbdfonte->currentIndex(), -1);
     EXPECT_EQ(e->cmbChamn->currentIndex(), -1);
     for (QLineEdit* box : {e->txtqFonte, e->txtqCapcdFonte, e->txtcUnidd1, e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia})
@@ -479,7 +479,7 @@ TEST_F(AirEditTest, AFailedInsertKeepsWhatWasTypedAndMarksNothing)
     settle();
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
     EXPECT_EQ(e->txtdetapa->currentText(), "1 - Extrusão");
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(e->included().key.isEmpty());
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     e->close();
     settle();
@@ -495,7 +495,7 @@ TEST_F(AirEditTest, AFailedInsertKeepsWhatWasTypedAndMarksNothing)
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
     EXPECT_EQ(e->cmbdfonte->currentText(), "Estufa");
     EXPECT_EQ(e->txtqPerdoFuncmDia->text(), "200");
-    EXPECT_TRUE(store.ctx.gCfonteIncluida.isEmpty());
+    EXPECT_TRUE(e->included().key.isEmpty());
     EXPECT_EQ(rows("AR", key), 2);
     EXPECT_EQ(rows("ARFONTE", key), 2);
 }

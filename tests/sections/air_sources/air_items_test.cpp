@@ -60,7 +60,7 @@ protected:
         host.standIn(kList);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("PRODUÇÃO");
         store.ctx.gTipoMatriPrima = QStringLiteral("P");
     }
@@ -204,7 +204,7 @@ TEST_F(AirItems, AMaterialIsFoundByItsBeginningAndIncludedAgainAndAgain)
     EXPECT_DOUBLE_EQ((*row)["QMATRIPRIMA"].toDouble(), 1234.5);
     EXPECT_EQ((*row)["CUNIDDMEDDA"].toInt(), 2101);
     EXPECT_TRUE((*row)["DMATRIPRIMA"].isNull());
-    EXPECT_EQ(store.ctx.gCmatriprimaIncluida, "12000001");
+    EXPECT_EQ(e->included().key, "12000001");
 
     // Yes: the level starts again.
     EXPECT_FALSE(backOnList());
@@ -283,7 +283,7 @@ TEST_F(AirItems, AFailedInsertKeepsTheEntryAndMarksNothingIncluded)
     click(e->cmdOk);
     store.dialogs.verifyDone();
     EXPECT_FALSE(boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", 13000003));
-    EXPECT_TRUE(store.ctx.gCmatriprimaIncluida.isEmpty());
+    EXPECT_TRUE(e->included().key.isEmpty());
     EXPECT_EQ(w(e, "txtcmatriprima")->text(), "13000003");
     EXPECT_EQ(w(e, "txtqMatriPrima")->text(), "12");
     EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
@@ -552,7 +552,7 @@ TEST_F(AirItems, AlteringAMaterial)
 // for the material, and "&Ok" without a pick is refused.
 TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
 {
-    store.ctx.gNUnidd = QStringLiteral("2");
+    store.ctx.gNUnidd = 2;
     frmfontepolucatmsf* e = openEdit(boilerTask("Incluir_Material"));
     ASSERT_TRUE(e);
     EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
@@ -587,7 +587,7 @@ TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
 // list opened on leaving the quantity starts on it: Enter keeps it.
 TEST_F(AirItems, AlteringAMaterialKeepsItsUnitOnEnter)
 {
-    store.ctx.gNUnidd = QStringLiteral("2");
+    store.ctx.gNUnidd = 2;
     store.db().execute("INSERT INTO ARFONTEMATRIPRIMA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, "
                        "NFONTEIDENT, CMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA, DMATRIPRIMA) VALUES (?, ?, ?, 2, 1, "
                        "1090, 1002, 1, 99990005, 2.5, 2101, 'PÓ DE SERRA')",
@@ -697,7 +697,7 @@ TEST_F(AirItems, APollutantIsPickedAndIncluded)
     EXPECT_EQ((*row)["IFORMAOBTNC1"].toInt(), 3);
     EXPECT_EQ((*row)["CUNIDDMEDDA"].toInt(), 9107);
     EXPECT_EQ((*row)["CUNIDDMEDDA1"].toInt(), 2412);
-    EXPECT_EQ(store.ctx.gNpolntIncluido, "502");
+    EXPECT_EQ(e->included().key, "502");
 
     for (const char* box : {"txtcPolnt", "txtdsigla", "txtnconcn", "txtnEmiss", "txtdPolntConsl"})
         EXPECT_TRUE(w(e, box)->text().isEmpty()) << box;
@@ -873,7 +873,7 @@ TEST_F(AirItems, AControlEquipmentIsPickedAndIncluded)
     EXPECT_EQ((*row)["NSEQNCECP"].toInt(), 2);
     EXPECT_DOUBLE_EQ((*row)["QECP"].toDouble(), 0.5);
     EXPECT_EQ((*row)["SREPTCECP"].toString(), "R");
-    EXPECT_EQ(store.ctx.gNecpIncluido, "3");
+    EXPECT_EQ(e->included().key, "3");
 
     for (const char* box : {"txtnECP", "txtdECP", "txtnSeqncECP", "txtsRecptECP", "txtqECP", "txtdECPConsl"})
         EXPECT_TRUE(w(e, box)->text().isEmpty()) << box;

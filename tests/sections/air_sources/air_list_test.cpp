@@ -57,7 +57,7 @@ protected:
         air_sources::registerScreens(store.navigator);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("PRODUÇÃO");
         addSource(1, 2, 1034, 999001, "Estufa");
         add("ARFONTEMATRIPRIMA", {1, 2, 1034, 999001, 1, 99990001, 3.5, 2101, "MASTERBATCH AZUL"});
@@ -496,19 +496,19 @@ TEST_F(AirListTest, AHandOverThatFindsNothingLeavesTheListUsable)
 TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
 {
     store.ctx.gOperacao = "Incluir_Fonte";
-    store.ctx.gCfonteIncluida = "999001";
     auto* list = openList();
+    list->selectIncluded(frmFontesPolucArConsl::Fontes, "999001");
     EXPECT_EQ(list->fgrFonte->Row(), 2);
-    EXPECT_TRUE(store.ctx.gCfonteIncluida.isEmpty());
+    EXPECT_TRUE(list->included(frmFontesPolucArConsl::Fontes).isEmpty());
     EXPECT_EQ(list->level(), 0);
     list->close();
     testing_support::settle();
 
     // Not listed: the first row, and the key waits for a later load.
-    store.ctx.gCfonteIncluida = "123";
     list = openList();
+    list->selectIncluded(frmFontesPolucArConsl::Fontes, "123");
     EXPECT_EQ(list->fgrFonte->Row(), 1);
-    EXPECT_EQ(store.ctx.gCfonteIncluida, "123");
+    EXPECT_EQ(list->included(frmFontesPolucArConsl::Fontes), "123");
     list->close();
     testing_support::settle();
 

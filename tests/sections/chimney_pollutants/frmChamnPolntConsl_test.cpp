@@ -78,7 +78,7 @@ TEST_F(PollutantList, AnIncludedPollutantComesBackSelected)
     list = current<frmChamnPolntConsl>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->fgrPolnt->TextMatrix(list->fgrPolnt->Row(), 0), "504");
-    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 }
 
 // ---- The deletion ----
@@ -199,14 +199,14 @@ TEST_F(PollutantList, GoingBackFollowsTheGrants)
 {
     auto* list = openList();
     testing_support::click(list->cmdVoltar);
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "sim");
+    EXPECT_EQ(store.ctx.gOutorga, "sim");
     EXPECT_EQ(host.shown.last(), "FrmOutrgConsl");
     EXPECT_EQ(db().scalar("SELECT IMONTR FROM EMPRSINVNT WHERE NSEQNC = ?", {key.code.nseqnc}), QVariant("RG"));
 
     db().execute("DELETE FROM AGUABALNCHIDRC WHERE NSEQNC = ?", {key.code.nseqnc});
     list = openList();
     testing_support::click(list->cmdVoltar);
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
+    EXPECT_EQ(store.ctx.gOutorga, "nao");
     EXPECT_EQ(host.shown.last(), "frmBalancHidrc");
 }
 

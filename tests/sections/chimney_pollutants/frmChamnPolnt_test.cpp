@@ -125,7 +125,7 @@ TEST_F(PollutantScreen, AnIncludeWritesThePollutantAndTheGases)
     store.dialogs.verifyDone();
     EXPECT_TRUE(pollutantRows().contains("2/505 12.5 2412"));
     EXPECT_EQ(gases(2), "150/900");
-    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "505");
+    EXPECT_EQ(edit->included(), "505");
     // Yes: the screen waits for the chimney's next pollutant.
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_TRUE(edit->txtnPolnt->text().isEmpty());
@@ -307,7 +307,7 @@ TEST_F(PollutantScreen, AFailingSaveWritesNothingAndKeepsTheScreen)
     EXPECT_EQ(gases(2), gasesBefore);
     EXPECT_EQ(monitoring(), kFixture);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
-    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(edit->txtnPolnt->text(), "501");
     EXPECT_EQ(edit->txtqEmiss->text(), "3");

@@ -88,7 +88,7 @@ TEST_F(ChimneyList, AChimneyJustIncludedComesBackSelectedByItsValue)
     ASSERT_EQ(list->fgrCham->Rows(), 5);
     EXPECT_EQ(list->fgrCham->Row(), 3);
     EXPECT_EQ(list->fgrCham->TextMatrix(3, 0), "5");
-    EXPECT_TRUE(store.ctx.gNchamnIncluida.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 }
 
 TEST_F(ChimneyList, TheRememberedRowComesBackAndIsLoweredToTheLast)

@@ -218,7 +218,7 @@ TEST_F(ChimneyEdit, IncludesAndStaysForTheNextOnYes)
     EXPECT_EQ(stored(7, "QDIAMT").toDouble(), 12.5);
     EXPECT_TRUE(stored(7, "QTEMPR").isNull());
     EXPECT_TRUE(stored(7, "QVAZAO").isNull());
-    EXPECT_EQ(store.ctx.gNchamnIncluida, "007");
+    EXPECT_EQ(edit->included(), "007");
 
     // Back to the opening state, for the next chimney.
     EXPECT_EQ(host.currentScreen(), edit);
@@ -264,7 +264,7 @@ TEST_F(ChimneyEdit, ADuplicateNumberIsRefusedByTheStoreAndKeepsWhatWasTyped)
     EXPECT_EQ(rows("ARCHAMN", key), 1);
     EXPECT_EQ(stored(1, "QUTMN").toInt(), 7465010);
     EXPECT_EQ(edit->Txtqutmn->text(), "7400000");
-    EXPECT_TRUE(store.ctx.gNchamnIncluida.isEmpty());
+    EXPECT_TRUE(edit->included().isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
 }
 

@@ -37,7 +37,7 @@ protected:
         store.navigator.registerScreen("frminvntagua", [](core::Context& c) { return new frminvntagua(c); });
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
     }
 
@@ -472,8 +472,8 @@ TEST_F(EffluentEditor, AnIncludeStoresTheRowAndMarksTheDeclaration)
     EXPECT_EQ(column("DDISPSFINALCOMPM", 100203, 2).toString(), "RIO ATIBAIA");
     EXPECT_EQ(column("IMETDOVAZAO", 100203, 2).toString(), "L");
     EXPECT_EQ(store.db().scalar("SELECT SINVNTAGUA FROM EMPRSINVNT").toInt(), -1);
-    EXPECT_EQ(store.ctx.gNprocsidentIncluido, "100203");
-    EXPECT_EQ(store.ctx.gEtapaIncluida, "2");
+    EXPECT_EQ(edit->included().effluent, "100203");
+    EXPECT_EQ(edit->included().step, "2");
     for (QLineEdit* box : {edit->txtnprocs, edit->txtdProcs, edit->txtqVazao, edit->txtqvazaolancm,
                            edit->txtndispsfinal})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
@@ -493,11 +493,12 @@ TEST_F(EffluentEditor, AnIncludeStoresTheRowAndMarksTheDeclaration)
     edit->txtndispsfinal->setText("81");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
     click(edit->cmdOk);
+    const QString handedBack = edit->included().effluent;  // read before the screen goes
     store.dialogs.verifyDone();
     settle();
     EXPECT_EQ(host.currentScreen()->formName(), "frminvntaguar");
     EXPECT_EQ(column("DDESPJ", 999001, 2).toString(), "Purga do secador");
-    EXPECT_EQ(store.ctx.gNprocsidentIncluido, "999001");
+    EXPECT_EQ(handedBack, "999001");
 }
 
 TEST_F(EffluentEditor, AFailedIncludeKeepsTheFieldsAndSetsNoPendingCode)
@@ -521,7 +522,7 @@ TEST_F(EffluentEditor, AFailedIncludeKeepsTheFieldsAndSetsNoPendingCode)
     store.dialogs.verifyDone();
     EXPECT_TRUE(column("QVAZAO", 100203, 2).isNull());  // the row went with the mark
     EXPECT_EQ(edit->txtnprocs->text(), "100203");
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().effluent.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
 }
 
@@ -653,7 +654,7 @@ TEST_F(EffluentEditor, TheHandOverLocksByTheKindOfEffluent)
                  {"dictionary", 1, 1, 100202, false, true, "txtqVazao"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        store.ctx.gNUnidd = QString::number(c.unit);
+        store.ctx.gNUnidd = c.unit;
         auto* edit = alter(c.nprocs, c.step);
         ASSERT_TRUE(edit);
         EXPECT_EQ(edit->pnlDPROCS->isEnabled(), c.description);
@@ -670,7 +671,7 @@ TEST_F(EffluentEditor, TheHandOverLocksByTheKindOfEffluent)
         settle();
     }
     // A row that is not there opens nothing.
-    store.ctx.gNUnidd = QStringLiteral("1");
+    store.ctx.gNUnidd = 1;
     EXPECT_FALSE(alter(100203, 1));
 }
 

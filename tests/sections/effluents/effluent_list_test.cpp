@@ -61,7 +61,7 @@ protected:
         registerEdits(true);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
         store.ctx.gOperacao = QStringLiteral("Incluir_Fonte");
         store.db().execute("UPDATE AGUA SET NUNIDD = 1, NPROCSIDENT = 1 WHERE NPROCS = 999901");
@@ -239,7 +239,7 @@ TEST_F(EffluentListTest, TheGridsTipsFollowTheColumnUnderThePointer)
 
 TEST_F(EffluentListTest, AUnitWithoutEffluentsShowsOnlyHeadingsAndOffersTheInclude)
 {
-    store.ctx.gNUnidd = QStringLiteral("3");
+    store.ctx.gNUnidd = 3;
     auto* list = openList();
     EXPECT_EQ(list->fgrProces->Rows(), 1);
     EXPECT_EQ(list->grdDespj->Rows(), 1);
@@ -609,25 +609,24 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
 {
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj] = 5;
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeTratm] = 2;
-    store.ctx.gNpolntChamnIncluido = "107";
     auto* list = openList();
+    list->selectIncluded({.pollutant = "107"});
     EXPECT_EQ(list->fgrProces->Row(), 1);
     EXPECT_EQ(list->grdDespj->Row(), 2);
     EXPECT_EQ(store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj], 2);
     // The sanitary effluent's single pollutant: 107 is not there.
     EXPECT_EQ(list->grdPolnt->Row(), 1);
-    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+    EXPECT_TRUE(list->included().pollutant.isEmpty());
     list->close();
     testing_support::settle();
 
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj] = 1;
-    store.ctx.gNpolntChamnIncluido = "107";
-    store.ctx.gNtratmIncluido = "28";
     list = openList();
+    list->selectIncluded({.pollutant = "107", .treatment = "28"});
     EXPECT_EQ(list->grdPolnt->Row(), 2);
     EXPECT_EQ(list->grdTratm->Row(), 2);
-    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
-    EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+    EXPECT_TRUE(list->included().pollutant.isEmpty());
+    EXPECT_TRUE(list->included().treatment.isEmpty());
     // Rows stay remembered when the list goes.
     clickRow(list->fgrProces, 2);
     list->close();
@@ -636,13 +635,12 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
 
     // An effluent just included brings back its step and itself.
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeProces] = 1;
-    store.ctx.gNprocsidentIncluido = "999001";
-    store.ctx.gEtapaIncluida = "2";
     list = openList();
+    list->selectIncluded({.effluent = "999001", .step = "2"});
     EXPECT_EQ(list->fgrProces->Row(), 2);
     EXPECT_EQ(list->grdDespj->TextMatrix(list->grdDespj->Row(), 0), "999001");
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
-    EXPECT_TRUE(store.ctx.gEtapaIncluida.isEmpty());
+    EXPECT_TRUE(list->included().effluent.isEmpty());
+    EXPECT_TRUE(list->included().step.isEmpty());
     EXPECT_TRUE(list->optOperacao[3]->isChecked());
     EXPECT_EQ(store.ctx.gOperacao, "C");
 }

@@ -39,7 +39,7 @@ protected:
                                        [](core::Context& ctx) { return new frminvaguap(ctx); });
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("PRODUÇÃO");
         add("AGUA", {"NUNIDD", "NPROCS", "NPROCSIDENT", "QVAZAO", "QVAZAOLANCM"}, {1, 100202, 2, 3.0, 3.0});
     }
@@ -322,7 +322,7 @@ TEST_P(MonitoringRows, FollowTheAnswer)
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     if (m.include) {
         EXPECT_TRUE(pollutantRows().contains(QString("%1/107").arg(m.step)));
-        EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "107");
+        EXPECT_EQ(edit->included().pollutant, "107");
     }
     testing_support::settle();
     EXPECT_EQ(host.shown.last(), "frminvntaguar");
@@ -411,7 +411,7 @@ TEST_F(PollutantEditorTest, AnIncludeStoresTheTypedValuesAndThePreviewLoads)
         EXPECT_EQ(r[sign].toString(), "+") << sign;
     for (const char* power : {"QEXPNTCONCNBRUTA", "QEXPNTCONCNFINAL", "QEXPNTCARGABRUTA", "QEXPNTCARGAFINAL"})
         EXPECT_EQ(r[power].toInt(), 0) << power;
-    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "107");
+    EXPECT_EQ(edit->included().pollutant, "107");
 
     // Yes: the screen waits for the effluent's next pollutant.
     EXPECT_EQ(host.currentScreen(), edit);
@@ -507,7 +507,7 @@ TEST_F(PollutantEditorTest, AFailedSaveWritesNothingAndKeepsTheScreen)
     EXPECT_EQ(pollutantRows(), QStringList{"1/106"});
     EXPECT_EQ(monitoring(), kFixture);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
-    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().pollutant.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(edit->txtnPolnt->text(), "107");
     EXPECT_EQ(edit->TXTQCONCNFINAL->text(), "60");
@@ -542,7 +542,7 @@ TEST_F(PollutantEditorTest, AUserPollutantTakesTheFirstCodeFreeInTheWholeStore)
     click(edit->cmdOk);
     store.dialogs.verifyDone();
     EXPECT_EQ(pollutantRow(2, 902)["DPOLNT"].toString(), "Corante d`azul");
-    EXPECT_EQ(store.ctx.gNpolntChamnIncluido, "902");
+    EXPECT_EQ(edit->included().pollutant, "902");
 }
 
 TEST_F(PollutantEditorTest, WithEveryUserCodeUsedTheRegistrationChangesNothing)
@@ -888,9 +888,10 @@ TEST_F(PollutantEditorTest, FecharReturnsToTheListWithNothingPending)
     frminvaguap* edit = open("IP", 2);
     ASSERT_TRUE(edit);
     click(edit->cmdfechr);
+    const QString handedBack = edit->included().pollutant;  // read before the screen goes
     testing_support::settle();
     EXPECT_EQ(host.shown.last(), "frminvntaguar");
-    EXPECT_TRUE(store.ctx.gNpolntChamnIncluido.isEmpty());
+    EXPECT_TRUE(handedBack.isEmpty());
 }
 
 }  // namespace

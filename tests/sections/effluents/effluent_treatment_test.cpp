@@ -55,7 +55,7 @@ protected:
         auto* list = current<effluents::frminvntaguar>();
         if (!list)
             return QStringLiteral("(no list)");
-        EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+        EXPECT_TRUE(list->included().treatment.isEmpty());
         return list->grdTratm->TextMatrix(list->grdTratm->Row(), 0);
     }
 
@@ -152,7 +152,7 @@ TEST_F(TreatmentEditor, AnIncludeSeriesStaysOnYesAndReturnsOnNo)
     click(edit->cmdOk);
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key), (QStringList{"20/1/null/null", "28/2/R/null", "21/3/R/null"}));
-    EXPECT_EQ(store.ctx.gNtratmIncluido, "21");
+    EXPECT_EQ(edit->included().treatment, "21");
     // Yes: empty and unchanged, waiting for the next unit.
     EXPECT_EQ(host.currentScreen(), edit);
     for (QLineEdit* box : {edit->txtNTRATM, edit->TXTNSEQNCTRATM, edit->txtDTRATM, edit->TXTSREPTCTRATM, edit->txtTrat})
@@ -251,7 +251,7 @@ TEST_P(IncludeChecks, StopTheSaveAndKeepTheFields)
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(edit->txtNTRATM->text(), code);
     EXPECT_EQ(edit->TXTNSEQNCTRATM->text(), c.position);
-    EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().treatment.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,7 +293,7 @@ TEST_F(TreatmentEditor, UserCodesAreTheWholeStoresAndTheirNamesAreOfferedAgain)
     store.dialogs.expect(kMais, Answer::Yes);
     click(edit->cmdOk);
     store.dialogs.verifyDone();
-    EXPECT_EQ(store.ctx.gNtratmIncluido, "902");
+    EXPECT_EQ(edit->included().treatment, "902");
 
     // A user treatment stored elsewhere is picked with its name, no
     // description asked.
@@ -380,7 +380,7 @@ TEST_F(TreatmentEditor, AnAlterationWritesOnlyTheMark)
     EXPECT_EQ(chain(key), (QStringList{"20/1/null/null", "28/2/null/null"}));
     // The same unit of another declaration stays as it was.
     EXPECT_EQ(chain(other), kFixtureChain);
-    EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().treatment.isEmpty());
     testing_support::settle();
     EXPECT_TRUE(current<effluents::frminvntaguar>());
 }
@@ -453,7 +453,7 @@ TEST_F(TreatmentEditor, CancelLeavesWithoutSaving)
     testing_support::settle();
     EXPECT_TRUE(current<effluents::frminvntaguar>());
     EXPECT_EQ(chain(key), kFixtureChain);
-    EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+    EXPECT_TRUE(current<effluents::frminvntaguar>()->included().treatment.isEmpty());
 }
 
 struct FailedSave {
@@ -487,7 +487,7 @@ TEST_P(FailedSaves, LeaveTheStoreAndTheScreenAsTheyWere)
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key), kFixtureChain);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
-    EXPECT_TRUE(store.ctx.gNtratmIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().treatment.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(edit->txtNTRATM->text(), include ? "10" : "28");
     EXPECT_TRUE(edit->cmdOk->isEnabled());

@@ -96,22 +96,18 @@ TEST_F(MachineList, TheRememberedRowIsKeptWithinTheList)
 TEST_F(MachineList, AMachineJustIncludedIsSelectedOnceByItsKey)
 {
     store.ctx.gLinhaGrade[kRemembered] = 1;
-    store.ctx.gChaveSalva1 = "1060";
-    store.ctx.gChaveSalva2 = "1";
-    auto* list = openList();
+    auto* list = openList({"1060", "1"});
     EXPECT_EQ(list->fgrMaqnaEqupm->Row(), 2);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
-    EXPECT_TRUE(store.ctx.gChaveSalva2.isEmpty());
+    EXPECT_TRUE(list->included().code.isEmpty());
+    EXPECT_TRUE(list->included().ident.isEmpty());
     // A key not in the list (1002 is in unit 2) is dropped; the list
     // stays on its first row, not on the remembered one.
-    store.ctx.gChaveSalva1 = "1002";
-    store.ctx.gChaveSalva2 = "1";
     list->close();
     settle();
     EXPECT_EQ(store.ctx.gLinhaGrade[kRemembered], 2);
-    list = openList();
+    list = openList({"1002", "1"});
     EXPECT_EQ(list->fgrMaqnaEqupm->Row(), 1);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().code.isEmpty());
 }
 
 TEST_F(MachineList, ClicksAndDoubleClicksOnTheGrid)

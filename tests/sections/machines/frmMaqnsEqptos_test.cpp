@@ -115,7 +115,7 @@ TEST_F(MachineEdit, IncludedByKeysAndAnsweredNoTheListShowsTheNewMachine)
     ASSERT_TRUE(list);
     const int r = list->fgrMaqnaEqupm->Row();
     EXPECT_EQ(list->fgrMaqnaEqupm->TextMatrix(r, 2), "Caldeira aquatubular");
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().code.isEmpty());
 }
 
 TEST_F(MachineEdit, AnsweredYesTheScreenStartsAgainEmpty)
@@ -128,8 +128,8 @@ TEST_F(MachineEdit, AnsweredYesTheScreenStartsAgainEmpty)
     settle();
     ASSERT_EQ(host.currentScreen(), e);
     EXPECT_EQ(count("NUNIDD = 1 AND CFONTE = 1001"), 1);
-    EXPECT_EQ(store.ctx.gChaveSalva1, "1001");
-    EXPECT_EQ(store.ctx.gChaveSalva2, "1");
+    EXPECT_EQ(e->included().code, "1001");
+    EXPECT_EQ(e->included().ident, "1");
     for (QLineEdit* box : {e->txtcFonte, e->txtnFonteIdent, e->txtdFonte, e->txtqFonte, e->txtqPotncFonte,
                            e->txtcUnidd, e->txtqCapcdFonte, e->txtcUnidd1})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();

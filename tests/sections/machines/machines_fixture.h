@@ -35,13 +35,17 @@ protected:
 
     void chooseUnit(int number, const QString& name)
     {
-        store.ctx.gNUnidd = QString::number(number);
+        store.ctx.gNUnidd = number;
         store.ctx.gDUnidd = name;
     }
 
-    machines::frmMaqnsEqptosConsl* openList()
+    // included: the machine an edit screen hands the list back.
+    machines::frmMaqnsEqptosConsl* openList(const machines::frmMaqnsEqptosConsl::Included& included = {})
     {
-        store.navigator.show("frmMaqnsEqptosConsl");
+        store.navigator.showPrepared("frmMaqnsEqptosConsl", [&](core::Screen* s) {
+            if (auto* list = qobject_cast<machines::frmMaqnsEqptosConsl*>(s))
+                list->selectIncluded(included);
+        });
         auto* list = qobject_cast<machines::frmMaqnsEqptosConsl*>(host.currentScreen());
         if (list)
             testing_support::showActive(list);

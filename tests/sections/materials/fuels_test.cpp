@@ -41,7 +41,7 @@ protected:
         materials::registerScreens(store.navigator);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("2");
+        store.ctx.gNUnidd = 2;
         store.ctx.gDUnidd = QStringLiteral("UTILIDADES");
     }
 
@@ -65,7 +65,18 @@ protected:
         return store.db().scalar(QString("SELECT count(*) FROM %1 WHERE %2").arg(table, where), params).toInt();
     }
 
-    frmCombustivelConsl* openList() { return open<frmCombustivelConsl>("frmCombustivelConsl"); }
+    // included: the row an edit screen hands the list back.
+    frmCombustivelConsl* openList(const materials::IncludedKey& included = {})
+    {
+        store.navigator.showPrepared("frmCombustivelConsl", [&](core::Screen* s) {
+            if (auto* list = qobject_cast<frmCombustivelConsl*>(s))
+                list->selectIncluded(included);
+        });
+        auto* list = current<frmCombustivelConsl>();
+        if (list)
+            testing_support::showActive(list);
+        return list;
+    }
 
     frmCombustivel* editScreen()
     {
@@ -247,7 +258,7 @@ TEST_F(FuelsTest, AStorageNeedsAFuelOtherThanNaturalGas)
     EXPECT_EQ(host.currentScreen(), list);
 
     // A unit without fuels: the same choice asks for a fuel first, also on a double click.
-    store.ctx.gNUnidd = QStringLiteral("1");
+    store.ctx.gNUnidd = 1;
     list = openList();
     EXPECT_EQ(list->fgrCombs->Rows(), 1);
     EXPECT_FALSE(list->cmdAlterar->isEnabled());
@@ -357,16 +368,12 @@ TEST_F(FuelsTest, AnIncludedFuelIsFoundAgainByItsKeyValuesNotTheirJoinedText)
     // "1" with 11 and "11" with 1 both read "111".
     addFuel(2, 1, 11, 2.0);
     store.ctx.gOperacao = "Incluir_Combs";
-    store.ctx.gChaveSalva1 = "11";
-    store.ctx.gChaveSalva2 = "1";
-    auto* list = openList();
+    auto* list = openList({"11", "1"});
     EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 11, 1));
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().first.isEmpty());
 
     store.ctx.gOperacao = "Incluir_Combs";
-    store.ctx.gChaveSalva1 = "1";
-    store.ctx.gChaveSalva2 = "11";
-    list = openList();
+    list = openList({"1", "11"});
     EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 1, 11));
     EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
 }
@@ -520,7 +527,7 @@ TEST_F(FuelsTest, AFailedInclusionAsksNothingAndKeepsWhatWasTyped)
     EXPECT_EQ(edit->txtqCombs->text(), "3");
     EXPECT_TRUE(edit->cmdOk->isEnabled());  // it can be saved again
     EXPECT_EQ(count("COMBS", "NCOMBS = 12"), 0);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(edit->included().first.isEmpty());
     store.dialogs.verifyDone();
 }
 

@@ -193,7 +193,7 @@ TEST_F(RawMaterialEdit, AFailedInclusionAsksNothingAndKeepsTheEntry)
     EXPECT_EQ(e->txtcmatriprima->text(), "14000002");
     EXPECT_EQ(e->txtqMatriPrima->text(), "8");
     EXPECT_TRUE(e->cmdOk->isEnabled());
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(e->included().first.isEmpty());
     EXPECT_EQ(materials("CMATRIPRIMA = 14000002"), 0);
 }
 

@@ -27,16 +27,24 @@ protected:
         materials::registerScreens(store.navigator);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
         store.ctx.gModo = QStringLiteral("Incluir");
     }
 
-    materials::frmMateriaPrimaConsl* openList(const char* mode = "M")
+    // included: the row an edit screen hands the list back.
+    materials::frmMateriaPrimaConsl* openList(const char* mode = "M", const materials::IncludedKey& included = {})
     {
         store.ctx.gTipoMatriPrima = QString::fromLatin1(mode);
-        return open<materials::frmMateriaPrimaConsl>("frmMateriaPrimaConsl");
+        store.navigator.showPrepared("frmMateriaPrimaConsl", [&](core::Screen* s) {
+            if (auto* list = qobject_cast<materials::frmMateriaPrimaConsl*>(s))
+                list->selectIncluded(included);
+        });
+        auto* list = current<materials::frmMateriaPrimaConsl>();
+        if (list)
+            testing_support::showActive(list);
+        return list;
     }
 
     // The edit screen the list opened, made the active window.

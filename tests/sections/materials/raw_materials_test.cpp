@@ -118,7 +118,7 @@ TEST_F(RawMaterialList, TheRoadAndTheLeaveCheck)
 
 TEST_F(RawMaterialList, AUnitWithoutItems)
 {
-    store.ctx.gNUnidd = QStringLiteral("2");
+    store.ctx.gNUnidd = 2;
     for (const char* mode : {"M", "P"}) {
         auto* list = openList(mode);
         EXPECT_EQ(list->fgrProdt->Rows(), 1);
@@ -151,26 +151,21 @@ TEST_F(RawMaterialList, TheRowJustIncludedIsSelectedByItsKeyValues)
     storageRow(12000001, "M", 1, 12, 10, 2103, "A");
     storageRow(12000001, "M", 11, 2, 10);
     store.ctx.gOperacao = "Incluir_MP";
-    store.ctx.gChaveSalva1 = "12000001";
-    auto* list = openList();
+    auto* list = openList("M", {"12000001", ""});
     EXPECT_EQ(list->fgrProdt->Row(), 2);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().first.isEmpty());
     ASSERT_EQ(list->fgrEstcg->Rows(), 4);  // BOMBONA, SILO, TANQUE
     list->close();
     settle();
 
     store.ctx.gOperacao = "Incluir_Estcg";
-    store.ctx.gChaveSalva1 = "1";
-    store.ctx.gChaveSalva2 = "12";
-    list = openList();
+    list = openList("M", {"1", "12"});
     EXPECT_EQ(list->fgrProdt->Row(), 2);  // remembered
     EXPECT_EQ(rowText(list->fgrEstcg, list->fgrEstcg->Row()).mid(0, 2), QStringList({"1", "12"}));
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().first.isEmpty());
     list->close();
     settle();
-    store.ctx.gChaveSalva1 = "11";
-    store.ctx.gChaveSalva2 = "2";
-    list = openList();
+    list = openList("M", {"11", "2"});
     EXPECT_EQ(rowText(list->fgrEstcg, list->fgrEstcg->Row()).mid(0, 2), QStringList({"11", "2"}));
 
     // Each mode keeps its own rows.

@@ -326,7 +326,7 @@ TEST_F(Question, VoltarGoesToTheChimneysOrTheGrantsOrTheBalance)
     ASSERT_TRUE(q);
     click(q->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "FrmOutrgConsl");
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "sim");
+    EXPECT_EQ(store.ctx.gOutorga, "sim");
 
     testing_support::DeclarationData other;
     other.nseqnc = 7654320;
@@ -337,7 +337,7 @@ TEST_F(Question, VoltarGoesToTheChimneysOrTheGrantsOrTheBalance)
     ASSERT_TRUE(q);
     click(q->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "frmBalancHidrc");
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
+    EXPECT_EQ(store.ctx.gOutorga, "nao");
 }
 
 }  // namespace

@@ -122,15 +122,13 @@ TEST_F(StepList, SelectsTheStepJustIncludedOnce)
 {
     withSteps({1, 2, 3});
     store.ctx.gLinhaGrade[kRemembered] = 1;
-    store.ctx.gNprocsidentIncluido = "2";
-    auto* list = openList();
+    auto* list = openList("2");
     EXPECT_EQ(list->fgrProcs->Row(), 2);
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 
     // A number no row shows is only forgotten.
-    store.ctx.gNprocsidentIncluido = "4";
-    list = openList();
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    list = openList("4");
+    EXPECT_TRUE(list->included().isEmpty());
     EXPECT_EQ(list->fgrProcs->Rows(), 4);
 }
 

@@ -105,7 +105,7 @@ TEST_F(StepEdit, IncludesTheChosenProcessAndTheListSelectsIt)
     auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->fgrProcs->Row(), 2);
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 }
 
 // A process is chosen by keyboard on every road to its list, as by a double
@@ -174,7 +174,7 @@ TEST_F(StepEdit, SimKeepsTheScreenOpenForTheNextNumber)
     auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->fgrProcs->Rows(), 3);
-    EXPECT_TRUE(store.ctx.gNprocsidentIncluido.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 }
 
 TEST_F(StepEdit, OkChecksTheFieldsInOrder)

@@ -44,9 +44,13 @@ protected:
         store.ctx.gDUnidd = unitName;
     }
 
-    steps::frmProcsConsl* openList()
+    // included: the step number an edit screen hands the list back.
+    steps::frmProcsConsl* openList(const QString& included = {})
     {
-        store.navigator.show(QStringLiteral("frmProcsConsl"));
+        store.navigator.showPrepared(QStringLiteral("frmProcsConsl"), [&](core::Screen* s) {
+            if (auto* list = qobject_cast<steps::frmProcsConsl*>(s))
+                list->selectIncluded(included);
+        });
         auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
         if (list)
             testing_support::showActive(list);

@@ -132,15 +132,13 @@ TEST_F(UnitList, AnIncludedUnitIsSelectedOnceThenTheRememberedRowAgain)
 {
     addUnit(5, "PÁTIO", "P");
     store.ctx.gLinhaGrade[keys::gLinhaGradeUniddProdt] = 1;
-    store.ctx.gChaveSalva1 = "5";
-    auto* list = openList();
+    auto* list = openList("5");
     EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 
-    store.ctx.gChaveSalva1 = "8";  // not in the list: the remembered row
-    list = openList();
+    list = openList("8");  // not in the list: the remembered row
     EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 }
 
 TEST_F(UnitList, ContinuarEntersTheUnitAndForgetsTheOtherUnitsRows)
@@ -159,8 +157,8 @@ TEST_F(UnitList, ContinuarEntersTheUnitAndForgetsTheOtherUnitsRows)
     clickRow(list->fgrUniddProdt, 2);
     click(list->cmdContinuar);
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
-    EXPECT_EQ(store.ctx.gNUnidd.toString(), "2");
-    EXPECT_EQ(store.ctx.gDUnidd.toString(), "CASA DE CALDEIRAS");
+    EXPECT_EQ(store.ctx.gNUnidd, 2);
+    EXPECT_EQ(store.ctx.gDUnidd, "CASA DE CALDEIRAS");
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");
     for (const QString& grid : keys::kUnitDependent)
         EXPECT_EQ(store.ctx.gLinhaGrade.value(grid), 0) << grid.toStdString();
@@ -179,7 +177,7 @@ TEST_F(UnitList, VoltarReattachesOnlyWhereThereIsSomethingToDo)
     click(list->cmdVoltar);
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
     EXPECT_EQ(sanitaryPlaces(key), placedOn("1/1"));
-    EXPECT_EQ(store.ctx.gNUnidd, QVariant());
+    EXPECT_EQ(store.ctx.gNUnidd, 0);
 
     // No unit and the effluent parked: nothing is written.
     testing_support::fullDeclarationWithOneUnit(store.db(), {258, 1111110, QDate(2024, 3, 15), "TERCEIRA"});

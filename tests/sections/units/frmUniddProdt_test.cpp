@@ -159,7 +159,7 @@ TEST_F(UnitEdit, IncludesAndGoesOnWithAnEmptyScreenUntilNo)
     ASSERT_EQ(list->fgrUniddProdt->Rows(), 5);
     EXPECT_EQ(list->fgrUniddProdt->Row(), 4);
     EXPECT_EQ(list->fgrUniddProdt->TextMatrix(4, 0), "9999");
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(list->included().isEmpty());
 }
 
 TEST_F(UnitEdit, AFailedInsertKeepsWhatWasTyped)
@@ -174,7 +174,7 @@ TEST_F(UnitEdit, AFailedInsertKeepsWhatWasTyped)
     store.dialogs.verifyDone();
     EXPECT_EQ(edit->txtnUniddProdt->text(), "5");
     EXPECT_EQ(edit->txtdUniddProdt->text(), "FORNO");
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(edit->included().isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
 }
 

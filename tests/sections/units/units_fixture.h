@@ -86,9 +86,13 @@ protected:
         return places;
     }
 
-    units::frmUniddProdtConsl* openList()
+    // included: the unit number an edit screen hands the list back.
+    units::frmUniddProdtConsl* openList(const QString& included = {})
     {
-        store.navigator.show("frmUniddProdtConsl");
+        store.navigator.showPrepared("frmUniddProdtConsl", [&](core::Screen* s) {
+            if (auto* list = qobject_cast<units::frmUniddProdtConsl*>(s))
+                list->selectIncluded(included);
+        });
         auto* list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
         if (list)
             testing_support::showActive(list);

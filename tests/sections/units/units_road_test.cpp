@@ -61,8 +61,8 @@ TEST(UnitsRoad, ChimneysUnitsRawMaterialsAndBack)
     EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
     click(list->cmdContinuar);
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
-    EXPECT_EQ(store.ctx.gNUnidd.toString(), "3");
-    EXPECT_EQ(store.ctx.gDUnidd.toString(), "EXPEDIÇÃO");
+    EXPECT_EQ(store.ctx.gNUnidd, 3);
+    EXPECT_EQ(store.ctx.gDUnidd, "EXPEDIÇÃO");
 
     click(button(host, "cmdVoltar"));
     list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());

@@ -140,7 +140,7 @@ protected:
 
     QString pending() const
     {
-        return twin().storage ? store.ctx.gCdestnArmznIncluido : store.ctx.gCdestnDispsIncluido;
+        return static_cast<waste::WasteEditScreen*>(screen)->included().code;
     }
 
     DeclarationKey key;
@@ -352,8 +352,6 @@ TEST_P(SaveChecks, RefuseInOrderWithTheirFocus)
     for (const Check& c : kChecks) {
         SCOPED_TRACE(c.name);
         store.db().execute("DELETE FROM RESDUDESTN WHERE CDESTNRESDU = ?", {QString(twin().code)});
-        store.ctx.gCdestnArmznIncluido.clear();
-        store.ctx.gCdestnDispsIncluido.clear();
         if (screen)
             screen->close();
         testing_support::settle();

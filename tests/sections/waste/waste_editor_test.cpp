@@ -51,7 +51,6 @@ protected:
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = 2;
         store.ctx.gDUnidd = QStringLiteral("P2");
-        store.ctx.gCresduIncluido.clear();
     }
 
     template <class S>
@@ -156,6 +155,7 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
     store.dialogs.expect(kIncluido, Answer::Ok, std::nullopt, Icon::Information, "QDX");
     click(edit->cmdOk);
     store.dialogs.verifyDone();
+    const QString handedOn = edit->included().code;  // read before the screen goes
     testing_support::settle();
 
     const QVariantList r = wasteRow("A004", 2);
@@ -165,7 +165,7 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
     EXPECT_EQ(r.value(3).toInt(), 2103);
     for (int c = 4; c <= 8; ++c)
         EXPECT_TRUE(r.value(c).isNull()) << c;
-    EXPECT_EQ(store.ctx.gCresduIncluido, "A004");
+    EXPECT_EQ(handedOn, "A004");
 
     auto* compl_ = current<frmResduCompl>();
     ASSERT_TRUE(compl_);
@@ -284,7 +284,7 @@ TEST_P(WasteEditorChecks, RefusesWithItsMessageAndFocus)
     EXPECT_EQ(focused()->objectName(), c.focus);
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(rows("RESDU", key), 2);
-    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().code.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,7 +318,7 @@ TEST_F(WasteEditor, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(edit->txtcresdu->text(), "A004");
     EXPECT_EQ(edit->txtqresdu->text(), "5");
-    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
+    EXPECT_TRUE(edit->included().code.isEmpty());
     EXPECT_EQ(rows("RESDU", key), 2);
 }
 
@@ -397,11 +397,12 @@ TEST_F(WasteEditor, AnAlterReadsTheWasteAndSavesStateClassAndQuantity)
     store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
     click(edit->cmdOk);
     store.dialogs.verifyDone();
+    const QString handedOn = edit->included().code;  // read before the screen goes
     testing_support::settle();
     const QVariantList r = wasteRow("A007", 1, 1);
     EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 13.75);
     EXPECT_EQ(r.value(3).toInt(), 2103);
-    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
+    EXPECT_TRUE(handedOn.isEmpty());
 
     // The complement reads what is stored.
     auto* compl_ = current<frmResduCompl>();

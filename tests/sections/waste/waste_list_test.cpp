@@ -17,6 +17,7 @@ using platform::Icon;
 using testing_support::click;
 using waste::frmResduConsl;
 using waste::WasteTask;
+namespace list_rules = waste::list_rules;
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         registerEdits(true);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gNUnidd = QStringLiteral("1");
+        store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
         store.ctx.gOperacao.clear();
         FakeEdit::handings = 0;
@@ -190,7 +191,7 @@ TEST_F(WasteListTest, ListsWastesByShortNameAndSplitsDestinationsByFirstLetter)
 
 TEST_F(WasteListTest, UnitWithoutWastesOffersOnlyInclude)
 {
-    store.ctx.gNUnidd = QStringLiteral("3");
+    store.ctx.gNUnidd = 3;
     auto* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->fgrResdu->Rows(), 1);
@@ -218,34 +219,34 @@ TEST_F(WasteListTest, ReselectsRowJustIncludedElseTheRememberedRows)
     // A storage row just included is selected and no longer pending; the
     // waste's code alone selects the first waste of that code.
     store.ctx.gOperacao = QStringLiteral("Incluir_ResduArmzn");
-    store.ctx.gCdestnArmznIncluido = QStringLiteral("Z01");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduArmzn] = 1;
     list = openList();
+    list->selectIncluded(list_rules::Armazenado, QStringLiteral("Z01"));
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
     EXPECT_EQ(list->fgrResduArmzn->TextMatrix(list->fgrResduArmzn->Row(), 0), "Z01");
-    EXPECT_TRUE(store.ctx.gCdestnArmznIncluido.isEmpty());
+    EXPECT_TRUE(list->included(list_rules::Armazenado).isEmpty());
     list->close();
 
     store.ctx.gOperacao = QStringLiteral("Incluir_Resdu");
-    store.ctx.gCresduIncluido = QStringLiteral("A007");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResdu] = 1;
     list = openList();
+    list->selectIncluded(list_rules::Resduos, QStringLiteral("A007"));
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
-    EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
+    EXPECT_TRUE(list->included(list_rules::Resduos).isEmpty());
     list->close();
 
     // A code not found stays pending; another operation does not look for it.
     store.ctx.gOperacao = QStringLiteral("Incluir_ResduDisps");
-    store.ctx.gCdestnDispsIncluido = QStringLiteral("T06");
     list = openList();
-    EXPECT_EQ(store.ctx.gCdestnDispsIncluido, "T06");
+    list->selectIncluded(list_rules::Disposto, QStringLiteral("T06"));
+    EXPECT_EQ(list->included(list_rules::Disposto), "T06");
     list->close();
     store.ctx.gOperacao = QStringLiteral("Alterar_ResduDisps");
-    store.ctx.gCdestnDispsIncluido = QStringLiteral("T01");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduDisps] = 1;
     list = openList();
+    list->selectIncluded(list_rules::Disposto, QStringLiteral("T01"));
     EXPECT_EQ(list->fgrResduDisps->Row(), 1);
-    EXPECT_EQ(store.ctx.gCdestnDispsIncluido, "T01");
+    EXPECT_EQ(list->included(list_rules::Disposto), "T01");
 }
 
 TEST_F(WasteListTest, IncludeHandsTheSelectedWasteByOption)
@@ -288,9 +289,6 @@ TEST_F(WasteListTest, IncludeHandsTheSelectedWasteByOption)
             EXPECT_EQ(FakeEdit::handed.waste->cresdu, "A007");
             EXPECT_EQ(FakeEdit::handed.waste->nresduident, 1);
         }
-        if (c.question) {
-            EXPECT_EQ(store.ctx.gLocalDestnFora.toString(), c.local);
-        }
         EXPECT_EQ(host.currentScreen()->formName(), c.form);
         host.currentScreen()->close();
     }
@@ -298,7 +296,7 @@ TEST_F(WasteListTest, IncludeHandsTheSelectedWasteByOption)
 
 TEST_F(WasteListTest, DestinationIncludeWithoutWasteIsRefusedAfterTheQuestion)
 {
-    store.ctx.gNUnidd = QStringLiteral("3");
+    store.ctx.gNUnidd = 3;
     struct Case {
         int option;
         const char* question;
@@ -325,7 +323,6 @@ TEST_F(WasteListTest, DestinationIncludeWithoutWasteIsRefusedAfterTheQuestion)
         EXPECT_EQ(host.currentScreen(), list);
     }
     EXPECT_EQ(FakeEdit::handings, 0);
-    EXPECT_EQ(store.ctx.gLocalDestnFora.toString(), "Outrs");
 }
 
 TEST_F(WasteListTest, AlterHandsTheSelectedRowsKeysAndTheLocation)

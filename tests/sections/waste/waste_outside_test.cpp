@@ -250,7 +250,6 @@ protected:
     {
         const WasteTask task{operation, w, destination, local};
         store.ctx.gOperacao = operation;
-        store.ctx.gLocalDestnFora = local;
         core::Screen* s = store.navigator.showIfPrepared(form, [&](core::Screen* screen) {
             auto* e = qobject_cast<waste::WasteEditScreen*>(screen);
             return e && e->prepare(task);
@@ -350,7 +349,7 @@ TEST_F(OutsideScreens, AnInStateStorageIsIncludedWithItsValueForms)
     store.dialogs.verifyDone();
     EXPECT_EQ(focused(), s->txtccep);
     EXPECT_FALSE(stored("S04"));
-    EXPECT_TRUE(store.ctx.gCdestnArmznForaIncluido.isEmpty());
+    EXPECT_TRUE(s->included().code.isEmpty());
 
     s->txtccep->setText("");
     type(s->txtccep, "13060000");
@@ -370,7 +369,7 @@ TEST_F(OutsideScreens, AnInStateStorageIsIncludedWithItsValueForms)
     EXPECT_EQ((*row)["QUTMN"].toInt(), 7466000);
     EXPECT_DOUBLE_EQ((*row)["QRESDU"].toDouble(), 2.5);
     EXPECT_EQ((*row)["CUNIDDMEDDA"].toInt(), 2103);
-    EXPECT_EQ(store.ctx.gCdestnArmznForaIncluido, "S04");
+    EXPECT_EQ(s->included().code, "S04");
     // Yes: the same waste, the receiver emptied.
     EXPECT_EQ(host.currentScreen(), s);
     EXPECT_EQ(s->txtcresdu->text(), "A007");
@@ -438,7 +437,7 @@ TEST_F(OutsideScreens, AnotherStateDisposalTakesItsLicenceAndReturnsOnNo)
     EXPECT_TRUE((*row)["CCEP"].isNull());
     EXPECT_TRUE((*row)["CCNPJ"].isNull());
     EXPECT_EQ((*row)["NLOGRD"].toString(), "12");
-    EXPECT_EQ(store.ctx.gCdestnDispsForaIncluido, "T01");
+    EXPECT_EQ(s->included().code, "T01");
     testing_support::settle();
     EXPECT_EQ(host.currentScreen()->formName(), "frmResduConsl");
 }
@@ -526,7 +525,7 @@ TEST_F(OutsideScreens, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
     EXPECT_EQ(s->txtnarmzn->text(), "E01");
     EXPECT_EQ(s->txtdRazaoSocil->text(), "ARMAZEM");
     EXPECT_EQ(s->txtqresduarmzn->text(), "3");
-    EXPECT_TRUE(store.ctx.gCdestnArmznForaIncluido.isEmpty());
+    EXPECT_TRUE(s->included().code.isEmpty());
     EXPECT_FALSE(stored("E01"));
 }
 

@@ -471,7 +471,7 @@ TEST_F(BalanceScreen, DeletingWarnsOfTheGrantPointsAndKeepsThemUntilTheScreenIsL
     // Leaving: no grant applies any more, its points go, and the road
     // passes the grant list for the declaration's chimney.
     click(screen->findChild<QPushButton*>("cmdContn"));
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
+    EXPECT_EQ(store.ctx.gOutorga, "nao");
     EXPECT_EQ(rows("AGUAOUTRG", key), 0);
     EXPECT_EQ(host.shown.last(), "frmChamnPolntConsl");
 }
@@ -520,7 +520,7 @@ TEST_F(BalanceScreen, TheRoadLeadsOnByTheGrantsAndTheChimneysAndBack)
         click(screen->findChild<QPushButton*>(c.command));
         testing_support::settle();
         EXPECT_EQ(host.shown.last(), c.next);
-        EXPECT_EQ(store.ctx.gOutorga.toString(), c.outorga);
+        EXPECT_EQ(store.ctx.gOutorga, c.outorga);
     }
 }
 
@@ -532,7 +532,7 @@ TEST_F(BalanceScreen, TheCloseBoxAlsoBringsTheGrantsUpToDate)
     store.ctx.gOutorga = QStringLiteral("sim");
     screen->close();
     testing_support::settle();
-    EXPECT_EQ(store.ctx.gOutorga.toString(), "nao");
+    EXPECT_EQ(store.ctx.gOutorga, "nao");
     EXPECT_EQ(rows("AGUAOUTRG", key), 0);
 }
 

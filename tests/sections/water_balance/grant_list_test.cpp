@@ -105,7 +105,18 @@ protected:
             .toInt();
     }
 
-    FrmOutrgConsl* openList() { return open<FrmOutrgConsl>("FrmOutrgConsl"); }
+    // included: the point an edit screen hands the list back.
+    FrmOutrgConsl* openList(const water_balance::IncludedPoint& included = {})
+    {
+        store.navigator.showPrepared("FrmOutrgConsl", [&](core::Screen* s) {
+            if (auto* list = qobject_cast<FrmOutrgConsl*>(s))
+                list->selectIncluded(included);
+        });
+        auto* list = current<FrmOutrgConsl>();
+        if (list)
+            testing_support::showActive(list);
+        return list;
+    }
 
     static QStringList keys(platform::Grid* grid)
     {
@@ -229,27 +240,23 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     flags("sim", "nao", "nao");
     store.ctx.gLinhaGrade["gLinhaOutrg"] = 2;
     store.ctx.gOperacao = QStringLiteral("SUB_I");
-    store.ctx.gChaveSalva1 = QStringLiteral("7");
-    store.ctx.gChaveSalva2 = QStringLiteral("SUB");
-    auto* list = openList();
+    auto* list = openList({QStringLiteral("7"), QStringLiteral("SUB")});
     ASSERT_TRUE(list);
     EXPECT_EQ(currentKey(list), "SUB 7");
     EXPECT_EQ(checkedOption(list), 1);
     EXPECT_TRUE(list->cmdAlterar->isEnabled());
     EXPECT_TRUE(list->cmdExcluir->isEnabled());
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
-    EXPECT_TRUE(store.ctx.gChaveSalva2.isEmpty());
+    EXPECT_TRUE(list->included().nlocal.isEmpty());
+    EXPECT_TRUE(list->included().kind.isEmpty());
     list->close();
     EXPECT_EQ(store.ctx.gLinhaGrade["gLinhaOutrg"], 5);
 
     // "07" as typed is not the 7 listed: the keys go, the remembered row
     // is not used and the first row stays current.
-    store.ctx.gChaveSalva1 = QStringLiteral("07");
-    store.ctx.gChaveSalva2 = QStringLiteral("SUB");
-    list = openList();
+    list = openList({QStringLiteral("07"), QStringLiteral("SUB")});
     EXPECT_EQ(list->fgrOutrg->Row(), 1);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
-    EXPECT_TRUE(store.ctx.gChaveSalva2.isEmpty());
+    EXPECT_TRUE(list->included().nlocal.isEmpty());
+    EXPECT_TRUE(list->included().kind.isEmpty());
     list->close();
 
     // Without keys the remembered row, beyond the end lowered to the last;

@@ -149,6 +149,14 @@ protected:
 
     DeclarationKey key;
     QPointer<core::Screen> screen;
+
+    // What the screen hands the list back; read before the screen goes.
+    water_balance::IncludedPoint handedBack() const
+    {
+        const auto* point = qobject_cast<water_balance::GrantPointScreen*>(screen.data());
+        EXPECT_TRUE(point);
+        return point ? point->included() : water_balance::IncludedPoint{};
+    }
 };
 
 // ---- The hand-over ----
@@ -343,7 +351,7 @@ TEST_F(GrantPoint, OkChecksRefuseInOrderWithTheirFocus)
         store.dialogs.verifyDone();
         EXPECT_EQ(focused(), w(c.focus));
         EXPECT_EQ(points(), before);
-        EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+        EXPECT_TRUE(handedBack().nlocal.isEmpty());
         EXPECT_EQ(host.currentScreen(), screen);
     }
 }
@@ -373,8 +381,6 @@ TEST_F(GrantPoint, AnIncludeStoresTheKindsOwnColumnsAndHandsItsKeyBack)
 {
     for (const char* kind : {"SUP", "EFL", "SUB"}) {
         SCOPED_TRACE(kind);
-        store.ctx.gChaveSalva1.clear();
-        store.ctx.gChaveSalva2.clear();
         reopen(QString(kind) + "_I");
         // "07" is the number 7; the key goes back as typed.
         enter(with(validPoint(), {{"Txtnlocal", "07"}}));
@@ -383,8 +389,8 @@ TEST_F(GrantPoint, AnIncludeStoresTheKindsOwnColumnsAndHandsItsKeyBack)
         store.dialogs.verifyDone();
         EXPECT_EQ(stored(kind, 7), QString(kind) == "SUB" ? "1234/2029-12-31/15/7465000/290000/700/30/25/110/NULL"
                                                           : "1234/2029-12-31/15/7465000/290000/700/NULL/NULL/NULL/NULL");
-        EXPECT_EQ(store.ctx.gChaveSalva1, "07");
-        EXPECT_EQ(store.ctx.gChaveSalva2, kind);
+        EXPECT_EQ(handedBack().nlocal, "07");
+        EXPECT_EQ(handedBack().kind, kind);
         EXPECT_TRUE(onList());
     }
 }
@@ -399,7 +405,7 @@ TEST_F(GrantPoint, ANumberTheKindHasIsRefused)
     store.dialogs.verifyDone();
     EXPECT_EQ(focused(), w("Txtnlocal"));
     EXPECT_EQ(stored("SUP", 1), before);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(handedBack().nlocal.isEmpty());
     EXPECT_TRUE(w<QPushButton>("cmdOk")->isEnabled());
 }
 
@@ -412,8 +418,8 @@ TEST_F(GrantPoint, AnIncludeSeriesEmptiesTheEntriesOnYes)
     click(w<QPushButton>("cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_NE(stored("SUB", 7), "none");
-    EXPECT_EQ(store.ctx.gChaveSalva1, "7");
-    EXPECT_EQ(store.ctx.gChaveSalva2, "SUB");
+    EXPECT_EQ(handedBack().nlocal, "7");
+    EXPECT_EQ(handedBack().kind, "SUB");
     EXPECT_EQ(host.currentScreen(), screen);
     for (const char* name : kNumberBoxes)
         EXPECT_TRUE(w(name)->text().isEmpty()) << name;
@@ -431,7 +437,7 @@ TEST_F(GrantPoint, AnIncludeSeriesEmptiesTheEntriesOnYes)
     click(w<QPushButton>("cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_NE(stored("SUB", 8), "none");
-    EXPECT_EQ(store.ctx.gChaveSalva1, "8");
+    EXPECT_EQ(handedBack().nlocal, "8");
     EXPECT_TRUE(onList());
 }
 
@@ -460,8 +466,8 @@ TEST_F(GrantPoint, AnAlterRewritesTheRowAndReturns)
     click(w<QPushButton>("cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored("SUP", 1), "NULL/NULL/105/7465100/290100/650/NULL/NULL/NULL/NULL");
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
-    EXPECT_TRUE(store.ctx.gChaveSalva2.isEmpty());
+    EXPECT_TRUE(handedBack().nlocal.isEmpty());
+    EXPECT_TRUE(handedBack().kind.isEmpty());
     EXPECT_TRUE(onList());
 
     // A groundwater point's emptied depth is NULL; its levels stay.
@@ -503,8 +509,8 @@ TEST_F(GrantPoint, AFailedSaveKeepsTheEntriesAndHandsNoKey)
     click(w<QPushButton>("cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(points(), before);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
-    EXPECT_TRUE(store.ctx.gChaveSalva2.isEmpty());
+    EXPECT_TRUE(handedBack().nlocal.isEmpty());
+    EXPECT_TRUE(handedBack().kind.isEmpty());
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     EXPECT_EQ(host.currentScreen(), screen);
     EXPECT_EQ(w("Txtnlocal")->text(), "7");
@@ -562,10 +568,11 @@ TEST_F(GrantPoint, CancelarAndFecharReturnToTheListSavingNothing)
 
     ASSERT_TRUE(openScreen("EFL_A", 1));
     click(w<QPushButton>("cmdfechar"));
+    const water_balance::IncludedPoint handed = handedBack();
     EXPECT_TRUE(onList());
     EXPECT_TRUE(store.dialogs.shown().isEmpty());
     EXPECT_EQ(points(), before);
-    EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
+    EXPECT_TRUE(handed.nlocal.isEmpty());
 }
 
 // ---- The rules alone ----
