@@ -31,17 +31,12 @@ public:
     explicit Balloon(QWidget* host, const BalloonPlatform& platform = QtBalloonPlatform::instance());
     ~Balloon() override;
 
-    qint16 OnTimer() const { return onTimer; }
     void setOnTimer(qint16 Interval) { onTimer = Interval; }
-    qint16 OffTimer() const { return offTimer; }
     void setOffTimer(qint16 Interval) { offTimer = Interval; }
-    qint32 DefaultIconStyle() const { return defaultIconStyle; }
     void setDefaultIconStyle(qint32 IStyle) { defaultIconStyle = IStyle; }
     const QString& DefaultTitle() const { return defaultTitle; }
     void setDefaultTitle(const QString& DefaultTitle) { defaultTitle = DefaultTitle; }
-    bool AutoHide() const { return autoHide; }
     void setAutoHide(bool Hide) { autoHide = Hide; }
-    bool Enabled() const { return enabled; }
     void setEnabled(bool IsEnabled);
 
     void Clear();
@@ -57,7 +52,6 @@ public:
 
     const QList<TipEntry>& Tips() const { return tips; }
     qint16 CurrentTip() const { return currentTip; }
-    QPoint CursorPos() const { return cursorPos; }
 
     // The timers' ticks.
     void CtrlTimer_Timer();

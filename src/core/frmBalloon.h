@@ -33,7 +33,6 @@ public:
 
     bool BalloonAbove() const { return balloonAbove; }
     bool BalloonRight() const { return balloonRight; }
-    const QRegion& balloonShapeRegion() const { return shapeRegion; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

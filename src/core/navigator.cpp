@@ -14,6 +14,13 @@ bool Navigator::has(const QString& formName) const
     return factories_.contains(formName);
 }
 
+QStringList Navigator::formNames() const
+{
+    QStringList names = factories_.keys();
+    names.sort();
+    return names;
+}
+
 Screen* Navigator::create(const QString& formName)
 {
     const auto it = factories_.constFind(formName);

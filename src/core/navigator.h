@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
 
     void registerScreen(const QString& formName, Factory factory);
     bool has(const QString& formName) const;
+    // Every registered form name, sorted.
+    QStringList formNames() const;
 
     // The host is asked for on each show, so that a closed frame is loaded
     // again; asked with load false, it gives the open host or none.

@@ -43,7 +43,6 @@ struct Pendencias {
     Outorgas outorgas;        // the grants a full declaration needs
 
     bool incompleto() const { return !falhas.isEmpty(); }
-    bool falhou(Requisito requisito) const { return falhas.contains(requisito); }
 };
 
 // Checks one declaration, by its company code; the date names its grant

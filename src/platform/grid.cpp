@@ -212,14 +212,6 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
         emit DblClick();
 }
 
-void Grid::setFixedRows(int fixed)
-{
-    const int rows = Rows();
-    fixedRows_ = qBound(0, fixed, 1);
-    horizontalHeader()->setVisible(fixedRows_ == 1);
-    setRows(rows);
-}
-
 QString Grid::TextMatrix(int row, int col) const
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())

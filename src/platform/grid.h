@@ -28,7 +28,6 @@ public:
     int Cols() const { return columnCount(); }
     void setCols(int cols);
     int FixedRows() const { return fixedRows_; }
-    void setFixedRows(int fixed);  // 0 or 1
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);

@@ -78,7 +78,6 @@ public:
     // The picture scaled into the rectangle.
     void paintPicture(const QImage& picture, double x, double y, double width, double height);
 
-    bool isPrinter() const { return printer_ != nullptr; }
     // A new sheet; only a printer has one (false elsewhere, nothing done).
     bool newPage();
     // Ends the printed document and sends it; false when the printer failed.

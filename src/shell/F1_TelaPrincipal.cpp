@@ -326,14 +326,6 @@ void F1_TelaPrincipal::linksTakeTab(bool take)
             l->setFocusPolicy(take ? Qt::TabFocus : Qt::NoFocus);
 }
 
-void F1_TelaPrincipal::hideWorkPanels()
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{suggestions.built(), offices.built(), Frame1.built(),
-                                                       Picture6.built()})
-        if (w)
-            w->hide();
-}
-
 void F1_TelaPrincipal::hoverMenu(LinkLabel* label)
 {
     if (label == lblImpressao) {

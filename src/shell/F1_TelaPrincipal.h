@@ -71,7 +71,6 @@ public:
     bool principalOpen() const { return dbPrincipal != nullptr; }
 
     // Hides the work panels named, before another one opens.
-    void hideWorkPanels();
 
     // How the program ends; tests put their own.
     static std::function<void()>& endProgram();

@@ -12,15 +12,6 @@ void PageList::setList(int index, const QString& entry)
         entries_[index] = entry;
 }
 
-void PageList::RemoveItem(int index)
-{
-    if (index < 0 || index >= ListCount())
-        return;
-    entries_.removeAt(index);
-    if (selected_ >= ListCount())
-        selected_ = ListCount() - 1;
-}
-
 void PageList::Clear()
 {
     entries_.clear();

@@ -18,7 +18,6 @@ public:
     // The empty text outside the list: an empty neighbour means no page there.
     QString List(int index) const { return index >= 0 && index < ListCount() ? entries_.at(index) : QString(); }
     void setList(int index, const QString& entry);
-    void RemoveItem(int index);
     void Clear();
 
     // The selected entry, -1 for none.
