@@ -80,34 +80,36 @@ void frmQDXCadast::Form_Activate()
 void frmQDXCadast::trackChanges()
 {
     using B = rules::Boxes;
+    const auto code = core::Typing::Code;
+    const auto digits = core::Typing::Digits;
     // In the loader's order: a field's shown value may follow an earlier one's.
     // The names looked up, the activity and the ME/EPP answer are no change
     // of the user's; the datum and the sewage choice load through their own
     // rules and are compared as they stand.
     binder_.text(txtcibge, QStringLiteral("CIBGE"), &B::txtcibge)
         .notCompared()
-        .text(txtnmuncp, QStringLiteral("NMUNCP"), &B::txtnmuncp)
-        .text(txtnseqnc, QStringLiteral("NSEQNC"))
+        .typed(txtnmuncp, QStringLiteral("NMUNCP"), core::Typing::AsTyped, &B::txtnmuncp)
+        .typed(txtnseqnc, QStringLiteral("NSEQNC"), core::Typing::AsTyped)
         .text(txtdativd, QStringLiteral("DATIVD"), &B::txtdativd)
         .text(txtnw, QStringLiteral("FATORW"))
         .notCompared()
         .wholeText(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"), &B::txtdRazaoSocil)
         .wholeText(txtdLogrd, QStringLiteral("DLOGRD"), &B::txtdLogrd)
-        .wholeText(txtnlogrd, QStringLiteral("NLOGRD"), &B::txtnlogrd)
+        .wholeText(txtnlogrd, QStringLiteral("NLOGRD"), &B::txtnlogrd, {}, code)
         .wholeText(txtdlogrdcompm, QStringLiteral("DLOGRDCOMPM"), &B::txtdlogrdcompm)
         .wholeText(txtdbairr, QStringLiteral("DBAIRR"), &B::txtdbairr)
         .digits(txtccep, QStringLiteral("CCEP"), &B::txtccepDigits)
-        .text(txtndddemprs, QStringLiteral("NDDD"), &B::txtndddemprs)
+        .typed(txtndddemprs, QStringLiteral("NDDD"), code, &B::txtndddemprs)
         .digits(txtntelfnemprs, QStringLiteral("NTELFN"), &B::txtntelfnemprsDigits)
         .digits(txtnfax, QStringLiteral("NTELEX"), &B::txtnfaxDigits)
         .wholeText(txtdemail, QStringLiteral("DEMAIL"), &B::txtdemail)
-        .text(txtcCnpj, QStringLiteral("CCGC"), &B::txtcCnpj)
+        .typed(txtcCnpj, QStringLiteral("CCGC"), core::Typing::AsTyped, &B::txtcCnpj)
         .text(txtnBacia, QStringLiteral("NBACIA"), &B::txtnBacia)
         .text(txtnUGRHI, QStringLiteral("NUGRHI"), &B::txtnUGRHI);
     binder_.yesNo(chkMEEPP, QStringLiteral("SMICROEPP")).notCompared();
-    binder_.text(Txtqutmn, QStringLiteral("QUTMN"), &B::Txtqutmn)
-        .text(Txtqutme, QStringLiteral("QUTME"), &B::Txtqutme)
-        .text(txtqalttd, QStringLiteral("QALTTD"), &B::txtqalttd)
+    binder_.typed(Txtqutmn, QStringLiteral("QUTMN"), digits, &B::Txtqutmn)
+        .typed(Txtqutme, QStringLiteral("QUTME"), digits, &B::Txtqutme)
+        .typed(txtqalttd, QStringLiteral("QALTTD"), code, &B::txtqalttd)
         .choice(cmbIFuso, QStringLiteral("IFUSO"), {QStringLiteral("22"), QStringLiteral("23")}, &B::cmbIFuso)
         .compared(cmbDDatum)
         .text(txtqareaterrn, QStringLiteral("QAREATERRN"), &B::txtqareaterrn)
@@ -115,21 +117,21 @@ void frmQDXCadast::trackChanges()
         .text(txtqareaarlivre, QStringLiteral("QAREAARLIVRE"), &B::txtqareaarlivre)
         .text(txtqareaequpm, QStringLiteral("QAREAEQUPMNOVO"), &B::txtqareaequpm)
         .text(txtqarealavra, QStringLiteral("QAREALAVRA"), &B::txtqarealavra)
-        .text(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"), &B::txtqfuncnadmns)
-        .text(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"), &B::txtqfuncnprodt);
+        .typed(txtqfuncnadmns, QStringLiteral("QFUNCNADMNS"), code, &B::txtqfuncnadmns)
+        .typed(txtqfuncnprodt, QStringLiteral("QFUNCNPRODT"), code, &B::txtqfuncnprodt);
     // The checks read the hours as shown.
     binder_.digits(mskhInicProdc, QStringLiteral("HINICIPRODT"));
     binder_.digits(mskhFimProdc, QStringLiteral("HTERMNPRODT"));
-    binder_.text(txtnprodtmes, QStringLiteral("NPRODTMES"), &B::txtnprodtmes)
-        .text(txtnprodtdia, QStringLiteral("NPRODTDIA"), &B::txtnprodtdia)
+    binder_.typed(txtnprodtmes, QStringLiteral("NPRODTMES"), code, &B::txtnprodtmes)
+        .typed(txtnprodtdia, QStringLiteral("NPRODTDIA"), code, &B::txtnprodtdia)
         .wholeText(txtProdcSznl, QStringLiteral("DPRODCSAZNL"), &B::txtProdcSznl);
     // Neither, one or the other: the checks take each box's own tick.
     binder_.yesNo(chkSaznl[0], kSeasonal, chkSaznl[1]);
     binder_.wholeText(txtdrespn, QStringLiteral("DRESPN"), &B::txtdrespn)
-        .text(txtnDDDResps, QStringLiteral("NDDDRESPN"), &B::txtnDDDResps)
+        .typed(txtnDDDResps, QStringLiteral("NDDDRESPN"), code, &B::txtnDDDResps)
         .digits(txtntelfnResps, QStringLiteral("NTELFNRESPN"), &B::txtntelfnRespsDigits)
         .wholeText(txtdcontt, QStringLiteral("DCONTT"), &B::txtdcontt)
-        .text(txtnDDDContt, QStringLiteral("NDDDCONTT"), &B::txtnDDDContt)
+        .typed(txtnDDDContt, QStringLiteral("NDDDCONTT"), code, &B::txtnDDDContt)
         .digits(txtnTelfnContt, QStringLiteral("NTELFNCONTT"), &B::txtnTelfnConttDigits)
         .wholeText(txtdemailcontt, QStringLiteral("DEMAILCONTT"), &B::txtdemailcontt)
         .compared(optEsgtoOutro)
@@ -139,9 +141,9 @@ void frmQDXCadast::trackChanges()
         .text(txtvcusto, QStringLiteral("VCUSTO"), &B::txtvcusto)
         .text(txtdmuncp, QStringLiteral("DMUNCP"), &B::txtdmuncp)
         .notCompared()
-        .text(txtdBacia, QStringLiteral("DBACIA"))
+        .typed(txtdBacia, QStringLiteral("DBACIA"), core::Typing::AsTyped)
         .notCompared()
-        .text(txtdUGRHI, QStringLiteral("DUGRHI"))
+        .typed(txtdUGRHI, QStringLiteral("DUGRHI"), core::Typing::AsTyped)
         .notCompared();
     // The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.

@@ -79,8 +79,7 @@ void EquipmentLevel::connect()
         lstdECP->setFocus();
         return true;
     });
-    core::onKeyPress(txtdECPConsl, [this](qint16& key) {
-        core::Troca_Apostrofo(key);
+    core::typing(txtdECPConsl, core::Typing::Text, [this](qint16& key) {
         if (key == 13 && !txtdECPConsl->text().isEmpty())
             core::handled(ctx, [this] { chooseEquipment(); });
     });
@@ -105,8 +104,8 @@ void EquipmentLevel::connect()
     using D = rules::EquipmentDraft;
     binder_.text(txtnECP, kEquipment, &D::code)
         .text(txtdECP, kName)
-        .text(txtnSeqncECP, QStringLiteral("NSEQNCECP"), &D::sequence)
-        .text(txtsRecptECP, QStringLiteral("SREPTCECP"), &D::repetition)
+        .typed(txtnSeqncECP, QStringLiteral("NSEQNCECP"), core::Typing::AsTyped, &D::sequence)
+        .typed(txtsRecptECP, QStringLiteral("SREPTCECP"), core::Typing::AsTyped, &D::repetition)
         .number(txtqECP, QStringLiteral("QECP"), &D::quantity);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }

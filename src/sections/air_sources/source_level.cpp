@@ -36,7 +36,6 @@ QLineEdit* typedBox(QWidget* parent, const char* name, int left, int width, int 
 {
     QLineEdit* box = form::textBox(parent, name, left, 720, width, 315, maxLength);
     box->setAlignment(Qt::AlignCenter);
-    core::onKeyPress(box, [](qint16& key) { edit_rules::hoursKey(key); });
     return box;
 }
 
@@ -82,8 +81,8 @@ void SourceLevel::build()
         .number(c.txtqFonte, QStringLiteral("QFONTE"))
         .number(c.txtqCapcdFonte, QStringLiteral("QCAPCD"))
         .text(c.txtcUnidd1, QStringLiteral("CSIGLAUNIDDMEDDA"))
-        .text(c.txtqPerdoFuncmHora, QStringLiteral("QHORADIA"), &D::hours)
-        .text(c.txtqPerdoFuncmDia, QStringLiteral("QDIAANO"), &D::days)
+        .typed(c.txtqPerdoFuncmHora, QStringLiteral("QHORADIA"), core::Typing::Code, &D::hours)
+        .typed(c.txtqPerdoFuncmDia, QStringLiteral("QDIAANO"), core::Typing::Code, &D::days)
         .listed(c.cmbChamn, kChimney, &D::chimney);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }

@@ -251,7 +251,7 @@ void frminvntagua::connectLists()
     });
 
     for (QLineEdit* box : {txtDesp, txtdesp1})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+        core::typing(box, core::Typing::Text);
     connect(txtDesp, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtDesp, lstDesp); });
     platform::onKeyDown(txtDesp, [this](QKeyEvent* key) {
         if (platform::isEnter(key)) {
@@ -346,16 +346,12 @@ void frminvntagua::connectFields()
         Verificar_Alteracao();
     });
 
-    limitTyping(txtddispsfinalcompm, 15, [](qint16& key) {
-        core::Troca_Apostrofo(key);
-        if (key == '|')
-            key = 0;
-    });
+    limitTyping(txtddispsfinalcompm, 15);
     fields().onLeave(txtddispsfinalcompm, [this] {
         txtddispsfinalcompm->setText(txtddispsfinalcompm->text().toUpper());
         Verificar_Alteracao();
     });
-    limitTyping(txtdProcs, 60, [](qint16& key) { core::Troca_Apostrofo(key); });
+    limitTyping(txtdProcs, 60);
     fields().onLeave(txtdProcs, [this] {
         if (pnlDPROCS->isEnabled() && txtdProcs->isEnabled())
             Verificar_Alteracao();
@@ -364,19 +360,20 @@ void frminvntagua::connectFields()
     // In the order the stored effluent fills them: the method and the
     // disposal codes choose their lists' entries as they come in.
     using rules::Draft;
-    binder_.text(txtimetdovazao, QStringLiteral("IMETDOVAZAO"), &Draft::txtimetdovazao)
-        .text(txtnperdclancmdia, QStringLiteral("NPERDCLANCMDIA"), &Draft::txtnperdclancmdia)
-        .text(txtqdescthora, QStringLiteral("QDESCTHORA"), &Draft::txtqdescthora)
-        .text(txtddispsfinalcompm, QStringLiteral("DDISPSFINALCOMPM"), &Draft::txtddispsfinalcompm)
-        .text(txtqvazaorecrc, QStringLiteral("QVAZAORECRC"), &Draft::txtqvazaorecrc)
+    binder_.typed(txtimetdovazao, QStringLiteral("IMETDOVAZAO"), core::Typing::AsTyped, &Draft::txtimetdovazao)
+        .typed(txtnperdclancmdia, QStringLiteral("NPERDCLANCMDIA"), core::Typing::AsTyped, &Draft::txtnperdclancmdia)
+        .typed(txtqdescthora, QStringLiteral("QDESCTHORA"), core::Typing::Decimal, &Draft::txtqdescthora)
+        .typed(txtddispsfinalcompm, QStringLiteral("DDISPSFINALCOMPM"), core::Typing::TextNoBar,
+               &Draft::txtddispsfinalcompm)
+        .typed(txtqvazaorecrc, QStringLiteral("QVAZAORECRC"), core::Typing::Decimal, &Draft::txtqvazaorecrc)
         .text(txtqvazaolancm, QStringLiteral("QVAZAOLANCM"), &Draft::txtqvazaolancm)
         .text(txtq710, QStringLiteral("QQ710"), &Draft::txtq710)
         .text(txtqexpntq710, QStringLiteral("QEXPNTQ710"), &Draft::txtqexpntq710)
         .text(txtnprocs, QStringLiteral("NPROCS"), &Draft::txtnprocs)
         .text(txtnProcsIdent, QStringLiteral("NPROCSIDENT"), &Draft::txtnProcsIdent)
         .text(txtdProcs, QStringLiteral("DDESPJ"), &Draft::txtdProcs)
-        .text(txtqVazao, QStringLiteral("QVAZAO"), &Draft::txtqVazao)
-        .text(txtqdesct, QStringLiteral("QDESCT"), &Draft::txtqdesct)
+        .typed(txtqVazao, QStringLiteral("QVAZAO"), core::Typing::Decimal, &Draft::txtqVazao)
+        .typed(txtqdesct, QStringLiteral("QDESCT"), core::Typing::Decimal, &Draft::txtqdesct)
         .text(txtndispsfinal, QStringLiteral("NDISPSFINAL"), &Draft::txtndispsfinal)
         // The step is no column of the row but one of the unit's steps,
         // chosen by its number; the snapshot reads it by its place in the list.
@@ -390,7 +387,7 @@ void frminvntagua::connectFields()
 void frminvntagua::connectQuantity(QLineEdit* box, bool limitDecimals)
 {
     const int length = box == txtqdesct ? 7 : box == txtqdescthora ? 5 : 9;
-    limitTyping(box, length, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
+    limitTyping(box, length);
     // Only what is typed: a stored value with more decimals shows as it is.
     if (limitDecimals)
         core::decimalEntry(ctx, box, {.keys = core::DecimalKeys::Own});

@@ -186,8 +186,8 @@ void frmMaqnsEqptos::connectRules()
     // The fields the change check compares, with the step chosen.
     binder_.text(txtdFonte, QStringLiteral("DFONTE"), &rules::Draft::dfonte)
         .text(txtcFonte, QStringLiteral("CFONTE"), &rules::Draft::cfonte)
-        .text(txtnFonteIdent, QStringLiteral("NFONTEIDENT"), &rules::Draft::ident)
-        .text(txtqFonte, QStringLiteral("QFONTE"), &rules::Draft::qfonte)
+        .typed(txtnFonteIdent, QStringLiteral("NFONTEIDENT"), core::Typing::Code, &rules::Draft::ident)
+        .typed(txtqFonte, QStringLiteral("QFONTE"), core::Typing::Code, &rules::Draft::qfonte)
         .text(txtqPotncFonte, QStringLiteral("QPOTNC"), &rules::Draft::power, rules::numberShown)
         .text(txtcUnidd, QStringLiteral("SIGLAPOTNC"), &rules::Draft::powerSymbol, unitBeside(txtqPotncFonte))
         .text(txtqCapcdFonte, QStringLiteral("QCAPCD"), &rules::Draft::capacity, rules::numberShown)
@@ -195,11 +195,9 @@ void frmMaqnsEqptos::connectRules()
         .compared(txtdetapa);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
-    for (QLineEdit* box : {txtdFonte, txtdMaqEquConsl, txtdUniddMedda})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
-    core::onKeyPress(txtnFonteIdent, [](qint16& key) { core::Somente_Numeros(key); });
+    for (QLineEdit* box : {txtdMaqEquConsl, txtdUniddMedda})
+        core::typing(box, core::Typing::Text);
     core::onKeyPress(txtqFonte, [this](qint16& key) {
-        core::Somente_Numeros(key);
         if (key == 13) {
             key = 0;
             txtqPotncFonte->setFocus();

@@ -193,17 +193,17 @@ void OutsideScreen::buildControls()
     binder_.FieldBinder::text(txtdresduarmzn, QStringLiteral("DDESTNRESDU"));
     binder_.text(txtdRazaoSocil, QStringLiteral("DRAZAOSOCIL"), &Draft::drazaosocil);
     if (Txtndocmn)
-        binder_.text(Txtndocmn, QStringLiteral("NDOCMN"), &Draft::ndocmn, whole);
-    binder_.text(txtcCnpj, QStringLiteral("CCNPJ"), &Draft::cnpj, padded(14))
+        binder_.typed(Txtndocmn, QStringLiteral("NDOCMN"), core::Typing::Digits, &Draft::ndocmn, whole);
+    binder_.typed(txtcCnpj, QStringLiteral("CCNPJ"), core::Typing::AsTyped, &Draft::cnpj, padded(14))
         .text(txtdLogrd, QStringLiteral("DLOGRD"), &Draft::dlogrd)
-        .text(txtnlogrd, QStringLiteral("NLOGRD"), &Draft::nlogrd)
+        .typed(txtnlogrd, QStringLiteral("NLOGRD"), core::Typing::Code, &Draft::nlogrd)
         .digits(txtccep, QStringLiteral("CCEP"), &Draft::cepDigits, padded(8))
         .text(txtnmuncp, QStringLiteral("NMUNCPRESDU"), &Draft::nmuncp, whole)
         .text(txtdmuncp, QStringLiteral("DMUNCP"), &Draft::dmuncp);
     binder_.FieldBinder::text(Txtuf, kState);
-    binder_.text(txtdmuncpoutrs, QStringLiteral("DMUNCPRESDU"), &Draft::dmuncpoutrs)
-        .text(Txtqutmn, QStringLiteral("QUTMN"), &Draft::qutmn, whole)
-        .text(Txtqutme, QStringLiteral("QUTME"), &Draft::qutme, whole)
+    binder_.typed(txtdmuncpoutrs, QStringLiteral("DMUNCPRESDU"), core::Typing::AsTyped, &Draft::dmuncpoutrs)
+        .typed(Txtqutmn, QStringLiteral("QUTMN"), core::Typing::Digits, &Draft::qutmn, whole)
+        .typed(Txtqutme, QStringLiteral("QUTME"), core::Typing::Digits, &Draft::qutme, whole)
         .number(txtqresduarmzn, QStringLiteral("QRESDU"), &Draft::qresdu);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
@@ -214,20 +214,10 @@ void OutsideScreen::buildControls()
 
 void OutsideScreen::connectRules()
 {
-    auto apostrophe = [](qint16& key) { core::Troca_Apostrofo(key); };
-    auto digitsOnly = [](qint16& key) {
-        if (key != 8 && (key < '0' || key > '9'))
-            key = 0;
-    };
-    for (QLineEdit* box : {txtRes, Txtmuncp, txtdRazaoSocil, txtdLogrd})
-        core::onKeyPress(box, apostrophe);
-    core::onKeyPress(txtnlogrd, [](qint16& key) { core::Somente_Numeros(key); });
-    for (QLineEdit* box : {Txtqutmn, Txtqutme})
-        core::onKeyPress(box, digitsOnly);
-    if (Txtndocmn)
-        core::onKeyPress(Txtndocmn, digitsOnly);
-    core::onKeyPress(txtcCnpj, [this](qint16& key) {
-        core::Somente_Numeros(key);
+    for (QLineEdit* box : {txtRes, Txtmuncp})
+        core::typing(box, core::Typing::Text);
+    // Fourteen digits at most.
+    core::typing(txtcCnpj, core::Typing::Code, [this](qint16& key) {
         if (key != 8 && txtcCnpj->text().trimmed().size() > 13)
             key = 0;
     });

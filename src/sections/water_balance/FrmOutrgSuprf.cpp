@@ -118,22 +118,23 @@ void FrmOutrgSuprf::buildControls()
 void FrmOutrgSuprf::connectRules()
 {
     // The ten fields, as the list hands a point over and the change check compares them.
+    // Digits only, typed or pasted; the date's mask takes its own keys.
     using D = rules::Draft;
-    binder_.text(Txtnlocal, QStringLiteral("NLOCAL"), &D::nlocal, numberShown)
-        .text(Txtnoutrg, QStringLiteral("NOUTRG"), &D::noutrg, numberShown)
-        .text(mskaoutrg, QStringLiteral("AOUTRGVALDD"), &D::aoutrgvaldd, rules::dateShown)
-        .text(txtqVazao, QStringLiteral("QVAZAO"), &D::qvazao, numberShown)
-        .text(Txtqutmn, QStringLiteral("QUTMN"), &D::qutmn, numberShown)
-        .text(Txtqutme, QStringLiteral("QUTME"), &D::qutme, numberShown)
-        .text(TxtAlttd, QStringLiteral("QALTTD"), &D::qalttd, numberShown)
-        .text(TxtQDinmc, QStringLiteral("QNIVELAGUADINMC"), &D::dinmc, numberShown)
-        .text(TxtQEsttc, QStringLiteral("QNIVELAGUAESTTC"), &D::esttc, numberShown)
-        .text(TxtQProfn, QStringLiteral("QPROFN"), &D::profn, numberShown);
+    const auto digits = core::Typing::Digits;
+    binder_.typed(Txtnlocal, QStringLiteral("NLOCAL"), digits, &D::nlocal, numberShown)
+        .typed(Txtnoutrg, QStringLiteral("NOUTRG"), digits, &D::noutrg, numberShown)
+        .typed(mskaoutrg, QStringLiteral("AOUTRGVALDD"), core::Typing::AsTyped, &D::aoutrgvaldd, rules::dateShown)
+        .typed(txtqVazao, QStringLiteral("QVAZAO"), digits, &D::qvazao, numberShown)
+        .typed(Txtqutmn, QStringLiteral("QUTMN"), digits, &D::qutmn, numberShown)
+        .typed(Txtqutme, QStringLiteral("QUTME"), digits, &D::qutme, numberShown)
+        .typed(TxtAlttd, QStringLiteral("QALTTD"), digits, &D::qalttd, numberShown)
+        .typed(TxtQDinmc, QStringLiteral("QNIVELAGUADINMC"), digits, &D::dinmc, numberShown)
+        .typed(TxtQEsttc, QStringLiteral("QNIVELAGUAESTTC"), digits, &D::esttc, numberShown)
+        .typed(TxtQProfn, QStringLiteral("QPROFN"), digits, &D::profn, numberShown);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {Txtnlocal, Txtnoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,
                            TxtQProfn}) {
-        core::onKeyPress(box, [](qint16& key) { rules::digitKey(key); });
         fields().onLeave(box, [this] { Verificar_Alteracao(); });
     }
     fields().rule(mskaoutrg, {{}, [this](QWidget*) { return passes(rules::leaveDate(mskaoutrg->text())); },
