@@ -23,6 +23,12 @@ public:
         return into(column, member);
     }
     template <class T>
+    DraftBinder& typed(QLineEdit* box, ColumnName column, Typing keys, T D::*member, Shown shown = {})
+    {
+        FieldBinder::typed(box, column, keys, std::move(shown));
+        return into(column, member);
+    }
+    template <class T>
     DraftBinder& digits(platform::MaskedEdit* box, ColumnName column, T D::*member, Shown shown = {})
     {
         FieldBinder::digits(box, column, std::move(shown));
@@ -35,9 +41,10 @@ public:
         return into(column, member);
     }
     template <class T>
-    DraftBinder& plainText(QPlainTextEdit* box, ColumnName column, T D::*member, Shown shown = {})
+    DraftBinder& plainText(QPlainTextEdit* box, ColumnName column, T D::*member, Shown shown = {},
+                           Typing keys = Typing::Text)
     {
-        FieldBinder::plainText(box, column, std::move(shown));
+        FieldBinder::plainText(box, column, std::move(shown), keys);
         return into(column, member);
     }
     template <class T>
@@ -65,9 +72,10 @@ public:
         return into(column, member);
     }
     template <class T>
-    DraftBinder& wholeText(QLineEdit* box, ColumnName column, T D::*member, Shown shown = {})
+    DraftBinder& wholeText(QLineEdit* box, ColumnName column, T D::*member, Shown shown = {},
+                           Typing keys = Typing::Text)
     {
-        FieldBinder::wholeText(box, column, std::move(shown));
+        FieldBinder::wholeText(box, column, std::move(shown), keys);
         return into(column, member);
     }
     template <class T>
@@ -93,6 +101,11 @@ public:
     DraftBinder& text(QLineEdit* box, ColumnName column, Shown shown = {})
     {
         FieldBinder::text(box, column, std::move(shown));
+        return *this;
+    }
+    DraftBinder& typed(QLineEdit* box, ColumnName column, Typing keys, Shown shown = {})
+    {
+        FieldBinder::typed(box, column, keys, std::move(shown));
         return *this;
     }
     DraftBinder& number(QLineEdit* box, ColumnName column)

@@ -59,6 +59,12 @@ void FieldBinder::compareOnly(const QStringList& columns, const QList<const QWid
 
 FieldBinder& FieldBinder::text(QLineEdit* box, ColumnName column, Shown shown)
 {
+    return typed(box, column, Typing::Text, std::move(shown));
+}
+
+FieldBinder& FieldBinder::typed(QLineEdit* box, ColumnName column, Typing keys, Shown shown)
+{
+    typing(box, keys);
     return bind({Kind::Text, box, column, std::move(shown)});
 }
 
@@ -209,8 +215,9 @@ QVariantMap FieldBinder::draft() const
     return values;
 }
 
-FieldBinder& FieldBinder::plainText(QPlainTextEdit* box, ColumnName column, Shown shown)
+FieldBinder& FieldBinder::plainText(QPlainTextEdit* box, ColumnName column, Shown shown, Typing keys)
 {
+    typing(box, keys);
     return bind({Kind::PlainText, box, column, std::move(shown)});
 }
 
@@ -260,8 +267,9 @@ void FieldBinder::loadColumns(const QVariantMap& values)
     load([&values](const QString& column) { return values.value(column); }, values.keys());
 }
 
-FieldBinder& FieldBinder::wholeText(QLineEdit* box, ColumnName column, Shown shown)
+FieldBinder& FieldBinder::wholeText(QLineEdit* box, ColumnName column, Shown shown, Typing keys)
 {
+    typing(box, keys);
     return bind({Kind::WholeText, box, column, std::move(shown)});
 }
 

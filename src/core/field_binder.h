@@ -2,6 +2,7 @@
 
 #include "core/change_snapshot.h"
 #include "core/table_def.h"
+#include "core/key_press.h"
 
 #include <QList>
 #include <QString>
@@ -32,8 +33,12 @@ public:
     // How a stored value is shown in its box; plain text when not given.
     using Shown = std::function<QString(const QVariant&)>;
 
-    // A text box; its draft is its text.
+    // A text box; its draft is its text. It takes keys as text does: an
+    // apostrophe is typed as a backquote.
     FieldBinder& text(QLineEdit* box, ColumnName column, Shown shown = {});
+    // A text box whose keys are those of another kind (a code, digits, a
+    // decimal), or its own (AsTyped); its draft is its text.
+    FieldBinder& typed(QLineEdit* box, ColumnName column, Typing keys, Shown shown = {});
     // A masked box: the stored digits are typed into the mask; its draft is its digits.
     FieldBinder& digits(platform::MaskedEdit* box, ColumnName column, Shown shown = {});
     // A yes/no answer: a check box, or a pair of options ("Sim", "Não");
@@ -62,8 +67,8 @@ public:
     void compareOnly(const QStringList& columns, const QList<const QWidget*>& unbound = {});
 
     // Multi-line texts, decimal numbers, pick lists by code and the change of one field.
-    // A multi-line box; its draft is its text.
-    FieldBinder& plainText(QPlainTextEdit* box, ColumnName column, Shown shown = {});
+    // A multi-line box; its draft is its text, its keys those of text unless said.
+    FieldBinder& plainText(QPlainTextEdit* box, ColumnName column, Shown shown = {}, Typing keys = Typing::Text);
     // The typed text of an editable list; a Null value leaves it empty.
     FieldBinder& editText(QComboBox* list, ColumnName column);
     // A decimal number: the stored number is shown with the regional decimal
@@ -94,8 +99,9 @@ public:
 
     // A stored text longer than its box allows.
     // A text box that shows a longer stored text whole, its maximum length
-    // grown to it, so that saving again does not cut it; its draft is its text.
-    FieldBinder& wholeText(QLineEdit* box, ColumnName column, Shown shown = {});
+    // grown to it, so that saving again does not cut it; its draft is its
+    // text, its keys those of text unless said.
+    FieldBinder& wholeText(QLineEdit* box, ColumnName column, Shown shown = {}, Typing keys = Typing::Text);
 
     // A set of options and a load in steps.
     // Options standing, in their order, for the stored codes: a known code

@@ -12,6 +12,7 @@ constexpr qint16 kEnter = 13;
 constexpr qint16 kComma = 44;
 constexpr qint16 kApostrophe = 39;
 constexpr qint16 kBackquote = 96;
+constexpr qint16 kBar = 124;
 
 bool isDigit(qint16 k)
 {
@@ -75,6 +76,27 @@ void Tecla_Decimal_Virgula(qint16& KeyAscii, const QString& valor)
         return;
     }
     Somente_Numeros_Virgula(KeyAscii);
+}
+
+qint16 typedKey(Typing kind, qint16 key, const QString& text)
+{
+    switch (kind) {
+    case Typing::AsTyped: break;
+    case Typing::Text: Troca_Apostrofo(key); break;
+    case Typing::TextNoBar:
+        Troca_Apostrofo(key);
+        if (key == kBar)
+            key = 0;
+        break;
+    case Typing::Code: Somente_Numeros(key); break;
+    case Typing::Digits:
+        if (key != kBackspace && !isDigit(key))
+            key = 0;
+        break;
+    case Typing::Decimal: Tecla_Decimal(key, text); break;
+    case Typing::DecimalComma: Tecla_Decimal_Virgula(key, text); break;
+    }
+    return key;
 }
 
 qint16 Contar_Separadores(const QString& valor)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <optional>
@@ -81,6 +82,30 @@ private:
 void onKeyPress(QWidget* box, KeyPress handler)
 {
     box->installEventFilter(new KeyPressFilter(box, std::move(handler)));
+}
+
+namespace {
+
+// The text a decimal filter counts the separators of; a list's typed text.
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    return box->property("currentText").toString();
+}
+
+}  // namespace
+
+void typing(QWidget* box, Typing kind, KeyPress then)
+{
+    if (kind == Typing::AsTyped && !then)
+        return;
+    onKeyPress(box, [box, kind, then = std::move(then)](qint16& key) {
+        const bool decimal = kind == Typing::Decimal || kind == Typing::DecimalComma;
+        key = typedKey(kind, key, decimal ? textOf(box) : QString());
+        if (key != 0 && then)
+            then(key);
+    });
 }
 
 }  // namespace core

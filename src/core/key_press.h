@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/input_filters.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -18,5 +20,10 @@ using KeyPress = std::function<void(qint16& KeyAscii)>;
 // then handles the key as the handler left it. The handler runs inside the
 // key event, so a failure must not leave it: wrap its body in core::handled.
 void onKeyPress(QWidget* box, KeyPress handler);
+
+// Filters what is typed into box by its kind; then, when given, runs on each
+// key the kind let through, as the kind left it: the screen's own handling of
+// Enter, a search, a further limit.
+void typing(QWidget* box, Typing kind, KeyPress then = {});
 
 }  // namespace core

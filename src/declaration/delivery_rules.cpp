@@ -50,12 +50,6 @@ qint64 strictNumber(const QString& text)
 }  // namespace
 
 
-void digitsOnly(qint16& KeyAscii)
-{
-    if ((KeyAscii < 48 || KeyAscii > 57) && KeyAscii != 8)
-        KeyAscii = 0;
-}
-
 QString telephoneShown(const QString& digits)
 {
     const QString d = digits.right(kTelephonePlaces);

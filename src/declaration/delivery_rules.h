@@ -13,10 +13,6 @@
 // Rules of the delivery screen that need no widget.
 namespace declaration::delivery_rules {
 
-
-// Identity card and quantity take digits and Backspace only; Enter is dropped too.
-void digitsOnly(qint16& KeyAscii);
-
 // The telephone's digits right-aligned in "####-####": seven digits show
 // as "_323-4567".
 QString telephoneShown(const QString& digits);

@@ -147,10 +147,10 @@ void frmEntrg::buildDelivery()
     binder_.text(txtDCARGO, ENTRG::DCARGO, &Draft::dcargo);
     form::label(fra3, "lblNRG", QStringLiteral("RG :"), 120, 735, 825, 255);
     txtNRG = form::textBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
-    binder_.text(txtNRG, ENTRG::NRG, &Draft::nrg);
+    binder_.typed(txtNRG, ENTRG::NRG, core::Typing::Digits, &Draft::nrg);
     form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
     txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
-    binder_.text(txtnDDD, ENTRG::NDDD, &Draft::nddd, rules::dddShown);
+    binder_.typed(txtnDDD, ENTRG::NDDD, core::Typing::Code, &Draft::nddd, rules::dddShown);
     txtntelfn = form::maskedBox(fra3, "txtntelfn", QStringLiteral("####-####"), 4300, 690, 1200, 315);
     binder_.digits(txtntelfn, ENTRG::NTELFN, &Draft::telephoneDigits, rules::telephoneDigits);
     // One caption over the area code and the number.
@@ -167,16 +167,11 @@ void frmEntrg::buildDelivery()
     form::label(fra3, "lblNQUANT", QStringLiteral("Quantidade :"), 3800, 1230, 1050, 255);
     txtNQUANT = form::textBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
     txtNQUANT->setEnabled(false);
-    binder_.text(txtNQUANT, ENTRG::NQUANT, &Draft::quantity, rules::quantityShown);
+    binder_.typed(txtNQUANT, ENTRG::NQUANT, core::Typing::Digits, &Draft::quantity, rules::quantityShown);
 }
 
 void frmEntrg::connectRules()
 {
-    for (QLineEdit* box : {txtDNOME, txtDCARGO})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
-    for (QLineEdit* box : {txtNRG, txtNQUANT})
-        core::onKeyPress(box, [](qint16& key) { rules::digitsOnly(key); });
-    core::onKeyPress(txtnDDD, [](qint16& key) { core::Somente_Numeros(key); });
     fields().add(txtnDDD, [this](QWidget* next) { return txtnDDD_Validate(next); });
     fields().rule(txtntelfn, {{}, [this](QWidget*) { return txtntelfn_Validate(); },
                               [this] { txtntelfn->setText(rules::telephoneShown(txtntelfn->clipText())); }});

@@ -223,8 +223,8 @@ void frmObjtv::buildControls()
         .compared(optProcsIndstS)
         .yesNo(chkrefrmmodfc, kRefurbishment, &A::refurbishment)
         .yesNo(chkequpm, kNewEquipment, &A::newEquipment)
-        .text(txtnmuncp, kNmuncp, &A::nmuncp)
-        .text(txtnseqnc, kNseqnc, &A::nseqnc)
+        .typed(txtnmuncp, kNmuncp, core::Typing::Digits, &A::nmuncp)
+        .typed(txtnseqnc, kNseqnc, core::Typing::Digits, &A::nseqnc)
         .yesNo(optMEEPPS, kMicroEpp, &A::microEpp, optMEEPPN)
         .notCompared()
         .compared(optMEEPPS)
@@ -279,15 +279,10 @@ void frmObjtv::connectHandlers()
     onClick(cmdCancl, [this] { cmdCancl_Click(); });
     onClick(cmdfechr, [this] { cmdfechr_Click(); });
 
-    core::onKeyPress(txtCNAEbusca, core::Troca_Apostrofo);
-    // Registration numbers are digits, typed or pasted.
-    for (QLineEdit* box : {txtnmuncp, txtnseqnc}) {
+    core::typing(txtCNAEbusca, core::Typing::Text);
+    // Registration numbers are digits, pasted too.
+    for (QLineEdit* box : {txtnmuncp, txtnseqnc})
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
-        core::onKeyPress(box, [](qint16& KeyAscii) {
-            if (KeyAscii != 8 && (KeyAscii < '0' || KeyAscii > '9'))
-                KeyAscii = 0;
-        });
-    }
     connect(txtnmuncp, &QLineEdit::textChanged, this, [this] { core::handled(ctx, [&] { txtnmuncp_Change(); }); });
 
     // Leaving any answer compares the screen with its snapshot.

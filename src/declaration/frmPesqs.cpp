@@ -44,7 +44,7 @@ frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBo
     form::place(lstPesquisas, 120, 645, 4320, 3015);
     core::setSorted(lstPesquisas, true);
 
-    core::onKeyPress(txt_Pesquisas, [this](qint16& KeyAscii) {
+    core::typing(txt_Pesquisas, core::Typing::Text, [this](qint16& KeyAscii) {
         core::handled(ctx, [&] { txt_Pesquisas_KeyPress(KeyAscii); });
     });
     platform::onKeyDown(txt_Pesquisas, [this](QKeyEvent* key) {
@@ -115,7 +115,6 @@ void frmPesqs::closeEvent(QCloseEvent* event)
 
 void frmPesqs::txt_Pesquisas_KeyPress(qint16& KeyAscii)
 {
-    core::Troca_Apostrofo(KeyAscii);
     if (KeyAscii == kEnter) {
         KeyAscii = 0;
         if (txt_Pesquisas->text().isEmpty())

@@ -32,21 +32,12 @@ namespace {
 constexpr qint16 kBackspace = 8;
 const QChar kNoBreakSpace(0x00A0);
 
-// Digits, fourteen at most. A box still showing its punctuation counts
+// Fourteen digits at most. A box still showing its punctuation counts
 // its digits only.
-void cnpjKey(QLineEdit* box, qint16& KeyAscii)
+void cnpjLength(QLineEdit* box, qint16& KeyAscii)
 {
-    core::Somente_Numeros(KeyAscii);
     if (KeyAscii != kBackspace && core::trimBlanks(core::semLiterais(box)).size() > 13)
         KeyAscii = 0;
-}
-
-// Digits only.
-void utmKey(qint16& KeyAscii)
-{
-    if (KeyAscii != kBackspace && !(KeyAscii >= '0' && KeyAscii <= '9'))
-        KeyAscii = 0;
-    core::Somente_Numeros_Virgula(KeyAscii);
 }
 
 // A decimal box read with the regional comma; a text that is no number is a type mismatch.
@@ -62,22 +53,9 @@ double regionalValue(const QString& text)
 
 void frmQDXCadast::wireFields()
 {
-    auto keys = [this](QWidget* box, core::KeyPress filter) {
-        core::onKeyPress(box, [this, filter](qint16& KeyAscii) { core::handled(ctx, [&] { filter(KeyAscii); }); });
-    };
-    const core::KeyPress apostrophe = [](qint16& k) { core::Troca_Apostrofo(k); };
-    const core::KeyPress digits = [](qint16& k) { core::Somente_Numeros(k); };
-    for (QWidget* box : std::initializer_list<QWidget*>{txtdRazaoSocil, txtdLogrd, txtdlogrdcompm, txtdbairr,
-                                                        txtdemail, txtdativd, txtProdcSznl, txtdrespn, txtdcontt,
-                                                        txtdemailcontt, txtcomplemento})
-        keys(box, apostrophe);
-    for (QWidget* box : std::initializer_list<QWidget*>{txtnlogrd, txtndddemprs, txtqfuncnprodt, txtqfuncnadmns,
-                                                        txtnprodtmes, txtnprodtdia, txtnDDDResps, txtnDDDContt,
-                                                        txtqalttd})
-        keys(box, digits);
-    keys(txtcCnpj, [this](qint16& k) { cnpjKey(txtcCnpj, k); });
-    keys(Txtqutme, utmKey);
-    keys(Txtqutmn, utmKey);
+    core::typing(txtcomplemento, core::Typing::Text);
+    core::typing(txtcCnpj, core::Typing::Code,
+                 [this](qint16& k) { core::handled(ctx, [&] { cnpjLength(txtcCnpj, k); }); });
 
     const auto changeCheck = [this] { Verificar_Alteracao(); };
     const auto upperCaseThenCheck = [this](QLineEdit* box) {

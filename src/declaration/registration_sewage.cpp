@@ -38,7 +38,7 @@ void frmQDXCadast::wireSewage()
     });
     // The user's choice; the screen runs the handler itself when it changes the choice.
     connect(cboOutraDisps, &QComboBox::activated, this, [this] { core::handled(ctx, [&] { cboOutraDisps_Click(); }); });
-    core::onKeyPress(cboOutraDisps, [](qint16& KeyAscii) { core::Troca_Apostrofo(KeyAscii); });
+    core::typing(cboOutraDisps, core::Typing::Text);
     cboOutraDisps->installEventFilter(this);
 }
 

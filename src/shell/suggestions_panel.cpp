@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/key_press.h"
 #include "platform/dialogs.h"
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/declaration_list_panel.h"
@@ -11,7 +12,6 @@
 #include "transfer/transfer_format.h"
 #include "shell/home_widgets.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +45,7 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    Text1->installEventFilter(this);
+    core::typing(Text1, core::Typing::TextNoBar);
     Text1->setAccessibleName(QStringLiteral("Sugestão"));
     // A suggestion is one value of a line of the transfer file, which cannot
     // be longer. The limit comes before the filter above: the backquote it
@@ -69,21 +69,6 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     connect(cmdTelaPrincipal, &QPushButton::clicked, this,
             [this] { core::handled(home.ctx, [&] { cmdTelaPrincipal_Click(); }); });
     hide();
-}
-
-bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    // A typed apostrophe becomes a backquote; a typed "|" is dropped.
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed == QLatin1String("'")) {
-            Text1->insertPlainText(QStringLiteral("`"));
-            return true;
-        }
-        if (typed == QLatin1String("|"))
-            return true;
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void SuggestionsPanel::disableAll()

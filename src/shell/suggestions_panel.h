@@ -30,9 +30,6 @@ public:
     QPushButton* cmdExcluir;
     QPushButton* cmdTelaPrincipal;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void cmdInsere_Click();
     // Says so when the box is empty: blanks alone count as text.

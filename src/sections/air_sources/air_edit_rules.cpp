@@ -141,12 +141,12 @@ QString numberShown(const QVariant& value)
 
 void hoursKey(qint16& KeyAscii)
 {
-    core::Somente_Numeros(KeyAscii);
+    KeyAscii = core::typedKey(core::Typing::Code, KeyAscii);
 }
 
 void decimalKey(qint16& KeyAscii, const QString& text)
 {
-    core::Tecla_Decimal(KeyAscii, text);
+    KeyAscii = core::typedKey(core::Typing::Decimal, KeyAscii, text);
 }
 
 QString repetitionShown(const QString& text)

@@ -83,8 +83,7 @@ void EquipmentLevel::connect()
         lstdECP->setFocus();
         return true;
     });
-    core::onKeyPress(txtdECPConsl, [this](qint16& key) {
-        core::Troca_Apostrofo(key);
+    core::typing(txtdECPConsl, core::Typing::Text, [this](qint16& key) {
         if (key == 13 && !txtdECPConsl->text().isEmpty())
             core::handled(ctx, [this] { chooseEquipment(); });
     });
@@ -109,8 +108,8 @@ void EquipmentLevel::connect()
     using D = rules::EquipmentDraft;
     binder_.text(txtnECP, kEquipment, &D::code)
         .text(txtdECP, kName)
-        .text(txtnSeqncECP, ARECP::NSEQNCECP, &D::sequence)
-        .text(txtsRecptECP, ARECP::SREPTCECP, &D::repetition)
+        .typed(txtnSeqncECP, ARECP::NSEQNCECP, core::Typing::AsTyped, &D::sequence)
+        .typed(txtsRecptECP, ARECP::SREPTCECP, core::Typing::AsTyped, &D::repetition)
         .number(txtqECP, ARECP::QECP, &D::quantity);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }

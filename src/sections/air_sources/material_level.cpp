@@ -101,8 +101,7 @@ void MaterialLevel::buildSearch()
 void MaterialLevel::connect()
 {
     platform::LeaveChecks& fields = screen.fields();
-    for (QLineEdit* box : {txtPesquisa, txtdMatriPrima})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtPesquisa, core::Typing::Text);
     fields.onLeave(txtdMatriPrima, [this] { checkChange(); });
     fields.onLeave(txtcSiglaUnidd, [this] { checkChange(); });
 

@@ -101,7 +101,7 @@ void PollutantLevel::build()
 
 void PollutantLevel::connect()
 {
-    core::onKeyPress(txtdPolntConsl, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtdPolntConsl, core::Typing::Text);
     // Enter in the box chooses whatever is typed.
     core::followingSearch(
         txtdPolntConsl, lstdPolnt, [this] { core::handled(ctx, [this] { choosePollutant(); }); },

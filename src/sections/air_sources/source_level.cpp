@@ -41,7 +41,6 @@ QLineEdit* typedBox(QWidget* parent, const char* name, int left, int width, int 
 {
     QLineEdit* box = form::textBox(parent, name, left, 720, width, 315, maxLength);
     box->setAlignment(Qt::AlignCenter);
-    core::onKeyPress(box, [](qint16& key) { edit_rules::hoursKey(key); });
     return box;
 }
 
@@ -87,8 +86,8 @@ void SourceLevel::build()
         .number(c.txtqFonte, MAQNAEQUPM::QFONTE)
         .number(c.txtqCapcdFonte, MAQNAEQUPM::QCAPCD)
         .text(c.txtcUnidd1, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA)
-        .text(c.txtqPerdoFuncmHora, ARFONTE::QHORADIA, &D::hours)
-        .text(c.txtqPerdoFuncmDia, ARFONTE::QDIAANO, &D::days)
+        .typed(c.txtqPerdoFuncmHora, ARFONTE::QHORADIA, core::Typing::Code, &D::hours)
+        .typed(c.txtqPerdoFuncmDia, ARFONTE::QDIAANO, core::Typing::Code, &D::days)
         .listed(c.cmbChamn, kChimney, &D::chimney);
     binder_.snapshot().followEdits([this] { checkChange(); });
 }

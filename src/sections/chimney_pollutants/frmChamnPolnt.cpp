@@ -183,10 +183,10 @@ void frmChamnPolnt::buildControls()
 
 void frmChamnPolnt::connectRules()
 {
-    core::onKeyPress(txtqTempr, [](qint16& key) { core::Somente_Numeros(key); });
-    core::onKeyPress(txtqVazao, [](qint16& key) { core::Somente_Numeros(key); });
+    core::typing(txtqTempr, core::Typing::Code);
+    core::typing(txtqVazao, core::Typing::Code);
     core::decimalEntry(ctx, txtqEmiss, 2);
-    core::onKeyPress(txtdPolntConsl, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtdPolntConsl, core::Typing::Text);
     // Enter on a blank search chooses nothing.
     core::followingSearch(
         txtdPolntConsl, lstdPolnt, [this] { core::handled(ctx, [&] { lstdPolnt_DblClick(); }); },
@@ -219,9 +219,9 @@ void frmChamnPolnt::connectRules()
         .number(txtqdiamt, kDiameter)
         .number(txtqTempr, kTemperature, &Draft::qtempr)
         .number(txtqVazao, kFlow, &Draft::qvazao)
-        .text(txtnPolnt, kPollutant, &Draft::npolnt)
-        .text(txtdPolnt, kName)
-        .text(txtcSiglaPolnt, kSymbol)
+        .typed(txtnPolnt, kPollutant, core::Typing::AsTyped, &Draft::npolnt)
+        .typed(txtdPolnt, kName, core::Typing::AsTyped)
+        .typed(txtcSiglaPolnt, kSymbol, core::Typing::AsTyped)
         .text(txtqEmiss, kEmission, &Draft::qemiss, emissionShown)
         .text(txtcUnidd, kUnit, &Draft::cuniddmedda)
         .text(txtcSiglaUnidd, kUnitSymbol)

@@ -141,19 +141,18 @@ void frmChamn::buildControls()
 
 void frmChamn::connectRules()
 {
-    for (QLineEdit* box : {txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra})
-        core::onKeyPress(box, [](qint16& key) { core::Somente_Numeros(key); });
     core::decimalEntry(ctx, txtqdiamt, {.check = core::DecimalCheck::OnEveryChange});
 
     using rules::Draft;
-    binder_.text(Txtqutmn, kUtmn, &Draft::utmn, shownWhole)
-        .text(Txtqutme, kUtme, &Draft::utme, shownWhole)
-        .text(txtqalttd, kAltitude, &Draft::altitude, shownWhole)
-        .text(txtqAltra, kAltura, &Draft::height, shownWhole)
+    const auto code = core::Typing::Code;
+    binder_.typed(Txtqutmn, kUtmn, code, &Draft::utmn, shownWhole)
+        .typed(Txtqutme, kUtme, code, &Draft::utme, shownWhole)
+        .typed(txtqalttd, kAltitude, code, &Draft::altitude, shownWhole)
+        .typed(txtqAltra, kAltura, code, &Draft::height, shownWhole)
         .text(txtqdiamt, kDiametro, &Draft::diameter, shownDiameter)
         .text(txtqTempr, kTemperatura, &Draft::temperature, shownWhole)
         .text(txtqVazao, kVazao, &Draft::flow, shownWhole)
-        .text(txtnChamnIdent, kNumero, &Draft::number, shownWhole)
+        .typed(txtnChamnIdent, kNumero, code, &Draft::number, shownWhole)
         // The number is no part of the unchanged state: it is locked in an alteration.
         .notCompared();
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });

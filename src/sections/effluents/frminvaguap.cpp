@@ -307,7 +307,7 @@ void frminvaguap::connectRules()
 
     // The pollutant search.
     platform::selectOnEntry(txtPol);
-    core::onKeyPress(txtPol, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtPol, core::Typing::Text);
     const auto always = [](const QString&) { return true; };
     core::followingSearch(txtPol, lstPol, [this] { core::handled(ctx, [&] { lstPol_DblClick(); }); }, always);
 
@@ -324,7 +324,6 @@ void frminvaguap::connectRules()
     // The code and the description of the pollutant.
     connect(txtnPolnt, &QLineEdit::textChanged, this,
             [this] { cmdCadastrarParametro->setVisible(txtnPolnt->text().trimmed().isEmpty()); });
-    core::onKeyPress(txtdpolntresmd, [](qint16& key) { core::Troca_Apostrofo(key); });
     fields().onLeave(txtdpolntresmd, [this] {
         describeWidth(kNarrow);
         Verificar_Alteracao();

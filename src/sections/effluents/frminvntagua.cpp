@@ -253,7 +253,7 @@ void frminvntagua::connectLists()
     });
 
     for (QLineEdit* box : {txtDesp, txtdesp1})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+        core::typing(box, core::Typing::Text);
     connect(txtDesp, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtDesp, lstDesp); });
     platform::onKeyDown(txtDesp, [this](QKeyEvent* key) {
         if (platform::isEnter(key)) {
@@ -348,16 +348,12 @@ void frminvntagua::connectFields()
         Verificar_Alteracao();
     });
 
-    limitTyping(txtddispsfinalcompm, 15, [](qint16& key) {
-        core::Troca_Apostrofo(key);
-        if (key == '|')
-            key = 0;
-    });
+    limitTyping(txtddispsfinalcompm, 15);
     fields().onLeave(txtddispsfinalcompm, [this] {
         txtddispsfinalcompm->setText(txtddispsfinalcompm->text().toUpper());
         Verificar_Alteracao();
     });
-    limitTyping(txtdProcs, 60, [](qint16& key) { core::Troca_Apostrofo(key); });
+    limitTyping(txtdProcs, 60);
     fields().onLeave(txtdProcs, [this] {
         if (pnlDPROCS->isEnabled() && txtdProcs->isEnabled())
             Verificar_Alteracao();
@@ -366,19 +362,20 @@ void frminvntagua::connectFields()
     // In the order the stored effluent fills them: the method and the
     // disposal codes choose their lists' entries as they come in.
     using rules::Draft;
-    binder_.text(txtimetdovazao, AGUA::IMETDOVAZAO, &Draft::txtimetdovazao)
-        .text(txtnperdclancmdia, AGUA::NPERDCLANCMDIA, &Draft::txtnperdclancmdia)
-        .text(txtqdescthora, AGUA::QDESCTHORA, &Draft::txtqdescthora)
-        .text(txtddispsfinalcompm, AGUA::DDISPSFINALCOMPM, &Draft::txtddispsfinalcompm)
-        .text(txtqvazaorecrc, AGUA::QVAZAORECRC, &Draft::txtqvazaorecrc)
+    binder_.typed(txtimetdovazao, AGUA::IMETDOVAZAO, core::Typing::AsTyped, &Draft::txtimetdovazao)
+        .typed(txtnperdclancmdia, AGUA::NPERDCLANCMDIA, core::Typing::AsTyped, &Draft::txtnperdclancmdia)
+        .typed(txtqdescthora, AGUA::QDESCTHORA, core::Typing::Decimal, &Draft::txtqdescthora)
+        .typed(txtddispsfinalcompm, AGUA::DDISPSFINALCOMPM, core::Typing::TextNoBar,
+               &Draft::txtddispsfinalcompm)
+        .typed(txtqvazaorecrc, AGUA::QVAZAORECRC, core::Typing::Decimal, &Draft::txtqvazaorecrc)
         .text(txtqvazaolancm, AGUA::QVAZAOLANCM, &Draft::txtqvazaolancm)
         .text(txtq710, AGUA::QQ710, &Draft::txtq710)
         .text(txtqexpntq710, AGUA::QEXPNTQ710, &Draft::txtqexpntq710)
         .text(txtnprocs, AGUA::NPROCS, &Draft::txtnprocs)
         .text(txtnProcsIdent, AGUA::NPROCSIDENT, &Draft::txtnProcsIdent)
         .text(txtdProcs, AGUA::DDESPJ, &Draft::txtdProcs)
-        .text(txtqVazao, AGUA::QVAZAO, &Draft::txtqVazao)
-        .text(txtqdesct, AGUA::QDESCT, &Draft::txtqdesct)
+        .typed(txtqVazao, AGUA::QVAZAO, core::Typing::Decimal, &Draft::txtqVazao)
+        .typed(txtqdesct, AGUA::QDESCT, core::Typing::Decimal, &Draft::txtqdesct)
         .text(txtndispsfinal, AGUA::NDISPSFINAL, &Draft::txtndispsfinal)
         // The step is no column of the row but one of the unit's steps,
         // chosen by its number; the snapshot reads it by its place in the list.
@@ -392,7 +389,7 @@ void frminvntagua::connectFields()
 void frminvntagua::connectQuantity(QLineEdit* box, bool limitDecimals)
 {
     const int length = box == txtqdesct ? 7 : box == txtqdescthora ? 5 : 9;
-    limitTyping(box, length, [box](qint16& key) { core::Tecla_Decimal(key, box->text()); });
+    limitTyping(box, length);
     // Only what is typed: a stored value with more decimals shows as it is.
     if (limitDecimals)
         core::decimalEntry(ctx, box, {.keys = core::DecimalKeys::Own});

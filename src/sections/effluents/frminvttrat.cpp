@@ -139,12 +139,10 @@ void frminvttrat::buildHeader()
 
 void frminvttrat::connectRules()
 {
-    core::onKeyPress(txtTrat, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtTrat, core::Typing::Text);
     core::searchPickList(
         txtTrat, lstTrat, [this] { core::handled(ctx, [&] { lstTrat_DblClick(); }); }, core::EmptyEnter::Chooses, true);
 
-    core::onKeyPress(TXTNSEQNCTRATM, [](qint16& key) { core::Somente_Numeros(key); });
-    core::onKeyPress(txtDTRATM, [](qint16& key) { core::Troca_Apostrofo(key); });
     connect(TXTNSEQNCTRATM, &QLineEdit::textEdited, this, [this] { autoAdvance(TXTNSEQNCTRATM); });
     connect(TXTSREPTCTRATM, &QLineEdit::textEdited, this, [this] { autoAdvance(TXTSREPTCTRATM); });
 
@@ -159,8 +157,8 @@ void frminvttrat::connectRules()
 
     using rules::Draft;
     binder_.text(txtNTRATM, kCode, &Draft::ntratm)
-        .text(TXTNSEQNCTRATM, kPosition, &Draft::nseqnctratm)
-        .text(TXTSREPTCTRATM, kMark, &Draft::sreptctratm)
+        .typed(TXTNSEQNCTRATM, kPosition, core::Typing::Code, &Draft::nseqnctratm)
+        .typed(TXTSREPTCTRATM, kMark, core::Typing::AsTyped, &Draft::sreptctratm)
         .text(txtDTRATM, kName, &Draft::dtratm);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }

@@ -189,8 +189,8 @@ void frmMaqnsEqptos::connectRules()
     // The fields the change check compares, with the step chosen.
     binder_.text(txtdFonte, MAQNAEQUPM::DFONTE, &rules::Draft::dfonte)
         .text(txtcFonte, MAQNAEQUPM::CFONTE, &rules::Draft::cfonte)
-        .text(txtnFonteIdent, MAQNAEQUPM::NFONTEIDENT, &rules::Draft::ident)
-        .text(txtqFonte, MAQNAEQUPM::QFONTE, &rules::Draft::qfonte)
+        .typed(txtnFonteIdent, MAQNAEQUPM::NFONTEIDENT, core::Typing::Code, &rules::Draft::ident)
+        .typed(txtqFonte, MAQNAEQUPM::QFONTE, core::Typing::Code, &rules::Draft::qfonte)
         .text(txtqPotncFonte, MAQNAEQUPM::QPOTNC, &rules::Draft::power, rules::numberShown)
         .text(txtcUnidd, core::named("SIGLAPOTNC"), &rules::Draft::powerSymbol, unitBeside(txtqPotncFonte))
         .text(txtqCapcdFonte, MAQNAEQUPM::QCAPCD, &rules::Draft::capacity, rules::numberShown)
@@ -198,11 +198,9 @@ void frmMaqnsEqptos::connectRules()
         .compared(txtdetapa);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
-    for (QLineEdit* box : {txtdFonte, txtdMaqEquConsl, txtdUniddMedda})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
-    core::onKeyPress(txtnFonteIdent, [](qint16& key) { core::Somente_Numeros(key); });
+    for (QLineEdit* box : {txtdMaqEquConsl, txtdUniddMedda})
+        core::typing(box, core::Typing::Text);
     core::onKeyPress(txtqFonte, [this](qint16& key) {
-        core::Somente_Numeros(key);
         if (key == 13) {
             key = 0;
             txtqPotncFonte->setFocus();

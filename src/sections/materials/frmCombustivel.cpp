@@ -233,8 +233,7 @@ void frmCombustivel::connectFuel()
         .number(txtqCombs, kQuantity, &Draft::quantity)
         .text(txtcUnidd, kUnit, &Draft::unit, wholeNumber)
         .text(txtcSiglaUnidd, kUnitSymbol, trimmedShown);
-    core::onKeyPress(txtdCombs, [](qint16& key) { core::Troca_Apostrofo(key); });
-    core::onKeyPress(txtpTeorEnxfr, [this](qint16& key) { core::Tecla_Decimal(key, txtpTeorEnxfr->text()); });
+    core::typing(txtpTeorEnxfr, core::Typing::Decimal);
     core::decimalEntry(ctx, txtqCombs,
                        {.check = core::DecimalCheck::OnEveryChange, .checking = [this] { return !receiving_; }});
     connect(txtdCombs, &QLineEdit::textChanged, this, [this] {
@@ -271,7 +270,7 @@ void frmCombustivel::connectSearch()
 
 void frmCombustivel::connectUnits()
 {
-    core::onKeyPress(txtdUniddMedda, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtdUniddMedda, core::Typing::Text);
     connectUnitSearch(txtdUniddMedda, lstdUniddMedda, [this] { chooseUnit(); });
     chooseBy(lstdUniddMedda, ChoosingKeys::Any, [this] { chooseUnit(); });
 }

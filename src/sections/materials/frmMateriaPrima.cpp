@@ -184,8 +184,7 @@ void frmMateriaPrima::buildSearch()
 
 void frmMateriaPrima::connectMaterial()
 {
-    for (QLineEdit* box : {txtdMatriPrima, txtPesquisa_Medidas})
-        core::onKeyPress(box, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtPesquisa_Medidas, core::Typing::Text);
     // A newly registered material's description starts as the keyword.
     core::DictionarySearchBox::Options search;
     search.kind = QStringLiteral("MatriPrima");

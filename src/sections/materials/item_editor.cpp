@@ -73,7 +73,7 @@ void ItemEditor::connectSearch(const Search& search)
     search_ = search;
     dictionary_.connect(*this, {OptPesquisa, txtPesquisa, search.hint, search.quick, search.keyword},
                         search.dictionary);
-    core::onKeyPress(txtPesquisa, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtPesquisa, core::Typing::Text);
     fields().onEnter(txtPesquisa, [this] { txtPesquisa->clear(); });
     connect(txtPesquisa, &QLineEdit::textChanged, this, [this] {
         if (quickSearching())

@@ -38,9 +38,9 @@ StorageEditor::StorageEditor(core::Screen& screen, Variant variant, const Contro
         const QString text = v.isNull() ? QString() : v.toString();
         return fuel ? text.trimmed() : text;
     };
-    binder_.text(c_.txtcEstcg, kForm, &Draft::form)
-        .text(c_.txtcEstcgIdent, kIdent, &Draft::ident)
-        .text(c_.txtdEstcg, kFormName, &Draft::formName)
+    binder_.typed(c_.txtcEstcg, kForm, core::Typing::AsTyped, &Draft::form)
+        .typed(c_.txtcEstcgIdent, kIdent, core::Typing::AsTyped, &Draft::ident)
+        .typed(c_.txtdEstcg, kFormName, core::Typing::AsTyped, &Draft::formName)
         .choice(c_.cboiPoscaEstcg, kPosition, letters, &Draft::position)
         .number(c_.txtqCapcdNomnl, kCapacity, &Draft::capacity);
     if (c_.txtcUnidd1 && c_.txtcSiglaUnidd1)

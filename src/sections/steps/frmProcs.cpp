@@ -147,17 +147,14 @@ void frmProcs::connectRules()
 {
     using rules::Draft;
     // The hidden process code goes with the name: it is no change of its own.
-    binder_.text(txtnProcsIdent, kNumber, &Draft::number)
+    binder_.typed(txtnProcsIdent, kNumber, core::Typing::Code, &Draft::number)
         .text(txtdProcs, kName, &Draft::name)
         .plainText(txtdProcsCompl, kDescription, &Draft::description)
         .text(txtnprocs, kProcess, &Draft::process)
         .notCompared();
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
-    core::onKeyPress(txtdProcs, [](qint16& key) { core::Troca_Apostrofo(key); });
-    core::onKeyPress(txtdProcsCompl, [](qint16& key) { core::Troca_Apostrofo(key); });
     core::onKeyPress(txtnProcsIdent, [this](qint16& key) {
-        core::Somente_Numeros(key);
         if (key == kEnter) {
             key = 0;
             txtdProcs->setFocus();
@@ -183,7 +180,8 @@ void frmProcs::connectRules()
         }
         return false;
     });
-    core::onKeyPress(txtdProces, [this](qint16& key) { core::handled(ctx, [&] { txtdProces_KeyPress(key); }); });
+    core::typing(txtdProces, core::Typing::Text,
+                 [this](qint16& key) { core::handled(ctx, [&] { txtdProces_KeyPress(key); }); });
 
     // Reached by Down or Tab, a list chooses by Enter as by a double click.
     core::onChoose(lstdProces, [this] { core::handled(ctx, [&] { lstdProces_DblClick(); }); });
@@ -290,7 +288,6 @@ void frmProcs::Form_Activate()
 
 void frmProcs::txtdProces_KeyPress(qint16& KeyAscii)
 {
-    core::Troca_Apostrofo(KeyAscii);
     if (KeyAscii != kEnter)
         return;
     KeyAscii = 0;

@@ -98,15 +98,13 @@ void frmUniddProdt::buildControls()
 void frmUniddProdt::connectRules()
 {
     core::onKeyPress(txtnUniddProdt, [this](qint16& key) {
-        core::Somente_Numeros(key);
         if (key == kEnter)
             txtdUniddProdt->setFocus();
     });
-    core::onKeyPress(txtdUniddProdt, [](qint16& key) { core::Troca_Apostrofo(key); });
 
     using rules::Draft;
     binder_.text(txtdUniddProdt, kDUNIDD, &Draft::description)
-        .text(txtnUniddProdt, kNUNIDD, &Draft::number)
+        .typed(txtnUniddProdt, kNUNIDD, core::Typing::Code, &Draft::number)
         .yesNo(optUnidd[0], kIUNIDD, &Draft::produtiva, optUnidd[1]);
 
     // A change counts as it is typed, and again when the box is left.

@@ -159,19 +159,12 @@ void DestinationScreen::buildControls()
 
 void DestinationScreen::connectRules()
 {
-    core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtRes, core::Typing::Text);
     core::searchPickList(txtRes, lstRes, [this] { core::handled(ctx, [&] { lstRes_DblClick(); }); });
 
     quantityEntry(ctx, txtqresduarmzn);
     fields().add(txtqresduarmzn, [this](QWidget* next) { return quantityLeaves(next); });
 
-    // Digits and Backspace only; Enter is dropped too.
-    auto digits = [](qint16& key) {
-        if (key != 8 && (key < '0' || key > '9'))
-            key = 0;
-    };
-    core::onKeyPress(Txtqutmn, digits);
-    core::onKeyPress(Txtqutme, digits);
     fields().onLeave(Txtqutmn, [this] {
         if (altering() && binder_.changed(kUtmN))
             changed();
@@ -186,10 +179,11 @@ void DestinationScreen::connectRules()
 
     // The destination row's fields; the name and the unit come with the code.
     using rules::Draft;
-    binder_.text(txtcdestnresdu, RESDUDESTN::CDESTNRESDU, &Draft::cdestnresdu, trimmed);
-    binder_.FieldBinder::text(txtddestnresdu, DICNRDESTNRESDU::DDESTNRESDU);  // shown, no part of the draft
-    binder_.text(Txtqutmn, kUtmN, &Draft::qutmn)
-        .text(Txtqutme, kUtmE, &Draft::qutme)
+    binder_.typed(txtcdestnresdu, RESDUDESTN::CDESTNRESDU, core::Typing::AsTyped, &Draft::cdestnresdu, trimmed);
+    // Shown, no part of the draft.
+    binder_.FieldBinder::typed(txtddestnresdu, DICNRDESTNRESDU::DDESTNRESDU, core::Typing::AsTyped);
+    binder_.typed(Txtqutmn, kUtmN, core::Typing::Digits, &Draft::qutmn)
+        .typed(Txtqutme, kUtmE, core::Typing::Digits, &Draft::qutme)
         .number(txtqresduarmzn, kQuantity, &Draft::qresdu)
         .text(txtcuniddmedda1, RESDUDESTN::CUNIDDMEDDA, &Draft::cuniddmedda);
 

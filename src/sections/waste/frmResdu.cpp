@@ -140,7 +140,7 @@ void frmResdu::connectRules()
     options.search = [this](QLineEdit*, QListWidget*) { findByKeyword(); };
     dictionary_.connect(*this, {search.OptPesquisa, txtRes, lblMsgResdu, lstRes, lstRes}, options);
 
-    core::onKeyPress(txtRes, [](qint16& key) { core::Troca_Apostrofo(key); });
+    core::typing(txtRes, core::Typing::Text);
     connect(txtRes, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.trimmed().isEmpty())
             core::Localizar_Lista(txtRes, lstRes);
@@ -198,7 +198,6 @@ void frmResdu::connectRules()
             changed();
     });
 
-    core::onKeyPress(txticlassresdu, [](qint16& key) { core::Somente_Numeros(key); });
     fields().rule(txticlassresdu, {{},
                                    [this](QWidget*) { return passes(rules::classRange(txticlassresdu->text())); },
                                    [this] {
@@ -239,7 +238,7 @@ void frmResdu::connectRules()
         .text(txtnresduident, RESDU::NRESDUIDENT, &Draft::nresduident);
     binder_.FieldBinder::text(txtdresdu, DICNRRESDU::DRESDU);  // shown, no part of the draft
     binder_.text(txtcestdofisco, kState, &Draft::cestdofisco)
-        .text(txticlassresdu, kClass, &Draft::iclassresdu)
+        .typed(txticlassresdu, kClass, core::Typing::Code, &Draft::iclassresdu)
         .text(txtqresdu, kQuantity, &Draft::qresdu, quantityShown);
     // An alteration is changed as soon as its state is chosen, or its class
     // or quantity typed, differently; their checks still wait for the leaving.

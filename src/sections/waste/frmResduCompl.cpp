@@ -123,24 +123,18 @@ void frmResduCompl::buildControls()
 
 void frmResduCompl::connectRules()
 {
-    for (QPlainTextEdit* box : {txtkresduorign, txtkcomps, txtkmetdo, txtkaspct}) {
-        core::onKeyPress(box, [](qint16& key) {
-            if (key == '\'')
-                key = '`';
-            else if (key == '|')
-                key = 0;
-        });
+    for (QPlainTextEdit* box : {txtkresduorign, txtkcomps, txtkmetdo, txtkaspct})
         fields().onLeave(box, [this] { Verificar_Alteracao(); });
-    }
     fields().onLeave(cbocio, [this] { cbocio_LostFocus(); });
 
     using Draft = rules::Complement;
     // The I/O has a leave rule of its own and is no part of the unchanged state.
     binder_.editText(cbocio, RESDU::CIO, &Draft::cio).notCompared();
-    binder_.plainText(txtkresduorign, RESDU::KRESDUORIGN, &Draft::kresduorign, shown)
-        .plainText(txtkcomps, RESDU::KCOMPS, &Draft::kcomps, shown)
-        .plainText(txtkmetdo, RESDU::KMETDO, &Draft::kmetdo, shown)
-        .plainText(txtkaspct, RESDU::KASPCT, &Draft::kaspct, shown);
+    const auto keys = core::Typing::TextNoBar;
+    binder_.plainText(txtkresduorign, RESDU::KRESDUORIGN, &Draft::kresduorign, shown, keys)
+        .plainText(txtkcomps, RESDU::KCOMPS, &Draft::kcomps, shown, keys)
+        .plainText(txtkmetdo, RESDU::KMETDO, &Draft::kmetdo, shown, keys)
+        .plainText(txtkaspct, RESDU::KASPCT, &Draft::kaspct, shown, keys);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 

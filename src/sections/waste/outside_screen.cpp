@@ -198,17 +198,17 @@ void OutsideScreen::buildControls()
     binder_.FieldBinder::text(txtdresduarmzn, DICNRDESTNRESDU::DDESTNRESDU);
     binder_.text(txtdRazaoSocil, RESDUDESTNFORA::DRAZAOSOCIL, &Draft::drazaosocil);
     if (Txtndocmn)
-        binder_.text(Txtndocmn, RESDUDESTNFORA::NDOCMN, &Draft::ndocmn, whole);
-    binder_.text(txtcCnpj, RESDUDESTNFORA::CCNPJ, &Draft::cnpj, padded(14))
+        binder_.typed(Txtndocmn, RESDUDESTNFORA::NDOCMN, core::Typing::Digits, &Draft::ndocmn, whole);
+    binder_.typed(txtcCnpj, RESDUDESTNFORA::CCNPJ, core::Typing::AsTyped, &Draft::cnpj, padded(14))
         .text(txtdLogrd, RESDUDESTNFORA::DLOGRD, &Draft::dlogrd)
-        .text(txtnlogrd, RESDUDESTNFORA::NLOGRD, &Draft::nlogrd)
+        .typed(txtnlogrd, RESDUDESTNFORA::NLOGRD, core::Typing::Code, &Draft::nlogrd)
         .digits(txtccep, RESDUDESTNFORA::CCEP, &Draft::cepDigits, padded(8))
         .text(txtnmuncp, RESDUDESTNFORA::NMUNCPRESDU, &Draft::nmuncp, whole)
         .text(txtdmuncp, MUNCP::DMUNCP, &Draft::dmuncp);
     binder_.FieldBinder::text(Txtuf, kState);
-    binder_.text(txtdmuncpoutrs, RESDUDESTNFORA::DMUNCPRESDU, &Draft::dmuncpoutrs)
-        .text(Txtqutmn, RESDUDESTNFORA::QUTMN, &Draft::qutmn, whole)
-        .text(Txtqutme, RESDUDESTNFORA::QUTME, &Draft::qutme, whole)
+    binder_.typed(txtdmuncpoutrs, RESDUDESTNFORA::DMUNCPRESDU, core::Typing::AsTyped, &Draft::dmuncpoutrs)
+        .typed(Txtqutmn, RESDUDESTNFORA::QUTMN, core::Typing::Digits, &Draft::qutmn, whole)
+        .typed(Txtqutme, RESDUDESTNFORA::QUTME, core::Typing::Digits, &Draft::qutme, whole)
         .number(txtqresduarmzn, RESDUDESTNFORA::QRESDU, &Draft::qresdu);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
@@ -219,20 +219,10 @@ void OutsideScreen::buildControls()
 
 void OutsideScreen::connectRules()
 {
-    auto apostrophe = [](qint16& key) { core::Troca_Apostrofo(key); };
-    auto digitsOnly = [](qint16& key) {
-        if (key != 8 && (key < '0' || key > '9'))
-            key = 0;
-    };
-    for (QLineEdit* box : {txtRes, Txtmuncp, txtdRazaoSocil, txtdLogrd})
-        core::onKeyPress(box, apostrophe);
-    core::onKeyPress(txtnlogrd, [](qint16& key) { core::Somente_Numeros(key); });
-    for (QLineEdit* box : {Txtqutmn, Txtqutme})
-        core::onKeyPress(box, digitsOnly);
-    if (Txtndocmn)
-        core::onKeyPress(Txtndocmn, digitsOnly);
-    core::onKeyPress(txtcCnpj, [this](qint16& key) {
-        core::Somente_Numeros(key);
+    for (QLineEdit* box : {txtRes, Txtmuncp})
+        core::typing(box, core::Typing::Text);
+    // Fourteen digits at most.
+    core::typing(txtcCnpj, core::Typing::Code, [this](qint16& key) {
         if (key != 8 && txtcCnpj->text().trimmed().size() > 13)
             key = 0;
     });

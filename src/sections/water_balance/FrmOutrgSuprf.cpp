@@ -123,22 +123,23 @@ void FrmOutrgSuprf::buildControls()
 void FrmOutrgSuprf::connectRules()
 {
     // The ten fields, as the list hands a point over and the change check compares them.
+    // Digits only, typed or pasted; the date's mask takes its own keys.
     using D = rules::Draft;
-    binder_.text(Txtnlocal, AGUAOUTRG::NLOCAL, &D::nlocal, numberShown)
-        .text(Txtnoutrg, AGUAOUTRG::NOUTRG, &D::noutrg, numberShown)
-        .text(mskaoutrg, AGUAOUTRG::AOUTRGVALDD, &D::aoutrgvaldd, rules::dateShown)
-        .text(txtqVazao, AGUAOUTRG::QVAZAO, &D::qvazao, numberShown)
-        .text(Txtqutmn, AGUAOUTRG::QUTMN, &D::qutmn, numberShown)
-        .text(Txtqutme, AGUAOUTRG::QUTME, &D::qutme, numberShown)
-        .text(TxtAlttd, AGUAOUTRG::QALTTD, &D::qalttd, numberShown)
-        .text(TxtQDinmc, AGUAOUTRG::QNIVELAGUADINMC, &D::dinmc, numberShown)
-        .text(TxtQEsttc, AGUAOUTRG::QNIVELAGUAESTTC, &D::esttc, numberShown)
-        .text(TxtQProfn, AGUAOUTRG::QPROFN, &D::profn, numberShown);
+    const auto digits = core::Typing::Digits;
+    binder_.typed(Txtnlocal, AGUAOUTRG::NLOCAL, digits, &D::nlocal, numberShown)
+        .typed(Txtnoutrg, AGUAOUTRG::NOUTRG, digits, &D::noutrg, numberShown)
+        .typed(mskaoutrg, AGUAOUTRG::AOUTRGVALDD, core::Typing::AsTyped, &D::aoutrgvaldd, rules::dateShown)
+        .typed(txtqVazao, AGUAOUTRG::QVAZAO, digits, &D::qvazao, numberShown)
+        .typed(Txtqutmn, AGUAOUTRG::QUTMN, digits, &D::qutmn, numberShown)
+        .typed(Txtqutme, AGUAOUTRG::QUTME, digits, &D::qutme, numberShown)
+        .typed(TxtAlttd, AGUAOUTRG::QALTTD, digits, &D::qalttd, numberShown)
+        .typed(TxtQDinmc, AGUAOUTRG::QNIVELAGUADINMC, digits, &D::dinmc, numberShown)
+        .typed(TxtQEsttc, AGUAOUTRG::QNIVELAGUAESTTC, digits, &D::esttc, numberShown)
+        .typed(TxtQProfn, AGUAOUTRG::QPROFN, digits, &D::profn, numberShown);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 
     for (QLineEdit* box : {Txtnlocal, Txtnoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,
                            TxtQProfn}) {
-        core::onKeyPress(box, [](qint16& key) { rules::digitKey(key); });
         fields().onLeave(box, [this] { Verificar_Alteracao(); });
     }
     fields().rule(mskaoutrg, {{}, [this](QWidget*) { return passes(rules::leaveDate(mskaoutrg->text())); },

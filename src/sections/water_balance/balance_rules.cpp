@@ -15,7 +15,6 @@ namespace water_balance::balance_rules {
 namespace {
 
 constexpr double kFlowLimit = 99999999.99;
-constexpr qint16 kBar = 124;
 constexpr int kDescriptionLength = 30;
 
 enum class Half { Even, AwayFromZero };
@@ -91,18 +90,12 @@ const QString& flowText(const BalanceRow& row, Column column)
 
 qint16 flowKey(qint16 keyAscii, const QString& textBefore)
 {
-    if (keyAscii == '.')
-        keyAscii = ',';
-    if (keyAscii == ',' && core::Contar_Separadores(textBefore) == 1)
-        return 0;
-    core::Somente_Numeros_Virgula(keyAscii);
-    return keyAscii;
+    return core::typedKey(core::Typing::DecimalComma, keyAscii, textBefore);
 }
 
 qint16 descriptionKey(qint16 keyAscii)
 {
-    core::Troca_Apostrofo(keyAscii);
-    return keyAscii == kBar ? qint16(0) : keyAscii;
+    return core::typedKey(core::Typing::TextNoBar, keyAscii);
 }
 
 std::optional<QString> flowLimitMessage(Column column, const QString& text)

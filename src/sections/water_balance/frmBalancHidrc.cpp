@@ -300,13 +300,13 @@ void frmBalancHidrc::connectRules()
             continue;
         for (Column c : columns) {
             QLineEdit* box = flowBox(c, row);
-            core::onKeyPress(box, [box](qint16& key) { key = rules::flowKey(key, box->text()); });
+            core::typing(box, core::Typing::DecimalComma);
             fields().add(box, [this, c, row](QWidget*) { return flowLeft(c, row); });
         }
     }
     for (int row : kDescriptionRows) {
         QComboBox* combo = Cmbdhidrccompm[row];
-        core::onKeyPress(combo, [](qint16& key) { key = rules::descriptionKey(key); });
+        core::typing(combo, core::Typing::TextNoBar);
         fields().add(combo, [this, combo](QWidget*) { return descriptionLeft(combo); });
     }
 }

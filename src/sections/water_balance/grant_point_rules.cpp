@@ -69,12 +69,6 @@ std::optional<Operation> operationOf(const QString& operation)
     return std::nullopt;
 }
 
-void digitKey(qint16& key)
-{
-    if (key != 8 && (key < '0' || key > '9'))
-        key = 0;
-}
-
 core::CheckResult leaveDate(const QString& shown)
 {
     if (shown == kEmptyDate)

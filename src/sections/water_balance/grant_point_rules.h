@@ -37,9 +37,6 @@ struct Draft {
     QString profn;
 };
 
-// The nine number boxes take digits and Backspace only; Enter is dropped too.
-void digitKey(qint16& key);
-
 // Leaving the date field: a month outside 1 to 12, or a day the calendar
 // lacks, keeps the focus there. The empty date passes.
 core::CheckResult leaveDate(const QString& shown);
