@@ -174,7 +174,9 @@ void OutsideScreen::buildControls()
         note->setStyleSheet(QStringLiteral("color: red;"));
     }
 
-    fraOperacao = buildCommands(this, "fraOperacao", 8190, 7140, {&cmdOk, &cmdCancelar, &cmdfechar});
+    fraOperacao =
+        buildCommands(*this, "fraOperacao", 8190, 7140, {&cmdOk, &cmdCancelar, &cmdfechar},
+                      {[this] { cmdOk_Click(); }, [this] { cmdfechar_Click(); }, [this] { cmdfechar_Click(); }});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
@@ -206,10 +208,6 @@ void OutsideScreen::buildControls()
         .text(Txtqutme, QStringLiteral("QUTME"), &Draft::qutme, whole)
         .number(txtqresduarmzn, QStringLiteral("QRESDU"), &Draft::qresdu);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
-
-    onClick(cmdOk, &OutsideScreen::cmdOk_Click);
-    onClick(cmdCancelar, &OutsideScreen::cmdfechar_Click);
-    onClick(cmdfechar, &OutsideScreen::cmdfechar_Click);
 }
 
 void OutsideScreen::connectRules()
