@@ -2,42 +2,38 @@
 
 #include "core/list_kit.h"
 #include "platform/cursor.h"
-#include "platform/form.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
 namespace core {
 
-namespace form = platform::form;
-
 void RecordListScreen::buildRecordCommands(const QString& caption, int left, const char* frameName,
                                            const QString& include)
 {
-    Frame3 = form::frame(this, frameName, caption, left, 6600, 3405, 780);
-    form::captionStyle(Frame3, palette().color(QPalette::Highlight), 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", include, 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+    Frame3 = buildCommandFrame(*this, recordCommands(caption, left, frameName, include));
+}
+
+CommandFrame RecordListScreen::recordCommands(const QString& caption, int left, const char* frameName,
+                                              const QString& include)
+{
+    return {.name = frameName,
+            .caption = caption,
+            .at = {left, 6600, 3405, 780},
+            .highlighted = true,
+            .first = {150, 300, 870, 345},
+            .step = 1110,
+            .commands = {{&cmdIncluir, "cmdIncluir", include},
+                         {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar")},
+                         {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir")}}};
 }
 
 void RecordListScreen::buildOperation(Operation order, const QString& backCaption)
 {
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, palette().color(QPalette::Highlight), 8.25, false);
-    const auto back = [this, backCaption](int left) {
-        cmdVoltar = form::button(Frame4, "cmdVoltar", backCaption, left, 300, 870, 345);
-    };
-    const auto goOn = [this](int left) {
-        cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), left, 300, 870, 345);
-    };
-    if (order == Operation::BackThenContinue) {
-        back(200);
-        goOn(1320);
-    } else {
-        goOn(200);
-        back(1320);
-    }
+    const Command back{&cmdVoltar, "cmdVoltar", backCaption};
+    const Command goOn{&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar")};
+    Frame4 = buildCommandFrame(
+        *this, operationFrame("Frame4", order == Operation::BackThenContinue ? QList{back, goOn} : QList{goOn, back}));
 }
 
 void RecordListScreen::wireCommands()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/command_frame.h"
 #include "core/screen.h"
 
 #include <functional>
@@ -37,6 +38,10 @@ protected:
     // may name the frame and caption include its own way.
     void buildRecordCommands(const QString& caption, int left, const char* frameName = "Frame3",
                              const QString& include = QStringLiteral("&Incluir"));
+    // Frame3's description, for a list that builds its record commands a
+    // little otherwise; wireCommands wires them.
+    CommandFrame recordCommands(const QString& caption, int left, const char* frameName = "Frame3",
+                                const QString& include = QStringLiteral("&Incluir"));
     void buildOperation(Operation order, const QString& back = QStringLiteral("&Voltar"));
     // Each of the five commands runs its handler.
     void wireCommands();

@@ -1,5 +1,6 @@
 #include "core/screen.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "platform/dialogs.h"
 #include "platform/field_names.h"
@@ -173,11 +174,7 @@ QString Screen::helpTopicInForce() const
 
 void Screen::onClick(QAbstractButton* button, std::function<void()> handler)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
-        if (!fields_->leaveFor(button))
-            return;
-        handled(ctx, handler);
-    });
+    runOnClick(*this, button, std::move(handler));
 }
 
 void Screen::onToggle(QAbstractButton* box, std::function<void()> handler)

@@ -1,5 +1,6 @@
 #include "declaration/frmEntrg.h"
 
+#include "core/command_frame.h"
 #include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
@@ -84,32 +85,32 @@ void frmEntrg::buildControls()
                       120, 5475, 11475, 495, true);
     Label12->setAlignment(Qt::AlignCenter);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame10 = form::frame(this, "Frame10", QStringLiteral("Entrega"), 120, 6600, 5655, 780);
-    form::captionStyle(Frame10, highlight, 8.25, false);
-    cmdOk = form::button(Frame10, "cmdOk", QStringLiteral("&OK"), 240, 300, 870, 345);
-    cmdCancelar = form::button(Frame10, "cmdCancelar", QStringLiteral("&Cancelar"), 1320, 300, 870, 345);
-    cmdIncluir = form::button(Frame10, "cmdIncluir", QStringLiteral("&Incluir"), 2400, 300, 870, 345);
-    cmdAlterar = form::button(Frame10, "cmdAlterar", QStringLiteral("&Alterar"), 3480, 300, 870, 345);
-    cmdExcluir = form::button(Frame10, "cmdExcluir", QStringLiteral("&Excluir"), 4560, 300, 870, 345);
+    Frame10 = core::buildCommandFrame(
+        *this,
+        {.name = "Frame10",
+         .caption = QStringLiteral("Entrega"),
+         .at = {120, 6600, 5655, 780},
+         .highlighted = true,
+         .first = {240, 300, 870, 345},
+         .step = 1080,
+         .commands = {{&cmdOk, "cmdOk", QStringLiteral("&OK"), [this] { cmdOk_Click(); }},
+                      {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdCancelar_Click(); }},
+                      {&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir"), [this] { cmdIncluir_Click(); }},
+                      {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar"), [this] { cmdAlterar_Click(); }},
+                      {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir"), [this] { cmdExcluir_Click(); }}}});
     commands_ = core::EditCommands(cmdOk, cmdCancelar);
 
-    Frame1 = form::frame(this, "Frame1", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame1, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame1, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame1, "cmdContinuar", QStringLiteral("&Fechar"), 1320, 300, 870, 345);
+    // The way on closes the delivery.
+    Frame1 = core::buildCommandFrame(
+        *this, core::operationFrame(
+                   "Frame1", {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
+                              {&cmdContinuar, "cmdContinuar", QStringLiteral("&Fechar"),
+                               [this] { cmdContinuar_Click(); }}}));
     form::fitCaptions(this);
 
     tabOrder({txtDNOME, txtDCARGO, txtNRG, txtnDDD, txtntelfn, optANEXO[0], optANEXO[1], txtNQUANT, cmdOk,
               cmdCancelar, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
 
-    onClick(cmdIncluir, &frmEntrg::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmEntrg::cmdAlterar_Click);
-    onClick(cmdOk, &frmEntrg::cmdOk_Click);
-    onClick(cmdCancelar, &frmEntrg::cmdCancelar_Click);
-    onClick(cmdExcluir, &frmEntrg::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmEntrg::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmEntrg::cmdVoltar_Click);
 }
 
 void frmEntrg::buildFee()

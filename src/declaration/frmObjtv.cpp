@@ -1,5 +1,6 @@
 #include "declaration/frmObjtv.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -197,10 +198,14 @@ void frmObjtv::buildControls()
     optAltrcN->setChecked(true);
     frameAltrc->hide();
 
-    Frame21 = form::frame(this, "Frame21", QString(), 7875, 6600, 3705, 780);
-    cmdOk = form::button(Frame21, "cmdOk", QStringLiteral("OK"), 150, 270, 1035, 375);
-    cmdCancl = form::button(Frame21, "cmdCancl", QStringLiteral("Cancelar"), 1335, 270, 1035, 375);
-    cmdfechr = form::button(Frame21, "cmdfechr", kFechar, 2520, 270, 1035, 375);
+    Frame21 = core::buildCommandFrame(
+        *this, {.name = "Frame21",
+                .at = {7875, 6600, 3705, 780},
+                .first = {150, 270, 1035, 375},
+                .step = 1185,
+                .commands = {{&cmdOk, "cmdOk", QStringLiteral("OK"), [this] { save_->cmdOk_Click(); }},
+                             {&cmdCancl, "cmdCancl", QStringLiteral("Cancelar"), [this] { cmdCancl_Click(); }},
+                             {&cmdfechr, "cmdfechr", kFechar, [this] { cmdfechr_Click(); }}}});
     commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
     commands_.changed(false);
 
@@ -275,9 +280,6 @@ void frmObjtv::connectHandlers()
     connect(cmbCNAEbusca, &QComboBox::currentIndexChanged, this,
             [this] { core::handled(ctx, [&] { picker_->cmbCNAEbusca_Click(); }); });
     onClick(cmdBusca, [this] { picker_->cmdBusca_Click(); });
-    onClick(cmdOk, [this] { save_->cmdOk_Click(); });
-    onClick(cmdCancl, [this] { cmdCancl_Click(); });
-    onClick(cmdfechr, [this] { cmdfechr_Click(); });
 
     core::typing(txtCNAEbusca, core::Typing::Text);
     // Registration numbers are digits, pasted too.

@@ -36,9 +36,6 @@ frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, QStri
     wireSewage();
     wireFields();
 
-    onClick(cmkOk, &frmQDXCadast::cmkOk_Click);
-    onClick(cmdCancelar, &frmQDXCadast::cmdCancelar_Click);
-    onClick(cmdfechar, &frmQDXCadast::cmdfechar_Click);
     onToggle(chkMEEPP, [this] { chkMEEPP_Click(); });
     for (int i = 0; i < chkSaznl.size(); ++i)
         onToggle(chkSaznl[i], [this, i] { chkSaznl_Click(i); });

@@ -1,5 +1,6 @@
 #include "declaration/frmQuest.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/navigator.h"
@@ -86,16 +87,17 @@ void frmQuest::buildControls()
     connect(grd1->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int first) { picCHKS->move(0, -first * kRowTwips / form::kTwipsPerPixel); });
 
-    Frame21 = form::frame(this, "Frame21", QString(), 8200, 6600, 3405, 780);
-    cmdOk = form::button(Frame21, "cmdOk", QStringLiteral("OK"), 240, 300, 870, 345);
-    cmdCancl = form::button(Frame21, "cmdCancl", QStringLiteral("Cancelar"), 1320, 300, 870, 345);
-    cmdfechr = form::button(Frame21, "cmdfechr", QStringLiteral("Fechar"), 2400, 300, 870, 345);
+    core::CommandFrame commands =
+        core::editFrame("Frame21", 8200, 6600,
+                        {{&cmdOk, "cmdOk", QStringLiteral("OK"), [this] { cmdOk_Click(); }},
+                         {&cmdCancl, "cmdCancl", QStringLiteral("Cancelar"), [this] { cmdCancl_Click(); }},
+                         {&cmdfechr, "cmdfechr", QStringLiteral("Fechar"), [this] { cmdfechr_Click(); }}});
+    // Without access keys, and narrower, further in.
+    commands.first = {240, 300, 870, 345};
+    Frame21 = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
     commands_.changed(false);
 
-    onClick(cmdOk, &frmQuest::cmdOk_Click);
-    onClick(cmdCancl, &frmQuest::cmdCancl_Click);
-    onClick(cmdfechr, &frmQuest::cmdfechr_Click);
     connect(grd1, &platform::Grid::RowColChange, this, &frmQuest::gridLayout);
 }
 

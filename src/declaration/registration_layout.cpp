@@ -1,6 +1,7 @@
 // The registration screen's controls at the places they were drawn at.
 #include "declaration/frmQDXCadast.h"
 
+#include "core/command_frame.h"
 #include "platform/form.h"
 #include "platform/masked_edit.h"
 
@@ -213,9 +214,15 @@ void frmQDXCadast::buildControls()
     txtcomplemento->hide();
     tmpDisps = hidden(fraEsgotos, "tmpDisps");
 
-    cmkOk = form::button(this, "cmkOk", QStringLiteral("&Ok"), 8775, 7095, 900, 345);
-    cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 9735, 7095, 900, 345);
-    cmdfechar = form::button(this, "cmdfechar", QStringLiteral("Continua&r"), 10695, 7095, 900, 345);
+    // On the screen itself, in the bottom right corner; the way on is the
+    // close command of the other edit screens.
+    core::buildCommandFrame(
+        *this, {.first = {8775, 7095, 900, 345},
+                .step = 960,
+                .commands = {{&cmkOk, "cmkOk", QStringLiteral("&Ok"), [this] { cmkOk_Click(); }},
+                             {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"),
+                              [this] { cmdCancelar_Click(); }},
+                             {&cmdfechar, "cmdfechar", QStringLiteral("Continua&r"), [this] { cmdfechar_Click(); }}}});
     commands_ = core::EditCommands(cmkOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
 

@@ -1,5 +1,6 @@
 #include "sections/air_sources/frmFontesPolucArConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/grid_keys.h"
@@ -177,25 +178,31 @@ void frmFontesPolucArConsl::buildControls()
     for (int i = 0; i < 5; ++i)
         optOperacao << form::make<QRadioButton>(fraOperacao, names[i], lefts[i], 330, widths[i], 315, captions[i]);
     optOperacao[0]->setChecked(true);
-    cmdIncluir = form::button(fraOperacao, "cmdIncluir", QStringLiteral("&Incluir"), 5460, 300, 810, 345);
-    cmdAlterar = form::button(fraOperacao, "cmdAlterar", QStringLiteral("&Alterar"), 6300, 300, 810, 345);
-    cmdExcluir = form::button(fraOperacao, "cmdExcluir", QStringLiteral("&Excluir"), 7140, 300, 810, 345);
+    // The record commands beside the options that choose the level they act on.
+    core::buildCommandFrame(
+        *this,
+        {.first = {5460, 300, 810, 345},
+         .step = 840,
+         .commands = {{&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir"), [this] { cmdIncluir_Click(); }},
+                      {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar"), [this] { cmdAlterar_Click(); }},
+                      {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir"), [this] { cmdExcluir_Click(); }}}},
+        fraOperacao);
     cmdAlterar->setEnabled(false);
     cmdExcluir->setEnabled(false);
 
-    fraSaida = form::frame(this, "fraSaida", QString(), 8280, 9090, 2400, 780);
-    cmdVoltar = form::button(fraSaida, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(fraSaida, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    // The way back and on, uncaptioned, beside them.
+    core::CommandFrame exits = core::operationFrame(
+        "fraSaida", {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
+                     {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar"), [this] { cmdContinuar_Click(); }}});
+    exits.caption.clear();
+    exits.highlighted = false;
+    exits.at.moveTo(8280, 9090);
+    fraSaida = core::buildCommandFrame(*this, exits);
 
     tabOrder({fgrProces, fgrFonte, fgrMatrl, fgrProcesPolnt, fgrProcesECP, optOperacao[0], optOperacao[1],
               optOperacao[2], optOperacao[3], optOperacao[4], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
               cmdContinuar});
 
-    onClick(cmdIncluir, &frmFontesPolucArConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmFontesPolucArConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmFontesPolucArConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmFontesPolucArConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmFontesPolucArConsl::cmdVoltar_Click);
     for (QRadioButton* o : optOperacao)
         onSelected(o, [this] { optOperacao_Click(); });
 

@@ -1,5 +1,6 @@
 #include "sections/air_sources/frmfontepolucatmsf.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/navigator.h"
@@ -67,21 +68,18 @@ void frmfontepolucatmsf::buildControls()
     pollutants_->connect();
     equipment_->connect();
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame1 = form::frame(this, "Frame1", QString(), 8200, 6600, 3405, 780);
-    form::captionStyle(Frame1, highlight, 8.25, false);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    core::CommandFrame commands =
+        core::editFrame("Frame1", 8200, 6600,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdCancelar_Click(); }},
+                         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), [this] { cmdfechar_Click(); }}});
+    commands.highlighted = true;
+    Frame1 = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
 
     tabOrder({txtdetapa, cmbdfonte, txtqPerdoFuncmHora, txtqPerdoFuncmDia, cmbChamn});
     tabOrder({cmdOk, cmdCancelar, cmdfechar});
-
-    onClick(cmdOk, &frmfontepolucatmsf::cmdOk_Click);
-    onClick(cmdCancelar, &frmfontepolucatmsf::cmdCancelar_Click);
-    onClick(cmdfechar, &frmfontepolucatmsf::cmdfechar_Click);
 }
 
 AirLevel* frmfontepolucatmsf::edited() const

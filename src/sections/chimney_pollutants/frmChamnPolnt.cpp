@@ -2,6 +2,7 @@
 
 #include "sections/chimney_pollutants/frmChamnPolntConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -159,10 +160,14 @@ void frmChamnPolnt::buildControls()
     lstdPolnt->hide();
     fraPolnt1->hide();
 
-    fraOperacao = form::frame(this, "fraOperacao", QString(), 8200, 6600, 3405, 780);
-    cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 150, 300, 945, 345);
-    cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1230, 300, 945, 345);
-    cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2310, 300, 945, 345);
+    core::CommandFrame commands = core::editFrame(
+        "fraOperacao", 8200, 6600,
+        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdfechar_Click(); }},
+         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), [this] { cmdfechar_Click(); }}});
+    // A little narrower than the others, and further in.
+    commands.first = {150, 300, 945, 345};
+    fraOperacao = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     form::fitCaptions(this);
@@ -170,9 +175,6 @@ void frmChamnPolnt::buildControls()
     tabOrder({txtdPolntConsl, lstdPolnt, txtqEmiss, txtqTempr, txtqVazao, optMontr, optnmontr, cmbPerdc, cmdOk,
               cmdCancelar, cmdfechar, txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt});
 
-    onClick(cmdOk, &frmChamnPolnt::cmdOk_Click);
-    onClick(cmdCancelar, &frmChamnPolnt::cmdfechar_Click);
-    onClick(cmdfechar, &frmChamnPolnt::cmdfechar_Click);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {

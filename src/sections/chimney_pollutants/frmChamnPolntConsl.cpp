@@ -32,6 +32,18 @@ namespace {
 
 const QString kEdicao = QStringLiteral("frmChamnPolnt");
 
+// Both grids keep the widths they are built with and the row they have, and
+// are heard as they fill: the pollutants follow the chimney's row. The
+// chimney headings are drawn over the grid.
+const core::ListLayout kChimneyRows{.widenToText = false, .quiet = false, .firstRowCurrent = false};
+const core::ListLayout kPollutantRows{.headings = {QStringLiteral("Código"), QStringLiteral("Descrição"),
+                                                   QStringLiteral("Unid."), QStringLiteral("Amostrada"),
+                                                   QStringLiteral("Unid."), QStringLiteral("Monitorado?"),
+                                                   QStringLiteral("Periodicidade")},
+                                      .widenToText = false,
+                                      .quiet = false,
+                                      .firstRowCurrent = false};
+
 }  // namespace
 
 frmChamnPolntConsl::frmChamnPolntConsl(core::Context& context)
@@ -96,13 +108,15 @@ void frmChamnPolntConsl::Form_Load()
 void frmChamnPolntConsl::fillChimneys()
 {
     chimneys_ = store::chimneys(ctx.db(), core::openDeclarationKey(ctx));
-    fgrCham->setRows(int(chimneys_.size()) + 1);
-    for (int i = 0; i < chimneys_.size(); ++i) {
-        const store::Chimney& c = chimneys_[i];
-        const QVariant values[] = {c.nchamnident, c.qutmn, c.qutme, c.qalttd, c.qaltra, c.qdiamt, c.qtempr, c.qvazao};
-        for (int col = 0; col < 8; ++col)
-            fgrCham->setTextMatrix(i + 1, col, chimneys::rules::cellText(values[col]));
+    QList<QStringList> cells;
+    for (const store::Chimney& c : std::as_const(chimneys_)) {
+        QStringList row;
+        for (const QVariant& v : QVariantList{c.nchamnident, c.qutmn, c.qutme, c.qalttd, c.qaltra, c.qdiamt, c.qtempr,
+                                              c.qvazao})
+            row << chimneys::rules::cellText(v);
+        cells << row;
     }
+    chimneyList_->fill(kChimneyRows, cells);
 }
 
 void frmChamnPolntConsl::Form_Activate()
@@ -146,22 +160,16 @@ void frmChamnPolntConsl::fillPollutants()
     const store::Chimney* chimney = currentChimney();
     pollutants_ = chimney ? store::pollutants(ctx.db(), core::openDeclarationKey(ctx), chimney->nchamnident)
                           : QList<store::Pollutant>();
-    fgrPolnt->setRows(int(pollutants_.size()) + 1);
-    const char* headings[] = {"Código", "Descrição", "Unid.", "Amostrada", "Unid.", "Monitorado?", "Periodicidade"};
-    for (int c = 0; c < 7; ++c)
-        fgrPolnt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-    for (int i = 0; i < pollutants_.size(); ++i) {
-        const store::Pollutant& p = pollutants_[i];
-        const QString values[] = {QString::number(p.npolnt),
-                                  p.dpolnt,
-                                  p.csiglapolnt,
-                                  chimneys::rules::cellText(p.qemiss),
-                                  p.csiglauniddmedda,
-                                  p.monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"),
-                                  p.dperdc};
-        for (int c = 0; c < 7; ++c)
-            fgrPolnt->setTextMatrix(i + 1, c, values[c]);
-    }
+    QList<QStringList> cells;
+    for (const store::Pollutant& p : std::as_const(pollutants_))
+        cells << QStringList{QString::number(p.npolnt),
+                             p.dpolnt,
+                             p.csiglapolnt,
+                             chimneys::rules::cellText(p.qemiss),
+                             p.csiglauniddmedda,
+                             p.monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                             p.dperdc};
+    pollutantList_->fill(kPollutantRows, cells);
     if (!pollutants_.isEmpty() && fgrPolnt->Row() < 1)
         fgrPolnt->setRow(1);
 }

@@ -2,6 +2,7 @@
 
 #include "sections/chimneys/frmChamnConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -117,9 +118,15 @@ void frmChamn::buildControls()
                               QStringLiteral("* Caso o empreendimento não possua chaminés, cadastre a chaminé 999"),
                               1500, 2220, 8400, 255);
 
-    cmdOk = form::button(this, "cmdOk", QStringLiteral("&Ok"), 6000, 2700, 1170, 375);
-    cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 7335, 2700, 1170, 375);
-    cmdfechar = form::button(this, "cmdfechar", QStringLiteral("&Fechar"), 8670, 2700, 1170, 375);
+    // On the screen itself, under the fields.
+    core::buildCommandFrame(*this,
+                            {.first = {6000, 2700, 1170, 375},
+                             .step = 1335,
+                             .commands = {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                                          {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"),
+                                           [this] { cmdfechar_Click(); }},
+                                          {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"),
+                                           [this] { cmdfechar_Click(); }}}});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     form::fitCaptions(this);
@@ -127,9 +134,6 @@ void frmChamn::buildControls()
     tabOrder({txtnChamnIdent, Txtqutmn, Txtqutme, txtqalttd, txtqAltra, txtqdiamt, txtqTempr, txtqVazao, cmdOk,
               cmdCancelar, cmdfechar});
 
-    onClick(cmdOk, &frmChamn::cmdOk_Click);
-    onClick(cmdCancelar, &frmChamn::cmdfechar_Click);
-    onClick(cmdfechar, &frmChamn::cmdfechar_Click);
     // "&Fechar" is the screen's cancel button while it is enabled.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

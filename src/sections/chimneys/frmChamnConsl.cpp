@@ -1,5 +1,6 @@
 #include "sections/chimneys/frmChamnConsl.h"
 
+#include "core/command_frame.h"
 #include "sections/chimneys/chimney_headings.h"
 
 #include "core/context.h"
@@ -78,12 +79,15 @@ void frmChamnConsl::buildControls()
 
     // The record commands stand a little closer than the kit's, uncaptioned,
     // over the hidden options.
-    Frame3 = form::frame(this, "Frame3", QString(), 100, 6600, 3375, 780);
+    Frame3 = core::buildCommandFrame(*this, {.name = "Frame3",
+                                             .at = {100, 6600, 3375, 780},
+                                             .first = {150, 300, 870, 345},
+                                             .step = 1095,
+                                             .commands = {{&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir")},
+                                                          {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar")},
+                                                          {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir")}}});
     // Untitled on screen; a reader names the group that picks what the commands act on.
     Frame3->setAccessibleName(QStringLiteral("Manutenção"));
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1245, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2340, 300, 870, 345);
     const char* choices[] = {"Chaminés", "Poluentes"};
     for (int i = 0; i < 2; ++i) {
         const QByteArray name = QStringLiteral("optOperacao(%1)").arg(i).toLatin1();

@@ -1,5 +1,6 @@
 #include "sections/effluents/frminvaguap.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -172,10 +173,11 @@ void frminvaguap::buildControls()
     buildPollutant();
     buildPickers();
 
-    Frame1 = form::frame(this, "Frame1", QString(), 8200, 6300, 3405, 780);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancl = form::button(Frame1, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechr = form::button(Frame1, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    Frame1 = core::buildCommandFrame(
+        *this, core::editFrame("Frame1", 8200, 6300,
+                               {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                                {&cmdCancl, "cmdCancl", QStringLiteral("&Cancelar"), [this] { cmdfechr_Click(); }},
+                                {&cmdfechr, "cmdfechr", QStringLiteral("&Fechar"), [this] { cmdfechr_Click(); }}}));
     commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
     commands_.changed(false);
     form::fitCaptions(this);
@@ -186,9 +188,6 @@ void frminvaguap::buildControls()
     tabOrder({txtPol, lstPol, txtdpolntresmd, cboiformaobtnc, txtqconcnbruta, TXTQCONCNFINAL, cmdOk, cmdCancl,
               cmdfechr, lstUnid, txtUnid, cmdCadastrarParametro, optMontr, optnmontr, cmbPerdc});
 
-    onClick(cmdOk, &frminvaguap::cmdOk_Click);
-    onClick(cmdCancl, &frminvaguap::cmdfechr_Click);
-    onClick(cmdfechr, &frminvaguap::cmdfechr_Click);
     onClick(cmdCadastrarParametro, &frminvaguap::cmdCadastrarParametro_Click);
 }
 

@@ -1,5 +1,6 @@
 #include "sections/effluents/frminvntagua.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -105,21 +106,19 @@ void frminvntagua::buildControls()
     buildEffluentRow();
     buildLists();
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame1 = form::frame(this, "Frame1", QString(), 8200, 6780, 3405, 780);
-    form::captionStyle(Frame1, highlight, 8.25, false);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancl = form::button(Frame1, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechr = form::button(Frame1, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    core::CommandFrame commands =
+        core::editFrame("Frame1", 8200, 6780,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                         {&cmdCancl, "cmdCancl", QStringLiteral("&Cancelar"), [this] { cmdfechr_Click(); }},
+                         {&cmdfechr, "cmdfechr", QStringLiteral("&Fechar"), [this] { cmdfechr_Click(); }}});
+    commands.highlighted = true;
+    Frame1 = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
 
     tabOrder({txtdetapa, txtDesp, lstDesp, txtdesp1, lstdesp1, cmdCadastrar, txtdProcs, txtqVazao, txtimetdovazao,
               cboimetdovazao, txtnperdclancmdia, txtqdesct, txtqdescthora, cboddispsresmdfinal, txtqvazaorecrc,
               txtddispsfinalcompm, cmdOk, cmdCancl, cmdfechr});
 
-    onClick(cmdOk, &frminvntagua::cmdOk_Click);
-    onClick(cmdCancl, &frminvntagua::cmdfechr_Click);
-    onClick(cmdfechr, &frminvntagua::cmdfechr_Click);
     onClick(cmdCadastrar, &frminvntagua::cmdCadastrar_Click);
 }
 

@@ -1,5 +1,6 @@
 #include "sections/effluents/frminvntaguar.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/grid_keys.h"
@@ -139,9 +140,14 @@ void frminvntaguar::buildControls()
     for (int i = 0; i < 4; ++i)
         optOperacao << form::make<QRadioButton>(Framemantn, names[i], lefts[i], 120, widths[i], 255, captions[i]);
     optOperacao[list_rules::Processos]->setChecked(true);
-    cmdInclr = form::button(Framemantn, "cmdInclr", QStringLiteral("&Incluir"), 120, 390, 1000, 330);
-    cmdAltrr = form::button(Framemantn, "cmdAltrr", QStringLiteral("&Alterar"), 1260, 390, 1000, 330);
-    cmdExclr = form::button(Framemantn, "cmdExclr", QStringLiteral("&Excluir"), 2400, 390, 1000, 330);
+    core::CommandFrame records = core::underOptions(
+        120, 330,
+        {{&cmdInclr, "cmdInclr", QStringLiteral("&Incluir"), [this] { cmdInclr_Click(); }},
+         {&cmdAltrr, "cmdAltrr", QStringLiteral("&Alterar"), [this] { cmdAltrr_Click(); }},
+         {&cmdExclr, "cmdExclr", QStringLiteral("&Excluir"), [this] { cmdExclr_Click(); }}});
+    // The options stand closer to the top here.
+    records.first.moveTop(390);
+    core::buildCommandFrame(*this, records, Framemantn);
     cmdAltrr->setEnabled(false);
     cmdExclr->setEnabled(false);
     // Each option in the screen's font whole: the row, and the frame, grow to
@@ -163,9 +169,14 @@ void frminvntaguar::buildControls()
     txtqdbodqobruto->setAccessibleName(QStringLiteral("DBO / DQO, bruto"));
     txtdbodqofinal->setAccessibleName(QStringLiteral("DBO / DQO, final"));
 
-    FrameOperc = form::frame(this, "FrameOperc", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    cmdVoltr = form::button(FrameOperc, "cmdVoltr", QStringLiteral("&Voltar"), 120, 300, 1000, 345);
-    cmdContn = form::button(FrameOperc, "cmdContn", QStringLiteral("&Continuar"), 1200, 300, 1080, 345);
+    // The other lists' way back and on, in a frame of the usual size, uncoloured.
+    core::CommandFrame exits = core::tallOperationFrame(
+        "FrameOperc", 9225, 6600, false,
+        {{&cmdVoltr, "cmdVoltr", QStringLiteral("&Voltar"), [this] { cmdVoltr_Click(); }},
+         {&cmdContn, "cmdContn", QStringLiteral("&Continuar"), [this] { cmdContn_Click(); }}});
+    exits.at.setSize({2400, 780});
+    exits.first.moveTop(300);
+    FrameOperc = core::buildCommandFrame(*this, exits);
 
     tabOrder({fgrProces, grdDespj, grdPolnt, grdTratm, optOperacao[3], optOperacao[0], optOperacao[1], optOperacao[2],
               cmdInclr, cmdAltrr, cmdExclr, cmdVoltr, cmdContn});
@@ -235,11 +246,6 @@ void frminvntaguar::buildControls()
         }
     });
 
-    onClick(cmdInclr, &frminvntaguar::cmdInclr_Click);
-    onClick(cmdAltrr, &frminvntaguar::cmdAltrr_Click);
-    onClick(cmdExclr, &frminvntaguar::cmdExclr_Click);
-    onClick(cmdContn, &frminvntaguar::cmdContn_Click);
-    onClick(cmdVoltr, &frminvntaguar::cmdVoltr_Click);
     for (int i = 0; i < 4; ++i)
         onSelected(optOperacao[i], [this, i] { optOperacao_Click(Option(i), true); });
 }

@@ -1,5 +1,6 @@
 #include "sections/effluents/frminvttrat.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -89,10 +90,11 @@ void frminvttrat::buildControls()
     TXTSREPTCTRATM->setAccessibleName(QStringLiteral("R, Repetição"));
     TXTSREPTCTRATM->setAlignment(Qt::AlignCenter);
 
-    fraOperacao = form::frame(this, "fraOperacao", QString(), 8190, 6480, 3405, 780);
-    cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancl = form::button(fraOperacao, "cmdCancl", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechr = form::button(fraOperacao, "cmdfechr", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    fraOperacao = core::buildCommandFrame(
+        *this, core::editFrame("fraOperacao", 8190, 6480,
+                               {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                                {&cmdCancl, "cmdCancl", QStringLiteral("&Cancelar"), [this] { cmdfechr_Click(); }},
+                                {&cmdfechr, "cmdfechr", QStringLiteral("&Fechar"), [this] { cmdfechr_Click(); }}}));
     commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
     commands_.changed(false);
     form::fitCaptions(this);
@@ -101,9 +103,6 @@ void frminvttrat::buildControls()
               cmdCadastrar});
 
     onClick(cmdCadastrar, &frminvttrat::cmdCadastrar_Click);
-    onClick(cmdOk, &frminvttrat::cmdOk_Click);
-    onClick(cmdCancl, &frminvttrat::cmdfechr_Click);
-    onClick(cmdfechr, &frminvttrat::cmdfechr_Click);
 }
 
 // The effluent the chain belongs to, shown only.

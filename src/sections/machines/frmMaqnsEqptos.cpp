@@ -1,5 +1,6 @@
 #include "sections/machines/frmMaqnsEqptos.h"
 
+#include "core/command_frame.h"
 #include "core/search_frame.h"
 #include "core/section_header.h"
 #include "core/declaration_key.h"
@@ -130,12 +131,17 @@ void frmMaqnsEqptos::buildControls()
 
     buildSearch();
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame3 = form::frame(this, "Frame3", QStringLiteral("Máquinas e Equipamentos"), 8300, 6600, 3300, 780);
-    form::captionStyle(Frame3, highlight, 8.25, false);
-    cmdOk = form::button(Frame3, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
-    cmdCancelar = form::button(Frame3, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
-    cmdfechar = form::button(Frame3, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
+    core::CommandFrame commands =
+        core::editFrame("Frame3", 8300, 6600,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdfechar_Click(); }},
+                         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), [this] { cmdfechar_Click(); }}});
+    commands.caption = QStringLiteral("Máquinas e Equipamentos");
+    commands.highlighted = true;
+    commands.at.setWidth(3300);
+    commands.first.setWidth(900);
+    commands.step = 1020;
+    Frame3 = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     // Esc presses "&Fechar" while it is enabled.
@@ -148,10 +154,6 @@ void frmMaqnsEqptos::buildControls()
     tabOrder({txtdMaqEquConsl, lstdMaqEqu, txtcFonte, txtnFonteIdent, txtdFonte, txtqFonte, txtqPotncFonte, txtcUnidd,
               txtqCapcdFonte, txtcUnidd1, txtdetapa, txtdUniddMedda, lstdUniddMedda, lstdUniddMedda1, cmdOk,
               cmdCancelar, cmdfechar});
-
-    onClick(cmdOk, &frmMaqnsEqptos::cmdOk_Click);
-    onClick(cmdCancelar, &frmMaqnsEqptos::cmdfechar_Click);
-    onClick(cmdfechar, &frmMaqnsEqptos::cmdfechar_Click);
 }
 
 void frmMaqnsEqptos::buildSearch()

@@ -28,7 +28,19 @@ using platform::Icon;
 namespace {
 
 constexpr int kCols = 9;
-constexpr int kStepCol = 8;
+
+// Widths set at each fill; the step's number reads from the left. The row
+// current is the screen's to choose, and the grid's own signals are heard
+// as it fills.
+const core::ListLayout kMachineRows{
+    .headings = {QStringLiteral("Código"), QStringLiteral("Ident."), QStringLiteral("Descrição"),
+                 QStringLiteral("Qtde."), QStringLiteral("Potênc."), QStringLiteral("Unid."),
+                 QStringLiteral("Capac."), QStringLiteral("Unid."), QStringLiteral("Nº Etapa")},
+    .widths = {705, 555, 3395, 570, 675, 600, 645, 600, 2575},
+    .cellAlignments = {{}, {}, {}, {}, {}, {}, {}, {}, Qt::AlignLeft | Qt::AlignVCenter},
+    .widenToText = false,
+    .quiet = false,
+    .firstRowCurrent = false};
 
 }  // namespace
 
@@ -90,40 +102,24 @@ void frmMaqnsEqptosConsl::Form_Load()
     fillGrid();
 }
 
-void frmMaqnsEqptosConsl::setHeadings()
-{
-    const char* headings[kCols] = {"Código", "Ident.", "Descrição", "Qtde.",   "Potênc.",
-                                   "Unid.",  "Capac.", "Unid.",     "Nº Etapa"};
-    const int widths[kCols] = {705, 555, 3395, 570, 675, 600, 645, 600, 2575};
-    for (int c = 0; c < kCols; ++c) {
-        fgrMaqnaEqupm->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-        fgrMaqnaEqupm->setColWidth(c, widths[c]);
-    }
-}
-
 void frmMaqnsEqptosConsl::fillGrid()
 {
     rows_ = store::machines(ctx.db(), key(), unit());
-    fgrMaqnaEqupm->setRows(int(rows_.size()) + 1);
-    setHeadings();
-    for (int i = 0; i < rows_.size(); ++i) {
-        const store::Listed& m = rows_[i];
-        const int r = i + 1;
+    QList<QStringList> cells;
+    for (const store::Listed& m : std::as_const(rows_)) {
         const QString power = rules::numberShown(m.qpotnc);
         const QString capacity = rules::numberShown(m.qcapcd);
-        const QString cells[kCols] = {QString::number(m.cfonte),
-                                      QString::number(m.ident),
-                                      m.description,
-                                      m.qfonte.isNull() ? QString() : m.qfonte.toString(),
-                                      power,
-                                      rules::unitShown(m.powerSymbol, power),
-                                      capacity,
-                                      rules::unitShown(m.capacitySymbol, capacity),
-                                      rules::stepShown(m)};
-        for (int c = 0; c < kCols; ++c)
-            fgrMaqnaEqupm->setTextMatrix(r, c, cells[c]);
-        fgrMaqnaEqupm->setCellAlignment(r, kStepCol, Qt::AlignLeft | Qt::AlignVCenter);
+        cells << QStringList{QString::number(m.cfonte),
+                             QString::number(m.ident),
+                             m.description,
+                             m.qfonte.isNull() ? QString() : m.qfonte.toString(),
+                             power,
+                             rules::unitShown(m.powerSymbol, power),
+                             capacity,
+                             rules::unitShown(m.capacitySymbol, capacity),
+                             rules::stepShown(m)};
     }
+    list_->fill(kMachineRows, cells);
     if (!rows_.isEmpty())
         fgrMaqnaEqupm->setRow(1);
 }

@@ -47,7 +47,6 @@ private:
     void buildControls();
     void Form_Load();
     void fillGrid();
-    void setHeadings();
     const store::Listed* current() const;
     core::DeclarationKey key() const;
     qint32 unit() const;

@@ -113,7 +113,9 @@ void frmCombustivel::buildControls()
     buildStorage();
     buildSearch();
 
-    fraComandos = buildCommands("fraComandos", QStringLiteral("Combustível"), 6600);
+    fraComandos = buildCommands(
+        "fraComandos", QStringLiteral("Combustível"), 6600, [this] { cmdOk_Click(); },
+        [this] { cmdCancelar_Click(); }, [this] { cmdfechar_Click(); });
     // Escape leaves without saving, whatever the buttons' state.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
@@ -123,10 +125,6 @@ void frmCombustivel::buildControls()
 
     tabOrder({txtPesquisa, lstdCombs, lstdcombs2, lstEstcgCombs, txtdCombs, txtpTeorEnxfr, txtqCombs, cboiPoscaEstcg,
               txtqCapcdNomnl, txtdUniddMedda, lstdUniddMedda, cmdOk, cmdCancelar, cmdfechar});
-
-    onClick(cmdOk, &frmCombustivel::cmdOk_Click);
-    onClick(cmdCancelar, &frmCombustivel::cmdCancelar_Click);
-    onClick(cmdfechar, &frmCombustivel::cmdfechar_Click);
 }
 
 void frmCombustivel::buildFuel()

@@ -1,5 +1,6 @@
 #include "sections/materials/frmCombustivelConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/grid_keys.h"
 #include "core/list_kit.h"
@@ -88,15 +89,17 @@ void frmCombustivelConsl::buildControls()
                                             QStringLiteral("Estocagem"));
     optOperacao[0]->setChecked(true);
 
-    fraComandos = form::frame(this, "fraComandos", QString(), 3200, 6600, 3405, 780);
-    cmdIncluir = form::button(fraComandos, "cmdIncluir", QStringLiteral("&Incluir"), 150, 300, 870, 345);
-    cmdAlterar = form::button(fraComandos, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 300, 870, 345);
-    cmdExcluir = form::button(fraComandos, "cmdExcluir", QStringLiteral("&Excluir"), 2370, 300, 870, 345);
+    // The options have the caption; the commands' frames have none here.
+    core::CommandFrame records = recordCommands(QString(), 3200, "fraComandos");
+    records.highlighted = false;
+    fraComandos = core::buildCommandFrame(*this, records);
 
-    // The exits' frame has no caption here.
-    fraSaida = form::frame(this, "fraSaida", QString(), 9225, 6600, 2400, 780);
-    cmdVoltar = form::button(fraSaida, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(fraSaida, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    core::CommandFrame exits = core::operationFrame(
+        "fraSaida", {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar")},
+                     {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar")}});
+    exits.caption.clear();
+    exits.highlighted = false;
+    fraSaida = core::buildCommandFrame(*this, exits);
 
     tabOrder({fgrCombs, fgrCombsEstcg, optOperacao[0], optOperacao[1], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
               cmdContinuar});

@@ -137,16 +137,15 @@ void frmMateriaPrima::buildControls()
 
     buildSearch();
 
-    Frame1 = buildCommands("Frame1", QString(), 7080);
+    Frame1 = buildCommands(
+        "Frame1", QString(), 7080, [this] { cmdOk_Click(); }, [this] { cmdfechar_Click(); },
+        [this] { cmdfechar_Click(); });
 
     tabOrder({txtPesquisa, lstdMatriPrima, lstEstcg, txtcmatriprima, txtdMatriPrima, txtqMatriPrima, txtcSiglaUnidd,
               txtcEstcg, txtcEstcgIdent, txtdEstcg, txtcSiglaUnidd1, txtPesquisa_Medidas, lstUniddMedda,
               OptPesquisa[1], OptPesquisa[0], cmdOk, cmdCancelar, cmdfechar, cboiPoscaEstcg, txtqCapcdNomnl,
               lstdMatriPrima2});
 
-    onClick(cmdOk, &frmMateriaPrima::cmdOk_Click);
-    onClick(cmdCancelar, &frmMateriaPrima::cmdfechar_Click);
-    onClick(cmdfechar, &frmMateriaPrima::cmdfechar_Click);
 
     buildStorageEditor(StorageEditor::Variant::Material, lstEstcg, frmEstcg1);
 

@@ -1,5 +1,6 @@
 #include "sections/materials/frmMateriaPrimaConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/grid_keys.h"
@@ -127,9 +128,12 @@ void frmMateriaPrimaConsl::buildControls()
     optOperacao << form::make<QRadioButton>(Frame3, "optOperacao(1)", 1500, 330, 1100, 255,
                                             QStringLiteral("Estocagem"));
     optOperacao[0]->setChecked(true);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 2745, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 3780, 300, 870, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 4815, 300, 870, 345);
+    // Beside the options, in their frame.
+    core::CommandFrame records = recordCommands(QString(), 0);
+    records.name = nullptr;
+    records.first.moveLeft(2745);
+    records.step = 1035;
+    core::buildCommandFrame(*this, records, Frame3);
 
     buildOperation(Operation::BackThenContinue);
 

@@ -1,5 +1,6 @@
 #include "sections/materials/item_editor.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/input_filters.h"
@@ -36,13 +37,20 @@ void ItemEditor::buildWindow(int height)
     header.fraCbclh->setEnabled(false);
 }
 
-QGroupBox* ItemEditor::buildCommands(const char* name, const QString& caption, int top)
+QGroupBox* ItemEditor::buildCommands(const char* name, const QString& caption, int top, std::function<void()> ok,
+                                     std::function<void()> cancel, std::function<void()> close)
 {
-    QGroupBox* frame = form::frame(this, name, caption, 8300, top, 3300, 780);
-    form::captionStyle(frame, palette().color(QPalette::Highlight), 8.25, false);
-    cmdOk = form::button(frame, "cmdOk", QStringLiteral("&Ok"), 120, 300, 900, 345);
-    cmdCancelar = form::button(frame, "cmdCancelar", QStringLiteral("&Cancelar"), 1140, 300, 900, 345);
-    cmdfechar = form::button(frame, "cmdfechar", QStringLiteral("&Fechar"), 2160, 300, 900, 345);
+    core::CommandFrame commands =
+        core::editFrame(name, 8300, top,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), std::move(ok)},
+                         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), std::move(cancel)},
+                         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), std::move(close)}});
+    commands.caption = caption;
+    commands.highlighted = true;
+    commands.at.setWidth(3300);
+    commands.first.setWidth(900);
+    commands.step = 1020;
+    QGroupBox* frame = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     return frame;

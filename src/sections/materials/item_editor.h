@@ -65,8 +65,10 @@ protected:
     // The window of that height, grey, under the header of the open declaration.
     void buildWindow(int height);
 
-    // The frame of "&Ok", "&Cancelar" and "&Fechar"; the first two start off.
-    QGroupBox* buildCommands(const char* name, const QString& caption, int top);
+    // The frame of "&Ok", "&Cancelar" and "&Fechar", each running its
+    // handler; the first two start off.
+    QGroupBox* buildCommands(const char* name, const QString& caption, int top, std::function<void()> ok,
+                             std::function<void()> cancel, std::function<void()> close);
     // The storage part over the storage controls, the forms list and the
     // strip that holds the position and the capacity.
     void buildStorageEditor(StorageEditor::Variant variant, QListWidget* forms, QWidget* strip);

@@ -1,5 +1,6 @@
 #include "sections/monitoring/frmMontrConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -74,19 +75,25 @@ void frmMontrConsl::buildControls()
     chkMontr << box(fraMontr, QStringLiteral("chkMontr(0)"), QStringLiteral("sim"), 600, 840, 1500)
              << box(fraMontr, QStringLiteral("chkMontr(1)"), QStringLiteral("não"), 2400, 840, 1500);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    Frame3 = form::frame(this, "Frame3", QStringLiteral("Monitoramento"), 120, 6600, 4560, 780);
-    form::captionStyle(Frame3, highlight, 8.25, false);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 240, 300, 870, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1320, 300, 870, 345);
-    cmdOk = form::button(Frame3, "cmdOk", QStringLiteral("&OK"), 2400, 300, 870, 345);
-    cmdCancelar = form::button(Frame3, "cmdCancelar", QStringLiteral("&Cancelar"), 3480, 300, 870, 345);
+    Frame3 = core::buildCommandFrame(
+        *this,
+        {.name = "Frame3",
+         .caption = QStringLiteral("Monitoramento"),
+         .at = {120, 6600, 4560, 780},
+         .highlighted = true,
+         .first = {240, 300, 870, 345},
+         .step = 1080,
+         .commands = {{&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir"), [this] { cmdIncluir_Click(); }},
+                      {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar"), [this] { cmdAlterar_Click(); }},
+                      {&cmdOk, "cmdOk", QStringLiteral("&OK"), [this] { cmdOk_Click(); }},
+                      {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdCancelar_Click(); }}}});
     commands_ = core::EditCommands(cmdOk, cmdCancelar);
 
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2400, 780);
-    form::captionStyle(Frame4, highlight, 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 200, 300, 870, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1320, 300, 870, 345);
+    Frame4 = core::buildCommandFrame(
+        *this, core::operationFrame(
+                   "Frame4", {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
+                              {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar"),
+                               [this] { cmdContinuar_Click(); }}}));
     form::fitCaptions(this);
 
     tabOrder({chkSGA[0], chkSGA[1], chkSGA[2], chkSGA[3], chkSGA[4], chkMontr[0], chkMontr[1], cmdIncluir,
@@ -97,12 +104,6 @@ void frmMontrConsl::buildControls()
     for (int i = 0; i < chkMontr.size(); ++i)
         onToggle(chkMontr[i], [this, i] { exclusive(chkMontr, i); });
 
-    onClick(cmdIncluir, &frmMontrConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmMontrConsl::cmdAlterar_Click);
-    onClick(cmdOk, &frmMontrConsl::cmdOk_Click);
-    onClick(cmdCancelar, &frmMontrConsl::cmdCancelar_Click);
-    onClick(cmdContinuar, &frmMontrConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmMontrConsl::cmdVoltar_Click);
 }
 
 void frmMontrConsl::Form_Load()

@@ -1,5 +1,6 @@
 #include "sections/monitoring/frmMontrEmiss.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -146,10 +147,12 @@ void frmMontrEmiss::buildControls()
         *b.box = shownBox(fraChamnEmiss, b.name, b.left, 690, 1320);
     }
 
-    fraOperacao = form::frame(this, "fraOperacao", QString(), kWidth - 3525, 4140, 3405, 780);
-    cmdOk = form::button(fraOperacao, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(fraOperacao, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(fraOperacao, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    fraOperacao = core::buildCommandFrame(
+        *this,
+        core::editFrame("fraOperacao", kWidth - 3525, 4140,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdCancelar_Click(); }},
+                         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), [this] { cmdfechar_Click(); }}}));
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     form::fitCaptions(this);
@@ -181,9 +184,6 @@ void frmMontrEmiss::connectRules()
     for (QComboBox* box : {cmbUnidd, cmbDespj, cmbID, cmbChamn})
         fields().onLeave(box, [this] { fAlterou(); });
 
-    onClick(cmdOk, &frmMontrEmiss::cmdOk_Click);
-    onClick(cmdCancelar, &frmMontrEmiss::cmdCancelar_Click);
-    onClick(cmdfechar, &frmMontrEmiss::cmdfechar_Click);
     // Escape is the cancel button's, while it can be pressed.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

@@ -1,5 +1,6 @@
 #include "sections/monitoring/frmMontrEmissConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -108,24 +109,25 @@ void frmMontrEmissConsl::buildControls()
                                                 captions[i]);
     }
     optOperacao[rules::Despejo]->setChecked(true);
-    cmdIncluir = form::button(Frame3, "cmdIncluir", QStringLiteral("&Incluir"), 150, 540, 1000, 345);
-    cmdAlterar = form::button(Frame3, "cmdAlterar", QStringLiteral("&Alterar"), 1290, 540, 1000, 345);
-    cmdExcluir = form::button(Frame3, "cmdExcluir", QStringLiteral("&Excluir"), 2430, 540, 1000, 345);
+    core::buildCommandFrame(
+        *this,
+        core::underOptions(
+            150, 345,
+            {{&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir"), [this] { cmdIncluir_Click(); }},
+             {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar"), [this] { cmdAlterar_Click(); }},
+             {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir"), [this] { cmdExcluir_Click(); }}}),
+        Frame3);
 
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), width - 120 - 2390, 6015, 2390, 1020);
-    form::captionStyle(Frame4, palette().color(QPalette::Highlight), 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 120, 420, 1000, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1200, 420, 1080, 345);
+    Frame4 = core::buildCommandFrame(
+        *this, core::tallOperationFrame(
+                   "Frame4", width - 120 - 2390, 6015, true,
+                   {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
+                    {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar"), [this] { cmdContinuar_Click(); }}}));
     form::fitCaptions(this);
 
     tabOrder({fgrMontrEmiss, fgrEmissParmt, optOperacao[0], optOperacao[1], optOperacao[2], cmdIncluir, cmdAlterar,
               cmdExcluir, cmdVoltar, cmdContinuar});
 
-    onClick(cmdIncluir, &frmMontrEmissConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmMontrEmissConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmMontrEmissConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmMontrEmissConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmMontrEmissConsl::cmdVoltar_Click);
     for (QRadioButton* o : std::as_const(optOperacao))
         onSelected(o, [this] { optOperacao_Click(); });
 

@@ -2,6 +2,7 @@
 
 #include "sections/steps/frmProcsConsl.h"
 
+#include "core/command_frame.h"
 #include "core/section_header.h"
 #include "core/declaration_key.h"
 #include "core/context.h"
@@ -121,10 +122,15 @@ void frmProcs::buildControls()
     Label20->setWordWrap(true);
     Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Frame1 = form::frame(this, "Frame1", QString(), 8280, 6600, 3315, 780);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 975, 345);
-    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1170, 300, 975, 345);
-    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2220, 300, 975, 345);
+    core::CommandFrame commands =
+        core::editFrame("Frame1", 8280, 6600,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdfechar_Click(); }},
+                         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), [this] { cmdfechar_Click(); }}});
+    commands.at.setWidth(3315);
+    commands.first.setWidth(975);
+    commands.step = 1050;
+    Frame1 = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     form::fitCaptions(this);
@@ -132,9 +138,6 @@ void frmProcs::buildControls()
     tabOrder({txtnProcsIdent, txtdProcs, txtdProcsCompl, cmdOk, cmdCancelar, cmdfechar, txtdProces,
               OptPesquisa[0], OptPesquisa[1], lstdProces, lstdProces2});
 
-    onClick(cmdOk, &frmProcs::cmdOk_Click);
-    onClick(cmdCancelar, &frmProcs::cmdfechar_Click);
-    onClick(cmdfechar, &frmProcs::cmdfechar_Click);
     // "&Fechar" is the screen's cancel button: Esc presses it while it is enabled.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {

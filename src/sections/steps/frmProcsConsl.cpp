@@ -32,6 +32,13 @@ namespace {
 
 const QStringList kHeadings = {QStringLiteral("Número"), QStringLiteral("Nome da Etapa"),
                                QStringLiteral("Descrição")};
+// Widths set at each fill; the row current is the one the screen restores,
+// and the grid's own signals are heard as it fills.
+const core::ListLayout kStepRows{.headings = kHeadings,
+                                 .widths = {905, 5295, 17095},
+                                 .widenToText = false,
+                                 .quiet = false,
+                                 .firstRowCurrent = false};
 const QString kAviso = QStringLiteral("Foram detectados dados associados para esta etapa de processo. ");
 
 }  // namespace
@@ -93,18 +100,10 @@ void frmProcsConsl::fillGrid()
 {
     platform::WaitCursor wait;
     rows_ = store::steps(ctx.db(), key(), unit());
-    fgrProcs->setRows(int(rows_.size()) + 1);
-    const int widths[] = {905, 5295, 17095};
-    for (int c = 0; c < 3; ++c) {
-        fgrProcs->setTextMatrix(0, c, kHeadings[c]);
-        fgrProcs->setColWidth(c, widths[c]);
-    }
-    for (int i = 0; i < rows_.size(); ++i) {
-        const store::Step& s = rows_[i];
-        fgrProcs->setTextMatrix(i + 1, 0, QString::number(s.nprocsident));
-        fgrProcs->setTextMatrix(i + 1, 1, s.dprocs);
-        fgrProcs->setTextMatrix(i + 1, 2, s.dprocscompl);
-    }
+    QList<QStringList> cells;
+    for (const store::Step& s : std::as_const(rows_))
+        cells << QStringList{QString::number(s.nprocsident), s.dprocs, s.dprocscompl};
+    list_->fill(kStepRows, cells);
 }
 
 const store::Step* frmProcsConsl::current() const

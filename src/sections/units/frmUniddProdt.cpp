@@ -2,6 +2,7 @@
 
 #include "sections/units/frmUniddProdtConsl.h"
 
+#include "core/command_frame.h"
 #include "core/section_header.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
@@ -74,18 +75,21 @@ void frmUniddProdt::buildControls()
                                              QString::fromUtf8(captions[i]));
     }
 
-    cmdOk = form::button(this, "cmdOk", QStringLiteral("&Ok"), 4440, 1860, 1170, 375);
-    cmdCancelar = form::button(this, "cmdCancelar", QStringLiteral("&Cancelar"), 5775, 1860, 1170, 375);
-    cmdfechar = form::button(this, "cmdfechar", QStringLiteral("&Fechar"), 7110, 1860, 1170, 375);
+    // On the screen itself, beside the unit's kind.
+    core::buildCommandFrame(*this,
+                            {.first = {4440, 1860, 1170, 375},
+                             .step = 1335,
+                             .commands = {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                                          {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"),
+                                           [this] { cmdfechar_Click(); }},
+                                          {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"),
+                                           [this] { cmdfechar_Click(); }}}});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({txtnUniddProdt, txtdUniddProdt, optUnidd[0], optUnidd[1], cmdOk, cmdCancelar, cmdfechar});
 
-    onClick(cmdOk, &frmUniddProdt::cmdOk_Click);
-    onClick(cmdCancelar, &frmUniddProdt::cmdfechar_Click);
-    onClick(cmdfechar, &frmUniddProdt::cmdfechar_Click);
     // "&Fechar" is the screen's cancel button while it is enabled.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

@@ -28,9 +28,13 @@ using platform::Icon;
 
 namespace {
 
-constexpr int kNumberCol = 0;
-constexpr int kDescriptionCol = 1;
-constexpr int kTypeCol = 2;
+// The widths are set as the grid is built; the row current is the one the
+// screen restores, and the grid's own signals are heard as it fills.
+const core::ListLayout kUnitRows{.headings = {QStringLiteral("Número"), QStringLiteral("Descrição"),
+                                              QStringLiteral("Tipo")},
+                                 .widenToText = false,
+                                 .quiet = false,
+                                 .firstRowCurrent = false};
 
 }  // namespace
 
@@ -88,16 +92,10 @@ void frmUniddProdtConsl::Form_Load()
 void frmUniddProdtConsl::fillList()
 {
     rows_ = store::units(ctx.db(), core::openDeclarationKey(ctx));
-    fgrUniddProdt->setRows(rows_.size() + 1);
-    const char* headings[] = {"Número", "Descrição", "Tipo"};
-    for (int c = 0; c < 3; ++c)
-        fgrUniddProdt->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-    for (int i = 0; i < rows_.size(); ++i) {
-        const store::Unit& u = rows_[i];
-        fgrUniddProdt->setTextMatrix(i + 1, kNumberCol, QString::number(u.nunidd));
-        fgrUniddProdt->setTextMatrix(i + 1, kDescriptionCol, u.dunidd);
-        fgrUniddProdt->setTextMatrix(i + 1, kTypeCol, rules::typeWord(u.iunidd));
-    }
+    QList<QStringList> cells;
+    for (const store::Unit& u : std::as_const(rows_))
+        cells << QStringList{QString::number(u.nunidd), u.dunidd, rules::typeWord(u.iunidd)};
+    list_->fill(kUnitRows, cells);
 }
 
 void frmUniddProdtConsl::Form_Activate()

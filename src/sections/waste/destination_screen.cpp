@@ -146,15 +146,12 @@ void DestinationScreen::buildControls()
     txtcuniddmedda1 = form::textBox(this, "txtcuniddmedda1", 0, 0, 600, 315, 4);
     txtcuniddmedda1->hide();
 
-    buildCommands(this, "fraComandos", 6690, 6180, {&cmdOk, &cmdCancelar, &cmdfechar});
+    buildCommands(*this, "fraComandos", 6690, 6180, {&cmdOk, &cmdCancelar, &cmdfechar},
+                  {[this] { cmdOk_Click(); }, [this] { cmdfechar_Click(); }, [this] { cmdfechar_Click(); }});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     tabOrder({txtRes, lstRes, txtqresduarmzn, Txtqutmn, Txtqutme, cmdOk, cmdCancelar, cmdfechar});
-
-    onClick(cmdOk, &DestinationScreen::cmdOk_Click);
-    onClick(cmdCancelar, &DestinationScreen::cmdfechar_Click);
-    onClick(cmdfechar, &DestinationScreen::cmdfechar_Click);
 }
 
 void DestinationScreen::connectRules()

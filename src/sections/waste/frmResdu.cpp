@@ -116,16 +116,13 @@ void frmResdu::buildControls()
     form::label(pnlResdu, "", QStringLiteral("Qtde. Gerada (t/ano)"), 4380, 900, 2400, 255);
     txtqresdu = form::textBox(pnlResdu, "txtqresdu", 4380, 1140, 1800, 315, 11);
 
-    Frame1 = buildCommands(this, "Frame1", 8190, 6960, {&cmdOk, &cmdCancelar, &cmdfechar});
+    Frame1 = buildCommands(*this, "Frame1", 8190, 6960, {&cmdOk, &cmdCancelar, &cmdfechar},
+                           {[this] { cmdOk_Click(); }, [this] { toList(); }, [this] { cmdfechar_Click(); }});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     tabOrder({search.OptPesquisa[0], search.OptPesquisa[1], txtRes, lstRes, Text1, cbocestdofisco, txticlassresdu,
               txtqresdu, cmdOk, cmdCancelar, cmdfechar});
-
-    onClick(cmdOk, &frmResdu::cmdOk_Click);
-    onClick(cmdCancelar, &frmResdu::toList);
-    onClick(cmdfechar, &frmResdu::cmdfechar_Click);
 }
 
 void frmResdu::connectRules()

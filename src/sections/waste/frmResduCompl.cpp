@@ -110,15 +110,12 @@ void frmResduCompl::buildControls()
     limitStored(txtkmetdo, 255);
     limitStored(txtkaspct, 255);
 
-    buildCommands(this, "Frame1", 8190, 6480, {&cmdOk, &cmdCancelar, &cmdfechar});
+    buildCommands(*this, "Frame1", 8190, 6480, {&cmdOk, &cmdCancelar, &cmdfechar},
+                  {[this] { cmdOk_Click(); }, [this] { cmdCancelar_Click(); }, [this] { cmdfechar_Click(); }});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
     tabOrder({txtkresduorign, txtkcomps, txtkmetdo, txtkaspct, cmdOk, cmdCancelar, cmdfechar, cbocio});
-
-    onClick(cmdOk, &frmResduCompl::cmdOk_Click);
-    onClick(cmdCancelar, &frmResduCompl::cmdCancelar_Click);
-    onClick(cmdfechar, &frmResduCompl::cmdfechar_Click);
 }
 
 void frmResduCompl::connectRules()

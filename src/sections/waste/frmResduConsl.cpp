@@ -1,5 +1,6 @@
 #include "sections/waste/frmResduConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/grid_keys.h"
@@ -140,13 +141,20 @@ void frmResduConsl::buildControls()
     for (int i = 0; i < 5; ++i)
         optOperacao << form::make<QRadioButton>(fraOpcao, names[i], lefts[i], 180, widths[i], 255, captions[i]);
     optOperacao[0]->setChecked(true);
-    cmdIncluir = form::button(fraOpcao, "cmdIncluir", QStringLiteral("&Incluir"), 120, 540, 1000, 330);
-    cmdAlterar = form::button(fraOpcao, "cmdAlterar", QStringLiteral("&Alterar"), 1260, 540, 1000, 330);
-    cmdExcluir = form::button(fraOpcao, "cmdExcluir", QStringLiteral("&Excluir"), 2400, 540, 1000, 330);
+    core::buildCommandFrame(
+        *this,
+        core::underOptions(
+            120, 330,
+            {{&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir"), [this] { cmdIncluir_Click(); }},
+             {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar"), [this] { cmdAlterar_Click(); }},
+             {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir"), [this] { cmdExcluir_Click(); }}}),
+        fraOpcao);
 
-    fraOperacao = form::frame(this, "fraOperacao", QStringLiteral("Operação"), 9225, 6600, 2390, 1020);
-    cmdVoltar = form::button(fraOperacao, "cmdVoltar", QStringLiteral("&Voltar"), 120, 420, 1000, 345);
-    cmdContinuar = form::button(fraOperacao, "cmdContinuar", QStringLiteral("&Continuar"), 1200, 420, 1080, 345);
+    fraOperacao = core::buildCommandFrame(
+        *this, core::tallOperationFrame(
+                   "fraOperacao", 9225, 6600, false,
+                   {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
+                    {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar"), [this] { cmdContinuar_Click(); }}}));
 
     tabOrder({fgrResdu, fgrResduArmzn, fgrResduArmznFora, fgrResduDisps, fgrResduDispsFora, optOperacao[0],
               optOperacao[1], optOperacao[2], optOperacao[3], optOperacao[4], cmdIncluir, cmdAlterar, cmdExcluir,
@@ -185,11 +193,6 @@ void frmResduConsl::buildControls()
         });
     });
 
-    onClick(cmdIncluir, &frmResduConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &frmResduConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &frmResduConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &frmResduConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &frmResduConsl::cmdVoltar_Click);
     for (int i = 0; i < 5; ++i)
         onSelected(optOperacao[i], [this, i] { optOperacao_Click(Option(i), true); });
 }

@@ -179,7 +179,9 @@ void OutsideScreen::buildControls()
         note->setStyleSheet(QStringLiteral("color: red;"));
     }
 
-    fraOperacao = buildCommands(this, "fraOperacao", 8190, 7140, {&cmdOk, &cmdCancelar, &cmdfechar});
+    fraOperacao =
+        buildCommands(*this, "fraOperacao", 8190, 7140, {&cmdOk, &cmdCancelar, &cmdfechar},
+                      {[this] { cmdOk_Click(); }, [this] { cmdfechar_Click(); }, [this] { cmdfechar_Click(); }});
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     form::fitCaptions(this);
 
@@ -211,10 +213,6 @@ void OutsideScreen::buildControls()
         .typed(Txtqutme, RESDUDESTNFORA::QUTME, core::Typing::Digits, &Draft::qutme, whole)
         .number(txtqresduarmzn, RESDUDESTNFORA::QRESDU, &Draft::qresdu);
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
-
-    onClick(cmdOk, &OutsideScreen::cmdOk_Click);
-    onClick(cmdCancelar, &OutsideScreen::cmdfechar_Click);
-    onClick(cmdfechar, &OutsideScreen::cmdfechar_Click);
 }
 
 void OutsideScreen::connectRules()

@@ -1,5 +1,6 @@
 #include "sections/waste/screen_parts.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/edit_commands.h"
@@ -43,14 +44,15 @@ void showWasteCells(const WasteCells& cells, const WasteBoxes& boxes)
         boxes[i]->setText(*texts[i]);
 }
 
-QGroupBox* buildCommands(QWidget* screen, const char* frameName, int left, int top,
-                         const std::array<QPushButton**, 3>& commands)
+QGroupBox* buildCommands(core::Screen& screen, const char* frameName, int left, int top,
+                         const std::array<QPushButton**, 3>& commands, const std::array<std::function<void()>, 3>& run)
 {
-    QGroupBox* frame = form::frame(screen, frameName, QString(), left, top, 3405, 780);
     const char* names[] = {"cmdOk", "cmdCancelar", "cmdfechar"};
     const QString captions[] = {QStringLiteral("&Ok"), QStringLiteral("&Cancelar"), QStringLiteral("&Fechar")};
+    QList<core::Command> row;
     for (std::size_t i = 0; i < commands.size(); ++i)
-        *commands[i] = form::button(frame, names[i], captions[i], 120 + int(i) * 1080, 300, 960, 345);
+        row.append({commands[i], names[i], captions[i], run[i]});
+    QGroupBox* frame = core::buildCommandFrame(screen, core::editFrame(frameName, left, top, row));
     core::EditCommands(*commands[0], *commands[1], *commands[2]).changed(false);
     return frame;
 }

@@ -40,9 +40,10 @@ void buildWasteBoxes(QGroupBox* frame, const std::array<QLineEdit**, 6>& boxes, 
                      const QString& quantity);
 void showWasteCells(const WasteCells& cells, const WasteBoxes& boxes);
 
-// The frame of "&Ok", "&Cancelar" and "&Fechar", the first two off.
-QGroupBox* buildCommands(QWidget* screen, const char* frameName, int left, int top,
-                         const std::array<QPushButton**, 3>& commands);
+// The frame of "&Ok", "&Cancelar" and "&Fechar", the first two off; each
+// runs its handler.
+QGroupBox* buildCommands(core::Screen& screen, const char* frameName, int left, int top,
+                         const std::array<QPushButton**, 3>& commands, const std::array<std::function<void()>, 3>& run);
 
 // The waste a destination screen is handed, in the open declaration's unit.
 struct HandedWaste {

@@ -1,5 +1,6 @@
 #include "sections/water_balance/FrmOutrgConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -86,26 +87,27 @@ void FrmOutrgConsl::buildControls()
                                                 rules::kindOf(i));
     }
     optOperacao[0]->setChecked(true);
-    cmdIncluir = form::button(Framemantn, "cmdIncluir", QStringLiteral("&Incluir"), 150, 540, 1000, 345);
-    cmdAlterar = form::button(Framemantn, "cmdAlterar", QStringLiteral("&Alterar"), 1290, 540, 1000, 345);
-    cmdExcluir = form::button(Framemantn, "cmdExcluir", QStringLiteral("&Excluir"), 2430, 540, 1000, 345);
+    core::buildCommandFrame(
+        *this,
+        core::underOptions(
+            150, 345,
+            {{&cmdIncluir, "cmdIncluir", QStringLiteral("&Incluir"), [this] { cmdIncluir_Click(); }},
+             {&cmdAlterar, "cmdAlterar", QStringLiteral("&Alterar"), [this] { cmdAlterar_Click(); }},
+             {&cmdExcluir, "cmdExcluir", QStringLiteral("&Excluir"), [this] { cmdExcluir_Click(); }}}),
+        Framemantn);
     cmdAlterar->setEnabled(false);
     cmdExcluir->setEnabled(false);
 
-    Frame4 = form::frame(this, "Frame4", QStringLiteral("Operação"), 9225, 6600, 2390, 1020);
-    form::captionStyle(Frame4, palette().color(QPalette::Highlight), 8.25, false);
-    cmdVoltar = form::button(Frame4, "cmdVoltar", QStringLiteral("&Voltar"), 120, 420, 1000, 345);
-    cmdContinuar = form::button(Frame4, "cmdContinuar", QStringLiteral("&Continuar"), 1200, 420, 1080, 345);
+    Frame4 = core::buildCommandFrame(
+        *this, core::tallOperationFrame(
+                   "Frame4", 9225, 6600, true,
+                   {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
+                    {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar"), [this] { cmdContinuar_Click(); }}}));
     form::fitCaptions(this);
 
     tabOrder({fgrOutrg, optOperacao[0], optOperacao[1], optOperacao[2], cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar,
               cmdContinuar});
 
-    onClick(cmdIncluir, &FrmOutrgConsl::cmdIncluir_Click);
-    onClick(cmdAlterar, &FrmOutrgConsl::cmdAlterar_Click);
-    onClick(cmdExcluir, &FrmOutrgConsl::cmdExcluir_Click);
-    onClick(cmdContinuar, &FrmOutrgConsl::cmdContinuar_Click);
-    onClick(cmdVoltar, &FrmOutrgConsl::cmdVoltar_Click);
     list_->onClick([this] { fgrOutrg_Click(); });
     list_->onClickOffRows([this] { fgrOutrg_Click(); });
     list_->onChoose([this] { fgrOutrg_DblClick(); });

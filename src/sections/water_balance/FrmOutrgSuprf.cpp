@@ -2,6 +2,7 @@
 
 #include "sections/water_balance/FrmOutrgConsl.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -104,20 +105,18 @@ void FrmOutrgSuprf::buildControls()
                            255);
     TxtQProfn = numberBox(fraMatriPrima, "TxtQProfn", 3000, 2940, 1200, 4);
 
-    Frame1 = form::frame(this, "Frame1", QString(), kWidth - 3525, 4260, 3405, 780);
-    cmdOk = form::button(Frame1, "cmdOk", QStringLiteral("&Ok"), 120, 300, 960, 345);
-    cmdCancelar = form::button(Frame1, "cmdCancelar", QStringLiteral("&Cancelar"), 1200, 300, 960, 345);
-    cmdfechar = form::button(Frame1, "cmdfechar", QStringLiteral("&Fechar"), 2280, 300, 960, 345);
+    Frame1 = core::buildCommandFrame(
+        *this,
+        core::editFrame("Frame1", kWidth - 3525, 4260,
+                        {{&cmdOk, "cmdOk", QStringLiteral("&Ok"), [this] { cmdOk_Click(); }},
+                         {&cmdCancelar, "cmdCancelar", QStringLiteral("&Cancelar"), [this] { cmdfechar_Click(); }},
+                         {&cmdfechar, "cmdfechar", QStringLiteral("&Fechar"), [this] { cmdfechar_Click(); }}}));
     commands_ = core::EditCommands(cmdOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
     form::fitCaptions(this);
 
     tabOrder({Txtnlocal, Txtnoutrg, mskaoutrg, txtqVazao, Txtqutmn, Txtqutme, TxtAlttd, TxtQDinmc, TxtQEsttc,
               TxtQProfn, cmdOk, cmdCancelar, cmdfechar});
-
-    onClick(cmdOk, &FrmOutrgSuprf::cmdOk_Click);
-    onClick(cmdCancelar, &FrmOutrgSuprf::cmdfechar_Click);
-    onClick(cmdfechar, &FrmOutrgSuprf::cmdfechar_Click);
 }
 
 void FrmOutrgSuprf::connectRules()

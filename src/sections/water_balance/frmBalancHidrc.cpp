@@ -1,5 +1,6 @@
 #include "sections/water_balance/frmBalancHidrc.h"
 
+#include "core/command_frame.h"
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
@@ -186,19 +187,29 @@ void frmBalancHidrc::buildControls()
     Label34->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form::fitLines(Label34);
 
-    const QColor highlight = palette().color(QPalette::Highlight);
-    fraBalanco = form::frame(this, "fraBalanco", QStringLiteral("Balanço Hídrico"), 3540, 8400, 5220, 780);
-    form::captionStyle(fraBalanco, highlight, 8.25, false);
-    cmdInclr = form::button(fraBalanco, "cmdInclr", QStringLiteral("&Incluir"), 120, 300, 870, 345);
-    cmdAltrr = form::button(fraBalanco, "cmdAltrr", QStringLiteral("&Alterar"), 1130, 300, 870, 345);
-    cmdExclr = form::button(fraBalanco, "cmdExclr", QStringLiteral("&Excluir"), 2140, 300, 870, 345);
-    cmdOk = form::button(fraBalanco, "cmdOk", QStringLiteral("&OK"), 3150, 300, 870, 345);
-    cmdCancl = form::button(fraBalanco, "cmdCancl", QStringLiteral("Cancelar"), 4160, 300, 960, 345);
+    // The balance is included, altered and deleted, and saved, here.
+    fraBalanco = core::buildCommandFrame(
+        *this, {.name = "fraBalanco",
+                .caption = QStringLiteral("Balanço Hídrico"),
+                .at = {3540, 8400, 5220, 780},
+                .highlighted = true,
+                .first = {120, 300, 870, 345},
+                .step = 1010,
+                .commands = {{&cmdInclr, "cmdInclr", QStringLiteral("&Incluir"), [this] { cmdInclr_Click(); }},
+                             {&cmdAltrr, "cmdAltrr", QStringLiteral("&Alterar"), [this] { cmdAltrr_Click(); }},
+                             {&cmdExclr, "cmdExclr", QStringLiteral("&Excluir"), [this] { cmdExclr_Click(); }},
+                             {&cmdOk, "cmdOk", QStringLiteral("&OK"), [this] { cmdOk_Click(); }},
+                             {&cmdCancl, "cmdCancl", QStringLiteral("Cancelar"), [this] { cmdCancl_Click(); }, -1,
+                              960}}});
     commands_ = core::EditCommands(cmdOk, cmdCancl);
-    fraOperacao = form::frame(this, "fraOperacao", QStringLiteral("Operação"), 8880, 8400, 2100, 780);
-    form::captionStyle(fraOperacao, highlight, 8.25, false);
-    cmdVoltr = form::button(fraOperacao, "cmdVoltr", QStringLiteral("&Voltar"), 120, 300, 870, 345);
-    cmdContn = form::button(fraOperacao, "cmdContn", QStringLiteral("&Continuar"), 1080, 300, 900, 345);
+    core::CommandFrame exits = core::operationFrame(
+        "fraOperacao",
+        {{&cmdVoltr, "cmdVoltr", QStringLiteral("&Voltar"), [this] { cmdVoltr_Click(); }},
+         {&cmdContn, "cmdContn", QStringLiteral("&Continuar"), [this] { cmdContn_Click(); }, -1, 900}});
+    exits.at = {8880, 8400, 2100, 780};
+    exits.first.moveLeft(120);
+    exits.step = 960;
+    fraOperacao = core::buildCommandFrame(*this, exits);
     form::fitCaptions(this);
 
     // Tab goes row by row, top to bottom, then through the commands.
@@ -221,13 +232,6 @@ void frmBalancHidrc::buildControls()
 
     // The commands as the screen is created; the load enables the balance's own.
     setCommands(false, false, false, false, true, true);
-    onClick(cmdInclr, &frmBalancHidrc::cmdInclr_Click);
-    onClick(cmdAltrr, &frmBalancHidrc::cmdAltrr_Click);
-    onClick(cmdExclr, &frmBalancHidrc::cmdExclr_Click);
-    onClick(cmdOk, &frmBalancHidrc::cmdOk_Click);
-    onClick(cmdCancl, &frmBalancHidrc::cmdCancl_Click);
-    onClick(cmdVoltr, &frmBalancHidrc::cmdVoltr_Click);
-    onClick(cmdContn, &frmBalancHidrc::cmdContn_Click);
 }
 
 void frmBalancHidrc::buildRow(int row, int top)
