@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/navigator.h"
-#include "core/regional_formats.h"
 #include "core/screen.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -18,6 +17,7 @@
 #include "platform/form.h"
 #include "shell/home_widgets.h"
 #include "shell/offices_panel.h"
+#include "shell/regional_formats.h"
 #include "shell/suggestions_panel.h"
 
 #include <QApplication>

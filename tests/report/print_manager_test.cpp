@@ -1,9 +1,9 @@
 #include "report/viewer/frmImpQdxGere.h"
 
 #include "core/context.h"
-#include "core/registry_access.h"
 #include "platform/registry.h"
 #include "report/engine/page_setup.h"
+#include "report/engine/registry_access.h"
 #include "report/viewer/page_print.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_print_chooser.h"

@@ -1,6 +1,6 @@
 #include "report/engine/page_setup.h"
 
-#include "core/registry_access.h"
+#include "report/engine/registry_access.h"
 
 namespace report::page_setup {
 

@@ -1,4 +1,4 @@
-#include "core/regional_formats.h"
+#include "shell/regional_formats.h"
 
 #include "core/context.h"
 #include "platform/dialogs.h"

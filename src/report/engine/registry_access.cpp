@@ -1,4 +1,4 @@
-#include "core/registry_access.h"
+#include "report/engine/registry_access.h"
 
 #include "core/errors.h"
 #include "platform/number_text.h"

@@ -1,4 +1,4 @@
-#include "core/regional_formats.h"
+#include "shell/regional_formats.h"
 
 #include "platform/regional.h"
 #include "support/test_store.h"
