@@ -43,7 +43,7 @@ TEST_F(FieldKinds, EachKindBoundThroughTheBinderFiltersWhatIsTyped)
 {
     using Bind = std::function<void(core::DraftBinder<Draft>&, QLineEdit*)>;
     const auto typed = [](Typing keys) -> Bind {
-        return [keys](core::DraftBinder<Draft>& b, QLineEdit* box) { b.typed(box, "C", keys, &Draft::value); };
+        return [keys](core::DraftBinder<Draft>& b, QLineEdit* box) { b.typed(box, core::named("C"), keys, &Draft::value); };
     };
     const struct {
         const char* kind;
@@ -53,11 +53,11 @@ TEST_F(FieldKinds, EachKindBoundThroughTheBinderFiltersWhatIsTyped)
         const char* shown;
         bool enterPasses;
     } cases[] = {
-        {"text", [](auto& b, QLineEdit* box) { b.text(box, "C", &Draft::value); }, "", "d'agua |1", "d`agua |1", true},
-        {"whole text", [](auto& b, QLineEdit* box) { b.wholeText(box, "C", &Draft::value); }, "", "o'x", "o`x", true},
+        {"text", [](auto& b, QLineEdit* box) { b.text(box, core::named("C"), &Draft::value); }, "", "d'agua |1", "d`agua |1", true},
+        {"whole text", [](auto& b, QLineEdit* box) { b.wholeText(box, core::named("C"), &Draft::value); }, "", "o'x", "o`x", true},
         {"text without the bar", typed(Typing::TextNoBar), "", "a'|b", "a`b", true},
         {"code", typed(Typing::Code), "", "1a2'3 ,4", "1234", true},
-        {"code as whole text", [](auto& b, QLineEdit* box) { b.wholeText(box, "C", &Draft::value, {}, Typing::Code); },
+        {"code as whole text", [](auto& b, QLineEdit* box) { b.wholeText(box, core::named("C"), &Draft::value, {}, Typing::Code); },
          "", "1a2", "12", true},
         {"digits", typed(Typing::Digits), "", "1a2'3 ,4", "1234", false},
         {"decimal", typed(Typing::Decimal), "", "1.5,2a'", "1,52", false},
@@ -89,7 +89,7 @@ TEST_F(FieldKinds, AMultiLineTextTakesItsKindAndEnterStartsALine)
     auto* box = new QPlainTextEdit(&window);
     box->show();
     core::DraftBinder<Draft> binder;
-    binder.plainText(box, "C", &Draft::value, {}, Typing::TextNoBar);
+    binder.plainText(box, core::named("C"), &Draft::value, {}, Typing::TextNoBar);
     type(box, "a'|b");
     QTest::keyClick(box, Qt::Key_Return);
     type(box, "c'");
@@ -99,7 +99,7 @@ TEST_F(FieldKinds, AMultiLineTextTakesItsKindAndEnterStartsALine)
     auto* plain = new QPlainTextEdit(&window);
     plain->show();
     core::FieldBinder plainBinder;
-    plainBinder.plainText(plain, "D");
+    plainBinder.plainText(plain, core::named("D"));
     type(plain, "x'|");
     EXPECT_EQ(plain->toPlainText(), "x`|");
 }
