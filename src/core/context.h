@@ -58,7 +58,6 @@ struct Context {
     Untyped gOutorgaEfl;
 
     // Navigation and operation.
-    QString gOperacao;
     Untyped gModo;
     QString gTipoMatriPrima;
     Untyped gTipoPesquisa;

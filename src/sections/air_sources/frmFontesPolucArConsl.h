@@ -32,6 +32,10 @@ public:
 
     enum Level { Processos = 0, Fontes, Material, Poluentes, ECP };
 
+    // What the edit screen did before it brought the list back: a row it
+    // included comes back selected.
+    void cameBackFrom(const Operation& operation);
+
     core::SectionHeader header;
 
     QGroupBox* fraECP;  // the outer frame, "Etapas do Processo"
@@ -62,6 +66,7 @@ private:
     void buildControls();
     void Form_Load();
     void reselectIncluded();
+    void selectRows();
     void fillSteps();
     void fillSources();
     void fillDetails();
@@ -91,6 +96,8 @@ private:
     QList<list::Material> materials_;
     QList<list::Pollutant> pollutants_;
     QList<list::Equipment> equipment_;
+    std::optional<Operation> cameBackFrom_;
+    bool rowsSelected_ = false;
 };
 
 }  // namespace air_sources

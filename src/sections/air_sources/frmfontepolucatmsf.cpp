@@ -1,4 +1,5 @@
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "sections/air_sources/frmFontesPolucArConsl.h"
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -109,7 +110,6 @@ void frmfontepolucatmsf::Form_Load()
 bool frmfontepolucatmsf::prepare(const EditTask& task)
 {
     task_ = task;
-    ctx.gOperacao = task.operation;
     operation_ = operationOf(task.operation);
     bool found = false;
     core::handled(ctx, [&] {
@@ -192,7 +192,12 @@ void frmfontepolucatmsf::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(kList);
+    const std::optional<Operation> done = operation_;
+    ctx.navigator->showPrepared(kList, [done](core::Screen* s) {
+        auto* list = qobject_cast<frmFontesPolucArConsl*>(s);
+        if (list && done)
+            list->cameBackFrom(*done);
+    });
 }
 
 }  // namespace air_sources

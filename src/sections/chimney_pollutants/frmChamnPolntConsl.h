@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operation.h"
 #include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
@@ -24,6 +25,9 @@ class frmChamnPolntConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmChamnPolntConsl(core::Context& ctx);
+
+    // What the edit screen did before it brought the list back.
+    void cameBackFrom(core::Operation operation) { cameBackFrom_ = operation; }
 
     core::SectionHeader header;
 
@@ -57,6 +61,7 @@ private:
     core::ListKit* pollutantList_ = nullptr;
     QList<store::Chimney> chimneys_;
     QList<store::Pollutant> pollutants_;
+    core::Operation cameBackFrom_ = core::Operation::None;
 };
 
 }  // namespace chimney_pollutants

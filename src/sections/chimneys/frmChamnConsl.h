@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operation.h"
 #include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/chimneys/chimneys_store.h"
@@ -25,6 +26,9 @@ class frmChamnConsl : public core::RecordListScreen {
     Q_OBJECT
 public:
     explicit frmChamnConsl(core::Context& ctx);
+
+    // What the edit screen did before it brought the list back.
+    void cameBackFrom(core::Operation operation) { cameBackFrom_ = operation; }
 
     core::SectionHeader header;
 
@@ -57,6 +61,7 @@ private:
     core::ListKit* list_ = nullptr;
     core::ListKit* pollutants_ = nullptr;
     QList<store::Chimney> rows_;
+    core::Operation cameBackFrom_ = core::Operation::None;
 };
 
 }  // namespace chimneys

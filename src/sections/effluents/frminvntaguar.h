@@ -57,6 +57,9 @@ public:
     QPushButton* cmdContn;
 
     list_rules::Option option() const;
+    // The option the commands act on: the one last chosen, or the one of the
+    // last edit handed over.
+    list_rules::Option actingOn() const { return actingOn_; }
 
 protected:
     void Form_Activate() override;
@@ -104,6 +107,7 @@ private:
     int qtdDespejos_ = 0;
     int qtdParametros_ = 0;
     int qtdTratamentos_ = 0;
+    list_rules::Option actingOn_ = list_rules::Processos;
 };
 
 }  // namespace effluents

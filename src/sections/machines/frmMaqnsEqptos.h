@@ -3,6 +3,7 @@
 #include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/machines/machines_rules.h"
@@ -27,8 +28,10 @@ public:
 
     // What the list hands over before the screen is shown: the unit's steps,
     // and for an alteration the machine.
+    void prepare(core::Operation operation);
     void prepareInclude(const QList<store::Step>& steps);
     void prepareAlter(const store::Listed& machine, const QList<store::Step>& steps);
+    core::Operation operation() const { return operation_; }
 
     // Fills the equipment list with the dictionary and the own equipment.
     void Carga_MaqnsEqupm();
@@ -104,6 +107,7 @@ private:
     QString activeList_;       // rules::kPotencia, rules::kCapacidade or empty
     QString shownDescription_;  // the description when an alteration began
     QWidget* alterFocus_ = nullptr;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace machines

@@ -27,8 +27,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kIncluirMP = QStringLiteral("Incluir_MP");
-const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
 
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -200,10 +198,24 @@ void frmMateriaPrimaConsl::fgrProdt_RowColChange()
     fillStorages();
 }
 
+void frmMateriaPrimaConsl::cameBackFrom(ItemOperation operation)
+{
+    ItemList::cameBackFrom(operation);
+    // The load ran before it was told; a row just included is found again.
+    const bool item = operation == ItemOperation::IncludeItem && !ctx.gChaveSalva1.isEmpty();
+    const bool storage = operation == ItemOperation::IncludeStorage && !ctx.gChaveSalva1.isEmpty() &&
+                         !ctx.gChaveSalva2.isEmpty();
+    if (item || storage)
+        core::handled(ctx, [this] {
+            selectItem();
+            selectStorage();
+        });
+}
+
 void frmMateriaPrimaConsl::selectItem()
 {
     const int dataRows = int(rows_.size());
-    if (ctx.gOperacao == kIncluirMP && !ctx.gChaveSalva1.isEmpty()) {
+    if (cameBackFrom_ == ItemOperation::IncludeItem && !ctx.gChaveSalva1.isEmpty()) {
         // The item just included, by its code.
         const qint64 code = ctx.gChaveSalva1.toLongLong();
         const int row = items_->reselect(dataRows, [&](int i) { return rows_[i].code == code; });
@@ -220,7 +232,8 @@ void frmMateriaPrimaConsl::selectItem()
 void frmMateriaPrimaConsl::selectStorage()
 {
     const int dataRows = int(storages_.size());
-    if (ctx.gOperacao == kIncluirEstcg && !ctx.gChaveSalva1.isEmpty() && !ctx.gChaveSalva2.isEmpty()) {
+    if (cameBackFrom_ == ItemOperation::IncludeStorage && !ctx.gChaveSalva1.isEmpty() &&
+        !ctx.gChaveSalva2.isEmpty()) {
         // The storage just included, by its form and identifier.
         const qint32 formCode = ctx.gChaveSalva1.toInt();
         const qint32 ident = ctx.gChaveSalva2.toInt();
@@ -277,7 +290,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
     frmMateriaPrima::Task task;
     task.help = helpTopic();
     if (!storageChosen()) {
-        ctx.gOperacao = kIncluirMP;
+        task.operation = ItemOperation::IncludeItem;
     } else {
         const store::Material* item = items_->currentOf(rows_);
         if (!item) {
@@ -289,7 +302,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
             }
             return;
         }
-        ctx.gOperacao = kIncluirEstcg;
+        task.operation = ItemOperation::IncludeStorage;
         task.code = item->code;
     }
     ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {
@@ -313,9 +326,9 @@ void frmMateriaPrimaConsl::cmdAlterar_Click()
             return;
         task.form = s->form;
         task.ident = s->ident;
-        ctx.gOperacao = QStringLiteral("Alterar_Estcg");
+        task.operation = ItemOperation::AlterStorage;
     } else {
-        ctx.gOperacao = QStringLiteral("Alterar_MP");
+        task.operation = ItemOperation::AlterItem;
     }
     ctx.gModo = QStringLiteral("Alterar");
     ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {

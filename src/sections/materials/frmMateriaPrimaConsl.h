@@ -13,6 +13,8 @@ class frmMateriaPrimaConsl : public ItemList {
 public:
     explicit frmMateriaPrimaConsl(core::Context& ctx);
 
+    void cameBackFrom(ItemOperation operation) override;
+
     QGroupBox* fraDescr;
     platform::Grid* fgrProdt;
     QGroupBox* Frame2;

@@ -1,4 +1,5 @@
 #include "sections/materials/item_editor.h"
+#include "sections/materials/item_list.h"
 
 #include "core/context.h"
 #include "core/errors.h"
@@ -170,7 +171,11 @@ void ItemEditor::backToList()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->show(listName_);
+    const ItemOperation done = operation_;
+    ctx.navigator->showPrepared(listName_, [done](core::Screen* s) {
+        if (auto* list = qobject_cast<ItemList*>(s))
+            list->cameBackFrom(done);
+    });
 }
 
 }  // namespace materials

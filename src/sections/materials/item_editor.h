@@ -22,6 +22,10 @@ class QRadioButton;
 
 namespace materials {
 
+// What an item list opens its edit screen for: an item of the unit, or one
+// of its storages, included or altered.
+enum class ItemOperation { None, IncludeItem, AlterItem, IncludeStorage, AlterStorage };
+
 // What the raw material and the fuel edit screens have in common: an item
 // of the unit found in the dictionary (quick or by keyword) or one of its
 // storages, the unit chooser, and the commands. Each screen builds its own
@@ -53,6 +57,8 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCancelar;
     QPushButton* cmdfechar;
+
+    ItemOperation operation() const { return operation_; }
 
 protected:
     // listName is the list screen the editor goes back to.
@@ -116,6 +122,9 @@ protected:
 
     StorageEditor* storage_ = nullptr;
     core::EditCommands commands_;
+
+    // Set as the list prepares the screen.
+    ItemOperation operation_ = ItemOperation::None;
 
 private:
     Search search_;

@@ -3,6 +3,7 @@
 #include "core/list_kit.h"
 #include "core/record_list_screen.h"
 #include "core/section_header.h"
+#include "sections/materials/item_editor.h"
 #include "sections/materials/storage_store.h"
 
 #include <QList>
@@ -30,6 +31,10 @@ public:
 
     QList<QRadioButton*> optOperacao;  // 0 the items, 1 "Estocagem"
 
+    // What the edit screen did before it brought the list back: a row it
+    // included comes back selected.
+    virtual void cameBackFrom(ItemOperation operation) { cameBackFrom_ = operation; }
+
 protected:
     using core::RecordListScreen::RecordListScreen;
 
@@ -44,6 +49,7 @@ protected:
 
     core::ListKit* storageList_ = nullptr;
     QList<storage::Stored> storages_;
+    ItemOperation cameBackFrom_ = ItemOperation::None;
 };
 
 }  // namespace materials

@@ -35,8 +35,6 @@ using platform::Answer;
 
 namespace {
 
-const QString kIncluir = QStringLiteral("Incluir_Procs");
-const QString kAlterar = QStringLiteral("Alterar_Procs");
 const QString kDicaRapida = QStringLiteral("( Digite as iniciais ou selecione com duplo clique )");
 const QString kDicaPalavra = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
 const QString kDicaPalavraAchada =
@@ -200,7 +198,7 @@ void frmProcs::connectRules()
 
 bool frmProcs::including() const
 {
-    return ctx.gOperacao == kIncluir;
+    return operation_ == core::Operation::Include;
 }
 
 bool frmProcs::keywordMode() const
@@ -221,7 +219,12 @@ qint32 frmProcs::unit() const
 void frmProcs::Form_Load()
 {
     header.fill(ctx);
-    Carrega_Processos();
+}
+
+void frmProcs::prepare(core::Operation operation)
+{
+    operation_ = operation;
+    core::handled(ctx, [&] { Carrega_Processos(); });
 }
 
 void frmProcs::Carrega_Processos()
@@ -357,7 +360,7 @@ void frmProcs::cmdOk_Click()
     core::Retirar_Caracter(this);
     if (including())
         incluir();
-    else if (ctx.gOperacao == kAlterar)
+    else if (operation_ == core::Operation::Alter)
         alterar();
 }
 

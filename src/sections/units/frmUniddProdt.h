@@ -2,6 +2,7 @@
 
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/units/units_rules.h"
@@ -22,6 +23,10 @@ class frmUniddProdt : public core::Screen {
     Q_OBJECT
 public:
     explicit frmUniddProdt(core::Context& ctx);
+
+    // What the list opens the screen for; an alteration then shows its unit.
+    void prepare(core::Operation operation) { operation_ = operation; }
+    core::Operation operation() const { return operation_; }
 
     // The list's selected unit, for an alteration: shown, and taken as the
     // screen's unchanged state.
@@ -56,6 +61,7 @@ private:
 
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace units

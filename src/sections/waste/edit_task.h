@@ -26,6 +26,12 @@ class WasteEditScreen : public core::Screen {
 public:
     using core::Screen::Screen;
     virtual bool prepare(const WasteTask& task) = 0;
+
+    // The operation the screen was handed; its list hears it on the way back.
+    const QString& operation() const { return operation_; }
+
+protected:
+    QString operation_;
 };
 
 }  // namespace waste

@@ -37,7 +37,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kList = QStringLiteral("frmResduConsl");
 const QString kComplement = QStringLiteral("frmResduCompl");
 const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
 const QString kState = QStringLiteral("CESTDOFISCO");
@@ -251,12 +250,12 @@ void frmResdu::connectRules()
 
 bool frmResdu::including() const
 {
-    return ctx.gOperacao == rules::kIncluir;
+    return operation_ == rules::kIncluir;
 }
 
 bool frmResdu::altering() const
 {
-    return ctx.gOperacao == rules::kAlterar;
+    return operation_ == rules::kAlterar;
 }
 
 void frmResdu::Form_Load()
@@ -284,7 +283,7 @@ void frmResdu::fillOffered()
 // The unit's waste as the list shows it; false when it is gone.
 bool frmResdu::prepare(const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     unit_ = ctx.gNUnidd.toInt();
     if (!altering())
         return true;
@@ -402,7 +401,7 @@ void frmResdu::Exibir_Complm()
 {
     platform::WaitCursor wait;
     WasteTask task;
-    task.operation = ctx.gOperacao;
+    task.operation = operation_;
     task.waste = WasteKey{txtcresdu->text(), txtnresduident->text().toInt()};
     fields().suspend(true);
     close();
@@ -412,7 +411,7 @@ void frmResdu::Exibir_Complm()
     });
     if (!shown) {
         inform(QStringLiteral("Registro não encontrado."), Icon::Critical);
-        ctx.navigator->show(kList);
+        showList(ctx, task.operation);
     }
 }
 

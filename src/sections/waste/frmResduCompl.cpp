@@ -143,18 +143,18 @@ void frmResduCompl::connectRules()
 
 bool frmResduCompl::including() const
 {
-    return ctx.gOperacao == rules::kIncluir;
+    return operation_ == rules::kIncluir;
 }
 
 bool frmResduCompl::altering() const
 {
-    return ctx.gOperacao == rules::kAlterar;
+    return operation_ == rules::kAlterar;
 }
 
 // The waste as the list shows it; false when it is gone.
 bool frmResduCompl::prepare(const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     if (!task.waste)
         return false;
     unit_ = ctx.gNUnidd.toInt();
@@ -253,7 +253,10 @@ void frmResduCompl::leaveFor(const QString& next)
         });
         return;
     }
-    ctx.navigator->show(next);
+    if (next == kList)
+        showList(ctx, operation_);
+    else
+        ctx.navigator->show(next);
 }
 
 }  // namespace waste

@@ -78,11 +78,12 @@ QString& pendingOf(core::Context& ctx, Option o)
 // A row just included is selected by its code and scrolled to the top while
 // the include is the last operation; a code not found stays pending. Else
 // the remembered row comes back.
-void position(core::Context& ctx, core::ListKit* list, Option o, const QStringList& codes)
+void position(core::Context& ctx, const QString& lastOperation, core::ListKit* list, Option o,
+              const QStringList& codes)
 {
     const QSignalBlocker quiet(list->grid());
     QString& pending = pendingOf(ctx, o);
-    if (ctx.gOperacao == list_rules::includeOperation(o) && !pending.isEmpty()) {
+    if (lastOperation == list_rules::includeOperation(o) && !pending.isEmpty()) {
         if (list->reselectAtTop(int(codes.size()), [&](int r) { return codes[r] == pending; }) > 0)
             pending.clear();
         return;
@@ -91,6 +92,17 @@ void position(core::Context& ctx, core::ListKit* list, Option o, const QStringLi
 }
 
 }  // namespace
+
+void frmResduConsl::cameBackFrom(const QString& operation)
+{
+    lastOperation_ = operation;
+    // The load ran before it was told; a row just included is found again.
+    for (int o = list_rules::Resduos; o <= list_rules::DispostoFora; ++o)
+        if (operation == list_rules::includeOperation(Option(o)) && !pendingOf(ctx, Option(o)).isEmpty()) {
+            core::handled(ctx, [this] { loadWastes(); });
+            return;
+        }
+}
 
 frmResduConsl::frmResduConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmResduConsl"))
 {
@@ -256,7 +268,7 @@ void frmResduConsl::loadWastes()
     lists_[0]->fill(kLayouts[0], rows);
     // Positioned first, so that the destinations are loaded once, for the
     // waste shown, and their remembered rows are not cut to another's.
-    position(ctx, lists_[0], list_rules::Resduos, codes);
+    position(ctx, lastOperation_, lists_[0], list_rules::Resduos, codes);
     Carrega_Destinos();
 }
 
@@ -279,7 +291,7 @@ void frmResduConsl::loadDestinations(int k)
         codes << d.cdestnresdu;
     }
     lists_[k + 1]->fill(kLayouts[k + 1], rows);
-    position(ctx, lists_[k + 1], Option(k + 1), codes);
+    position(ctx, lastOperation_, lists_[k + 1], Option(k + 1), codes);
 }
 
 // Choosing an option by code runs its handling once, chosen before or not.
@@ -322,7 +334,7 @@ void frmResduConsl::grid_DblClick(Option o)
 
 void frmResduConsl::openEdit(Option o, const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
+    lastOperation_ = task.operation;
     for (core::ListKit* l : lists_)
         l->remember();
     core::Screen* shown = ctx.navigator->showIfPrepared(list_rules::editorForm(o), [&](core::Screen* s) {
@@ -341,7 +353,7 @@ void frmResduConsl::cmdIncluir_Click()
     const list_store::WasteRow* w = currentWaste();
     WasteTask task;
     task.operation = list_rules::includeOperation(o);
-    ctx.gOperacao = task.operation;
+    lastOperation_ = task.operation;
     if (o != list_rules::Resduos) {
         if (list_rules::isOutside(o)) {
             // The question comes before the refusal.
@@ -414,7 +426,8 @@ void frmResduConsl::cmdExcluir_Click()
             list_store::removeDestination(ctx.db(), u, waste, outside, code);
         };
     }
-    ctx.gOperacao = list_rules::removeOperation(o);
+    // A deletion ends what the edit screen did: nothing comes back selected.
+    lastOperation_.clear();
     // The grids stay where they were, within what is left.
     for (core::ListKit* l : lists_)
         l->remember();

@@ -29,6 +29,10 @@ class frmResduConsl : public core::Screen {
 public:
     explicit frmResduConsl(core::Context& ctx);
 
+    // What the edit screen did before it brought the list back: a row it
+    // included comes back selected.
+    void cameBackFrom(const QString& operation);
+
     core::SectionHeader header;
 
     QGroupBox* fraResdu;
@@ -82,6 +86,8 @@ private:
     QList<list_store::WasteRow> wastes_;
     QList<list_store::DestinationRow> destinations_[4];  // by option - 1
     int loadedWaste_ = -2;
+    // The list's last operation: what it handed over, or was told on the way back.
+    QString lastOperation_;
 };
 
 }  // namespace waste

@@ -13,6 +13,7 @@
 #include "platform/cursor.h"
 #include "platform/form.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/frmResduConsl.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,7 +78,6 @@ bool prepared(core::Context& ctx, const std::function<bool()>& prepare)
 bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& handed, const HandedBoxes& boxes,
                         const std::function<void()>& listPicks, const std::function<bool()>& fillRows)
 {
-    ctx.gOperacao = task.operation;
     return prepared(ctx, [&] {
         listPicks();
         const auto cells = showHandedWaste(ctx, task, handed, boxes.cells);
@@ -127,12 +127,22 @@ void saveAlteration(core::Screen* screen, const std::function<void()>& write)
         backToList(screen);
 }
 
+void showList(core::Context& ctx, const QString& done)
+{
+    ctx.navigator->showPrepared(QStringLiteral("frmResduConsl"), [&done](core::Screen* s) {
+        if (auto* list = qobject_cast<frmResduConsl*>(s))
+            list->cameBackFrom(done);
+    });
+}
+
 void backToList(core::Screen* screen)
 {
     platform::WaitCursor wait;
     screen->fields().suspend(true);
+    const auto* edit = qobject_cast<WasteEditScreen*>(screen);
+    const QString done = edit ? edit->operation() : QString();
     screen->close();
-    screen->ctx.navigator->show(QStringLiteral("frmResduConsl"));
+    showList(screen->ctx, done);
 }
 
 }  // namespace waste

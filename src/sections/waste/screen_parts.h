@@ -88,5 +88,7 @@ void saveAlteration(core::Screen* screen, const std::function<void()>& write);
 
 // Closes the screen, unchecked, and shows the waste list.
 void backToList(core::Screen* screen);
+// The list, told what the edit screen leaving did.
+void showList(core::Context& ctx, const QString& done);
 
 }  // namespace waste

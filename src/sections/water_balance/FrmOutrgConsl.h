@@ -30,6 +30,13 @@ class FrmOutrgConsl : public core::Screen {
 public:
     explicit FrmOutrgConsl(core::Context& ctx);
 
+    // What the point screen did before it brought the list back: its kind's
+    // option is chosen again.
+    void cameBackFrom(const QString& operation) { lastOperation_ = operation; }
+    // The last operation: the one handed over or told on the way back, or
+    // the alteration of the row last followed.
+    const QString& lastOperation() const { return lastOperation_; }
+
     core::SectionHeader header;
 
     QGroupBox* Frame1;
@@ -68,6 +75,7 @@ private:
 
     core::ListKit* list_ = nullptr;
     QList<grant_list_store::GrantRow> rows_;
+    QString lastOperation_;
 };
 
 }  // namespace water_balance

@@ -457,7 +457,6 @@ TEST_F(AirListTest, EveryCommandHandsItsTaskToTheEditScreen)
         EXPECT_EQ(host.shown.last(), "frmfontepolucatmsf");
         const EditTask& t = FakeEdit::handed;
         EXPECT_EQ(t.operation, c.operation);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         ASSERT_EQ(t.step.has_value(), c.step);
         if (c.step) {
             EXPECT_EQ(t.step->nprocsident, 2);
@@ -495,9 +494,10 @@ TEST_F(AirListTest, AHandOverThatFindsNothingLeavesTheListUsable)
 
 TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
 {
-    store.ctx.gOperacao = "Incluir_Fonte";
+    const auto includedSource =
+        testing_support::cameBackFrom<frmFontesPolucArConsl>(air_sources::Operation{air_sources::Level::Source, true});
     store.ctx.gCfonteIncluida = "999001";
-    auto* list = openList();
+    auto* list = open<frmFontesPolucArConsl>("frmFontesPolucArConsl", includedSource);
     EXPECT_EQ(list->fgrFonte->Row(), 2);
     EXPECT_TRUE(store.ctx.gCfonteIncluida.isEmpty());
     EXPECT_EQ(list->level(), 0);
@@ -506,14 +506,13 @@ TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
 
     // Not listed: the first row, and the key waits for a later load.
     store.ctx.gCfonteIncluida = "123";
-    list = openList();
+    list = open<frmFontesPolucArConsl>("frmFontesPolucArConsl", includedSource);
     EXPECT_EQ(list->fgrFonte->Row(), 1);
     EXPECT_EQ(store.ctx.gCfonteIncluida, "123");
     list->close();
     testing_support::settle();
 
     // A remembered row beyond the grid becomes its last.
-    store.ctx.gOperacao.clear();
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeFonte] = 9;
     list = openList();
     EXPECT_EQ(list->fgrFonte->Row(), 2);

@@ -356,17 +356,16 @@ TEST_F(FuelsTest, AnIncludedFuelIsFoundAgainByItsKeyValuesNotTheirJoinedText)
 {
     // "1" with 11 and "11" with 1 both read "111".
     addFuel(2, 1, 11, 2.0);
-    store.ctx.gOperacao = "Incluir_Combs";
+    const auto includedFuel = testing_support::cameBackFrom<frmCombustivelConsl>(materials::ItemOperation::IncludeItem);
     store.ctx.gChaveSalva1 = "11";
     store.ctx.gChaveSalva2 = "1";
-    auto* list = openList();
+    auto* list = open<frmCombustivelConsl>("frmCombustivelConsl", includedFuel);
     EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 11, 1));
     EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
 
-    store.ctx.gOperacao = "Incluir_Combs";
     store.ctx.gChaveSalva1 = "1";
     store.ctx.gChaveSalva2 = "11";
-    list = openList();
+    list = open<frmCombustivelConsl>("frmCombustivelConsl", includedFuel);
     EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 1, 11));
     EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
 }
@@ -694,7 +693,7 @@ TEST_F(FuelsTest, AnOwnFuelsNameCanBeAlteredAndTypingItBackUndoesTheChange)
     click(list->cmdAlterar);
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Combs");
+    EXPECT_EQ(edit->operation(), materials::ItemOperation::AlterItem);
     EXPECT_EQ(focused(), edit->txtdCombs);
     EXPECT_FALSE(edit->cmdOk->isEnabled());
     type(edit->txtdCombs, "X");
@@ -785,7 +784,7 @@ protected:
         click(list->cmdIncluir);
         auto* edit = editScreen();
         if (edit) {
-            EXPECT_EQ(store.ctx.gOperacao, "Incluir_CombsEstcg");
+            EXPECT_EQ(edit->operation(), materials::ItemOperation::IncludeStorage);
             EXPECT_EQ(edit->helpTopic(), "13_combustiveis_estocagem.htm");
         }
         return edit;
@@ -975,7 +974,7 @@ TEST_F(FuelStorage, AnAlterationKeepsTheStoredLetterUnlessAPositionIsChosen)
     click(list->cmdAlterar);
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_CombsEstcg");
+    EXPECT_EQ(edit->operation(), materials::ItemOperation::AlterStorage);
     EXPECT_EQ(edit->txtcEstcg->text(), "1");
     EXPECT_EQ(edit->txtcEstcgIdent->text(), "1");
     EXPECT_EQ(edit->txtcSiglaUnidd1->text(), "m³");

@@ -38,6 +38,12 @@ protected:
         store.ctx.gTipoMatriPrima = QString::fromLatin1(mode);
         return open<materials::frmMateriaPrimaConsl>("frmMateriaPrimaConsl");
     }
+    // The list as the edit screen brings it back after the operation.
+    materials::frmMateriaPrimaConsl* backFrom(materials::ItemOperation operation)
+    {
+        return open<materials::frmMateriaPrimaConsl>(
+            "frmMateriaPrimaConsl", testing_support::cameBackFrom<materials::frmMateriaPrimaConsl>(operation));
+    }
 
     // The edit screen the list opened, made the active window.
     materials::frmMateriaPrima* edit()

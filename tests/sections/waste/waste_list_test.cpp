@@ -62,7 +62,6 @@ protected:
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = QStringLiteral("1");
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
-        store.ctx.gOperacao.clear();
         FakeEdit::handings = 0;
         FakeEdit::handedTo.clear();
         store.db().execute("INSERT INTO DICNRDESTNRESDU (CDESTNRESDU, DDESTNRESDU) VALUES ('X01', 'X01 Outro')");
@@ -122,6 +121,12 @@ protected:
     }
 
     frmResduConsl* openList() { return open<frmResduConsl>("frmResduConsl"); }
+    // The list as an edit screen brings it back after the operation.
+    frmResduConsl* backFrom(const char* operation)
+    {
+        return open<frmResduConsl>("frmResduConsl",
+                                   testing_support::cameBackFrom<frmResduConsl>(QString::fromLatin1(operation)));
+    }
 
     static QStringList column(platform::Grid* grid, int c)
     {
@@ -217,33 +222,29 @@ TEST_F(WasteListTest, ReselectsRowJustIncludedElseTheRememberedRows)
 
     // A storage row just included is selected and no longer pending; the
     // waste's code alone selects the first waste of that code.
-    store.ctx.gOperacao = QStringLiteral("Incluir_ResduArmzn");
     store.ctx.gCdestnArmznIncluido = QStringLiteral("Z01");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduArmzn] = 1;
-    list = openList();
+    list = backFrom("Incluir_ResduArmzn");
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
     EXPECT_EQ(list->fgrResduArmzn->TextMatrix(list->fgrResduArmzn->Row(), 0), "Z01");
     EXPECT_TRUE(store.ctx.gCdestnArmznIncluido.isEmpty());
     list->close();
 
-    store.ctx.gOperacao = QStringLiteral("Incluir_Resdu");
     store.ctx.gCresduIncluido = QStringLiteral("A007");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResdu] = 1;
-    list = openList();
+    list = backFrom("Incluir_Resdu");
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
     EXPECT_TRUE(store.ctx.gCresduIncluido.isEmpty());
     list->close();
 
     // A code not found stays pending; another operation does not look for it.
-    store.ctx.gOperacao = QStringLiteral("Incluir_ResduDisps");
     store.ctx.gCdestnDispsIncluido = QStringLiteral("T06");
-    list = openList();
+    list = backFrom("Incluir_ResduDisps");
     EXPECT_EQ(store.ctx.gCdestnDispsIncluido, "T06");
     list->close();
-    store.ctx.gOperacao = QStringLiteral("Alterar_ResduDisps");
     store.ctx.gCdestnDispsIncluido = QStringLiteral("T01");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduDisps] = 1;
-    list = openList();
+    list = backFrom("Alterar_ResduDisps");
     EXPECT_EQ(list->fgrResduDisps->Row(), 1);
     EXPECT_EQ(store.ctx.gCdestnDispsIncluido, "T01");
 }
@@ -279,7 +280,6 @@ TEST_F(WasteListTest, IncludeHandsTheSelectedWasteByOption)
         store.dialogs.verifyDone();
         EXPECT_EQ(FakeEdit::handedTo, c.form);
         EXPECT_EQ(FakeEdit::handed.operation, c.operation);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         EXPECT_EQ(FakeEdit::handed.local, c.local);
         if (c.option == 0) {
             EXPECT_FALSE(FakeEdit::handed.waste.has_value());

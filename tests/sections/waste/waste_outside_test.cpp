@@ -249,7 +249,6 @@ protected:
                               const QString& destination = {}, WasteKey w = {"A007", 1})
     {
         const WasteTask task{operation, w, destination, local};
-        store.ctx.gOperacao = operation;
         store.ctx.gLocalDestnFora = local;
         core::Screen* s = store.navigator.showIfPrepared(form, [&](core::Screen* screen) {
             auto* e = qobject_cast<waste::WasteEditScreen*>(screen);

@@ -65,7 +65,6 @@ protected:
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
         flags("sim", "sim", "sim");
-        store.ctx.gOperacao.clear();
         store.ctx.gLinhaGrade.clear();
         FakePoint::handings = 0;
         FakePoint::handed = {};
@@ -106,6 +105,11 @@ protected:
     }
 
     FrmOutrgConsl* openList() { return open<FrmOutrgConsl>("FrmOutrgConsl"); }
+    // The list as the point screen brings it back after the operation.
+    FrmOutrgConsl* backFrom(const QString& operation)
+    {
+        return open<FrmOutrgConsl>("FrmOutrgConsl", testing_support::cameBackFrom<FrmOutrgConsl>(operation));
+    }
 
     static QStringList keys(platform::Grid* grid)
     {
@@ -228,10 +232,9 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     // the keys are used once.
     flags("sim", "nao", "nao");
     store.ctx.gLinhaGrade["gLinhaOutrg"] = 2;
-    store.ctx.gOperacao = QStringLiteral("SUB_I");
     store.ctx.gChaveSalva1 = QStringLiteral("7");
     store.ctx.gChaveSalva2 = QStringLiteral("SUB");
-    auto* list = openList();
+    auto* list = backFrom("SUB_I");
     ASSERT_TRUE(list);
     EXPECT_EQ(currentKey(list), "SUB 7");
     EXPECT_EQ(checkedOption(list), 1);
@@ -246,7 +249,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     // is not used and the first row stays current.
     store.ctx.gChaveSalva1 = QStringLiteral("07");
     store.ctx.gChaveSalva2 = QStringLiteral("SUB");
-    list = openList();
+    list = backFrom("SUB_I");
     EXPECT_EQ(list->fgrOutrg->Row(), 1);
     EXPECT_TRUE(store.ctx.gChaveSalva1.isEmpty());
     EXPECT_TRUE(store.ctx.gChaveSalva2.isEmpty());
@@ -267,8 +270,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered);
         store.ctx.gLinhaGrade["gLinhaOutrg"] = c.remembered;
-        store.ctx.gOperacao = QString::fromLatin1(c.operation);
-        list = openList();
+        list = backFrom(QString::fromLatin1(c.operation));
         EXPECT_EQ(list->fgrOutrg->Row(), c.row);
         EXPECT_EQ(checkedOption(list), c.chosen);
         if (c.remembered > 1) {
@@ -278,8 +280,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     }
     flags("sim", "sim", "sim");
     store.ctx.gLinhaGrade["gLinhaOutrg"] = 6;
-    store.ctx.gOperacao = QStringLiteral("EFL_A");
-    list = openList();
+    list = backFrom("EFL_A");
     EXPECT_EQ(currentKey(list), "EFL 1");
     EXPECT_EQ(checkedOption(list), 2);
     list->close();
@@ -304,7 +305,6 @@ TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
         const QString operation = QStringList{"SUP_I", "SUB_I", "EFL_I"}[option];
         EXPECT_EQ(FakePoint::handed.operation, operation);
         EXPECT_EQ(FakePoint::handed.nlocal, 0);
-        EXPECT_EQ(store.ctx.gOperacao, operation);
         EXPECT_EQ(host.currentScreen()->formName(), "FrmOutrgSuprf");
         host.currentScreen()->close();
     }
@@ -315,7 +315,7 @@ TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
     auto* list = openList();
     clickRow(list->fgrOutrg, 2);
     EXPECT_EQ(checkedOption(list), 0);
-    EXPECT_EQ(store.ctx.gOperacao, "SUP_A");
+    EXPECT_EQ(list->lastOperation(), "SUP_A");
     EXPECT_TRUE(list->cmdAlterar->hasFocus());
     click(list->cmdIncluir);
     EXPECT_EQ(FakePoint::handings, 3);
@@ -342,7 +342,6 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
         click(list->cmdAlterar);
         EXPECT_EQ(FakePoint::handed.operation, c.operation);
         EXPECT_EQ(FakePoint::handed.nlocal, c.nlocal);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         EXPECT_EQ(host.currentScreen()->formName(), "FrmOutrgSuprf");
         host.currentScreen()->close();
         // The row handed over is the one remembered.
@@ -362,10 +361,10 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
     list->fgrOutrg->setFocus();
     QTest::keyClick(list->fgrOutrg, Qt::Key_Down);
     EXPECT_EQ(list->fgrOutrg->Row(), 2);
-    EXPECT_EQ(store.ctx.gOperacao, "SUP_A");
-    store.ctx.gOperacao.clear();
+    EXPECT_EQ(list->lastOperation(), "SUP_A");
+    list->cameBackFrom(QString());
     QTest::keyClick(list->fgrOutrg, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_TRUE(store.ctx.gOperacao.isEmpty());
+    EXPECT_TRUE(list->lastOperation().isEmpty());
     QTest::keyClick(list->fgrOutrg, Qt::Key_Return);
     EXPECT_EQ(FakePoint::handed.operation, "EFL_A");
     EXPECT_EQ(FakePoint::handed.nlocal, 2);
