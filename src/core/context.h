@@ -59,7 +59,6 @@ struct Context {
     QString gOutorgaEfl;
 
     // Navigation and operation.
-    QString gOperacao;
     Untyped gModo;
     QString gTipoMatriPrima;
     Untyped gTipoPesquisa;

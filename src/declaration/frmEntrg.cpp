@@ -55,9 +55,6 @@ QLabel* wrapped(QWidget* parent, const char* name, const QString& caption, int l
     return label;
 }
 
-const QString kIncluir = QStringLiteral("Incluir");
-const QString kAlterar = QStringLiteral("Alterar");
-
 }  // namespace
 
 frmEntrg::frmEntrg(core::Context& context) : core::Screen(context, QStringLiteral("frmEntrg"))
@@ -270,14 +267,14 @@ void frmEntrg::optANEXO_Click(int index)
 void frmEntrg::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.gOperacao = kIncluir;
+    operation_ = core::Operation::Include;
     setEditing(true, false);
     txtDNOME->setFocus();
 }
 
 void frmEntrg::cmdAlterar_Click()
 {
-    ctx.gOperacao = kAlterar;
+    operation_ = core::Operation::Alter;
     setEditing(true, true);
     txtDNOME->setFocus();
 }
@@ -290,7 +287,7 @@ rules::Draft frmEntrg::draft() const
 void frmEntrg::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    if (ctx.gOperacao == kIncluir || ctx.gOperacao == kAlterar)
+    if (operation_ != core::Operation::None)
         Gravar_Entrega();
 }
 
@@ -306,8 +303,8 @@ void frmEntrg::Gravar_Entrega()
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     const bool saved = core::Salvar(ctx, [&] { delivery_store::replace(ctx.db(), code, ctx.gAINFRM, row); });
     if (saved)
-        inform(ctx.gOperacao == kIncluir ? QStringLiteral("Incluído com Sucesso.")
-                                         : QStringLiteral("Alterado com Sucesso."));
+        inform(operation_ == core::Operation::Include ? QStringLiteral("Incluído com Sucesso.")
+                                                      : QStringLiteral("Alterado com Sucesso."));
     // A database failure keeps the entry open; after another the user chose to go on.
     else if (!core::truthy(ctx.gRetomar))
         return;

@@ -2,6 +2,7 @@
 
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "declaration/delivery_rules.h"
@@ -90,6 +91,8 @@ private:
 
     core::DraftBinder<delivery_rules::Draft> binder_;
     core::EditCommands commands_;
+    // What "&Incluir" or "&Alterar" opened the entry for.
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace declaration

@@ -212,7 +212,6 @@ void frmQDXCadast::cmdfechar_Click()
         ctx.navigator->show(QStringLiteral("frmEntrg"));
         return;
     }
-    ctx.gOperacao.clear();
     ctx.gTipoMatriPrima = QStringLiteral("M");
     ctx.navigator->show(QStringLiteral("frmChamnConsl"));
 }

@@ -114,7 +114,6 @@ void frmQDXCadast::saveNew()
     core::setOpenDeclarationKey(ctx, key);
     inform(QStringLiteral("Incluído com Sucesso"));
     ctx.gTransacao.clear();
-    ctx.gOperacao.clear();
     if (ctx.gSimplificado == QLatin1String("sim"))
         ctx.navigator->show(QStringLiteral("frmEntrg"));
     else

@@ -10,7 +10,6 @@ TEST(Context, StartsEmpty)
     EXPECT_EQ(ctx.gNMUNCP, 0);
     EXPECT_EQ(ctx.gNSEQNC, 0);
     EXPECT_TRUE(ctx.gAINFRM.isNull());
-    EXPECT_TRUE(ctx.gOperacao.isEmpty());
     EXPECT_TRUE(ctx.gTransacao.isEmpty());
     EXPECT_EQ(ctx.gNovoCodigo, 0);
     EXPECT_FALSE(ctx.gDb);

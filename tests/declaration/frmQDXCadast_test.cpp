@@ -430,13 +430,11 @@ TEST_F(RegistrationTest, LeavingWithoutSaving)
     } cases[] = {{"  ", "sim", "frmQDX"}, {"ALFA", "sim", "frmEntrg"}, {"ALFA", "", "frmChamnConsl"}};
     for (const auto& c : cases) {
         store.ctx.gSimplificado = QString::fromLatin1(c.simplified);
-        store.ctx.gOperacao = "Incluir_MP";
         f = open();
         f->txtdRazaoSocil->setText(c.name);
         f->cmdfechar->click();
         EXPECT_EQ(host.shown.last().toStdString(), c.next);
     }
-    EXPECT_TRUE(store.ctx.gOperacao.isEmpty());
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");
     EXPECT_EQ(value("EMPRS", "DBAIRR", {258, 1234560}).toString(), "DISTRITO INDUSTRIAL");
 }

@@ -92,7 +92,6 @@ TEST_F(RegistrationSave, ANewDeclarationIsSavedUnderItsCompanyCode)
     EXPECT_EQ(store.ctx.gNSEQNC, 1);
     EXPECT_EQ(store.ctx.gAINFRM, today);
     EXPECT_EQ(store.ctx.gRazaoSocial, "METALÚRGICA NOVA LTDA");
-    EXPECT_TRUE(store.ctx.gOperacao.isEmpty());
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");
     EXPECT_EQ(host.shown.last(), "frmEntrg");
 

@@ -434,7 +434,6 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
         {"Alterar_ECP", paint, booth, 17, 1},
     };
     for (const EditTask& task : air) {
-        store.ctx.gOperacao = task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QStringLiteral("frmfontepolucatmsf"), [&](core::Screen* s) {
             return qobject_cast<air_sources::AirEditScreen*>(s)->prepare(task);
         });
@@ -460,7 +459,6 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
         {"frminvttrat", {"AT", std::nullopt, cooling, 0, effluents::TreatmentKey{28, 2}}},
     };
     for (const auto& w : water) {
-        store.ctx.gOperacao = w.task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(w.form), [&](core::Screen* s) {
             return qobject_cast<effluents::EffluentEditScreen*>(s)->prepare(w.task);
         });
@@ -473,7 +471,6 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
     }
 
     for (const auto& w : everyWasteEdit()) {
-        store.ctx.gOperacao = w.task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(w.form), [&](core::Screen* s) {
             return qobject_cast<waste::WasteEditScreen*>(s)->prepare(w.task);
         });
@@ -486,10 +483,9 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
     }
 
     using monitoring::MonitoringTask;
-    const MonitoringTask points[] = {{"Alterar_EmissParmt", {1, "AG", 100202, 1}, 106},
-                                     {"Alterar_EmissParmt", {0, "AR", 1, 0}, 503}};
+    const MonitoringTask points[] = {{core::Operation::Alter, {1, "AG", 100202, 1}, 106},
+                                     {core::Operation::Alter, {0, "AR", 1, 0}, 503}};
     for (const MonitoringTask& task : points) {
-        store.ctx.gOperacao = task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QStringLiteral("frmMontrEmiss"), [&](core::Screen* s) {
             return qobject_cast<monitoring::MonitoringEditScreen*>(s)->prepare(task);
         });
@@ -503,7 +499,6 @@ TEST_F(CaptionsFit, OnTheSourceEffluentAndWasteEditScreens)
     using water_balance::GrantTask;
     const GrantTask grants[] = {{"SUP_I", 0}, {"SUB_I", 0}, {"EFL_I", 0}, {"SUB_A", 1}};
     for (const GrantTask& task : grants) {
-        store.ctx.gOperacao = task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QStringLiteral("FrmOutrgSuprf"), [&](core::Screen* s) {
             return qobject_cast<water_balance::GrantPointScreen*>(s)->prepare(task);
         });
@@ -548,9 +543,8 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
-        store.ctx.gOperacao = QString::fromLatin1(s.operation);
         store.ctx.gModo = QStringLiteral("Incluir");
-        core::Screen* screen = showInFrame(s.form);
+        core::Screen* screen = showInFrame(s.form, handOver(s.operation));
         ASSERT_TRUE(screen) << s.form;
         expectAllFit(screen, s.form);
         screen->close();

@@ -2,6 +2,20 @@
 // alteration, has a control in focus: the keys typed at once reach it.
 #include "platform/grid.h"
 #include "program_fixture.h"
+#include "sections/air_sources/frmfontepolucatmsf.h"
+#include "sections/chimney_pollutants/frmChamnPolnt.h"
+#include "sections/chimneys/frmChamn.h"
+#include "sections/effluents/frminvaguap.h"
+#include "sections/effluents/frminvntagua.h"
+#include "sections/effluents/frminvttrat.h"
+#include "sections/machines/frmMaqnsEqptos.h"
+#include "sections/materials/frmCombustivel.h"
+#include "sections/materials/frmMateriaPrima.h"
+#include "sections/monitoring/frmMontrEmiss.h"
+#include "sections/steps/frmProcs.h"
+#include "sections/units/frmUniddProdt.h"
+#include "sections/waste/edit_task.h"
+#include "sections/water_balance/FrmOutrgSuprf.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +39,52 @@ struct Step {
     const char* control;
     int row = 0;
 };
+
+// The operation an editor was opened for, in the words the cases use.
+std::string named(core::Operation op, const char* include, const char* alter)
+{
+    return op == core::Operation::Include ? include : op == core::Operation::Alter ? alter : "";
+}
+
+std::string openedFor(core::Screen* edit)
+{
+    using materials::ItemOperation;
+    if (auto* e = qobject_cast<materials::ItemEditor*>(edit)) {
+        const bool fuel = qobject_cast<materials::frmCombustivel*>(edit);
+        switch (e->operation()) {
+        case ItemOperation::IncludeItem: return fuel ? "Incluir_Combs" : "Incluir_MP";
+        case ItemOperation::AlterItem: return fuel ? "Alterar_Combs" : "Alterar_MP";
+        case ItemOperation::IncludeStorage: return fuel ? "Incluir_CombsEstcg" : "Incluir_Estcg";
+        case ItemOperation::AlterStorage: return fuel ? "Alterar_CombsEstcg" : "Alterar_Estcg";
+        case ItemOperation::None: return "";
+        }
+    }
+    if (auto* e = qobject_cast<air_sources::frmfontepolucatmsf*>(edit))
+        return e->task().operation.toStdString();
+    if (auto* e = qobject_cast<chimney_pollutants::frmChamnPolnt*>(edit))
+        return named(e->operation(), "Incluir_Poluente", "Alterar_Poluente");
+    if (auto* e = qobject_cast<chimneys::frmChamn*>(edit))
+        return named(e->operation(), "Incluir_Chamine", "Alterar_Chamine");
+    if (auto* e = qobject_cast<steps::frmProcs*>(edit))
+        return named(e->operation(), "Incluir_Procs", "Alterar_Procs");
+    if (auto* e = qobject_cast<machines::frmMaqnsEqptos*>(edit))
+        return named(e->operation(), "Incluir_MaqnsEqupm", "Alterar_MaqnsEqupm");
+    if (auto* e = qobject_cast<monitoring::frmMontrEmiss*>(edit))
+        return named(e->operation(), "Incluir_EmissParmt", "Alterar_EmissParmt");
+    if (auto* e = qobject_cast<effluents::frminvntagua*>(edit))
+        return e->operation().toStdString();
+    if (auto* e = qobject_cast<effluents::frminvaguap*>(edit))
+        return e->operation().toStdString();
+    if (auto* e = qobject_cast<effluents::frminvttrat*>(edit))
+        return e->operation().toStdString();
+    if (auto* e = qobject_cast<waste::WasteEditScreen*>(edit))
+        return e->operation().toStdString();
+    if (auto* e = qobject_cast<water_balance::FrmOutrgSuprf*>(edit))
+        return e->operationName().toStdString();
+    if (auto* e = qobject_cast<units::frmUniddProdt*>(edit))
+        return named(e->operation(), "Incluir_UniddProdt", "Alterar_UniddProdt");
+    return "";
+}
 
 class EditFocus : public ProgramTest {
 protected:
@@ -214,7 +274,7 @@ TEST_F(EditFocus, EveryEditScreenOpensWithItsFieldInFocus)
         core::Screen* edit = frame->currentScreen();
         ASSERT_TRUE(edit);
         ASSERT_NE(edit->formName(), c.list);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
+        EXPECT_EQ(openedFor(edit), c.operation);
         QWidget* focus = focusedControl();
         EXPECT_TRUE(focus && edit->isAncestorOf(focus)) << "no control of " << edit->formName().toStdString()
                                                         << " has the focus";

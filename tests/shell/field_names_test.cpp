@@ -182,7 +182,6 @@ protected:
     template <class S, class Task>
     void checkEditScreen(const char* form, const Task& task, const QString& what)
     {
-        store.ctx.gOperacao = task.operation;
         core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(form), [&](core::Screen* s) {
             return qobject_cast<S*>(s)->prepare(task);
         });
@@ -291,9 +290,8 @@ TEST_F(FieldNames, OnTheSectionScreensOfAFullDeclaration)
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
-        store.ctx.gOperacao = QString::fromLatin1(s.operation);
         store.ctx.gModo = QStringLiteral("Incluir");
-        core::Screen* screen = showInFrame(s.form);
+        core::Screen* screen = showInFrame(s.form, handOver(s.operation));
         expectNamed(screen, QStringLiteral("%1 %2").arg(QLatin1String(s.form), QLatin1String(s.operation)));
         if (QString::fromLatin1(s.form) == QStringLiteral("frmChamnPolntConsl")) {
             // Its editor opens on the chimney the list has chosen.
@@ -347,8 +345,8 @@ TEST_F(FieldNames, OnTheEditScreensOfEverySection)
     for (const auto& w : everyWasteEdit())
         checkEditScreen<waste::WasteEditScreen>(w.form, w.task, w.task.operation + u' ' + w.task.local);
 
-    const monitoring::MonitoringTask points[] = {{"Alterar_EmissParmt", {1, "AG", 100202, 1}, 106},
-                                                 {"Alterar_EmissParmt", {0, "AR", 1, 0}, 503}};
+    const monitoring::MonitoringTask points[] = {{core::Operation::Alter, {1, "AG", 100202, 1}, 106},
+                                                 {core::Operation::Alter, {0, "AR", 1, 0}, 503}};
     for (const auto& task : points)
         checkEditScreen<monitoring::MonitoringEditScreen>("frmMontrEmiss", task, task.point.imontr);
 

@@ -226,9 +226,8 @@ protected:
         for (const auto& s : screens) {
             store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
             store.ctx.gTipoMatriPrima = QString::fromLatin1(s.kind);
-            store.ctx.gOperacao = QString::fromLatin1(s.operation);
             store.ctx.gModo = QStringLiteral("Incluir");
-            core::Screen* screen = showInFrame(s.form);
+            core::Screen* screen = showInFrame(s.form, handOver(s.operation));
             ASSERT_TRUE(screen) << s.form;
             const QString what = QStringLiteral("%1 %2 %3").arg(QLatin1String(s.form), QLatin1String(s.kind),
                                                                  QLatin1String(s.operation));
@@ -302,8 +301,8 @@ protected:
             editScreen<waste::WasteEditScreen>(w.form, w.task, w.task.operation + u' ' + w.task.local,
                                                wasteTopics.value(QString::fromLatin1(w.form)), visit);
 
-        const monitoring::MonitoringTask points[] = {{"Alterar_EmissParmt", {1, "AG", 100202, 1}, 106},
-                                                     {"Alterar_EmissParmt", {0, "AR", 1, 0}, 503}};
+        const monitoring::MonitoringTask points[] = {{core::Operation::Alter, {1, "AG", 100202, 1}, 106},
+                                                     {core::Operation::Alter, {0, "AR", 1, 0}, 503}};
         for (const auto& task : points)
             editScreen<monitoring::MonitoringEditScreen>("frmMontrEmiss", task, task.point.imontr,
                                                          "34_monitoramento_de_emissões_de_pol.htm", visit);
@@ -315,20 +314,18 @@ protected:
 
         for (const char* operation : {"Incluir_MP", "Incluir_Estcg"}) {
             store.ctx.gTipoMatriPrima = QStringLiteral("M");
-            store.ctx.gOperacao = QString::fromLatin1(operation);
             store.ctx.helpTopicInForce = QString::fromUtf8(operation == std::string("Incluir_MP")
                                                                ? "06_materia_prima.HTM"
                                                                : "07_materia_prima_estocagem.HTM");
             const QString topic = store.ctx.helpTopicInForce;
-            core::Screen* screen = showInFrame("frmMateriaPrima");
+            core::Screen* screen = showInFrame("frmMateriaPrima", handOver(operation));
             ASSERT_TRUE(screen);
             visit(screen, QStringLiteral("frmMateriaPrima ") + QLatin1String(operation), topic, {});
             screen->close();
             testing_support::settle();
         }
-        store.ctx.gOperacao = QStringLiteral("Incluir_Procs");
         store.ctx.helpTopicInForce = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
-        core::Screen* steps = showInFrame("frmProcs");
+        core::Screen* steps = showInFrame("frmProcs", handOver("Incluir_Procs"));
         ASSERT_TRUE(steps);
         visit(steps, QStringLiteral("frmProcs"), QStringLiteral("14_fontes_de_poluição_do_ar.htm"), {});
         steps->close();
@@ -339,7 +336,6 @@ protected:
     template <class S, class Task>
     void editScreen(const char* form, const Task& task, const QString& what, const QString& topic, const Visit& visit)
     {
-        store.ctx.gOperacao = task.operation;
         store.ctx.helpTopicInForce = topic;
         core::Screen* screen = store.navigator.showIfPrepared(QString::fromLatin1(form), [&](core::Screen* s) {
             return qobject_cast<S*>(s)->prepare(task);

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/operation.h"
+#include "sections/machines/frmMaqnsEqptos.h"
+#include "sections/materials/frmCombustivel.h"
+#include "sections/materials/frmMateriaPrima.h"
+#include "sections/steps/frmProcs.h"
 #include "sections/waste/edit_task.h"
 #include "shell/screens.h"
 #include "shell_fixture.h"
 #include "support/fixtures.h"
+#include "support/handover.h"
 
 #include <QWidget>
+
+#include <functional>
 
 // The program with its real screens in the frame and a simplified
 // declaration open, as the list leaves it for the registration.
@@ -25,10 +33,36 @@ protected:
         store.ctx.gCodAtividade = QStringLiteral("2222600000");
     }
 
-    // Shows a screen of the declaration's road in the frame.
-    core::Screen* showInFrame(const QString& form)
+    // What a list hands its edit screen for an operation the tables name;
+    // nothing for a list or a screen opened without one.
+    static std::function<void(core::Screen*)> handOver(const char* operation)
     {
-        store.navigator.show(form);
+        using testing_support::preparing;
+        const QString op = QString::fromLatin1(operation);
+        if (op == QStringLiteral("Incluir_Procs"))
+            return preparing<steps::frmProcs>(core::Operation::Include);
+        if (op == QStringLiteral("Incluir_MaqnsEqupm"))
+            return preparing<machines::frmMaqnsEqptos>(core::Operation::Include);
+        using materials::ItemOperation;
+        if (op == QStringLiteral("Incluir_MP"))
+            return preparing<materials::frmMateriaPrima>(ItemOperation::IncludeItem);
+        if (op == QStringLiteral("Incluir_Estcg"))
+            return preparing<materials::frmMateriaPrima>(ItemOperation::IncludeStorage);
+        if (op == QStringLiteral("Incluir_Combs"))
+            return preparing<materials::frmCombustivel>(ItemOperation::IncludeItem);
+        if (op == QStringLiteral("Incluir_CombsEstcg"))
+            return preparing<materials::frmCombustivel>(ItemOperation::IncludeStorage);
+        return {};
+    }
+
+    // Shows a screen of the declaration's road in the frame, prepared as
+    // its list prepares it.
+    core::Screen* showInFrame(const QString& form, const std::function<void(core::Screen*)>& prepare = {})
+    {
+        if (prepare)
+            store.navigator.showPrepared(form, prepare);
+        else
+            store.navigator.show(form);
         testing_support::settle();
         shell::MDIForm1* frame = shell::MDIForm1::instance();
         return frame ? frame->currentScreen() : nullptr;

@@ -81,7 +81,6 @@ TEST_F(ScreenReader, TheTabOrderWrapsRoundEachScreenOfTheFrameInOneMove)
     for (const auto& s : screens) {
         store.ctx.gNUnidd = QString::fromLatin1(s.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
-        store.ctx.gOperacao = QString();
         core::Screen* screen = showInFrame(QString::fromLatin1(s.form));
         expectWrapsOnce(screen, QString::fromLatin1(s.form));
         if (screen)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/navigator.h"
 #include "core/screen.h"
 #include "platform/grid.h"
 #include "support/fixtures.h"
+#include "support/handover.h"
 #include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
 
 #include <QAbstractButton>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -29,10 +33,14 @@ protected:
     }
 
     // Shows a form and makes it the active window.
+    // With prepare, it runs first as the screen that opens the form runs it.
     template <class S>
-    S* open(const char* form)
+    S* open(const char* form, const std::function<void(core::Screen*)>& prepare = {})
     {
-        store.navigator.show(form);
+        if (prepare)
+            store.navigator.showPrepared(form, prepare);
+        else
+            store.navigator.show(form);
         S* s = current<S>();
         if (s)
             showActive(s);

@@ -34,17 +34,15 @@ struct LevelText {
     const char* topic;
     const char* include;
     const char* alter;
-    const char* remove;
     const char* noun;
 };
 const LevelText kLevels[5] = {
-    {"15_fontes_de_poluicao_do_ar_etapa_processo.htm", "Incluir_Processo", "", "Excluir_Processo", "do Processo"},
-    {"16_fontes_de_poluicao_do_ar_fonte.htm", "Incluir_Fonte", "Alterar_Fonte", "Excluir_Fonte", "da Fonte"},
-    {"17_fontes_de_poluicao_do_ar_material.htm", "Incluir_Material", "Alterar_Material", "Excluir_Material",
-     "do Material"},
-    {"18_fontes_de_poluição_do_ar_poluentes.htm", "Incluir_Polnt", "Alterar_Polnt", "Excluir_Polnt",
+    {"15_fontes_de_poluicao_do_ar_etapa_processo.htm", "Incluir_Processo", "", "do Processo"},
+    {"16_fontes_de_poluicao_do_ar_fonte.htm", "Incluir_Fonte", "Alterar_Fonte", "da Fonte"},
+    {"17_fontes_de_poluicao_do_ar_material.htm", "Incluir_Material", "Alterar_Material", "do Material"},
+    {"18_fontes_de_poluição_do_ar_poluentes.htm", "Incluir_Polnt", "Alterar_Polnt",
      "do Poluente do Processo"},
-    {"19_fontes_de_poluição_do_ar_equipamentos.htm", "Incluir_ECP", "Alterar_ECP", "Excluir_ECP",
+    {"19_fontes_de_poluição_do_ar_equipamentos.htm", "Incluir_ECP", "Alterar_ECP",
      "do ECP do Processo"},
 };
 
@@ -247,7 +245,22 @@ void frmFontesPolucArConsl::Form_Load()
     header.fill(ctx);
     ctx.gTransacao.clear();
     fillSteps();
-    reselectIncluded();
+}
+
+void frmFontesPolucArConsl::cameBackFrom(const Operation& operation)
+{
+    cameBackFrom_ = operation;
+    selectRows();
+}
+
+// Once, when the list knows what the edit screen that brought it back did:
+// as it is told, else as it first shows.
+void frmFontesPolucArConsl::selectRows()
+{
+    if (rowsSelected_)
+        return;
+    rowsSelected_ = true;
+    core::handled(ctx, [this] { reselectIncluded(); });
 }
 
 void frmFontesPolucArConsl::selectIncluded(int level, const QString& key)
@@ -268,7 +281,8 @@ void frmFontesPolucArConsl::reselectIncluded()
                       : i == Material ? int(materials_.size())
                       : i == Poluentes ? int(pollutants_.size())
                                        : int(equipment_.size());
-        if (ctx.gOperacao == QLatin1String(kLevels[i].include) && !included[i]->isEmpty()) {
+        const bool cameBackIncluding = cameBackFrom_ && cameBackFrom_->include && int(cameBackFrom_->level) == i;
+        if (cameBackIncluding && !included[i]->isEmpty()) {
             const qint64 wanted = included[i]->trimmed().toLongLong();
             const int row = lists_[i]->reselectAtTop(n, [&](int r) {
                 switch (i) {
@@ -289,6 +303,7 @@ void frmFontesPolucArConsl::reselectIncluded()
 
 void frmFontesPolucArConsl::Form_Activate()
 {
+    selectRows();
     if (!steps_.isEmpty() && level() == Processos) {
         cmdAlterar->setEnabled(false);
         cmdExcluir->setEnabled(true);
@@ -460,7 +475,6 @@ void frmFontesPolucArConsl::cmdIncluir_Click()
     }
     if (l == Processos)
         setHelpTopic(QString::fromUtf8(kLevels[l].topic));
-    ctx.gOperacao = task.operation;
     openEdit(task);
 }
 
@@ -493,7 +507,6 @@ void frmFontesPolucArConsl::cmdAlterar_Click()
         task.itemSequence = e->sequence;
     }
     platform::WaitCursor wait;
-    ctx.gOperacao = task.operation;
     openEdit(task);
 }
 
@@ -505,7 +518,6 @@ void frmFontesPolucArConsl::cmdExcluir_Click()
         return;
     if (l >= Fontes && lists_[l]->currentIndex() < 0)
         return;
-    ctx.gOperacao = QString::fromLatin1(kLevels[l].remove);
     const bool removed = Excluir_Processo(QString::fromUtf8(kLevels[l].noun));
     optOperacao_Click(!removed);
     lists_[Processos]->restore(int(steps_.size()));

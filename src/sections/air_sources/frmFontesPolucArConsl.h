@@ -39,6 +39,10 @@ public:
     void selectIncluded(int level, const QString& key);
     const QString& included(int level) const { return included_[level]; }
 
+    // What the edit screen did before it brought the list back: a row it
+    // included comes back selected.
+    void cameBackFrom(const Operation& operation);
+
     core::SectionHeader header;
 
     QGroupBox* fraECP;  // the outer frame, "Etapas do Processo"
@@ -69,6 +73,7 @@ private:
     void buildControls();
     void Form_Load();
     void reselectIncluded();
+    void selectRows();
     void fillSteps();
     void fillSources();
     void fillDetails();
@@ -99,6 +104,8 @@ private:
     QList<list::Pollutant> pollutants_;
     QList<list::Equipment> equipment_;
     QString included_[5];
+    std::optional<Operation> cameBackFrom_;
+    bool rowsSelected_ = false;
 };
 
 }  // namespace air_sources

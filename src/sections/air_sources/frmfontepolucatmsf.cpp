@@ -1,4 +1,5 @@
 #include "sections/air_sources/frmfontepolucatmsf.h"
+#include "sections/air_sources/frmFontesPolucArConsl.h"
 
 #include "core/command_frame.h"
 #include "core/context.h"
@@ -108,7 +109,6 @@ void frmfontepolucatmsf::Form_Load()
 bool frmfontepolucatmsf::prepare(const EditTask& task)
 {
     task_ = task;
-    ctx.gOperacao = task.operation;
     operation_ = operationOf(task.operation);
     bool found = false;
     core::handled(ctx, [&] {
@@ -191,9 +191,14 @@ void frmfontepolucatmsf::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->showPrepared(kList, [&](core::Screen* s) {
+    const std::optional<Operation> done = operation_;
+    ctx.navigator->showPrepared(kList, [&, done](core::Screen* s) {
         auto* list = qobject_cast<frmFontesPolucArConsl*>(s);
-        if (list && !included_.key.isEmpty())
+        if (!list)
+            return;
+        if (done)
+            list->cameBackFrom(*done);
+        if (!included_.key.isEmpty())
             list->selectIncluded(int(included_.level), included_.key);
     });
 }

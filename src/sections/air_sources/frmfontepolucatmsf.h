@@ -33,6 +33,7 @@ public:
     ~frmfontepolucatmsf() override;
 
     bool prepare(const EditTask& task) override;
+    const EditTask& task() const { return task_; }
 
     // The change check: the edited level's fields against the activation snapshot.
     void fAlterou();

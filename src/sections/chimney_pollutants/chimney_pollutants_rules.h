@@ -9,10 +9,6 @@
 // Rules of the chimney pollutant screens that need no widget.
 namespace chimney_pollutants::rules {
 
-inline const QString kIncluir = QStringLiteral("Incluir_Poluente");
-inline const QString kAlterar = QStringLiteral("Alterar_Poluente");
-inline const QString kExcluir = QStringLiteral("Excluir_Poluente");
-
 // The unit an emission has unless the list hands over another: "g/s".
 inline constexpr qint32 kUnidadePadrao = 2412;
 

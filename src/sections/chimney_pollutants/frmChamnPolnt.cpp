@@ -1,4 +1,5 @@
 #include "sections/chimney_pollutants/frmChamnPolnt.h"
+#include "sections/chimney_pollutants/frmChamnPolntConsl.h"
 
 #include "sections/chimney_pollutants/frmChamnPolntConsl.h"
 
@@ -235,7 +236,7 @@ void frmChamnPolnt::connectRules()
 
 bool frmChamnPolnt::altering() const
 {
-    return ctx.gOperacao == rules::kAlterar;
+    return operation_ == core::Operation::Alter;
 }
 
 void frmChamnPolnt::Form_Load()
@@ -247,6 +248,11 @@ void frmChamnPolnt::Form_Load()
     fraPolnt->show();
     fraPolnt1->show();
     picPolnt->show();
+}
+
+void frmChamnPolnt::prepare(core::Operation operation)
+{
+    operation_ = operation;
     if (altering()) {
         fraPolnt->setEnabled(true);
         picPolnt->setEnabled(true);
@@ -386,7 +392,7 @@ void frmChamnPolnt::cmdOk_Click()
         return;
     if (altering())
         Alterar_Poluente(d);
-    else if (ctx.gOperacao == rules::kIncluir)
+    else if (operation_ == core::Operation::Include)
         Incluir_Poluente(d);
 }
 
@@ -444,9 +450,12 @@ void frmChamnPolnt::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     fields().suspend(true);
-    ctx.navigator->showPrepared(kLista, [&](core::Screen* s) {
-        if (auto* list = qobject_cast<frmChamnPolntConsl*>(s))
+    const core::Operation done = operation_;
+    ctx.navigator->showPrepared(kLista, [&, done](core::Screen* s) {
+        if (auto* list = qobject_cast<frmChamnPolntConsl*>(s)) {
+            list->cameBackFrom(done);
             list->selectIncluded(included_);
+        }
     });
 }
 

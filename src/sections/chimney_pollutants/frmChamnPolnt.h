@@ -2,6 +2,7 @@
 
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/chimney_pollutants/chimney_pollutants_rules.h"
@@ -27,6 +28,10 @@ class frmChamnPolnt : public core::Screen {
     Q_OBJECT
 public:
     explicit frmChamnPolnt(core::Context& ctx);
+
+    // What the list opens the screen for, before it hands the rows over.
+    void prepare(core::Operation operation);
+    core::Operation operation() const { return operation_; }
 
     // The list's chimney, and in an alteration its pollutant with the
     // periodicity of its monitoring row (none: not monitored).
@@ -96,6 +101,7 @@ private:
     core::EditCommands commands_;
     bool activated_ = false;
     QString included_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace chimney_pollutants

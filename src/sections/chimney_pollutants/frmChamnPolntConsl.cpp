@@ -127,7 +127,7 @@ void frmChamnPolntConsl::Form_Activate()
     fillPollutants();
     const int rows = int(pollutants_.size());
     // A pollutant just included comes back selected, once.
-    const QString included = ctx.gOperacao == rules::kIncluir ? included_ : QString();
+    const QString included = cameBackFrom_ == core::Operation::Include ? included_ : QString();
     bool found = false;
     if (!included.isEmpty() && rows > 0) {
         found = pollutantList_->reselectAtTop(
@@ -210,10 +210,11 @@ void frmChamnPolntConsl::cmdIncluir_Click()
         return;
     }
     const store::Chimney chimney = *current;
-    ctx.gOperacao = rules::kIncluir;
     ctx.navigator->showPrepared(kEdicao, [&](core::Screen* s) {
-        if (auto* edit = qobject_cast<frmChamnPolnt*>(s))
+        if (auto* edit = qobject_cast<frmChamnPolnt*>(s)) {
+            edit->prepare(core::Operation::Include);
             edit->Exibir_Chamine(chimney);
+        }
     });
 }
 
@@ -228,9 +229,9 @@ void frmChamnPolntConsl::cmdAlterar_Click()
     const store::Pollutant pollutant = *p;
     const auto nperdc =
         store::monitoring(ctx.db(), core::openDeclarationKey(ctx), chimney.nchamnident, pollutant.npolnt);
-    ctx.gOperacao = rules::kAlterar;
     ctx.navigator->showPrepared(kEdicao, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmChamnPolnt*>(s)) {
+            edit->prepare(core::Operation::Alter);
             edit->Exibir_Chamine(chimney);
             edit->Exibir_Poluente(pollutant, nperdc);
         }
@@ -245,7 +246,8 @@ void frmChamnPolntConsl::cmdExcluir_Click()
         return;
     const qint32 chimney = c->nchamnident;
     const qint32 pollutant = p->npolnt;
-    ctx.gOperacao = rules::kExcluir;
+    // A deletion ends what the edit screen did: nothing comes back selected.
+    cameBackFrom_ = core::Operation::None;
     if (!ask(QStringLiteral("Confirma a Exclusão do Poluente?"), Icon::Question))
         return;
     const core::DeclarationKey key = core::openDeclarationKey(ctx);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operation.h"
 #include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
@@ -29,6 +30,9 @@ public:
     // list shows, while the include is the last operation.
     void selectIncluded(const QString& npolnt) { included_ = npolnt; }
     const QString& included() const { return included_; }
+
+    // What the edit screen did before it brought the list back.
+    void cameBackFrom(core::Operation operation) { cameBackFrom_ = operation; }
 
     core::SectionHeader header;
 
@@ -63,6 +67,7 @@ private:
     QList<store::Chimney> chimneys_;
     QList<store::Pollutant> pollutants_;
     QString included_;
+    core::Operation cameBackFrom_ = core::Operation::None;
 };
 
 }  // namespace chimney_pollutants

@@ -8,9 +8,6 @@
 // Rules of the chimney screens that need no widget.
 namespace chimneys::rules {
 
-inline const QString kIncluir = QStringLiteral("Incluir_Chamine");
-inline const QString kAlterar = QStringLiteral("Alterar_Chamine");
-
 // The number that stands for "no chimney": no geometry check applies to it.
 inline constexpr qint32 kSemChamine = 999;
 

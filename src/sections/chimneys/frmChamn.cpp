@@ -1,4 +1,5 @@
 #include "sections/chimneys/frmChamn.h"
+#include "sections/chimneys/frmChamnConsl.h"
 
 #include "sections/chimneys/frmChamnConsl.h"
 
@@ -179,20 +180,26 @@ void frmChamn::Form_Load()
     header.fill(ctx);
     txtqTempr->setEnabled(false);
     txtqVazao->setEnabled(false);
-    if (ctx.gOperacao == rules::kAlterar) {
+    enableGeometry(false);
+}
+
+void frmChamn::prepare(core::Operation operation)
+{
+    operation_ = operation;
+    // An alteration keeps the number, the chimney's key, and opens its geometry.
+    if (operation_ == core::Operation::Alter) {
         fraChamn->setEnabled(true);
         txtnChamnIdent->setEnabled(false);
-    } else {
-        enableGeometry(false);
+        enableGeometry(true);
     }
 }
 
 void frmChamn::Form_Activate()
 {
-    if (ctx.gOperacao == rules::kAlterar) {
+    if (operation_ == core::Operation::Alter) {
         binder_.snapshot().take();
         Txtqutmn->setFocus();
-    } else if (ctx.gOperacao == rules::kIncluir) {
+    } else if (operation_ == core::Operation::Include) {
         txtnChamnIdent->setFocus();
     }
 }
@@ -252,7 +259,7 @@ bool frmChamn::txtqdiamt_Validate()
 // Only ever enables: a field typed back to its old value keeps "&Ok".
 void frmChamn::Verificar_Alteracao()
 {
-    if (ctx.gOperacao == rules::kAlterar && binder_.snapshot().changed())
+    if (operation_ == core::Operation::Alter && binder_.snapshot().changed())
         commands_.changed(true);
 }
 
@@ -261,9 +268,9 @@ void frmChamn::cmdOk_Click()
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
     const rules::Draft d = binder_.draft();
-    if (ctx.gOperacao == rules::kIncluir)
+    if (operation_ == core::Operation::Include)
         Incluir_Chamine(d);
-    else if (ctx.gOperacao == rules::kAlterar)
+    else if (operation_ == core::Operation::Alter)
         Alterar_Chamine(d);
 }
 
@@ -310,9 +317,12 @@ void frmChamn::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     fields().suspend(true);
-    ctx.navigator->showPrepared(QStringLiteral("frmChamnConsl"), [&](core::Screen* s) {
-        if (auto* list = qobject_cast<frmChamnConsl*>(s))
+    const core::Operation done = operation_;
+    ctx.navigator->showPrepared(QStringLiteral("frmChamnConsl"), [&, done](core::Screen* s) {
+        if (auto* list = qobject_cast<frmChamnConsl*>(s)) {
+            list->cameBackFrom(done);
             list->selectIncluded(included_);
+        }
     });
 }
 

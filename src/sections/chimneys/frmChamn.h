@@ -2,6 +2,7 @@
 
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/chimneys/chimneys_rules.h"
@@ -22,6 +23,10 @@ class frmChamn : public core::Screen {
     Q_OBJECT
 public:
     explicit frmChamn(core::Context& ctx);
+
+    // What the list opens the screen for; an alteration then shows its chimney.
+    void prepare(core::Operation operation);
+    core::Operation operation() const { return operation_; }
 
     // The list's selected chimney, for an alteration: shown, and taken as
     // the screen's unchanged state.
@@ -70,6 +75,7 @@ private:
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
     QString included_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace chimneys

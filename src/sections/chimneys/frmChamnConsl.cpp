@@ -157,7 +157,7 @@ void frmChamnConsl::Form_Activate()
         return;
     }
     // A chimney just included comes back selected, once; "05" is chimney 5.
-    if (ctx.gOperacao == rules::kIncluir && !included_.isEmpty()) {
+    if (cameBackFrom_ == core::Operation::Include && !included_.isEmpty()) {
         const qint32 included = rules::wholeOf(included_);
         if (list_->reselect(dataRows, [&](int i) { return rows_[i].nchamnident == included; }) > 0) {
             fgrCham->setTopRow(fgrCham->Row());
@@ -179,18 +179,21 @@ const store::Chimney& frmChamnConsl::currentChimney() const
 void frmChamnConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.gOperacao = rules::kIncluir;
-    ctx.navigator->show(QStringLiteral("frmChamn"));
+    ctx.navigator->showPrepared(QStringLiteral("frmChamn"), [](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmChamn*>(s))
+            edit->prepare(core::Operation::Include);
+    });
 }
 
 void frmChamnConsl::cmdAlterar_Click()
 {
     platform::WaitCursor wait;
     const store::Chimney chimney = currentChimney();
-    ctx.gOperacao = rules::kAlterar;
     ctx.navigator->showPrepared(QStringLiteral("frmChamn"), [&](core::Screen* s) {
-        if (auto* edit = qobject_cast<frmChamn*>(s))
+        if (auto* edit = qobject_cast<frmChamn*>(s)) {
+            edit->prepare(core::Operation::Alter);
             edit->Exibir_Chamine(chimney);
+        }
     });
 }
 
@@ -199,7 +202,8 @@ void frmChamnConsl::cmdExcluir_Click()
     list_->remember();
     if (empty())
         return;
-    ctx.gOperacao = QStringLiteral("Excluir_Chamine");
+    // A deletion ends what the edit screen did: nothing comes back selected.
+    cameBackFrom_ = core::Operation::None;
     const bool removed = Excluir_Chamine(currentChimney().nchamnident);
     fillList();
     if (empty())

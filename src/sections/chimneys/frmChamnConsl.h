@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operation.h"
 #include "core/record_list_screen.h"
 #include "core/section_header.h"
 #include "sections/chimneys/chimneys_store.h"
@@ -31,6 +32,9 @@ public:
     // operation. Cleared once selected.
     void selectIncluded(const QString& number) { included_ = number; }
     const QString& included() const { return included_; }
+
+    // What the edit screen did before it brought the list back.
+    void cameBackFrom(core::Operation operation) { cameBackFrom_ = operation; }
 
     core::SectionHeader header;
 
@@ -64,6 +68,7 @@ private:
     core::ListKit* pollutants_ = nullptr;
     QList<store::Chimney> rows_;
     QString included_;
+    core::Operation cameBackFrom_ = core::Operation::None;
 };
 
 }  // namespace chimneys

@@ -400,7 +400,7 @@ void frminvaguap::Form_Load()
 bool frminvaguap::prepare(const EffluentTask& task)
 {
     task_ = task;
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     if (!task.effluent)
         return false;
     bool found = false;
@@ -470,20 +470,20 @@ void frminvaguap::Form_Activate()
     // being altered too.
     QStringList compared{kPollutant, kForm,       kRaw,       kRawSign,       kRawExponent, kRawUnit,
                          kFinalConc, kFinalSign, kFinalExponent, kFinalUnit, kMonitored, kPeriod};
-    if (ctx.gOperacao != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
+    if (operation_ != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
         compared << kName;
     binder_.compareOnly(compared);
     binder_.snapshot().take();
     snapshotTaken_ = true;
     loadsTaken_ = {TXTQCARGABRUTA->text(), TXTQCARGAFINAL->text()};
     commands_.changed(false);
-    if (ctx.gOperacao == rules::kAlterar) {
+    if (operation_ == rules::kAlterar) {
         cmdCadastrarParametro->hide();
         if (pnldpolnt->isEnabled())
             txtdpolntresmd->setFocus();
         else
             cboiformaobtnc->setFocus();
-    } else if (ctx.gOperacao == rules::kIncluir) {
+    } else if (operation_ == rules::kIncluir) {
         cmdCadastrarParametro->show();
         showPollutants();
         txtPol->setFocus();
@@ -667,7 +667,7 @@ void frminvaguap::focusOkOrClose(bool orClose)
 void frminvaguap::Verificar_Alteracao()
 {
     // The opener's fill, before the activation, leaves the commands alone.
-    if (ctx.gOperacao == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
+    if (operation_ == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
         return;
     // The loads follow from the rest; worked out again unlike the stored
     // ones, they are a change the save would write.
@@ -696,7 +696,7 @@ void frminvaguap::guide(const core::CheckFailure& f)
     } else if (f.message == rules::kConcentracaoBruta || f.message == rules::kConcentracaoFinal) {
         pnlPol->hide();
         pnlUnid->show();
-    } else if (f.message == rules::kPeriodicidade && ctx.gOperacao == rules::kIncluir) {
+    } else if (f.message == rules::kPeriodicidade && operation_ == rules::kIncluir) {
         Label8->show();
         cmbPerdc->show();
     }
@@ -716,9 +716,9 @@ void frminvaguap::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
-    if (ctx.gOperacao == rules::kIncluir)
+    if (operation_ == rules::kIncluir)
         Incluir_Poluente();
-    else if (ctx.gOperacao == rules::kAlterar)
+    else if (operation_ == rules::kAlterar)
         Alterar_Poluente();
 }
 

@@ -25,6 +25,7 @@ class frminvaguap : public EffluentEditScreen {
 public:
     explicit frminvaguap(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
+    const QString& operation() const { return operation_; }
 
     // The load preview on the screen's boxes: loads and efficiency.
     void calclcarg1();
@@ -147,6 +148,7 @@ private:
 
     QLabel* headingBruta_ = nullptr;
     QLabel* headingFinal_ = nullptr;
+    QString operation_;
 };
 
 }  // namespace effluents

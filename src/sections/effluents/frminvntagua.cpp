@@ -414,7 +414,7 @@ qint32 frminvntagua::chosenStep() const
 
 bool frminvntagua::prepare(const EffluentTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     bool found = true;
     const bool ran = core::handled(ctx, [&] {
         Form_Load();
@@ -453,7 +453,7 @@ void frminvntagua::Form_Load()
     platform::WaitCursor wait;
     header.fill(ctx);
     Carrega_Processo();
-    const QString& op = ctx.gOperacao;
+    const QString& op = operation_;
     if (op == kID || op == kIC) {
         for (QFrame* p : {pnlDesp, pnldesp1}) {
             p->setEnabled(true);
@@ -503,7 +503,7 @@ void frminvntagua::selectStep(qint32 step)
 
 void frminvntagua::txtdetapa_Click()
 {
-    const QString& op = ctx.gOperacao;
+    const QString& op = operation_;
     if ((op != kIC && op != kID) || txtdetapa->currentIndex() < 0)
         return;
     if (op == kIC && store::stepHasEffluent(ctx.db(), key(), unit(), chosenStep())) {
@@ -528,7 +528,7 @@ void frminvntagua::txtdetapa_Click()
         }
     }
     // A step accepted is always an include, found suggestion or not.
-    ctx.gOperacao = kID;
+    operation_ = kID;
     txtdetapa->setEnabled(false);
     picDespj->show();
     (lstDesp->isEnabled() ? lstDesp : lstdesp1)->setFocus();
@@ -591,7 +591,7 @@ void frminvntagua::Form_Activate()
     ctx.gNovoCodigo = 0;
     if (cmdfechr->isEnabled())
         cmdfechr->setFocus();
-    const QString& op = ctx.gOperacao;
+    const QString& op = operation_;
     if (op == kAD) {
         cmdCadastrar->hide();
         if (txtqVazao->isEnabled())
@@ -711,7 +711,7 @@ void frminvntagua::cmdCadastrar_Click()
 rules::Draft frminvntagua::draft() const
 {
     rules::Draft d = binder_.draft();
-    d.operation = ctx.gOperacao;
+    d.operation = operation_;
     return d;
 }
 
@@ -727,7 +727,7 @@ bool frminvntagua::acceptStep()
 void frminvntagua::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    const QString op = ctx.gOperacao;
+    const QString op = operation_;
     if (op == kIC) {
         if (acceptStep())
             txtdetapa_Click();

@@ -25,6 +25,9 @@ class frminvntagua : public EffluentEditScreen {
 public:
     explicit frminvntagua(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
+    // The operation handed over; the step editor turns an include of a
+    // step into one of an effluent once the step is accepted.
+    const QString& operation() const { return operation_; }
 
     // The dirty check against the activation snapshot.
     void Verificar_Alteracao();
@@ -115,6 +118,7 @@ private:
     core::DraftBinder<effluent_rules::Draft> binder_;
     core::EditCommands commands_;
     bool settingPeriod_ = false;
+    QString operation_;
 };
 
 }  // namespace effluents

@@ -287,16 +287,12 @@ void frminvntaguar::Form_Load()
     Carrega_Etapas();
     Atualiza_Grades();
     // The list always opens on the steps.
-    ctx.gOperacao = QStringLiteral("C");
+    actingOn_ = list_rules::Processos;
 }
 
 void frminvntaguar::Form_Activate()
 {
-    static const QStringList known = {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("P"),
-                                      QStringLiteral("T")};
-    const QString last = ctx.gOperacao.right(1);
-    if (known.contains(last))
-        chooseOption(list_rules::optionOf(ctx.gOperacao), true);
+    chooseOption(actingOn_, true);
 }
 
 void frminvntaguar::selectIncluded(const IncludedRows& rows)
@@ -447,7 +443,7 @@ void frminvntaguar::chooseOption(Option chosen, bool focusGrid)
 void frminvntaguar::optOperacao_Click(Option chosen, bool focusGrid)
 {
     setHelpTopic(kTopics[chosen]);
-    ctx.gOperacao = list_rules::letterOf(chosen);
+    actingOn_ = chosen;
     Habilita_Botoes();
     if (!focusGrid || !isVisible())
         return;
@@ -464,7 +460,7 @@ void frminvntaguar::fgrProces_Click()
 
 void frminvntaguar::openEdit(const QString& formName, const EffluentTask& task)
 {
-    ctx.gOperacao = task.operation;
+    actingOn_ = list_rules::optionOf(task.operation);
     core::Screen* shown = ctx.navigator->showIfPrepared(formName, [&](core::Screen* s) {
         auto* edit = qobject_cast<EffluentEditScreen*>(s);
         return edit && edit->prepare(task);
@@ -480,10 +476,8 @@ void frminvntaguar::cmdInclr_Click()
     const list_store::Step* step = currentStep();
     const list_store::Effluent* effluent = currentEffluent();
     EffluentTask task;
-    switch (list_rules::optionOf(ctx.gOperacao)) {
+    switch (actingOn_) {
     case list_rules::Processos:
-        if (!ctx.gOperacao.endsWith(QLatin1Char('C')))
-            return;
         setHelpTopic(kTopics[list_rules::Processos]);
         task.operation = QStringLiteral("IC");
         openEdit(kEffluentForm, task);
@@ -519,11 +513,11 @@ void frminvntaguar::cmdInclr_Click()
 
 void frminvntaguar::cmdAltrr_Click()
 {
-    if (ctx.gOperacao.endsWith(QLatin1Char('D')))
+    if (actingOn_ == list_rules::Despejos)
         grdDespj_DblClick();
-    else if (ctx.gOperacao.endsWith(QLatin1Char('P')))
+    else if (actingOn_ == list_rules::Parametros)
         grdPolnt_DblClick();
-    else if (ctx.gOperacao.endsWith(QLatin1Char('T')))
+    else if (actingOn_ == list_rules::Tratamentos)
         grdTratm_DblClick();
 }
 
@@ -600,11 +594,7 @@ void frminvntaguar::grdTratm_DblClick()
 
 void frminvntaguar::cmdExclr_Click()
 {
-    static const QStringList letters = {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("P"),
-                                        QStringLiteral("T")};
-    if (!letters.contains(ctx.gOperacao.right(1)))
-        return;
-    const Option chosen = list_rules::optionOf(ctx.gOperacao);
+    const Option chosen = actingOn_;
     const list_store::Unit u = unit();
     const list_store::Step* step = currentStep();
     const list_store::Effluent* effluent = currentEffluent();

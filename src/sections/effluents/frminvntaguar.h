@@ -64,6 +64,9 @@ public:
     QPushButton* cmdContn;
 
     list_rules::Option option() const;
+    // The option the commands act on: the one last chosen, or the one of the
+    // last edit handed over.
+    list_rules::Option actingOn() const { return actingOn_; }
 
 protected:
     void Form_Activate() override;
@@ -112,6 +115,7 @@ private:
     int qtdParametros_ = 0;
     int qtdTratamentos_ = 0;
     IncludedRows included_;
+    list_rules::Option actingOn_ = list_rules::Processos;
 };
 
 }  // namespace effluents

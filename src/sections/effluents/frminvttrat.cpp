@@ -164,12 +164,12 @@ void frminvttrat::connectRules()
 
 bool frminvttrat::including() const
 {
-    return ctx.gOperacao == rules::kIncluir;
+    return operation_ == rules::kIncluir;
 }
 
 bool frminvttrat::altering() const
 {
-    return ctx.gOperacao == rules::kAlterar;
+    return operation_ == rules::kAlterar;
 }
 
 void frminvttrat::Form_Load()
@@ -186,7 +186,7 @@ void frminvttrat::Form_Load()
 
 bool frminvttrat::prepare(const EffluentTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     bool found = false;
     core::handled(ctx, [&] {
         Form_Load();

@@ -23,6 +23,7 @@ class frminvttrat : public EffluentEditScreen {
 public:
     explicit frminvttrat(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
+    const QString& operation() const { return operation_; }
 
     core::SectionHeader header;
 
@@ -92,6 +93,7 @@ private:
     TreatmentKey treatment_;
     core::DraftBinder<treatment_rules::Draft> binder_;
     core::EditCommands commands_;
+    QString operation_;
 };
 
 }  // namespace effluents

@@ -48,12 +48,6 @@ Option optionOf(const QString& operation)
     return Processos;
 }
 
-QString letterOf(Option option)
-{
-    static const char* letters[] = {"D", "P", "T", "C"};
-    return QString::fromLatin1(letters[option]);
-}
-
 QString cellText(const QVariant& value)
 {
     return platform::regionalCell(value);

@@ -11,11 +11,9 @@ namespace effluents::list_rules {
 // The options of the list, by the index of their button.
 enum Option { Despejos = 0, Parametros = 1, Tratamentos = 2, Processos = 3 };
 
-// The option an operation string stands for, by its last letter ("D", "P",
+// The option an edit's operation stands for, by its last letter ("D", "P",
 // "T", else "Processos").
 Option optionOf(const QString& operation);
-// The operation letter of an option.
-QString letterOf(Option option);
 
 // A stored value in its default text form, with the regional decimal comma;
 // empty for none.

@@ -43,8 +43,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kIncluir = QStringLiteral("Incluir_MaqnsEqupm");
-const QString kAlterar = QStringLiteral("Alterar_MaqnsEqupm");
 const char* const kTag = "Tag";
 
 QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
@@ -316,7 +314,7 @@ void frmMaqnsEqptos::connectUnits()
 
 bool frmMaqnsEqptos::including() const
 {
-    return ctx.gOperacao == kIncluir;
+    return operation_ == core::Operation::Include;
 }
 
 void frmMaqnsEqptos::Form_Load()
@@ -331,8 +329,6 @@ void frmMaqnsEqptos::Form_Load()
     };
     fill(lstdUniddMedda1, store::capacityUnits(ctx.db()));
     fill(lstdUniddMedda, store::powerUnits(ctx.db()));
-    if (including())
-        Carga_MaqnsEqupm();
 }
 
 void frmMaqnsEqptos::Carga_MaqnsEqupm()
@@ -353,13 +349,22 @@ void frmMaqnsEqptos::fillSteps(const QList<store::Step>& steps, bool emptyFirst)
         txtdetapa->addItem(rules::stepItem(s), s.number);
 }
 
+void frmMaqnsEqptos::prepare(core::Operation operation)
+{
+    operation_ = operation;
+    if (including())
+        core::handled(ctx, [&] { Carga_MaqnsEqupm(); });
+}
+
 void frmMaqnsEqptos::prepareInclude(const QList<store::Step>& steps)
 {
+    prepare(core::Operation::Include);
     fillSteps(steps, true);
 }
 
 void frmMaqnsEqptos::prepareAlter(const store::Listed& m, const QList<store::Step>& steps)
 {
+    prepare(core::Operation::Alter);
     txtcUnidd->setProperty(kTag, m.powerUnit.isNull() ? QString() : m.powerUnit.toString());
     txtcUnidd1->setProperty(kTag, m.capacityUnit.isNull() ? QString() : m.capacityUnit.toString());
     txtdetapa->setProperty(kTag, m.step.isNull() ? QString() : m.step.toString());
@@ -499,7 +504,7 @@ void frmMaqnsEqptos::cmdOk_Click()
     }
     if (including())
         Incluir();
-    else if (ctx.gOperacao == kAlterar)
+    else if (operation_ == core::Operation::Alter)
         Alterar();
 }
 

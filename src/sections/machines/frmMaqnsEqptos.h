@@ -3,6 +3,7 @@
 #include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/machines/frmMaqnsEqptosConsl.h"
@@ -28,12 +29,14 @@ public:
 
     // What the list hands over before the screen is shown: the unit's steps,
     // and for an alteration the machine.
+    void prepare(core::Operation operation);
     void prepareInclude(const QList<store::Step>& steps);
 
     // The machine included here last, which the list selects as it comes
     // back; empty when none was.
     const frmMaqnsEqptosConsl::Included& included() const { return included_; }
     void prepareAlter(const store::Listed& machine, const QList<store::Step>& steps);
+    core::Operation operation() const { return operation_; }
 
     // Fills the equipment list with the dictionary and the own equipment.
     void Carga_MaqnsEqupm();
@@ -110,6 +113,7 @@ private:
     QString shownDescription_;  // the description when an alteration began
     QWidget* alterFocus_ = nullptr;
     frmMaqnsEqptosConsl::Included included_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace machines

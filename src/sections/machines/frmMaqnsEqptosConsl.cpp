@@ -151,7 +151,6 @@ void frmMaqnsEqptosConsl::Form_Activate()
 void frmMaqnsEqptosConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.gOperacao = QStringLiteral("Incluir_MaqnsEqupm");
     const QList<store::Step> steps = store::steps(ctx.db(), key(), unit());
     ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptos"), [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmMaqnsEqptos*>(s))
@@ -165,7 +164,6 @@ void frmMaqnsEqptosConsl::cmdAlterar_Click()
     if (!m)
         return;
     platform::WaitCursor wait;
-    ctx.gOperacao = QStringLiteral("Alterar_MaqnsEqupm");
     const store::Listed machine = *m;
     const QList<store::Step> steps = store::steps(ctx.db(), key(), unit());
     ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptos"), [&](core::Screen* s) {

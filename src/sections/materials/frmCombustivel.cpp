@@ -101,6 +101,12 @@ frmCombustivel::frmCombustivel(core::Context& context)
     connectFuel();
     connectSearch();
     connectUnits();
+}
+
+void frmCombustivel::prepare(ItemOperation operation)
+{
+    // The load needs the operation: it runs as the list hands it over.
+    operation_ = operation;
     core::handled(ctx, [&] { Form_Load(); });
     form::fitCaptions(this);
 }
@@ -241,11 +247,12 @@ void frmCombustivel::connectFuel()
     fields().add(txtpTeorEnxfr, [this](QWidget*) { return txtpTeorEnxfr_LostFocus(); });
     // What the leave checks count as an alteration's change counts as it is typed.
     offerWhileTyped(txtpTeorEnxfr, [this] {
-        return is("Alterar_Combs") && fuel_rules::sulphurLeave(txtpTeorEnxfr->text()) == fuel_rules::Sulphur::Valid &&
+        return is(ItemOperation::AlterItem) &&
+               fuel_rules::sulphurLeave(txtpTeorEnxfr->text()) == fuel_rules::Sulphur::Valid &&
                txtpTeorEnxfr->text() != binder_.taken(kSulphur).toString();
     });
     offerWhileTyped(txtqCombs, [this] {
-        return is("Alterar_Combs") && bTeorEnxfrValido && !txtqCombs->text().trimmed().isEmpty() &&
+        return is(ItemOperation::AlterItem) && bTeorEnxfrValido && !txtqCombs->text().trimmed().isEmpty() &&
                fuel_rules::quantityValue(txtqCombs->text()) !=
                    fuel_rules::quantityValue(binder_.taken(kQuantity).toString());
     });
@@ -273,14 +280,14 @@ void frmCombustivel::connectUnits()
     chooseBy(lstdUniddMedda, ChoosingKeys::Any, [this] { chooseUnit(); });
 }
 
-bool frmCombustivel::is(const char* operation) const
+bool frmCombustivel::is(ItemOperation operation) const
 {
-    return ctx.gOperacao == QLatin1String(operation);
+    return operation_ == operation;
 }
 
 bool frmCombustivel::fuelOperation() const
 {
-    return is("Incluir_Combs") || is("Alterar_Combs");
+    return is(ItemOperation::IncludeItem) || is(ItemOperation::AlterItem);
 }
 
 bool frmCombustivel::quickSearching() const
@@ -299,15 +306,15 @@ void frmCombustivel::Form_Load()
 {
     platform::WaitCursor wait;
     header.fill(ctx);
-    storage_->setIncluding(is("Incluir_CombsEstcg"));
+    storage_->setIncluding(is(ItemOperation::IncludeStorage));
     Carrega_Combs();
-    const bool storage = is("Incluir_CombsEstcg") || is("Alterar_CombsEstcg");
+    const bool storage = is(ItemOperation::IncludeStorage) || is(ItemOperation::AlterStorage);
     form::nameSearch(txtPesquisa, storage ? QStringLiteral("Formas de Estocagem") : QStringLiteral("Combustível"));
     form::nameSearch(nullptr, QStringLiteral("Combustível"), {lstdCombs, lstdcombs2});
     form::nameSearch(nullptr, QStringLiteral("Formas de Estocagem"), {lstEstcgCombs});
     form::nameSearch(txtdUniddMedda, QStringLiteral("Unidade de Medida"), {lstdUniddMedda});
 
-    if (is("Incluir_CombsEstcg")) {
+    if (is(ItemOperation::IncludeStorage)) {
         setHelpTopic(kStorageTopic);
         fraPesquisa->hide();
         lstdCombs->hide();
@@ -317,11 +324,11 @@ void frmCombustivel::Form_Load()
         frmEstcg1->show();
         frmEstcg1->setEnabled(false);
         showAll({txtPesquisa, lblMsgCombs, lstEstcgCombs}, true);
-    } else if (is("Alterar_Combs")) {
+    } else if (is(ItemOperation::AlterItem)) {
         fraPesquisa->hide();
         fraCombs1->setEnabled(true);
         showAll({txtPesquisa, lstdCombs, lblMsgCombs}, false);
-    } else if (is("Alterar_CombsEstcg")) {
+    } else if (is(ItemOperation::AlterStorage)) {
         setHelpTopic(kStorageTopic);
         fraPesquisa->hide();
         showAll({txtPesquisa, lstdCombs, lblMsgCombs, lstEstcgCombs}, false);
@@ -339,7 +346,7 @@ void frmCombustivel::Carrega_Combs()
     platform::WaitCursor wait;
     fillList(lstdUniddMedda, fuels::units(ctx.db()));
     storage_->fillPositions();
-    if (is("Alterar_Combs") || is("Alterar_CombsEstcg"))
+    if (is(ItemOperation::AlterItem) || is(ItemOperation::AlterStorage))
         return;
     fillFuelList();
     storage_->fillForms();
@@ -368,7 +375,7 @@ void frmCombustivel::receiveStorage(const storage::Stored& s)
 
 void frmCombustivel::Form_Activate()
 {
-    if (is("Alterar_Combs")) {
+    if (is(ItemOperation::AlterItem)) {
         binder_.take();
         fraCombs1->setEnabled(true);
         // Only an own fuel's name can be changed.
@@ -380,9 +387,9 @@ void frmCombustivel::Form_Activate()
             txtdCombs->setEnabled(false);
             txtpTeorEnxfr->setFocus();
         }
-    } else if (ctx.gOperacao.startsWith(QLatin1String("Incluir"))) {
+    } else if (is(ItemOperation::IncludeItem) || is(ItemOperation::IncludeStorage)) {
         txtPesquisa->setFocus();
-    } else if (is("Alterar_CombsEstcg")) {
+    } else if (is(ItemOperation::AlterStorage)) {
         storage_->takeSnapshot();
         frmEstcg1->setEnabled(true);
         if (storedPosition_.isEmpty()) {
@@ -432,7 +439,7 @@ void frmCombustivel::lstdcombs2_DblClick()
         fraCombs1->setEnabled(true);
         txtqCombs->setFocus();
     }
-    if (is("Incluir_Combs")) {
+    if (is(ItemOperation::IncludeItem)) {
         fraCombs1->setEnabled(true);
         setChanged(true);
     }
@@ -451,7 +458,8 @@ void frmCombustivel::chooseUnit()
         (fuel ? txtcUnidd : txtcUnidd1)->setText(QString::number(code));
         (fuel ? txtcSiglaUnidd : txtcSiglaUnidd1)->setText(*symbol);
         const QVariant before = fuel ? binder_.taken(kUnit) : storage_->taken(StorageEditor::kUnit);
-        if ((is("Alterar_Combs") || is("Alterar_CombsEstcg")) && code != fuel_rules::leadingNumber(before.toString()))
+        const bool altering = is(ItemOperation::AlterItem) || is(ItemOperation::AlterStorage);
+        if (altering && code != fuel_rules::leadingNumber(before.toString()))
             setChanged(true);
     }
     if (cmdOk->isEnabled())
@@ -460,12 +468,12 @@ void frmCombustivel::chooseUnit()
 
 void frmCombustivel::txtdCombs_Change()
 {
-    if (is("Incluir_Combs")) {
+    if (is(ItemOperation::IncludeItem)) {
         if (!txtdCombs->text().trimmed().isEmpty())
             setChanged(true);
         return;
     }
-    if (!is("Alterar_Combs"))
+    if (!is(ItemOperation::AlterItem))
         return;
     const bool own = fuel_rules::leadingNumber(txtnCombs->text()) > fuels::kOwnCodes;
     setChanged(own && txtnCombs->text() == binder_.taken(kCode).toString() &&
@@ -479,7 +487,7 @@ bool frmCombustivel::txtpTeorEnxfr_LostFocus()
         bTeorEnxfrValido = false;
     if (s != fuel_rules::Sulphur::Valid)
         return refuse(fuel_rules::sulphurFailure(s));
-    if (is("Alterar_Combs") && txtpTeorEnxfr->text() != binder_.taken(kSulphur).toString())
+    if (is(ItemOperation::AlterItem) && txtpTeorEnxfr->text() != binder_.taken(kSulphur).toString())
         setChanged(true);
     bTeorEnxfrValido = true;
     return true;
@@ -491,7 +499,7 @@ bool frmCombustivel::txtqCombs_Validate()
         return true;
     if (bTeorEnxfrValido) {
         const double before = fuel_rules::quantityValue(binder_.taken(kQuantity).toString());
-        if (is("Alterar_Combs") && fuel_rules::quantityValue(txtqCombs->text()) != before)
+        if (is(ItemOperation::AlterItem) && fuel_rules::quantityValue(txtqCombs->text()) != before)
             setChanged(true);
         if (!passes(fuel_rules::quantityLeave(txtqCombs->text())))
             return false;
@@ -508,7 +516,7 @@ void frmCombustivel::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
-    if (is("Incluir_Combs")) {
+    if (is(ItemOperation::IncludeItem)) {
         const fuel_rules::Draft d = draft();
         if (!passes(fuel_rules::fuelCheck(d)))
             return;
@@ -527,13 +535,13 @@ void frmCombustivel::cmdOk_Click()
         }
         fraPesquisa->show();
         fillFuelList();
-    } else if (is("Incluir_CombsEstcg")) {
+    } else if (is(ItemOperation::IncludeStorage)) {
         Checar_CombsEstcg();
         if (ctx.gResposta.value<Answer>() == Answer::No)
             cmdfechar_Click();
-    } else if (is("Alterar_Combs")) {
+    } else if (is(ItemOperation::AlterItem)) {
         Checar_Combs();
-    } else if (is("Alterar_CombsEstcg")) {
+    } else if (is(ItemOperation::AlterStorage)) {
         Checar_CombsEstcg();
     }
 }
@@ -594,7 +602,7 @@ bool frmCombustivel::Alterar_Combs()
 
 void frmCombustivel::Checar_CombsEstcg()
 {
-    const bool including = is("Incluir_CombsEstcg");
+    const bool including = is(ItemOperation::IncludeStorage);
     const StorageEditor::Draft d = storage_->draft();
     const qint32 form = fuel_rules::leadingNumber(d.form);
     const std::optional<storage::Form> chosen = storage::form(ctx.db(), form);

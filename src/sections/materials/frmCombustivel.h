@@ -23,6 +23,9 @@ class frmCombustivel : public ItemEditor {
 public:
     explicit frmCombustivel(core::Context& ctx);
 
+    // What the list opens the screen for; it loads the lists that needs.
+    void prepare(ItemOperation operation);
+
     // What the list hands over before the screen is shown: the selected
     // fuel, and for a storage alteration the selected storage.
     void receiveFuel(const fuels::Fuel& fuel);
@@ -71,7 +74,7 @@ private:
     bool fuelOperation() const;
     bool storageOperation() const override { return !fuelOperation(); }
     bool quickSearching() const override;
-    bool is(const char* operation) const;
+    bool is(ItemOperation operation) const;
     fuel_rules::Draft draft() const;
     storage::Owner owner() const override;
     void showUnitChooser(bool shown);

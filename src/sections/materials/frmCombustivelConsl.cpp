@@ -222,8 +222,8 @@ void frmCombustivelConsl::Form_Activate()
     const bool savedKey = !included_.first.isEmpty() && !included_.second.isEmpty();
     const qint32 first = included_.first.trimmed().toInt();
     const qint32 second = included_.second.trimmed().toInt();
-    const bool fuelIncluded = savedKey && ctx.gOperacao == QLatin1String("Incluir_Combs");
-    const bool storageIncluded = savedKey && ctx.gOperacao == QLatin1String("Incluir_CombsEstcg");
+    const bool fuelIncluded = savedKey && cameBackFrom_ == ItemOperation::IncludeItem;
+    const bool storageIncluded = savedKey && cameBackFrom_ == ItemOperation::IncludeStorage;
     if (fuelIncluded || storageIncluded)
         included_ = {};
 
@@ -309,8 +309,10 @@ void frmCombustivelConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
     if (!storageChosen()) {
-        ctx.gOperacao = QStringLiteral("Incluir_Combs");
-        ctx.navigator->show(QStringLiteral("frmCombustivel"));
+        ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [](core::Screen* s) {
+            if (auto* edit = qobject_cast<frmCombustivel*>(s))
+                edit->prepare(ItemOperation::IncludeItem);
+        });
         return;
     }
     const fuels::Fuel* f = currentFuel();
@@ -322,11 +324,12 @@ void frmCombustivelConsl::cmdIncluir_Click()
         inform(QStringLiteral("Para Gás Natural não é preenchida a forma de estocagem"), Icon::None, QString());
         return;
     }
-    ctx.gOperacao = QStringLiteral("Incluir_CombsEstcg");
     const fuels::Fuel fuel = *f;
     ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [&](core::Screen* s) {
-        if (auto* edit = qobject_cast<frmCombustivel*>(s))
+        if (auto* edit = qobject_cast<frmCombustivel*>(s)) {
+            edit->prepare(ItemOperation::IncludeStorage);
             edit->receiveFuel(fuel);
+        }
     });
 }
 
@@ -340,13 +343,13 @@ void frmCombustivelConsl::cmdAlterar_Click()
         return;
     platform::WaitCursor wait;
     const bool storageAltered = storageChosen();
-    ctx.gOperacao = storageAltered ? QStringLiteral("Alterar_CombsEstcg") : QStringLiteral("Alterar_Combs");
     const fuels::Fuel fuel = *f;
     const storage::Stored stored = s ? *s : storage::Stored();
     ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [&](core::Screen* screen) {
         auto* edit = qobject_cast<frmCombustivel*>(screen);
         if (!edit)
             return;
+        edit->prepare(storageAltered ? ItemOperation::AlterStorage : ItemOperation::AlterItem);
         if (storageAltered)
             edit->receiveStorage(stored);
         edit->receiveFuel(fuel);

@@ -41,10 +41,6 @@ using platform::Answer;
 
 namespace {
 
-const QString kIncluirMP = QStringLiteral("Incluir_MP");
-const QString kAlterarMP = QStringLiteral("Alterar_MP");
-const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
-const QString kAlterarEstcg = QStringLiteral("Alterar_Estcg");
 
 const core::ColumnName kCode = ARFONTEMATRIPRIMA::CMATRIPRIMA;
 const core::ColumnName kDescription = ARFONTEMATRIPRIMA::DMATRIPRIMA;
@@ -75,8 +71,6 @@ frmMateriaPrima::frmMateriaPrima(core::Context& context)
     buildControls();
     connectMaterial();
     connectUnits();
-    core::handled(ctx, [&] { Form_Load(); });
-    form::fitCaptions(this);
 }
 
 void frmMateriaPrima::buildControls()
@@ -200,7 +194,7 @@ void frmMateriaPrima::connectMaterial()
             return true;
         if (!passes(rules::descriptionLeave(txtdMatriPrima->text())))
             return false;
-        if (ctx.gOperacao == kAlterarMP && txtdMatriPrima->text() != binder_.taken(kDescription).toString())
+        if (operation_ == ItemOperation::AlterItem && txtdMatriPrima->text() != binder_.taken(kDescription).toString())
             setChanged(true);
         if (!fields().leavingByClick())
             txtqMatriPrima->setFocus();
@@ -212,11 +206,11 @@ void frmMateriaPrima::connectMaterial()
 
     // What the leave checks count as an alteration's change counts as it is typed.
     offerWhileTyped(txtdMatriPrima, [this] {
-        return ctx.gOperacao == kAlterarMP && !rules::descriptionLeave(txtdMatriPrima->text()) &&
+        return operation_ == ItemOperation::AlterItem && !rules::descriptionLeave(txtdMatriPrima->text()) &&
                txtdMatriPrima->text() != binder_.taken(kDescription).toString();
     });
     offerWhileTyped(txtqMatriPrima, [this] {
-        return ctx.gOperacao == kAlterarMP && !rules::quantityLeave(txtqMatriPrima->text()) &&
+        return operation_ == ItemOperation::AlterItem && !rules::quantityLeave(txtqMatriPrima->text()) &&
                txtqMatriPrima->text() != binder_.taken(kQuantity).toString();
     });
 }
@@ -224,7 +218,7 @@ void frmMateriaPrima::connectMaterial()
 void frmMateriaPrima::connectUnits()
 {
     fields().onEnter(txtcSiglaUnidd, [this] {
-        if (storage_rules::wholePart(txtqMatriPrima->text()) != 0 && ctx.gOperacao != kAlterarMP)
+        if (storage_rules::wholePart(txtqMatriPrima->text()) != 0 && operation_ != ItemOperation::AlterItem)
             openUnitList();
     });
     connectUnitSearch(txtPesquisa_Medidas, lstUniddMedda, [this] { chooseUnit(); });
@@ -238,7 +232,7 @@ QString frmMateriaPrima::kind() const
 
 bool frmMateriaPrima::storageOperation() const
 {
-    return ctx.gOperacao == kIncluirEstcg || ctx.gOperacao == kAlterarEstcg;
+    return operation_ == ItemOperation::IncludeStorage || operation_ == ItemOperation::AlterStorage;
 }
 
 bool frmMateriaPrima::quickSearching() const
@@ -268,30 +262,30 @@ void frmMateriaPrima::Form_Load()
     const QString caption = kind() == QLatin1String("M") ? QStringLiteral("Matéria Prima") : QStringLiteral("Produtos");
     setWindowTitle(caption);
     lblIdentForm->setText(caption);
-    if (ctx.gOperacao == kIncluirEstcg || ctx.gOperacao == kAlterarEstcg)
+    if (operation_ == ItemOperation::IncludeStorage || operation_ == ItemOperation::AlterStorage)
         form::nameSearch(txtPesquisa, QStringLiteral("Formas de Estocagem"));
     else
         form::nameSearch(txtPesquisa, caption);
     form::nameSearch(nullptr, caption, {lstdMatriPrima, lstdMatriPrima2});
     form::nameSearch(nullptr, QStringLiteral("Formas de Estocagem"), {lstEstcg});
     form::nameSearch(txtPesquisa_Medidas, QStringLiteral("Unidade de Medida"), {lstUniddMedda});
-    storage_->setIncluding(ctx.gOperacao == kIncluirEstcg);
+    storage_->setIncluding(operation_ == ItemOperation::IncludeStorage);
     Carrega_Combos();
-    const QString& op = ctx.gOperacao;
-    if (op == kIncluirMP) {
+    const ItemOperation op = operation_;
+    if (op == ItemOperation::IncludeItem) {
         frmEstcg1->hide();
-    } else if (op == kIncluirEstcg) {
+    } else if (op == ItemOperation::IncludeStorage) {
         lstdMatriPrima->hide();
         fraPesquisa->hide();
         frmEstcg->show();
         frmEstcg1->setEnabled(false);
         lstEstcg->show();
-    } else if (op == kAlterarMP) {
+    } else if (op == ItemOperation::AlterItem) {
         fraMatriPrima->setEnabled(true);
         frmEstcg1->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{txtPesquisa, lblMsgMatriPrima, lstdMatriPrima})
             w->hide();
-    } else if (op == kAlterarEstcg) {
+    } else if (op == ItemOperation::AlterStorage) {
         for (QWidget* w :
              std::initializer_list<QWidget*>{txtPesquisa, lblMsgMatriPrima, lstdMatriPrima, lstEstcg, fraPesquisa})
             w->hide();
@@ -308,9 +302,9 @@ void frmMateriaPrima::Carrega_Combos()
 {
     if (storageOperation())
         storage_->fillPositions();
-    if (ctx.gOperacao == kIncluirEstcg) {
+    if (operation_ == ItemOperation::IncludeStorage) {
         storage_->fillForms();
-    } else if (ctx.gOperacao == kIncluirMP) {
+    } else if (operation_ == ItemOperation::IncludeItem) {
         const QList<store::Item> choices = store::choices(ctx.db());
         fillList(lstdMatriPrima, choices);
         fillList(lstdMatriPrima2, choices);
@@ -318,15 +312,24 @@ void frmMateriaPrima::Carrega_Combos()
     fillList(lstUniddMedda, store::units(ctx.db(), kind()));
 }
 
+void frmMateriaPrima::prepare(ItemOperation operation)
+{
+    // The load needs the operation: it runs as the list hands it over.
+    operation_ = operation;
+    core::handled(ctx, [&] { Form_Load(); });
+    form::fitCaptions(this);
+}
+
 void frmMateriaPrima::prepare(const Task& task)
 {
+    prepare(task.operation);
     task_ = task;
     setHelpTopic(task.help);
     core::handled(ctx, [&] {
-        const QString& op = ctx.gOperacao;
-        if (op == kIncluirEstcg) {
+        const ItemOperation op = operation_;
+        if (op == ItemOperation::IncludeStorage) {
             Exibir_MatriPrima(task.code);
-        } else if (op == kAlterarMP) {
+        } else if (op == ItemOperation::AlterItem) {
             Exibir_MatriPrima(task.code);
             const bool own = rules::isOwnCode(txtcmatriprima->text().toLongLong());
             txtdMatriPrima->setReadOnly(!own);
@@ -337,7 +340,7 @@ void frmMateriaPrima::prepare(const Task& task)
                 lblMsgUniddMedda->show();
                 lstUniddMedda->show();
             }
-        } else if (op == kAlterarEstcg) {
+        } else if (op == ItemOperation::AlterStorage) {
             Exibir_MatriPrima(task.code);
             Exibir_Estocagem(task.code, task.form, task.ident);
             if (storage_->isTank()) {
@@ -354,7 +357,7 @@ void frmMateriaPrima::Exibir_MatriPrima(qint64 code)
     if (!m)
         platform::noCurrentRecord();
     binder_.loadColumns(store::byColumn(*m));
-    if (ctx.gOperacao == kIncluirEstcg) {
+    if (operation_ == ItemOperation::IncludeStorage) {
         // A new storage starts with the material's unit.
         txtcUnidd1->setText(txtcUnidd->text());
         txtcSiglaUnidd1->setText(txtcSiglaUnidd->text());
@@ -372,16 +375,16 @@ void frmMateriaPrima::Exibir_Estocagem(qint64 code, qint32 formCode, qint32 iden
 
 void frmMateriaPrima::Form_Activate()
 {
-    const QString& op = ctx.gOperacao;
-    if (op == kIncluirMP || op == kIncluirEstcg) {
+    const ItemOperation op = operation_;
+    if (op == ItemOperation::IncludeItem || op == ItemOperation::IncludeStorage) {
         txtPesquisa->setFocus();
-    } else if (op == kAlterarMP) {
+    } else if (op == ItemOperation::AlterItem) {
         frmEstcg1->setEnabled(false);
         fraMatriPrima1->setEnabled(true);
         binder_.take();
         fraPesquisa->hide();
         (txtdMatriPrima->isReadOnly() ? txtqMatriPrima : txtdMatriPrima)->setFocus();
-    } else if (op == kAlterarEstcg) {
+    } else if (op == ItemOperation::AlterStorage) {
         storage_->takeSnapshot();
         fraPesquisa->hide();
         if (storage_->isTank()) {
@@ -410,7 +413,7 @@ void frmMateriaPrima::chooseMaterial(QListWidget* list)
         fraMatriPrima1->setEnabled(true);
         txtqMatriPrima->setFocus();
     }
-    if (ctx.gOperacao == kIncluirMP) {
+    if (operation_ == ItemOperation::IncludeItem) {
         fraMatriPrima1->setEnabled(true);
         setChanged(true);
     }
@@ -423,7 +426,7 @@ bool frmMateriaPrima::quantityLeaves(QWidget* next)
     const bool byClick = fields().leavingByClick();
     if (txtPesquisa_Medidas->isVisible() && !byClick)
         txtPesquisa_Medidas->setFocus();
-    if (ctx.gOperacao == kAlterarMP && txtqMatriPrima->text() != binder_.taken(kQuantity).toString())
+    if (operation_ == ItemOperation::AlterItem && txtqMatriPrima->text() != binder_.taken(kQuantity).toString())
         setChanged(true);
     if (!lstUniddMedda->isVisible() && next != cmdCancelar && next != cmdfechar) {
         lstUniddMedda->show();
@@ -489,14 +492,14 @@ void frmMateriaPrima::cmdOk_Click()
         refuse(*failed);
         return;
     }
-    const QString& op = ctx.gOperacao;
-    if (op == kIncluirMP)
+    const ItemOperation op = operation_;
+    if (op == ItemOperation::IncludeItem)
         Incluir_MateriaPrima();
-    else if (op == kAlterarMP)
+    else if (op == ItemOperation::AlterItem)
         Alterar_MateriaPrima();
-    else if (op == kIncluirEstcg)
+    else if (op == ItemOperation::IncludeStorage)
         Incluir_EstocagemMP();
-    else if (op == kAlterarEstcg)
+    else if (op == ItemOperation::AlterStorage)
         Alterar_Estocagem();
 }
 

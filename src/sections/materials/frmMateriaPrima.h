@@ -16,8 +16,8 @@ class QListWidget;
 
 namespace materials {
 
-// One raw material or product of the unit ("Incluir_MP", "Alterar_MP"), or
-// one storage of it ("Incluir_Estcg", "Alterar_Estcg"), as gOperacao says.
+// One raw material or product of the unit, or one storage of it, included
+// or altered as the list's task says.
 class frmMateriaPrima : public ItemEditor {
     Q_OBJECT
 public:
@@ -26,12 +26,15 @@ public:
     // What the list hands over: the item (and the storage) chosen there,
     // and the help topic in force.
     struct Task {
+        ItemOperation operation = ItemOperation::None;
         qint64 code = 0;
         qint32 form = 0;
         qint32 ident = 0;
         QString help;
     };
     void prepare(const Task& task);
+    // The load for the operation alone, before any row is shown.
+    void prepare(ItemOperation operation);
 
     QGroupBox* fraMatriPrima;
     QLabel* lblIdentForm;

@@ -28,8 +28,6 @@ using platform::Icon;
 
 namespace {
 
-const QString kIncluirMP = QStringLiteral("Incluir_MP");
-const QString kIncluirEstcg = QStringLiteral("Incluir_Estcg");
 
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -220,7 +218,7 @@ void frmMateriaPrimaConsl::fgrProdt_RowColChange()
 void frmMateriaPrimaConsl::selectItem()
 {
     const int dataRows = int(rows_.size());
-    if (ctx.gOperacao == kIncluirMP && !included_.first.isEmpty()) {
+    if (cameBackFrom_ == ItemOperation::IncludeItem && !included_.first.isEmpty()) {
         // The item just included, by its code.
         const qint64 code = included_.first.toLongLong();
         const int row = items_->reselect(dataRows, [&](int i) { return rows_[i].code == code; });
@@ -237,7 +235,8 @@ void frmMateriaPrimaConsl::selectItem()
 void frmMateriaPrimaConsl::selectStorage()
 {
     const int dataRows = int(storages_.size());
-    if (ctx.gOperacao == kIncluirEstcg && !included_.first.isEmpty() && !included_.second.isEmpty()) {
+    if (cameBackFrom_ == ItemOperation::IncludeStorage && !included_.first.isEmpty() &&
+        !included_.second.isEmpty()) {
         // The storage just included, by its form and identifier.
         const qint32 formCode = included_.first.toInt();
         const qint32 ident = included_.second.toInt();
@@ -293,7 +292,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
     frmMateriaPrima::Task task;
     task.help = helpTopic();
     if (!storageChosen()) {
-        ctx.gOperacao = kIncluirMP;
+        task.operation = ItemOperation::IncludeItem;
     } else {
         const store::Material* item = items_->currentOf(rows_);
         if (!item) {
@@ -305,7 +304,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
             }
             return;
         }
-        ctx.gOperacao = kIncluirEstcg;
+        task.operation = ItemOperation::IncludeStorage;
         task.code = item->code;
     }
     ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {
@@ -329,9 +328,9 @@ void frmMateriaPrimaConsl::cmdAlterar_Click()
             return;
         task.form = s->form;
         task.ident = s->ident;
-        ctx.gOperacao = QStringLiteral("Alterar_Estcg");
+        task.operation = ItemOperation::AlterStorage;
     } else {
-        ctx.gOperacao = QStringLiteral("Alterar_MP");
+        task.operation = ItemOperation::AlterItem;
     }
     ctx.gModo = QStringLiteral("Alterar");
     ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {

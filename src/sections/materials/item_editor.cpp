@@ -1,4 +1,5 @@
 #include "sections/materials/item_editor.h"
+#include "sections/materials/item_list.h"
 
 #include "core/command_frame.h"
 #include "core/context.h"
@@ -178,9 +179,12 @@ void ItemEditor::backToList()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->showPrepared(listName_, [&](core::Screen* s) {
-        if (auto* list = qobject_cast<ItemList*>(s))
+    const ItemOperation done = operation_;
+    ctx.navigator->showPrepared(listName_, [&, done](core::Screen* s) {
+        if (auto* list = qobject_cast<ItemList*>(s)) {
+            list->cameBackFrom(done);
             list->selectIncluded(included_);
+        }
     });
 }
 

@@ -58,6 +58,8 @@ public:
     // The row included here last, which the list selects as it comes back.
     const IncludedKey& included() const { return included_; }
 
+    ItemOperation operation() const { return operation_; }
+
 protected:
     // listName is the list screen the editor goes back to.
     ItemEditor(core::Context& ctx, const QString& formName, const QString& listName);
@@ -122,6 +124,9 @@ protected:
 
     StorageEditor* storage_ = nullptr;
     core::EditCommands commands_;
+
+    // Set as the list prepares the screen.
+    ItemOperation operation_ = ItemOperation::None;
 
 private:
     Search search_;

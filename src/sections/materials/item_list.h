@@ -20,6 +20,10 @@ class ListKit;
 
 namespace materials {
 
+// What an item list opens its edit screen for: an item of the unit, or one
+// of its storages, included or altered.
+enum class ItemOperation { None, IncludeItem, AlterItem, IncludeStorage, AlterStorage };
+
 // The key of a row an edit screen has just included, as typed: an item's
 // code (and a fuel's identifier), or a storage's form and identifier.
 struct IncludedKey {
@@ -42,6 +46,10 @@ public:
     virtual void selectIncluded(const IncludedKey& key) = 0;
     const IncludedKey& included() const { return included_; }
 
+    // What the edit screen did before it brought the list back: a row it
+    // included comes back selected.
+    void cameBackFrom(ItemOperation operation) { cameBackFrom_ = operation; }
+
 protected:
     using core::RecordListScreen::RecordListScreen;
 
@@ -57,6 +65,7 @@ protected:
     core::ListKit* storageList_ = nullptr;
     QList<storage::Stored> storages_;
     IncludedKey included_;
+    ItemOperation cameBackFrom_ = ItemOperation::None;
 };
 
 }  // namespace materials

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operation.h"
 #include "core/screen.h"
 #include "sections/monitoring/monitoring_keys.h"
 
@@ -9,7 +10,7 @@
 namespace monitoring {
 
 struct MonitoringTask {
-    QString operation;  // the include or alter operation string the list sets in gOperacao
+    core::Operation operation = core::Operation::None;  // a parameter included, or one altered
     PointKey point;     // the point selected in the list, from its hidden key columns
     qint32 npolnt = 0;  // the parameter altered (its pollutant); 0 on an include
 };

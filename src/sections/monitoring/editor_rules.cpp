@@ -4,11 +4,6 @@
 
 namespace monitoring::editor_rules {
 
-bool servesOperation(const QString& operation)
-{
-    return operation == kIncluir || operation == kAlterar;
-}
-
 core::CheckResult check(const Draft& draft)
 {
     if (!draft.npolnt)

@@ -7,15 +7,9 @@
 
 #include <optional>
 
-// The monitored point editor's operations, its "&Ok" checks and the way it
-// shows stored numbers.
+// The monitored point editor's "&Ok" checks and the way it shows stored
+// numbers.
 namespace monitoring::editor_rules {
-
-inline const QString kIncluir = QStringLiteral("Incluir_EmissParmt");
-inline const QString kAlterar = QStringLiteral("Alterar_EmissParmt");
-
-// Whether the operation is one the editor serves.
-bool servesOperation(const QString& operation);
 
 // What the editor's choosers hold: the point (an effluent's unit, code and
 // step, or a chimney) and the parameter, none where nothing is chosen.

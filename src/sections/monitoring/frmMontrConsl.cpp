@@ -159,10 +159,10 @@ int frmMontrConsl::tickedSga() const
     return 0;
 }
 
-void frmMontrConsl::beginEdit(const QString& operacao)
+void frmMontrConsl::beginEdit(core::Operation operation)
 {
     platform::WaitCursor wait;
-    ctx.gOperacao = operacao;
+    operation_ = operation;
     cmdIncluir->setEnabled(false);
     cmdAlterar->setEnabled(false);
     cmdVoltar->setEnabled(false);
@@ -174,12 +174,12 @@ void frmMontrConsl::beginEdit(const QString& operacao)
 
 void frmMontrConsl::cmdIncluir_Click()
 {
-    beginEdit(rules::kIncluirMontr);
+    beginEdit(core::Operation::Include);
 }
 
 void frmMontrConsl::cmdAlterar_Click()
 {
-    beginEdit(rules::kAlterarMontr);
+    beginEdit(core::Operation::Alter);
 }
 
 void frmMontrConsl::cmdOk_Click()
@@ -197,7 +197,7 @@ void frmMontrConsl::Grava_Montr()
     // A failed save, and one that finds no header row, stays in the edit.
     if (!core::Salvar(ctx, [&] { store::writeSga(ctx.db(), key, ticked); }))
         return;
-    inform(rules::successText(ctx.gOperacao));
+    inform(rules::successText(operation_));
     setViewing(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/monitoring/question_rules.h"
@@ -22,6 +23,9 @@ class frmMontrConsl : public core::Screen {
     Q_OBJECT
 public:
     explicit frmMontrConsl(core::Context& ctx);
+
+    // What "&Incluir" or "&Alterar" began; none while the answer is only shown.
+    core::Operation operation() const { return operation_; }
 
     core::SectionHeader header;
 
@@ -52,7 +56,7 @@ private:
     void exclusive(const QList<QCheckBox*>& group, int index);
     int tickedSga() const;
 
-    void beginEdit(const QString& operacao);
+    void beginEdit(core::Operation operation);
     void cmdIncluir_Click();
     void cmdAlterar_Click();
     void cmdOk_Click();
@@ -62,6 +66,7 @@ private:
     void cmdVoltar_Click();
 
     core::EditCommands commands_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace monitoring

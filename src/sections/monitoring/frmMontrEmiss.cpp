@@ -214,7 +214,7 @@ void frmMontrEmiss::Carrega_Montr()
         cmbUnidd->clear();
         fill(cmbUnidd, store::units(ctx.db(), key));
         cmbUnidd->setCurrentIndex(-1);
-    } else if (!fraChamnEmiss->isHidden() && ctx.gOperacao.endsWith(QLatin1String("EmissParmt"))) {
+    } else if (!fraChamnEmiss->isHidden() && operation_ != core::Operation::None) {
         cmbChamn->clear();
         fill(cmbChamn, store::chimneys(ctx.db(), key));
         cmbChamn->setCurrentIndex(-1);
@@ -298,10 +298,10 @@ void frmMontrEmiss::fAlterou()
 
 bool frmMontrEmiss::prepare(const MonitoringTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     bool ready = false;
     core::handled(ctx, [&] {
-        if (!rules::servesOperation(task.operation))
+        if (operation_ == core::Operation::None)
             return;
         // Each preset runs the chooser's click, which fills the next chooser.
         auto choose = [this](QComboBox* box, int index, void (frmMontrEmiss::*click)()) {
@@ -334,7 +334,7 @@ bool frmMontrEmiss::prepare(const MonitoringTask& task)
             fraChamnEmiss->setEnabled(false);
         }
         Carrega_MontrParmt();
-        if (task.operation == rules::kAlterar) {
+        if (operation_ == core::Operation::Alter) {
             const auto parameter =
                 store::parameter(ctx.db(), core::openDeclarationKey(ctx), p, task.npolnt);
             if (!parameter)
@@ -378,11 +378,11 @@ void frmMontrEmiss::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
-    if (!rules::servesOperation(ctx.gOperacao))
+    if (operation_ == core::Operation::None)
         return;
     if (!passes(rules::check(binder_.draft())))
         return;
-    if (ctx.gOperacao == rules::kIncluir) {
+    if (operation_ == core::Operation::Include) {
         if (effluentPoint())
             Incluir_MontrDespjPolnt();
         else

@@ -24,6 +24,7 @@ class frmMontrEmiss : public MonitoringEditScreen {
 public:
     explicit frmMontrEmiss(core::Context& ctx);
     bool prepare(const MonitoringTask& task) override;
+    core::Operation operation() const { return operation_; }
 
     // Fills the point chooser of the kind the frames show.
     void Carrega_Montr();
@@ -85,6 +86,7 @@ private:
 
     core::DraftBinder<editor_rules::Draft> binder_;
     core::EditCommands commands_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace monitoring

@@ -340,7 +340,6 @@ void frmMontrEmissConsl::fgrEmissParmt_DblClick()
 
 void frmMontrEmissConsl::handOver(const MonitoringTask& task)
 {
-    ctx.gOperacao = task.operation;
     points_->remember();
     parameters_->remember();
     core::Screen* shown = ctx.navigator->showIfPrepared(kEditor, [&](core::Screen* s) {
@@ -358,7 +357,7 @@ void frmMontrEmissConsl::cmdIncluir_Click()
     platform::WaitCursor wait;
     if (pointRow() == 0)
         return;
-    handOver({rules::kIncluir, selectedPoint(), 0});
+    handOver({core::Operation::Include, selectedPoint(), 0});
 }
 
 // Another periodicity for the selected parameter.
@@ -368,7 +367,7 @@ void frmMontrEmissConsl::cmdAlterar_Click()
     if (pointRow() == 0 || parameterRow() == 0)
         return;
     const qint32 npolnt = rules::leadingNumber(fgrEmissParmt->TextMatrix(parameterRow(), 2));
-    handOver({rules::kAlterar, selectedPoint(), npolnt});
+    handOver({core::Operation::Alter, selectedPoint(), npolnt});
 }
 
 void frmMontrEmissConsl::cmdExcluir_Click()

@@ -12,9 +12,6 @@ namespace monitoring::points_rules {
 // The operation choice, by option index.
 enum Option { Despejo = 0, Chamine = 1, Parametro = 2 };
 
-inline const QString kIncluir = QStringLiteral("Incluir_EmissParmt");
-inline const QString kAlterar = QStringLiteral("Alterar_EmissParmt");
-
 // The kind of point a grid row shows: "Despejo" is an effluent point, any
 // other text a chimney.
 Option optionOf(const QString& kindCell);

@@ -34,10 +34,10 @@ core::CheckResult checkSave(int ticked)
     return std::nullopt;
 }
 
-QString successText(const QString& operacao)
+QString successText(core::Operation operation)
 {
-    return operacao == kIncluirMontr ? QStringLiteral("Dados incluídos com Sucesso.")
-                                     : QStringLiteral("Dados alterados com Sucesso.");
+    return operation == core::Operation::Include ? QStringLiteral("Dados incluídos com Sucesso.")
+                                                 : QStringLiteral("Dados alterados com Sucesso.");
 }
 
 }  // namespace monitoring::question_rules

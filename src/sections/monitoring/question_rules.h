@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check.h"
+#include "core/operation.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,8 +11,6 @@
 namespace monitoring::question_rules {
 
 inline constexpr int kSgaBoxes = 5;
-inline const QString kIncluirMontr = QStringLiteral("Incluir_Montr");
-inline const QString kAlterarMontr = QStringLiteral("Alterar_Montr");
 
 // The answer boxes: "sim" and "não"; None ticks neither.
 enum class Answer { None = -1, Sim = 0, Nao = 1 };
@@ -31,6 +30,6 @@ Answer cancelledAnswer(const QVariant& isga, const QVariant& imontr);
 core::CheckResult checkSave(int ticked);
 
 // The success box's text for the operation begun.
-QString successText(const QString& operacao);
+QString successText(core::Operation operation);
 
 }  // namespace monitoring::question_rules

@@ -41,8 +41,6 @@ using platform::Answer;
 
 namespace {
 
-const QString kIncluir = QStringLiteral("Incluir_Procs");
-const QString kAlterar = QStringLiteral("Alterar_Procs");
 const QString kDicaRapida = QStringLiteral("( Digite as iniciais ou selecione com duplo clique )");
 const QString kDicaPalavra = QStringLiteral("( Digite a palavra-chave e tecle <ENTER> )");
 const QString kDicaPalavraAchada =
@@ -206,7 +204,7 @@ void frmProcs::connectRules()
 
 bool frmProcs::including() const
 {
-    return ctx.gOperacao == kIncluir;
+    return operation_ == core::Operation::Include;
 }
 
 bool frmProcs::keywordMode() const
@@ -227,7 +225,12 @@ qint32 frmProcs::unit() const
 void frmProcs::Form_Load()
 {
     header.fill(ctx);
-    Carrega_Processos();
+}
+
+void frmProcs::prepare(core::Operation operation)
+{
+    operation_ = operation;
+    core::handled(ctx, [&] { Carrega_Processos(); });
 }
 
 void frmProcs::Carrega_Processos()
@@ -362,7 +365,7 @@ void frmProcs::cmdOk_Click()
     core::Retirar_Caracter(this);
     if (including())
         incluir();
-    else if (ctx.gOperacao == kAlterar)
+    else if (operation_ == core::Operation::Alter)
         alterar();
 }
 

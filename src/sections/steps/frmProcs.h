@@ -3,6 +3,7 @@
 #include "core/dictionary_search_box.h"
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/steps/steps_rules.h"
@@ -27,6 +28,10 @@ class frmProcs : public core::Screen {
     Q_PROPERTY(QString PalavraChave MEMBER PalavraChave)
 public:
     explicit frmProcs(core::Context& ctx);
+
+    // What the list opens the screen for: an include fills the search lists.
+    void prepare(core::Operation operation);
+    core::Operation operation() const { return operation_; }
 
     // What the list hands over before the screen is activated: the step
     // number and, when altering, the step's name and complete description.
@@ -97,6 +102,7 @@ private:
     core::EditCommands commands_;
     core::DictionarySearchBox dictionary_;
     QString included_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace steps

@@ -133,11 +133,12 @@ void frmProcsConsl::Form_Activate()
 void frmProcsConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.gOperacao = QStringLiteral("Incluir_Procs");
     const qint32 proposed = rules::proposedNumber(ctx.db(), key(), unit());
     ctx.navigator->showPrepared(QStringLiteral("frmProcs"), [&](core::Screen* s) {
-        if (auto* edit = qobject_cast<frmProcs*>(s))
+        if (auto* edit = qobject_cast<frmProcs*>(s)) {
+            edit->prepare(core::Operation::Include);
             edit->Receber(QString::number(proposed));
+        }
     });
 }
 
@@ -147,13 +148,14 @@ void frmProcsConsl::cmdAlterar_Click()
     if (!chosen)
         return;
     platform::WaitCursor wait;
-    ctx.gOperacao = QStringLiteral("Alterar_Procs");
     const std::optional<store::Step> stored = store::step(ctx.db(), key(), unit(), chosen->nprocsident);
     const bool nameEnabled = !stored || !rules::nameIsFixed(stored->nprocs);
     const store::Step shown = *chosen;
     ctx.navigator->showPrepared(QStringLiteral("frmProcs"), [&](core::Screen* s) {
-        if (auto* edit = qobject_cast<frmProcs*>(s))
+        if (auto* edit = qobject_cast<frmProcs*>(s)) {
+            edit->prepare(core::Operation::Alter);
             edit->Receber(QString::number(shown.nprocsident), shown.dprocs, shown.dprocscompl, nameEnabled);
+        }
     });
 }
 

@@ -129,9 +129,9 @@ void frmUniddProdt::Form_Activate()
 {
     binder_.snapshot().take();
     Verificar_Alteracao();
-    if (ctx.gOperacao == rules::kIncluir)
+    if (operation_ == core::Operation::Include)
         txtnUniddProdt->setFocus();
-    else if (ctx.gOperacao == rules::kAlterar)
+    else if (operation_ == core::Operation::Alter)
         FramenUniddProdt->setEnabled(false);
 }
 
@@ -160,12 +160,12 @@ void frmUniddProdt::cmdOk_Click()
     core::Retirar_Caracter(this);
     ctx.gResposta = QVariant::fromValue(Answer::Yes);
     const rules::Draft d = binder_.draft();
-    const bool inserting = ctx.gOperacao == rules::kIncluir;
+    const bool inserting = operation_ == core::Operation::Include;
     if (!passes(rules::check(d, inserting)))
         return;
     if (inserting)
         Incluir_Unidade(d);
-    else if (ctx.gOperacao == rules::kAlterar)
+    else if (operation_ == core::Operation::Alter)
         Alterar_Unidade(d);
 }
 

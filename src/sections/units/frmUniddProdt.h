@@ -2,6 +2,7 @@
 
 #include "core/draft_binder.h"
 #include "core/edit_commands.h"
+#include "core/operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/units/units_rules.h"
@@ -26,6 +27,10 @@ public:
     // The number of the last unit included here, which the list selects as
     // it comes back; empty when none was.
     const QString& included() const { return included_; }
+
+    // What the list opens the screen for; an alteration then shows its unit.
+    void prepare(core::Operation operation) { operation_ = operation; }
+    core::Operation operation() const { return operation_; }
 
     // The list's selected unit, for an alteration: shown, and taken as the
     // screen's unchanged state.
@@ -61,6 +66,7 @@ private:
     core::DraftBinder<rules::Draft> binder_;
     core::EditCommands commands_;
     QString included_;
+    core::Operation operation_ = core::Operation::None;
 };
 
 }  // namespace units

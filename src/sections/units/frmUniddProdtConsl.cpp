@@ -128,18 +128,21 @@ const store::Unit& frmUniddProdtConsl::currentUnit() const
 void frmUniddProdtConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.gOperacao = rules::kIncluir;
-    ctx.navigator->show(QStringLiteral("frmUniddProdt"));
+    ctx.navigator->showPrepared(QStringLiteral("frmUniddProdt"), [](core::Screen* s) {
+        if (auto* edit = qobject_cast<frmUniddProdt*>(s))
+            edit->prepare(core::Operation::Include);
+    });
 }
 
 void frmUniddProdtConsl::cmdAlterar_Click()
 {
     platform::WaitCursor wait;
     const store::Unit unit = currentUnit();
-    ctx.gOperacao = rules::kAlterar;
     ctx.navigator->showPrepared(QStringLiteral("frmUniddProdt"), [&](core::Screen* s) {
-        if (auto* edit = qobject_cast<frmUniddProdt*>(s))
+        if (auto* edit = qobject_cast<frmUniddProdt*>(s)) {
+            edit->prepare(core::Operation::Alter);
             edit->Exibir(unit);
+        }
     });
 }
 

@@ -9,9 +9,6 @@
 // Rules of the unit screens that need no widget.
 namespace units::rules {
 
-inline const QString kIncluir = QStringLiteral("Incluir_UniddProdt");
-inline const QString kAlterar = QStringLiteral("Alterar_UniddProdt");
-
 // The unit edit screen as typed.
 struct Draft {
     QString number;

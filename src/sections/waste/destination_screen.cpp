@@ -198,12 +198,12 @@ void DestinationScreen::connectRules()
 
 bool DestinationScreen::including() const
 {
-    return ctx.gOperacao == kind_.include;
+    return operation_ == kind_.include;
 }
 
 bool DestinationScreen::altering() const
 {
-    return ctx.gOperacao == kind_.alter;
+    return operation_ == kind_.alter;
 }
 
 void DestinationScreen::Form_Load()
@@ -223,6 +223,7 @@ void DestinationScreen::Form_Load()
 
 bool DestinationScreen::prepare(const WasteTask& task)
 {
+    operation_ = task.operation;
     return prepareDestination(
         ctx, task, handed_, {{txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu}, txtSigla},
         [this] { Form_Load(); }, [&] { return fill(task); });

@@ -10,7 +10,10 @@ void WasteEditScreen::showList()
 {
     ctx.navigator->showPrepared(QStringLiteral("frmResduConsl"), [&](core::Screen* s) {
         auto* list = qobject_cast<frmResduConsl*>(s);
-        if (list && !included_.code.isEmpty())
+        if (!list)
+            return;
+        list->cameBackFrom(operation_);
+        if (!included_.code.isEmpty())
             list->selectIncluded(included_.option, included_.code);
     });
 }

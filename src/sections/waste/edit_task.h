@@ -37,11 +37,14 @@ public:
     virtual bool prepare(const WasteTask& task) = 0;
 
     const IncludedRow& included() const { return included_; }
-    // Shows the list again, handing it the row included last.
+    // The operation the screen was handed; its list hears it on the way back.
+    const QString& operation() const { return operation_; }
+    // Shows the list again, telling it what was done and the row included last.
     void showList();
 
 protected:
     IncludedRow included_;
+    QString operation_;
 };
 
 }  // namespace waste

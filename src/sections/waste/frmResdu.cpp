@@ -249,12 +249,12 @@ void frmResdu::connectRules()
 
 bool frmResdu::including() const
 {
-    return ctx.gOperacao == rules::kIncluir;
+    return operation_ == rules::kIncluir;
 }
 
 bool frmResdu::altering() const
 {
-    return ctx.gOperacao == rules::kAlterar;
+    return operation_ == rules::kAlterar;
 }
 
 void frmResdu::Form_Load()
@@ -282,7 +282,7 @@ void frmResdu::fillOffered()
 // The unit's waste as the list shows it; false when it is gone.
 bool frmResdu::prepare(const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     included_ = task.included;
     unit_ = ctx.gNUnidd;
     if (!altering())
@@ -401,7 +401,7 @@ void frmResdu::Exibir_Complm()
 {
     platform::WaitCursor wait;
     WasteTask task;
-    task.operation = ctx.gOperacao;
+    task.operation = operation_;
     task.waste = WasteKey{txtcresdu->text(), txtnresduident->text().toInt()};
     task.included = included_;
     fields().suspend(true);

@@ -137,18 +137,18 @@ void frmResduCompl::connectRules()
 
 bool frmResduCompl::including() const
 {
-    return ctx.gOperacao == rules::kIncluir;
+    return operation_ == rules::kIncluir;
 }
 
 bool frmResduCompl::altering() const
 {
-    return ctx.gOperacao == rules::kAlterar;
+    return operation_ == rules::kAlterar;
 }
 
 // The waste as the list shows it; false when it is gone.
 bool frmResduCompl::prepare(const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operation_ = task.operation;
     included_ = task.included;
     if (!task.waste)
         return false;

@@ -67,10 +67,11 @@ const QString* const kGridKeys[5] = {&core::grid_keys::gLinhaGradeResdu, &core::
 // A row just included is selected by its code and scrolled to the top while
 // the include is the last operation; a code not found stays pending. Else
 // the remembered row comes back.
-void position(const core::Context& ctx, core::ListKit* list, Option o, QString& pending, const QStringList& codes)
+void position(const QString& lastOperation, core::ListKit* list, Option o, QString& pending,
+              const QStringList& codes)
 {
     const QSignalBlocker quiet(list->grid());
-    if (ctx.gOperacao == list_rules::includeOperation(o) && !pending.isEmpty()) {
+    if (lastOperation == list_rules::includeOperation(o) && !pending.isEmpty()) {
         if (list->reselectAtTop(int(codes.size()), [&](int r) { return codes[r] == pending; }) > 0)
             pending.clear();
         return;
@@ -79,6 +80,11 @@ void position(const core::Context& ctx, core::ListKit* list, Option o, QString& 
 }
 
 }  // namespace
+
+void frmResduConsl::cameBackFrom(const QString& operation)
+{
+    lastOperation_ = operation;
+}
 
 frmResduConsl::frmResduConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmResduConsl"))
 {
@@ -252,7 +258,7 @@ void frmResduConsl::loadWastes()
     lists_[0]->fill(kLayouts[0], rows);
     // Positioned first, so that the destinations are loaded once, for the
     // waste shown, and their remembered rows are not cut to another's.
-    position(ctx, lists_[0], list_rules::Resduos, included_[list_rules::Resduos], codes);
+    position(lastOperation_, lists_[0], list_rules::Resduos, included_[list_rules::Resduos], codes);
     Carrega_Destinos();
 }
 
@@ -275,7 +281,7 @@ void frmResduConsl::loadDestinations(int k)
         codes << d.cdestnresdu;
     }
     lists_[k + 1]->fill(kLayouts[k + 1], rows);
-    position(ctx, lists_[k + 1], Option(k + 1), included_[k + 1], codes);
+    position(lastOperation_, lists_[k + 1], Option(k + 1), included_[k + 1], codes);
 }
 
 // Choosing an option by code runs its handling once, chosen before or not.
@@ -318,7 +324,7 @@ void frmResduConsl::grid_DblClick(Option o)
 
 void frmResduConsl::openEdit(Option o, const WasteTask& task)
 {
-    ctx.gOperacao = task.operation;
+    lastOperation_ = task.operation;
     for (core::ListKit* l : lists_)
         l->remember();
     core::Screen* shown = ctx.navigator->showIfPrepared(list_rules::editorForm(o), [&](core::Screen* s) {
@@ -337,7 +343,7 @@ void frmResduConsl::cmdIncluir_Click()
     const list_store::WasteRow* w = currentWaste();
     WasteTask task;
     task.operation = list_rules::includeOperation(o);
-    ctx.gOperacao = task.operation;
+    lastOperation_ = task.operation;
     if (o != list_rules::Resduos) {
         if (list_rules::isOutside(o)) {
             // The question comes before the refusal.
@@ -407,7 +413,8 @@ void frmResduConsl::cmdExcluir_Click()
             list_store::removeDestination(ctx.db(), u, waste, outside, code);
         };
     }
-    ctx.gOperacao = list_rules::removeOperation(o);
+    // A deletion ends what the edit screen did: nothing comes back selected.
+    lastOperation_.clear();
     // The grids stay where they were, within what is left.
     for (core::ListKit* l : lists_)
         l->remember();

@@ -36,6 +36,10 @@ public:
     void selectIncluded(list_rules::Option option, const QString& code);
     const QString& included(list_rules::Option option) const { return included_[option]; }
 
+    // What the edit screen did before it brought the list back: a row it
+    // included comes back selected.
+    void cameBackFrom(const QString& operation);
+
     core::SectionHeader header;
 
     QGroupBox* fraResdu;
@@ -90,6 +94,8 @@ private:
     QList<list_store::DestinationRow> destinations_[4];  // by option - 1
     int loadedWaste_ = -2;
     QString included_[5];  // by option
+    // The list's last operation: what it handed over, or was told on the way back.
+    QString lastOperation_;
 };
 
 }  // namespace waste

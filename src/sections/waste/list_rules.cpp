@@ -18,14 +18,6 @@ QString alterOperation(Option o)
     return QStringLiteral("Alterar_") + QLatin1String(kSuffix[o]);
 }
 
-QString removeOperation(Option o)
-{
-    static const QString names[5] = {QStringLiteral("Excluir_Resdu"), QStringLiteral("Excluir_ResduArmzn"),
-                                     QStringLiteral("Excluir_ResduArmzn_Fora"), QStringLiteral("Excluir_ResduDisps"),
-                                     QStringLiteral("Excluir_ResduDisps_Fora")};
-    return names[o];
-}
-
 QString editorForm(Option o)
 {
     static const QString forms[5] = {QStringLiteral("frmResdu"), QStringLiteral("frmResduArmzn"),

@@ -295,7 +295,7 @@ void OutsideScreen::Form_Load()
 {
     header.fill(ctx);
     pnlmuncp->show();
-    pnlRes->setVisible(ctx.gOperacao == includeOperation());
+    pnlRes->setVisible(operation_ == includeOperation());
     lstRes->clear();
     lstCodRes->clear();
     for (const store::Entry& e : store::destinations(ctx.db(), storage_)) {
@@ -329,6 +329,7 @@ void OutsideScreen::setLocation()
 
 bool OutsideScreen::prepare(const WasteTask& task)
 {
+    operation_ = task.operation;
     if (!task.local.isEmpty())
         local_ = task.local == kOutrs ? kOutrs : kSP;
     return prepareDestination(
@@ -344,9 +345,9 @@ bool OutsideScreen::prepare(const WasteTask& task)
 // For an alteration, the stored receiver.
 bool OutsideScreen::fill(const WasteTask& task)
 {
-    if (ctx.gOperacao == includeOperation())
+    if (operation_ == includeOperation())
         return true;
-    if (ctx.gOperacao != alterOperation())
+    if (operation_ != alterOperation())
         return false;
     const auto stored =
         store::read(ctx.db(), core::openDeclarationKey(ctx), handed_.unit, handed_.key, task.destination);
@@ -370,7 +371,7 @@ void OutsideScreen::Form_Activate()
 {
     binder_.snapshot().take();
     commands_.changed(false);
-    if (ctx.gOperacao == includeOperation())
+    if (operation_ == includeOperation())
         txtRes->setFocus();
     else
         txtdRazaoSocil->setFocus();
@@ -450,9 +451,9 @@ void OutsideScreen::cmdOk_Click()
         refuse(*outcome.failure);
         return;
     }
-    if (ctx.gOperacao == includeOperation())
+    if (operation_ == includeOperation())
         include(d, cnpj);
-    else if (ctx.gOperacao == alterOperation())
+    else if (operation_ == alterOperation())
         alter(d, cnpj);
 }
 

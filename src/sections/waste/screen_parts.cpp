@@ -14,6 +14,7 @@
 #include "platform/cursor.h"
 #include "platform/form.h"
 #include "sections/waste/edit_task.h"
+#include "sections/waste/frmResduConsl.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -79,7 +80,6 @@ bool prepared(core::Context& ctx, const std::function<bool()>& prepare)
 bool prepareDestination(core::Context& ctx, const WasteTask& task, HandedWaste& handed, const HandedBoxes& boxes,
                         const std::function<void()>& listPicks, const std::function<bool()>& fillRows)
 {
-    ctx.gOperacao = task.operation;
     return prepared(ctx, [&] {
         listPicks();
         const auto cells = showHandedWaste(ctx, task, handed, boxes.cells);
@@ -132,6 +132,8 @@ void backToList(WasteEditScreen* screen)
 {
     platform::WaitCursor wait;
     screen->fields().suspend(true);
+    const auto* edit = qobject_cast<WasteEditScreen*>(screen);
+    const QString done = edit ? edit->operation() : QString();
     screen->close();
     screen->showList();
 }

@@ -163,7 +163,7 @@ void FrmOutrgConsl::Form_Activate()
     }
     cmdAlterar->setEnabled(true);
     cmdExcluir->setEnabled(true);
-    const int last = rules::optionOf(ctx.gOperacao.left(3));
+    const int last = rules::optionOf(lastOperation_.left(3));
     if (!included_.nlocal.isEmpty() && !included_.kind.isEmpty()) {
         // The point just included, by its number as typed: "07" finds no 7.
         const int row = list_->reselect(dataRows, [&](int i) {
@@ -189,7 +189,7 @@ void FrmOutrgConsl::followCurrentRow()
     if (option < 0)
         return;
     choose(option);
-    ctx.gOperacao = alterOperation(row->ioutrg);
+    lastOperation_ = alterOperation(row->ioutrg);
 }
 
 void FrmOutrgConsl::fgrOutrg_Click()
@@ -226,8 +226,8 @@ void FrmOutrgConsl::cmdIncluir_Click()
     for (int i = 0; i < 3; ++i) {
         if (!optOperacao[i]->isChecked() || !optOperacao[i]->isEnabled())
             continue;
-        ctx.gOperacao = includeOperation(rules::kindOf(i));
-        handOver(GrantTask{ctx.gOperacao, 0});
+        lastOperation_ = includeOperation(rules::kindOf(i));
+        handOver(GrantTask{lastOperation_, 0});
         return;
     }
 }
@@ -240,7 +240,7 @@ void FrmOutrgConsl::cmdAlterar_Click()
         return;
     const qint32 nlocal = row->nlocal;
     followCurrentRow();
-    handOver(GrantTask{ctx.gOperacao, nlocal});
+    handOver(GrantTask{lastOperation_, nlocal});
 }
 
 void FrmOutrgConsl::cmdExcluir_Click()

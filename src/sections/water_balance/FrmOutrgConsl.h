@@ -36,6 +36,13 @@ public:
     void selectIncluded(const IncludedPoint& point) { included_ = point; }
     const IncludedPoint& included() const { return included_; }
 
+    // What the point screen did before it brought the list back: its kind's
+    // option is chosen again.
+    void cameBackFrom(const QString& operation) { lastOperation_ = operation; }
+    // The last operation: the one handed over or told on the way back, or
+    // the alteration of the row last followed.
+    const QString& lastOperation() const { return lastOperation_; }
+
     core::SectionHeader header;
 
     QGroupBox* Frame1;
@@ -75,6 +82,7 @@ private:
     core::ListKit* list_ = nullptr;
     QList<grant_list_store::GrantRow> rows_;
     IncludedPoint included_;
+    QString lastOperation_;
 };
 
 }  // namespace water_balance

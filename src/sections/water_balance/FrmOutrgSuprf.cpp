@@ -1,4 +1,5 @@
 #include "sections/water_balance/FrmOutrgSuprf.h"
+#include "sections/water_balance/FrmOutrgConsl.h"
 
 #include "sections/water_balance/FrmOutrgConsl.h"
 
@@ -58,7 +59,8 @@ FrmOutrgSuprf::FrmOutrgSuprf(core::Context& context) : GrantPointScreen(context,
     setWindowTitle(QStringLiteral("  Captações e Lançamentos - Resumo"));
     buildControls();
     connectRules();
-    core::handled(ctx, [&] { Form_Load(ctx.gOperacao); });
+    // The operation comes with the list's task; until then only the header.
+    core::handled(ctx, [&] { Form_Load(QString()); });
 }
 
 void FrmOutrgSuprf::buildControls()
@@ -171,7 +173,7 @@ bool FrmOutrgSuprf::Form_Load(const QString& operation)
 
 bool FrmOutrgSuprf::prepare(const GrantTask& task)
 {
-    ctx.gOperacao = task.operation;
+    operationName_ = task.operation;
     bool ready = false;
     core::handled(ctx, [&] {
         ready = Form_Load(task.operation) && (operation_.include || fill(task.nlocal));
@@ -264,9 +266,12 @@ void FrmOutrgSuprf::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
+    const QString done = operationName_;
     ctx.navigator->showPrepared(kList, [&](core::Screen* s) {
-        if (auto* list = qobject_cast<FrmOutrgConsl*>(s))
+        if (auto* list = qobject_cast<FrmOutrgConsl*>(s)) {
+            list->cameBackFrom(done);
             list->selectIncluded(included_);
+        }
     });
 }
 

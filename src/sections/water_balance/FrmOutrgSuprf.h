@@ -24,6 +24,7 @@ class FrmOutrgSuprf : public GrantPointScreen {
 public:
     explicit FrmOutrgSuprf(core::Context& ctx);
     bool prepare(const GrantTask& task) override;
+    const QString& operationName() const { return operationName_; }
 
     core::SectionHeader header;
     QGroupBox* fraMatriPrima = nullptr;
@@ -68,6 +69,7 @@ private:
     grant_point_rules::Operation operation_;
     core::DraftBinder<grant_point_rules::Draft> binder_;
     core::EditCommands commands_;
+    QString operationName_;  // as the list handed it, for the list on the way back
 };
 
 }  // namespace water_balance

@@ -64,7 +64,6 @@ protected:
     // The edit screen as the list opens it: handed over, then shown.
     frmfontepolucatmsf* edit(const EditTask& task)
     {
-        store.ctx.gOperacao = task.operation;
         core::Screen* s = store.navigator.showIfPrepared("frmfontepolucatmsf", [&](core::Screen* screen) {
             return static_cast<frmfontepolucatmsf*>(screen)->prepare(task);
         });
@@ -537,7 +536,6 @@ TEST_F(AirEditTest, HandOverThatFindsNothingShowsNoScreen)
         task("Incluir_Polnt", StepKey{2, 9999}, kBooth),               // another process code
     };
     for (const EditTask& t : missing) {
-        store.ctx.gOperacao = t.operation;
         EXPECT_FALSE(store.navigator.showIfPrepared("frmfontepolucatmsf", [&](core::Screen* s) {
             return static_cast<frmfontepolucatmsf*>(s)->prepare(t);
         })) << t.operation.toStdString();

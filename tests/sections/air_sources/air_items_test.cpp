@@ -78,7 +78,6 @@ protected:
     // The edit screen as the list opens it: prepared, then shown.
     frmfontepolucatmsf* openEdit(const EditTask& t)
     {
-        store.ctx.gOperacao = t.operation;
         core::Screen* s = store.navigator.showIfPrepared(kEdit, [&](core::Screen* screen) {
             return static_cast<frmfontepolucatmsf*>(screen)->prepare(t);
         });
@@ -1003,7 +1002,6 @@ TEST_F(AirItems, PollutantAndEquipmentHandOversEnableOk)
     } cases[] = {{"Alterar_Polnt", 506, true}, {"Alterar_ECP", 17, true}, {"Alterar_Material", 13000001, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        store.ctx.gOperacao = c.operation;
         std::unique_ptr<core::Screen> s(store.navigator.create(kEdit));
         auto* e = static_cast<frmfontepolucatmsf*>(s.get());
         ASSERT_TRUE(e->prepare(task(c.operation, c.item)));

@@ -457,7 +457,6 @@ TEST_F(AirListTest, EveryCommandHandsItsTaskToTheEditScreen)
         EXPECT_EQ(host.shown.last(), "frmfontepolucatmsf");
         const EditTask& t = FakeEdit::handed;
         EXPECT_EQ(t.operation, c.operation);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         ASSERT_EQ(t.step.has_value(), c.step);
         if (c.step) {
             EXPECT_EQ(t.step->nprocsident, 2);
@@ -495,9 +494,11 @@ TEST_F(AirListTest, AHandOverThatFindsNothingLeavesTheListUsable)
 
 TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
 {
-    store.ctx.gOperacao = "Incluir_Fonte";
-    auto* list = openList();
-    list->selectIncluded(frmFontesPolucArConsl::Fontes, "999001");
+    const air_sources::Operation includedSource{air_sources::Level::Source, true};
+    auto* list = open<frmFontesPolucArConsl>(
+        "frmFontesPolucArConsl",
+        testing_support::cameBackFrom<frmFontesPolucArConsl>(includedSource, int(frmFontesPolucArConsl::Fontes),
+                                                             QStringLiteral("999001")));
     EXPECT_EQ(list->fgrFonte->Row(), 2);
     EXPECT_TRUE(list->included(frmFontesPolucArConsl::Fontes).isEmpty());
     EXPECT_EQ(list->level(), 0);
@@ -505,15 +506,16 @@ TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
     testing_support::settle();
 
     // Not listed: the first row, and the key waits for a later load.
-    list = openList();
-    list->selectIncluded(frmFontesPolucArConsl::Fontes, "123");
+    list = open<frmFontesPolucArConsl>(
+        "frmFontesPolucArConsl",
+        testing_support::cameBackFrom<frmFontesPolucArConsl>(includedSource, int(frmFontesPolucArConsl::Fontes),
+                                                             QStringLiteral("123")));
     EXPECT_EQ(list->fgrFonte->Row(), 1);
     EXPECT_EQ(list->included(frmFontesPolucArConsl::Fontes), "123");
     list->close();
     testing_support::settle();
 
     // A remembered row beyond the grid becomes its last.
-    store.ctx.gOperacao.clear();
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeFonte] = 9;
     list = openList();
     EXPECT_EQ(list->fgrFonte->Row(), 2);

@@ -40,7 +40,7 @@ TEST_F(ChimneyList, ListsTheOpenDeclarationsChimneysInOrder)
                        list->fgrCham->visualRect(list->fgrCham->model()->index(1, 1)).center());
     auto* edit = current<frmChamn>();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Chamine");
+    EXPECT_EQ(edit->operation(), core::Operation::Alter);
     EXPECT_EQ(edit->txtnChamnIdent->text(), "3");
 }
 
@@ -58,7 +58,7 @@ TEST_F(ChimneyList, WithoutChimneysOnlyIncluirActs)
     QTest::mouseDClick(list->fgrCham->viewport(), Qt::LeftButton, {}, QPoint(20, 60));
     auto* edit = current<frmChamn>();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_Chamine");
+    EXPECT_EQ(edit->operation(), core::Operation::Include);
     EXPECT_TRUE(edit->txtnChamnIdent->isEnabled());
 }
 

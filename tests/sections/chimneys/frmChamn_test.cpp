@@ -1,6 +1,7 @@
 // The chimney edit screen: the checks made as fields are left and on "&Ok",
 // an include, a duplicate and an alteration.
 #include "chimneys_fixture.h"
+#include "support/handover.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,8 +20,7 @@ class ChimneyEdit : public ChimneysTest {
 protected:
     frmChamn* openNew()
     {
-        store.ctx.gOperacao = "Incluir_Chamine";
-        store.navigator.show("frmChamn");
+        store.navigator.showPrepared("frmChamn", testing_support::preparing<frmChamn>(core::Operation::Include));
         auto* edit = current<frmChamn>();
         if (edit)
             testing_support::showActive(edit);

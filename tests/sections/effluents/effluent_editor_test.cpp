@@ -43,7 +43,6 @@ protected:
 
     frminvntagua* openEditor(const EffluentTask& task)
     {
-        store.ctx.gOperacao = task.operation;
         core::Screen* s = store.navigator.showIfPrepared("frminvntagua", [&](core::Screen* screen) {
             auto* e = qobject_cast<EffluentEditScreen*>(screen);
             return e && e->prepare(task);
@@ -107,7 +106,7 @@ TEST_F(EffluentEditor, AStepWithEffluentsIsRefusedInIC)
     store.dialogs.verifyDone();
     EXPECT_EQ(edit->txtdetapa->currentIndex(), 0);
     EXPECT_TRUE(edit->txtdetapa->isEnabled());
-    EXPECT_EQ(store.ctx.gOperacao, "IC");
+    EXPECT_EQ(edit->operation(), "IC");
     EXPECT_FALSE(edit->picDespj->isVisible());
 }
 
@@ -129,7 +128,7 @@ TEST_F(EffluentEditor, AcceptingAStepAlwaysTurnsICIntoID)
         ASSERT_TRUE(edit);
         edit->txtdetapa->setFocus();
         QTest::keyClick(edit->txtdetapa, c.step);
-        EXPECT_EQ(store.ctx.gOperacao, "ID");
+        EXPECT_EQ(edit->operation(), "ID");
         EXPECT_EQ(edit->txtnprocs->text(), c.code);
         EXPECT_FALSE(edit->txtdetapa->isEnabled());
         EXPECT_TRUE(edit->picDespj->isVisible());
@@ -479,7 +478,7 @@ TEST_F(EffluentEditor, AnIncludeStoresTheRowAndMarksTheDeclaration)
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_EQ(edit->txtdetapa->currentText(), "2 - Pintura");
     EXPECT_EQ(focused(), edit->txtDesp);
-    EXPECT_EQ(store.ctx.gOperacao, "ID");
+    EXPECT_EQ(edit->operation(), "ID");
 
     // A user effluent keeps its name; No goes back to the list.
     store.dialogs.expect("Cadastrar Despejo?", Answer::Yes, Buttons::YesNo, Icon::None, "QDX");

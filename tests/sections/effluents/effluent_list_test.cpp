@@ -63,7 +63,6 @@ protected:
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
-        store.ctx.gOperacao = QStringLiteral("Incluir_Fonte");
         store.db().execute("UPDATE AGUA SET NUNIDD = 1, NPROCSIDENT = 1 WHERE NPROCS = 999901");
         pollutant(1, 100202, 1, 107, 600.0, "+", 0);
         monitor(1, 100202, 1, 107);
@@ -192,7 +191,7 @@ TEST_F(EffluentListTest, TheGridsShowTheStepsEffluentsPollutantsAndTreatments)
 
     // It opens on the steps.
     EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_EQ(store.ctx.gOperacao, "C");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
     EXPECT_EQ(list->helpTopic(), "21_fontes_de_poluição_da_água_efluentes_processo.htm");
     EXPECT_TRUE(list->cmdInclr->isEnabled());
     EXPECT_FALSE(list->cmdAltrr->isEnabled());
@@ -304,7 +303,7 @@ TEST_F(EffluentListTest, TheCommandsFollowTheOptionAndTheSanitaryEffluentsDispos
         auto* list = openList();
         clickRow(list->grdDespj, c.row);
         EXPECT_TRUE(list->optOperacao[0]->isChecked());
-        EXPECT_EQ(store.ctx.gOperacao, "D");
+        EXPECT_EQ(list->actingOn(), effluents::list_rules::Despejos);
         EXPECT_EQ(list->helpTopic(), "22_fontes_de_poluição_da_água_efluentes_despejo.htm");
         EXPECT_EQ(list->cmdAltrr->isEnabled(), c.enabled);
         EXPECT_EQ(list->cmdExclr->isEnabled(), c.enabled);
@@ -319,11 +318,11 @@ TEST_F(EffluentListTest, TheCommandsFollowTheOptionAndTheSanitaryEffluentsDispos
     // An option gives its grid the focus, and the grid its commands.
     tick(list->optOperacao[1]);
     EXPECT_EQ(testing_support::focused(), list->grdPolnt);
-    EXPECT_EQ(store.ctx.gOperacao, "P");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Parametros);
     EXPECT_TRUE(list->cmdAltrr->isEnabled());
     clickRow(list->grdTratm, 1);
     EXPECT_TRUE(list->optOperacao[2]->isChecked());
-    EXPECT_EQ(store.ctx.gOperacao, "T");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Tratamentos);
     EXPECT_TRUE(list->cmdExclr->isEnabled());
     // The steps: include and delete only.
     clickRow(list->fgrProces, 2);
@@ -348,7 +347,7 @@ TEST_F(EffluentListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
     QTest::keyClick(list->cmdContn, Qt::Key_Tab);
     ASSERT_EQ(focused(), list->fgrProces);
     EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_EQ(store.ctx.gOperacao, "C");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
     EXPECT_FALSE(list->cmdAltrr->isEnabled());
     EXPECT_TRUE(list->cmdExclr->isEnabled());
     // So "&Excluir" acts on the step.
@@ -360,11 +359,11 @@ TEST_F(EffluentListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
     list->fgrProces->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused(), list->grdDespj);
-    EXPECT_EQ(store.ctx.gOperacao, "D");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Despejos);
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(focused(), list->fgrProces);
     EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_EQ(store.ctx.gOperacao, "C");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
 }
 
 // --- Hand-over to the edit screens ---------------------------------------------
@@ -433,7 +432,6 @@ TEST_F(EffluentListTest, EveryCommandHandsItsTaskByTheKeysOfTheListedRows)
         EXPECT_EQ(FakeEdit::handedTo, c.form);
         const EffluentTask& t = FakeEdit::handed;
         EXPECT_EQ(t.operation, c.operation);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         EXPECT_EQ(t.step, c.step);
         ASSERT_EQ(t.effluent.has_value(), c.effluent.has_value());
         if (c.effluent) {
@@ -642,7 +640,7 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
     EXPECT_TRUE(list->included().effluent.isEmpty());
     EXPECT_TRUE(list->included().step.isEmpty());
     EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_EQ(store.ctx.gOperacao, "C");
+    EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
 }
 
 // --- Leaving ----------------------------------------------------------------------

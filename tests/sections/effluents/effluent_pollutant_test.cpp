@@ -73,7 +73,6 @@ protected:
         task.operation = operation;
         task.effluent = EffluentKey{100202, step};
         task.pollutant = npolnt;
-        store.ctx.gOperacao = operation;
         core::Screen* s = store.navigator.showIfPrepared(QStringLiteral("frminvaguap"), [&](core::Screen* screen) {
             auto* e = qobject_cast<effluents::EffluentEditScreen*>(screen);
             return e && e->prepare(task);

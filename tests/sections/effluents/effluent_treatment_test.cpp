@@ -66,7 +66,6 @@ protected:
                             std::optional<TreatmentKey> treatment = std::nullopt)
     {
         const EffluentTask task{operation, std::nullopt, effluent, 0, treatment};
-        store.ctx.gOperacao = operation;
         core::Screen* s = store.navigator.showIfPrepared("frminvttrat", [&](core::Screen* screen) {
             auto* e = qobject_cast<effluents::EffluentEditScreen*>(screen);
             return e && e->prepare(task);

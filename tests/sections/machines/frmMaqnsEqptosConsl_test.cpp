@@ -68,7 +68,7 @@ TEST_F(MachineList, AUnitWithoutMachinesOffersOnlyTheInclude)
     settle();
     auto* edit = qobject_cast<machines::frmMaqnsEqptos*>(host.currentScreen());
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_MaqnsEqupm");
+    EXPECT_EQ(edit->operation(), core::Operation::Include);
     EXPECT_EQ(edit->txtdetapa->count(), 1);  // the empty item; unit 3 has no steps
 }
 
@@ -121,7 +121,7 @@ TEST_F(MachineList, ClicksAndDoubleClicksOnTheGrid)
     settle();
     auto* edit = qobject_cast<machines::frmMaqnsEqptos*>(host.currentScreen());
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_MaqnsEqupm");
+    EXPECT_EQ(edit->operation(), core::Operation::Alter);
     EXPECT_EQ(edit->txtcFonte->text(), "1060");
 }
 

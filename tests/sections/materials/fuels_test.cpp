@@ -65,17 +65,13 @@ protected:
         return store.db().scalar(QString("SELECT count(*) FROM %1 WHERE %2").arg(table, where), params).toInt();
     }
 
-    // included: the row an edit screen hands the list back.
-    frmCombustivelConsl* openList(const materials::IncludedKey& included = {})
+    frmCombustivelConsl* openList() { return open<frmCombustivelConsl>("frmCombustivelConsl"); }
+    // The list as the edit screen brings it back after the operation, with
+    // the row it included.
+    frmCombustivelConsl* backFrom(materials::ItemOperation operation, const materials::IncludedKey& included)
     {
-        store.navigator.showPrepared("frmCombustivelConsl", [&](core::Screen* s) {
-            if (auto* list = qobject_cast<frmCombustivelConsl*>(s))
-                list->selectIncluded(included);
-        });
-        auto* list = current<frmCombustivelConsl>();
-        if (list)
-            testing_support::showActive(list);
-        return list;
+        return open<frmCombustivelConsl>("frmCombustivelConsl",
+                                         testing_support::cameBackFrom<frmCombustivelConsl>(operation, included));
     }
 
     frmCombustivel* editScreen()
@@ -367,13 +363,11 @@ TEST_F(FuelsTest, AnIncludedFuelIsFoundAgainByItsKeyValuesNotTheirJoinedText)
 {
     // "1" with 11 and "11" with 1 both read "111".
     addFuel(2, 1, 11, 2.0);
-    store.ctx.gOperacao = "Incluir_Combs";
-    auto* list = openList({"11", "1"});
+    auto* list = backFrom(materials::ItemOperation::IncludeItem, {"11", "1"});
     EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 11, 1));
     EXPECT_TRUE(list->included().first.isEmpty());
 
-    store.ctx.gOperacao = "Incluir_Combs";
-    list = openList({"1", "11"});
+    list = backFrom(materials::ItemOperation::IncludeItem, {"1", "11"});
     EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 1, 11));
     EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
 }
@@ -701,7 +695,7 @@ TEST_F(FuelsTest, AnOwnFuelsNameCanBeAlteredAndTypingItBackUndoesTheChange)
     click(list->cmdAlterar);
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Combs");
+    EXPECT_EQ(edit->operation(), materials::ItemOperation::AlterItem);
     EXPECT_EQ(focused(), edit->txtdCombs);
     EXPECT_FALSE(edit->cmdOk->isEnabled());
     type(edit->txtdCombs, "X");
@@ -792,7 +786,7 @@ protected:
         click(list->cmdIncluir);
         auto* edit = editScreen();
         if (edit) {
-            EXPECT_EQ(store.ctx.gOperacao, "Incluir_CombsEstcg");
+            EXPECT_EQ(edit->operation(), materials::ItemOperation::IncludeStorage);
             EXPECT_EQ(edit->helpTopic(), "13_combustiveis_estocagem.htm");
         }
         return edit;
@@ -982,7 +976,7 @@ TEST_F(FuelStorage, AnAlterationKeepsTheStoredLetterUnlessAPositionIsChosen)
     click(list->cmdAlterar);
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_CombsEstcg");
+    EXPECT_EQ(edit->operation(), materials::ItemOperation::AlterStorage);
     EXPECT_EQ(edit->txtcEstcg->text(), "1");
     EXPECT_EQ(edit->txtcEstcgIdent->text(), "1");
     EXPECT_EQ(edit->txtcSiglaUnidd1->text(), "m³");

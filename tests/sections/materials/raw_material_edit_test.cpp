@@ -353,7 +353,7 @@ TEST_F(RawMaterialEdit, AlteringAMaterial)
     // A dictionary material: its description is locked, the focus in the quantity.
     auto* e = openAlter(2);
     ASSERT_TRUE(e);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_MP");
+    EXPECT_EQ(e->operation(), materials::ItemOperation::AlterItem);
     EXPECT_EQ(e->txtcmatriprima->text(), "12000001");
     EXPECT_EQ(e->txtqMatriPrima->text(), "1200");
     EXPECT_EQ(e->txtcSiglaUnidd->text(), "t");
@@ -461,7 +461,7 @@ TEST_F(RawMaterialEdit, StorageFormsAndTankIdentifiers)
 {
     auto* e = openStorageInclude(2);  // Resina de polietileno, a silo
     ASSERT_TRUE(e);
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_Estcg");
+    EXPECT_EQ(e->operation(), materials::ItemOperation::IncludeStorage);
     EXPECT_TRUE(e->frmEstcg->isVisible());
     EXPECT_TRUE(e->lstEstcg->isVisible());
     EXPECT_FALSE(e->lstdMatriPrima->isVisible());
@@ -559,7 +559,7 @@ TEST_F(RawMaterialEdit, AlteringAStorage)
     storageRow(12000001, "M", 1, 1, 30, 1201, "A");
     auto* e = openAlter(2, 2);  // SILO, TANQUE
     ASSERT_TRUE(e);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Estcg");
+    EXPECT_EQ(e->operation(), materials::ItemOperation::AlterStorage);
     EXPECT_EQ(e->txtcEstcg->text(), "1");
     EXPECT_EQ(e->txtdEstcg->text(), "TANQUE");
     EXPECT_EQ(e->cboiPoscaEstcg->currentText(), "A - Aérea");

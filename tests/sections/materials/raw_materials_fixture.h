@@ -34,17 +34,19 @@ protected:
     }
 
     // included: the row an edit screen hands the list back.
-    materials::frmMateriaPrimaConsl* openList(const char* mode = "M", const materials::IncludedKey& included = {})
+    materials::frmMateriaPrimaConsl* openList(const char* mode = "M")
     {
         store.ctx.gTipoMatriPrima = QString::fromLatin1(mode);
-        store.navigator.showPrepared("frmMateriaPrimaConsl", [&](core::Screen* s) {
-            if (auto* list = qobject_cast<materials::frmMateriaPrimaConsl*>(s))
-                list->selectIncluded(included);
-        });
-        auto* list = current<materials::frmMateriaPrimaConsl>();
-        if (list)
-            testing_support::showActive(list);
-        return list;
+        return open<materials::frmMateriaPrimaConsl>("frmMateriaPrimaConsl");
+    }
+    // The list of raw materials as the edit screen brings it back after the
+    // operation, with the row it included.
+    materials::frmMateriaPrimaConsl* backFrom(materials::ItemOperation operation, const materials::IncludedKey& included)
+    {
+        store.ctx.gTipoMatriPrima = QStringLiteral("M");
+        return open<materials::frmMateriaPrimaConsl>(
+            "frmMateriaPrimaConsl",
+            testing_support::cameBackFrom<materials::frmMateriaPrimaConsl>(operation, included));
     }
 
     // The edit screen the list opened, made the active window.

@@ -135,8 +135,8 @@ TEST_F(RawMaterialList, AUnitWithoutItems)
         EXPECT_EQ(list->optOperacao[1]->isChecked(), products) << mode;
         // A double click on the empty item grid opens an inclusion.
         QTest::mouseDClick(list->fgrProdt->viewport(), Qt::LeftButton, {}, QPoint(20, 60));
-        EXPECT_EQ(store.ctx.gOperacao, "Incluir_MP");
         ASSERT_TRUE(current<materials::frmMateriaPrima>());
+        EXPECT_EQ(current<materials::frmMateriaPrima>()->operation(), materials::ItemOperation::IncludeItem);
         host.currentScreen()->close();
         settle();
     }
@@ -150,22 +150,20 @@ TEST_F(RawMaterialList, TheRowJustIncludedIsSelectedByItsKeyValues)
     // Joined texts would not tell form 1 identifier 12 from form 11 identifier 2.
     storageRow(12000001, "M", 1, 12, 10, 2103, "A");
     storageRow(12000001, "M", 11, 2, 10);
-    store.ctx.gOperacao = "Incluir_MP";
-    auto* list = openList("M", {"12000001", ""});
+    auto* list = backFrom(materials::ItemOperation::IncludeItem, {"12000001", ""});
     EXPECT_EQ(list->fgrProdt->Row(), 2);
     EXPECT_TRUE(list->included().first.isEmpty());
     ASSERT_EQ(list->fgrEstcg->Rows(), 4);  // BOMBONA, SILO, TANQUE
     list->close();
     settle();
 
-    store.ctx.gOperacao = "Incluir_Estcg";
-    list = openList("M", {"1", "12"});
+    list = backFrom(materials::ItemOperation::IncludeStorage, {"1", "12"});
     EXPECT_EQ(list->fgrProdt->Row(), 2);  // remembered
     EXPECT_EQ(rowText(list->fgrEstcg, list->fgrEstcg->Row()).mid(0, 2), QStringList({"1", "12"}));
     EXPECT_TRUE(list->included().first.isEmpty());
     list->close();
     settle();
-    list = openList("M", {"11", "2"});
+    list = backFrom(materials::ItemOperation::IncludeStorage, {"11", "2"});
     EXPECT_EQ(rowText(list->fgrEstcg, list->fgrEstcg->Row()).mid(0, 2), QStringList({"11", "2"}));
 
     // Each mode keeps its own rows.
@@ -189,9 +187,9 @@ TEST_F(RawMaterialList, ClicksPointTheCommandsAtTheirGrid)
     // A double click on a storage alters it.
     QTest::mouseDClick(list->fgrEstcg->viewport(), Qt::LeftButton, {},
                        list->fgrEstcg->visualRect(list->fgrEstcg->model()->index(0, 1)).center());
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Estcg");
     auto* e = current<materials::frmMateriaPrima>();
     ASSERT_TRUE(e);
+    EXPECT_EQ(e->operation(), materials::ItemOperation::AlterStorage);
     EXPECT_EQ(e->txtcmatriprima->text(), "12000001");
     EXPECT_EQ(e->txtdEstcg->text(), "SILO");
 }

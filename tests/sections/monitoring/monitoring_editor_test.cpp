@@ -29,8 +29,8 @@ using testing_support::focused;
 
 namespace {
 
-const QString kIncluir = QStringLiteral("Incluir_EmissParmt");
-const QString kAlterar = QStringLiteral("Alterar_EmissParmt");
+constexpr core::Operation kIncluir = core::Operation::Include;
+constexpr core::Operation kAlterar = core::Operation::Alter;
 const QString kMais = QStringLiteral("Incluído com Sucesso. Deseja incluir mais?");
 const QString kAlterado = QStringLiteral("Alterado com Sucesso.");
 const QString kPoluente = QStringLiteral("Seleção Obrigatória do Poluente");
@@ -137,10 +137,9 @@ protected:
     }
 
     // Opens the editor as the list does; null when it would not open.
-    MonitoringEditScreen* open(const QString& operation, const PointKey& p, qint32 npolnt = 0)
+    MonitoringEditScreen* open(core::Operation operation, const PointKey& p, qint32 npolnt = 0)
     {
         const MonitoringTask task{operation, p, npolnt};
-        store.ctx.gOperacao = operation;
         core::Screen* s = store.navigator.showIfPrepared("frmMontrEmiss", [&](core::Screen* screen) {
             auto* e = qobject_cast<MonitoringEditScreen*>(screen);
             return e && e->prepare(task);
@@ -320,7 +319,7 @@ TEST_F(MonitoringEditor, ThePointIsRefusedWhenARowItNeedsIsNotThere)
 {
     struct Case {
         const char* why;
-        QString operation;
+        core::Operation operation;
         PointKey point;
         int npolnt;
     };
@@ -331,7 +330,7 @@ TEST_F(MonitoringEditor, ThePointIsRefusedWhenARowItNeedsIsNotThere)
         {"chimney of another declaration", kIncluir, {0, "AR", 7, 0}, 0},
         {"parameter not stored", kAlterar, kCooling, 101},
         {"chimney parameter not stored", kAlterar, kBoiler, 501},
-        {"another operation", "Incluir_Montr", kCooling, 0},
+        {"no operation", core::Operation::None, kCooling, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -485,7 +484,7 @@ TEST_F(MonitoringEditor, AFailedSaveLeavesTheStoreAndTheEditor)
 {
     struct Case {
         const char* why;
-        QString operation;
+        core::Operation operation;
         int npolnt;
         const char* sql;  // run once the editor is open
         QString message;

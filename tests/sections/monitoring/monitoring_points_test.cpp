@@ -89,7 +89,6 @@ protected:
         parameter(a, kPainting, 106, 2);
         parameter(a, kPainting, 100, 99);
         testing_support::openDeclaration(store.ctx, a, "INDÚSTRIA EXEMPLO LTDA");
-        store.ctx.gOperacao.clear();
     }
 
     void registerEditor(bool found)
@@ -352,8 +351,7 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
     ASSERT_TRUE(list);
     clickRow(list->fgrMontrEmiss, 3);
     doubleClickRow(list->fgrEmissParmt, 1);
-    EXPECT_EQ(FakeEditor::handed.operation, "Alterar_EmissParmt");
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_EmissParmt");
+    EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Alter);
     EXPECT_EQ(FakeEditor::handed.point, kPainting);
     EXPECT_EQ(FakeEditor::handed.npolnt, 901);
     EXPECT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
@@ -364,7 +362,7 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
     clickRow(list->fgrMontrEmiss, 1);
     tick(list->optOperacao[2]);
     click(list->cmdAlterar);
-    EXPECT_EQ(FakeEditor::handed.operation, "Alterar_EmissParmt");
+    EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Alter);
     EXPECT_EQ(FakeEditor::handed.point, kChimney);
     EXPECT_EQ(FakeEditor::handed.npolnt, 503);
 
@@ -373,8 +371,7 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
     list = openList();
     clickRow(list->fgrMontrEmiss, 4);
     QTest::mouseDClick(list->fgrEmissParmt->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-    EXPECT_EQ(FakeEditor::handed.operation, "Incluir_EmissParmt");
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_EmissParmt");
+    EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Include);
     EXPECT_EQ(FakeEditor::handed.point, (PointKey{0, "AR", 7, 0}));
     EXPECT_EQ(FakeEditor::handed.npolnt, 0);
     EXPECT_EQ(FakeEditor::handings, 3);
@@ -595,7 +592,7 @@ TEST_F(MonitoringPointsTest, EnterAndSpaceOnTheParametersDoWhatTheDoubleClickDoe
         ASSERT_EQ(list->fgrEmissParmt->Row(), 2);
         QTest::keyClick(list->fgrEmissParmt, key);
         ASSERT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
-        EXPECT_EQ(FakeEditor::handed.operation, "Alterar_EmissParmt");
+        EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Alter);
         EXPECT_EQ(FakeEditor::handed.point, kPainting);
         EXPECT_EQ(FakeEditor::handed.npolnt, 106);
 
@@ -605,7 +602,7 @@ TEST_F(MonitoringPointsTest, EnterAndSpaceOnTheParametersDoWhatTheDoubleClickDoe
         list->fgrEmissParmt->setFocus();
         QTest::keyClick(list->fgrEmissParmt, key);
         ASSERT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
-        EXPECT_EQ(FakeEditor::handed.operation, "Incluir_EmissParmt");
+        EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Include);
         EXPECT_EQ(FakeEditor::handed.point, (PointKey{0, "AR", 7, 0}));
     }
     EXPECT_EQ(FakeEditor::handings, 6);

@@ -37,7 +37,6 @@ protected:
             host.standIn(form);
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
-        store.ctx.gOperacao.clear();
     }
 
     void situation(const QVariant& isga, const QVariant& imontr)
@@ -160,7 +159,7 @@ TEST_F(Question, IncluirThenAlterarRecordTheSituation)
     auto* q = question();
     ASSERT_TRUE(q);
     click(q->cmdIncluir);
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_Montr");
+    EXPECT_EQ(q->operation(), core::Operation::Include);
     EXPECT_EQ(commands(q), kEditing);
     EXPECT_EQ(QApplication::focusWidget(), q->chkSGA[0]);
 
@@ -192,7 +191,7 @@ TEST_F(Question, IncluirThenAlterarRecordTheSituation)
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 
     click(q->cmdAlterar);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Montr");
+    EXPECT_EQ(q->operation(), core::Operation::Alter);
     EXPECT_EQ(commands(q), kEditing);
     tick(q->chkSGA[4]);
     EXPECT_EQ(sga(q), 5);

@@ -45,7 +45,7 @@ TEST_F(StepList, AUnitWithoutStepsCanOnlyIncludeOrGoBack)
     QTest::keyClick(list->fgrProcs, Qt::Key_Return);  // Enter on an empty grid includes
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_Procs");
+    EXPECT_EQ(edit->operation(), core::Operation::Include);
     EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
 }
 
@@ -74,7 +74,7 @@ TEST_F(StepList, AlterarHandsTheStepOverAndFreesOnlyAnOwnName)
     testing_support::click(list->cmdAlterar);
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_Procs");
+    EXPECT_EQ(edit->operation(), core::Operation::Alter);
     EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
     EXPECT_FALSE(edit->FramenProcs->isEnabled());
     EXPECT_FALSE(edit->txtdProcs->isEnabled());  // a dictionary process keeps its name

@@ -76,7 +76,8 @@ TEST_F(UnitList, AnEmptyListOffersOnlyIncluirAndVoltar)
     list->fgrUniddProdt->setFocus();
     QTest::keyClick(list->fgrUniddProdt, Qt::Key_Return);
     EXPECT_EQ(host.shown.last(), "frmUniddProdt");
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_UniddProdt");
+    if (auto* edit = current<units::frmUniddProdt>())
+        EXPECT_EQ(edit->operation(), core::Operation::Include);
 
     list = openList();
     QTest::mouseDClick(list->fgrUniddProdt->viewport(), Qt::LeftButton, {},
@@ -95,7 +96,7 @@ TEST_F(UnitList, AClickOnARowGoesToAlterarAndADoubleClickAlters)
     QTest::mouseDClick(list->fgrUniddProdt->viewport(), Qt::LeftButton, {}, cell.center());
     auto* edit = current<units::frmUniddProdt>();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(store.ctx.gOperacao, "Alterar_UniddProdt");
+    EXPECT_EQ(edit->operation(), core::Operation::Alter);
     EXPECT_EQ(edit->txtnUniddProdt->text(), "2");
 }
 

@@ -1,4 +1,5 @@
 // The unit edit screen: its checks, an include, a duplicate and an alteration.
+#include "support/handover.h"
 #include "units_fixture.h"
 
 #include <QGroupBox>
@@ -19,8 +20,8 @@ class UnitEdit : public UnitsTest {
 protected:
     frmUniddProdt* openNew()
     {
-        store.ctx.gOperacao = "Incluir_UniddProdt";
-        store.navigator.show("frmUniddProdt");
+        store.navigator.showPrepared("frmUniddProdt",
+                                     testing_support::preparing<frmUniddProdt>(core::Operation::Include));
         auto* edit = current<frmUniddProdt>();
         if (edit)
             testing_support::showActive(edit);

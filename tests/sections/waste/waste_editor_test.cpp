@@ -57,7 +57,6 @@ protected:
     S* openAs(const char* form, const QString& operation, std::optional<WasteKey> w = std::nullopt)
     {
         const WasteTask task{operation, w, {}, {}};
-        store.ctx.gOperacao = operation;
         core::Screen* s = store.navigator.showIfPrepared(form, [&](core::Screen* screen) {
             auto* e = qobject_cast<waste::WasteEditScreen*>(screen);
             return e && e->prepare(task);
@@ -433,7 +432,6 @@ TEST_F(WasteEditor, CloseInAlterOpensTheComplementWithoutSaving)
 
 TEST_F(WasteEditor, TheComplementStoresLineBreaksAsCrLfAndOnYesOpensANewWaste)
 {
-    store.ctx.gOperacao = "Incluir_Resdu";
     frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Incluir_Resdu", WasteKey{"F130", 1});
     ASSERT_TRUE(c);
     EXPECT_EQ(focused(), c->txtkresduorign);
@@ -483,7 +481,7 @@ TEST_F(WasteEditor, TheComplementStoresLineBreaksAsCrLfAndOnYesOpensANewWaste)
     EXPECT_EQ(r.value(8).toString().size(), 255);
     auto* next = current<frmResdu>();
     ASSERT_TRUE(next);
-    EXPECT_EQ(store.ctx.gOperacao, "Incluir_Resdu");
+    EXPECT_EQ(next->operation(), "Incluir_Resdu");
     EXPECT_TRUE(next->txtcresdu->text().isEmpty());
 }
 

@@ -63,7 +63,6 @@ protected:
         testing_support::openDeclaration(store.ctx, key);
         store.ctx.gNUnidd = 1;
         store.ctx.gDUnidd = QStringLiteral("LINHA DE EXTRUSÃO");
-        store.ctx.gOperacao.clear();
         FakeEdit::handings = 0;
         FakeEdit::handedTo.clear();
         store.db().execute("INSERT INTO DICNRDESTNRESDU (CDESTNRESDU, DDESTNRESDU) VALUES ('X01', 'X01 Outro')");
@@ -123,6 +122,14 @@ protected:
     }
 
     frmResduConsl* openList() { return open<frmResduConsl>("frmResduConsl"); }
+    // The list as an edit screen brings it back after the operation, with
+    // the row it included under the option.
+    frmResduConsl* backFrom(const char* operation, list_rules::Option option, const char* included)
+    {
+        return open<frmResduConsl>("frmResduConsl",
+                                   testing_support::cameBackFrom<frmResduConsl>(
+                                       QString::fromLatin1(operation), option, QString::fromLatin1(included)));
+    }
 
     static QStringList column(platform::Grid* grid, int c)
     {
@@ -218,33 +225,25 @@ TEST_F(WasteListTest, ReselectsRowJustIncludedElseTheRememberedRows)
 
     // A storage row just included is selected and no longer pending; the
     // waste's code alone selects the first waste of that code.
-    store.ctx.gOperacao = QStringLiteral("Incluir_ResduArmzn");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduArmzn] = 1;
-    list = openList();
-    list->selectIncluded(list_rules::Armazenado, QStringLiteral("Z01"));
+    list = backFrom("Incluir_ResduArmzn", list_rules::Armazenado, "Z01");
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
     EXPECT_EQ(list->fgrResduArmzn->TextMatrix(list->fgrResduArmzn->Row(), 0), "Z01");
     EXPECT_TRUE(list->included(list_rules::Armazenado).isEmpty());
     list->close();
 
-    store.ctx.gOperacao = QStringLiteral("Incluir_Resdu");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResdu] = 1;
-    list = openList();
-    list->selectIncluded(list_rules::Resduos, QStringLiteral("A007"));
+    list = backFrom("Incluir_Resdu", list_rules::Resduos, "A007");
     EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
     EXPECT_TRUE(list->included(list_rules::Resduos).isEmpty());
     list->close();
 
     // A code not found stays pending; another operation does not look for it.
-    store.ctx.gOperacao = QStringLiteral("Incluir_ResduDisps");
-    list = openList();
-    list->selectIncluded(list_rules::Disposto, QStringLiteral("T06"));
+    list = backFrom("Incluir_ResduDisps", list_rules::Disposto, "T06");
     EXPECT_EQ(list->included(list_rules::Disposto), "T06");
     list->close();
-    store.ctx.gOperacao = QStringLiteral("Alterar_ResduDisps");
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduDisps] = 1;
-    list = openList();
-    list->selectIncluded(list_rules::Disposto, QStringLiteral("T01"));
+    list = backFrom("Alterar_ResduDisps", list_rules::Disposto, "T01");
     EXPECT_EQ(list->fgrResduDisps->Row(), 1);
     EXPECT_EQ(list->included(list_rules::Disposto), "T01");
 }
@@ -280,7 +279,6 @@ TEST_F(WasteListTest, IncludeHandsTheSelectedWasteByOption)
         store.dialogs.verifyDone();
         EXPECT_EQ(FakeEdit::handedTo, c.form);
         EXPECT_EQ(FakeEdit::handed.operation, c.operation);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         EXPECT_EQ(FakeEdit::handed.local, c.local);
         if (c.option == 0) {
             EXPECT_FALSE(FakeEdit::handed.waste.has_value());

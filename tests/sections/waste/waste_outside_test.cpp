@@ -249,7 +249,7 @@ protected:
                               const QString& destination = {}, WasteKey w = {"A007", 1})
     {
         const WasteTask task{operation, w, destination, local};
-        store.ctx.gOperacao = operation;
+
         core::Screen* s = store.navigator.showIfPrepared(form, [&](core::Screen* screen) {
             auto* e = qobject_cast<waste::WasteEditScreen*>(screen);
             return e && e->prepare(task);

@@ -65,7 +65,6 @@ protected:
         key = testing_support::fullDeclarationWithEverySection(store.db());
         testing_support::openDeclaration(store.ctx, key);
         flags("sim", "sim", "sim");
-        store.ctx.gOperacao.clear();
         store.ctx.gLinhaGrade.clear();
         FakePoint::handings = 0;
         FakePoint::handed = {};
@@ -105,17 +104,13 @@ protected:
             .toInt();
     }
 
-    // included: the point an edit screen hands the list back.
-    FrmOutrgConsl* openList(const water_balance::IncludedPoint& included = {})
+    FrmOutrgConsl* openList() { return open<FrmOutrgConsl>("FrmOutrgConsl"); }
+    // The list as the point screen brings it back after the operation, with
+    // the point it included.
+    FrmOutrgConsl* backFrom(const QString& operation, const water_balance::IncludedPoint& included = {})
     {
-        store.navigator.showPrepared("FrmOutrgConsl", [&](core::Screen* s) {
-            if (auto* list = qobject_cast<FrmOutrgConsl*>(s))
-                list->selectIncluded(included);
-        });
-        auto* list = current<FrmOutrgConsl>();
-        if (list)
-            testing_support::showActive(list);
-        return list;
+        return open<FrmOutrgConsl>("FrmOutrgConsl",
+                                   testing_support::cameBackFrom<FrmOutrgConsl>(operation, included));
     }
 
     static QStringList keys(platform::Grid* grid)
@@ -239,8 +234,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     // the keys are used once.
     flags("sim", "nao", "nao");
     store.ctx.gLinhaGrade["gLinhaOutrg"] = 2;
-    store.ctx.gOperacao = QStringLiteral("SUB_I");
-    auto* list = openList({QStringLiteral("7"), QStringLiteral("SUB")});
+    auto* list = backFrom("SUB_I", {QStringLiteral("7"), QStringLiteral("SUB")});
     ASSERT_TRUE(list);
     EXPECT_EQ(currentKey(list), "SUB 7");
     EXPECT_EQ(checkedOption(list), 1);
@@ -253,7 +247,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
 
     // "07" as typed is not the 7 listed: the keys go, the remembered row
     // is not used and the first row stays current.
-    list = openList({QStringLiteral("07"), QStringLiteral("SUB")});
+    list = backFrom("SUB_I", {QStringLiteral("07"), QStringLiteral("SUB")});
     EXPECT_EQ(list->fgrOutrg->Row(), 1);
     EXPECT_TRUE(list->included().nlocal.isEmpty());
     EXPECT_TRUE(list->included().kind.isEmpty());
@@ -274,8 +268,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered);
         store.ctx.gLinhaGrade["gLinhaOutrg"] = c.remembered;
-        store.ctx.gOperacao = QString::fromLatin1(c.operation);
-        list = openList();
+        list = backFrom(QString::fromLatin1(c.operation));
         EXPECT_EQ(list->fgrOutrg->Row(), c.row);
         EXPECT_EQ(checkedOption(list), c.chosen);
         if (c.remembered > 1) {
@@ -285,8 +278,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     }
     flags("sim", "sim", "sim");
     store.ctx.gLinhaGrade["gLinhaOutrg"] = 6;
-    store.ctx.gOperacao = QStringLiteral("EFL_A");
-    list = openList();
+    list = backFrom("EFL_A");
     EXPECT_EQ(currentKey(list), "EFL 1");
     EXPECT_EQ(checkedOption(list), 2);
     list->close();
@@ -311,7 +303,6 @@ TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
         const QString operation = QStringList{"SUP_I", "SUB_I", "EFL_I"}[option];
         EXPECT_EQ(FakePoint::handed.operation, operation);
         EXPECT_EQ(FakePoint::handed.nlocal, 0);
-        EXPECT_EQ(store.ctx.gOperacao, operation);
         EXPECT_EQ(host.currentScreen()->formName(), "FrmOutrgSuprf");
         host.currentScreen()->close();
     }
@@ -322,7 +313,7 @@ TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
     auto* list = openList();
     clickRow(list->fgrOutrg, 2);
     EXPECT_EQ(checkedOption(list), 0);
-    EXPECT_EQ(store.ctx.gOperacao, "SUP_A");
+    EXPECT_EQ(list->lastOperation(), "SUP_A");
     EXPECT_TRUE(list->cmdAlterar->hasFocus());
     click(list->cmdIncluir);
     EXPECT_EQ(FakePoint::handings, 3);
@@ -349,7 +340,6 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
         click(list->cmdAlterar);
         EXPECT_EQ(FakePoint::handed.operation, c.operation);
         EXPECT_EQ(FakePoint::handed.nlocal, c.nlocal);
-        EXPECT_EQ(store.ctx.gOperacao, c.operation);
         EXPECT_EQ(host.currentScreen()->formName(), "FrmOutrgSuprf");
         host.currentScreen()->close();
         // The row handed over is the one remembered.
@@ -369,10 +359,10 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
     list->fgrOutrg->setFocus();
     QTest::keyClick(list->fgrOutrg, Qt::Key_Down);
     EXPECT_EQ(list->fgrOutrg->Row(), 2);
-    EXPECT_EQ(store.ctx.gOperacao, "SUP_A");
-    store.ctx.gOperacao.clear();
+    EXPECT_EQ(list->lastOperation(), "SUP_A");
+    list->cameBackFrom(QString());
     QTest::keyClick(list->fgrOutrg, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_TRUE(store.ctx.gOperacao.isEmpty());
+    EXPECT_TRUE(list->lastOperation().isEmpty());
     QTest::keyClick(list->fgrOutrg, Qt::Key_Return);
     EXPECT_EQ(FakePoint::handed.operation, "EFL_A");
     EXPECT_EQ(FakePoint::handed.nlocal, 2);

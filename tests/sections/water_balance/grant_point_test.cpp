@@ -72,7 +72,6 @@ protected:
     core::Screen* openScreen(const QString& operation, qint32 nlocal = 0)
     {
         const GrantTask task{operation, nlocal};
-        store.ctx.gOperacao = operation;
         core::Screen* s = store.navigator.showIfPrepared("FrmOutrgSuprf", [&](core::Screen* screen) {
             auto* e = qobject_cast<GrantPointScreen*>(screen);
             return e && e->prepare(task);
