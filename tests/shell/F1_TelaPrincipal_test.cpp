@@ -33,6 +33,7 @@ using platform::Icon;
 using shell::F1_TelaPrincipal;
 using shell::LinkLabel;
 using testing_support::find;
+using testing_support::control;
 
 namespace {
 
@@ -205,14 +206,14 @@ TEST_F(Home, TheListShownAgainShowsWhatTheStoreHoldsNow)
     clickLabel("Label3");
     auto* list = qobject_cast<declaration::frmQDX*>(shell::MDIForm1::instance()->currentScreen());
     ASSERT_TRUE(list);
-    const int before = list->fgrQDX->Rows();
+    const int before = control<platform::Grid>(list, "fgrQDX")->Rows();
     // Written as an import or an export writes, beside the open list.
     const auto k = testing_support::simplifiedDeclaration(store.db());
     clickLabel("Label3");
-    ASSERT_EQ(list->fgrQDX->Rows(), before + 1);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), before + 1);
     store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NMUNCP = ? AND NSEQNC = ?", {k.code.nmuncp, k.code.nseqnc});
     clickLabel("Label3");
-    EXPECT_EQ(list->fgrQDX->TextMatrix(before, 3), "EXPORTADO");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(before, 3), "EXPORTADO");
 }
 
 TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
@@ -574,34 +575,34 @@ TEST_F(Home, GuidanceShowsTheProgramsPagesAndTheBackButtonFollowsThem)
     ASSERT_TRUE(og->isVisible());
     EXPECT_FALSE(menuEnabled());
     EXPECT_TRUE(og->Timer1->isActive());
-    EXPECT_EQ(og->webOG->LocationURL(), "qrc:/templates/OG.html");
+    EXPECT_EQ(control<platform::Browser>(og, "webOG")->LocationURL(), "qrc:/templates/OG.html");
     og->Timer1_Timer();
-    EXPECT_FALSE(og->bvoltar->isVisible());
-    EXPECT_TRUE(og->webOG->toPlainText().contains("Orientações Gerais"));
+    EXPECT_FALSE(control<QPushButton>(og, "bvoltar")->isVisible());
+    EXPECT_TRUE(control<platform::Browser>(og, "webOG")->toPlainText().contains("Orientações Gerais"));
 
-    og->webOG->Navigate(":/templates/orientacoes_licenca.html");
+    control<platform::Browser>(og, "webOG")->Navigate(":/templates/orientacoes_licenca.html");
     og->Timer1_Timer();
-    EXPECT_TRUE(og->bvoltar->isVisible());
-    EXPECT_TRUE(og->webOG->toPlainText().contains("Licença Prévia"));
+    EXPECT_TRUE(control<QPushButton>(og, "bvoltar")->isVisible());
+    EXPECT_TRUE(control<platform::Browser>(og, "webOG")->toPlainText().contains("Licença Prévia"));
 
     // Links to other sites go to the user's browser, pages stay.
-    og->webOG->setSource(QUrl("http://exemplo.org/x"));
+    control<platform::Browser>(og, "webOG")->setSource(QUrl("http://exemplo.org/x"));
     EXPECT_EQ(pagesOpened.value(0), "http://exemplo.org/x");
 
     // "Não" queues nothing.
     store.dialogs.expect("Deseja Imprimir ?", Answer::No, Buttons::YesNo, Icon::None, "QDX");
-    testing_support::click(og->bimp);
+    testing_support::click(control<QPushButton>(og, "bimp"));
     EXPECT_FALSE(home->findChild<QDialog*>("frmImpQdxGere"));
 
-    testing_support::click(og->bvoltar);
+    testing_support::click(control<QPushButton>(og, "bvoltar"));
     og->Timer1_Timer();
-    EXPECT_FALSE(og->bvoltar->isVisible());
+    EXPECT_FALSE(control<QPushButton>(og, "bvoltar")->isVisible());
     // While the guidance is shown the office finder links do nothing.
     pagesOpened.clear();
     clickLabel("Label7");
     EXPECT_TRUE(pagesOpened.isEmpty());
 
-    testing_support::click(og->cmdOrintGerais);
+    testing_support::click(control<QPushButton>(og, "cmdOrintGerais"));
     EXPECT_FALSE(og->isVisible());
     EXPECT_FALSE(og->Timer1->isActive());
     EXPECT_TRUE(menuEnabled());
@@ -612,7 +613,7 @@ TEST_F(Home, AgencyLinksOpenTheAgencysPages)
     clickLabel("Label7");
     clickLabel("Label14");
     clickLabel("Label2");
-    testing_support::click(home->frmOG->Label15);
+    testing_support::click(control<shell::LinkLabel>(home->frmOG, "Label15"));
     EXPECT_EQ(pagesOpened, QStringList({"http://www.orvale.sp.gov.br/licenciamentoo/cep.asp",
                                         "http://www.orvale.sp.gov.br/licenciamentoo/municipios.asp",
                                         "http://www.orvale.sp.gov.br",
