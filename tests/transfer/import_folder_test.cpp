@@ -36,6 +36,7 @@ using testing_support::find;
 using transfer::frmImportacao;
 using transfer::frmImportacaoBar;
 using transfer::frmImportacaoDir;
+using testing_support::control;
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
     EXPECT_FALSE(button(screen, "cmdImprt")->isEnabled());
     EXPECT_FALSE(platform::isWaitCursor());
 
-    emit dir->Dir1->Change(folder.path());
+    emit control<platform::DirList>(dir, "Dir1")->Change(folder.path());
     auto* list = find<platform::FileList>(dir, "File1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dir));
     testing_support::settle();
@@ -308,7 +309,7 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
     testing_support::click(button(screen, "cmdProcr"));
     EXPECT_EQ(screen->chooser(), dir);
     EXPECT_EQ(list->path(), folder.path());
-    emit dir->Dir1->Change(empty.path());
+    emit control<platform::DirList>(dir, "Dir1")->Change(empty.path());
     store.dialogs.expect("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX.");
     testing_support::click(button(dir, "cmdProcr"));
     EXPECT_EQ(text("txtTotalExis"), "0");
