@@ -47,6 +47,12 @@ public:
     // Whether the load is still filling the screen.
     bool loading() const { return loading_; }
 
+private:
+    // The parts that work the screen's controls.
+    friend class ActivityPicker;
+    friend class PurposeOptions;
+    friend class RequestSave;
+
     QGroupBox* frmativd;
     QLabel* lblCNAC;
     QLineEdit* txtCNAEbusca;
@@ -87,6 +93,7 @@ public:
     QPushButton* cmdCancl;
     QPushButton* cmdfechr;
 
+public:
     // The declaration had its request row when the screen was loaded.
     bool bQuestExistente = false;
     // The activity flag and W factors the picker keeps (see ActivityPicker).

@@ -32,6 +32,7 @@ public:
 
     enum Level { Processos = 0, Fontes, Material, Poluentes, ECP };
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraECP;  // the outer frame, "Etapas do Processo"
@@ -53,6 +54,7 @@ public:
     QPushButton* cmdVoltar;
     QPushButton* cmdContinuar;
 
+public:
     int level() const;
 
 protected:

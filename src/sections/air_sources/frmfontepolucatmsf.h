@@ -37,6 +37,7 @@ public:
     // The change check: the edited level's fields against the activation snapshot.
     void fAlterou();
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1 = nullptr;
@@ -49,6 +50,7 @@ protected:
 
 private:
     friend class AirLevel;
+    friend class MaterialLevel;
 
     void buildControls();
     void Form_Load();

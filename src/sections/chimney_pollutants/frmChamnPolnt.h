@@ -33,6 +33,7 @@ public:
     void Exibir_Chamine(const store::Chimney& chimney);
     void Exibir_Poluente(const store::Pollutant& pollutant, const std::optional<QVariant>& nperdc);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamnPolnt;

@@ -25,6 +25,7 @@ class frmChamnPolntConsl : public core::RecordListScreen {
 public:
     explicit frmChamnPolntConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamines;

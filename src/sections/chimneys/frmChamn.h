@@ -27,6 +27,7 @@ public:
     // the screen's unchanged state.
     void Exibir_Chamine(const store::Chimney& chimney);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamn;

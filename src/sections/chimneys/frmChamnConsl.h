@@ -26,6 +26,7 @@ class frmChamnConsl : public core::RecordListScreen {
 public:
     explicit frmChamnConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamines;

@@ -32,6 +32,7 @@ class frminvntaguar : public core::Screen {
 public:
     explicit frminvntaguar(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraECP;
@@ -56,6 +57,7 @@ public:
     QPushButton* cmdVoltr;
     QPushButton* cmdContn;
 
+public:
     list_rules::Option option() const;
 
 protected:

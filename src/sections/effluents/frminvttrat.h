@@ -4,6 +4,7 @@
 #include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
+#include "sections/effluents/screen_parts.h"
 #include "sections/effluents/treatment_rules.h"
 
 class QFrame;
@@ -23,6 +24,10 @@ class frminvttrat : public EffluentEditScreen {
 public:
     explicit frminvttrat(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
+
+private:
+    template <class Screen>
+    friend std::array<QLineEdit**, kEffluentBoxes> effluentBoxesOf(Screen* screen);
 
     core::SectionHeader header;
 

@@ -25,6 +25,7 @@ class frmMaqnsEqptosConsl : public core::RecordListScreen {
 public:
     explicit frmMaqnsEqptosConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

@@ -32,6 +32,7 @@ public:
     // and storage-form lists.
     void Carrega_Combs();
 
+private:
     QGroupBox* fraInstrucoes;
     QLabel* lblInstrucoes;
     QLabel* lblMsgCombs;

@@ -13,6 +13,7 @@ class frmCombustivelConsl : public ItemList {
 public:
     explicit frmCombustivelConsl(core::Context& ctx);
 
+private:
     QGroupBox* fraCombs;
     platform::Grid* fgrCombs;
     QGroupBox* fraCombsEstcg;

@@ -33,6 +33,7 @@ public:
     };
     void prepare(const Task& task);
 
+private:
     QGroupBox* fraMatriPrima;
     QLabel* lblIdentForm;
     QLabel* Label19;

@@ -13,6 +13,7 @@ class frmMateriaPrimaConsl : public ItemList {
 public:
     explicit frmMateriaPrimaConsl(core::Context& ctx);
 
+private:
     QGroupBox* fraDescr;
     platform::Grid* fgrProdt;
     QGroupBox* Frame2;

@@ -28,7 +28,7 @@ namespace materials {
 // controls at its own places and keeps its own fields and checks.
 class ItemEditor : public core::Screen {
     Q_OBJECT
-public:
+protected:
     core::SectionHeader header;
 
     QGroupBox* fraPesquisa;

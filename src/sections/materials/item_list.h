@@ -25,7 +25,7 @@ namespace materials {
 // two the commands work on, and the record commands.
 class ItemList : public core::RecordListScreen {
     Q_OBJECT
-public:
+protected:
     core::SectionHeader header;
 
     QList<QRadioButton*> optOperacao;  // 0 the items, 1 "Estocagem"

@@ -23,6 +23,7 @@ class frmMontrConsl : public core::Screen {
 public:
     explicit frmMontrConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraSGA;

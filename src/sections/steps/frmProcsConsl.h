@@ -26,6 +26,7 @@ class frmProcsConsl : public core::RecordListScreen {
 public:
     explicit frmProcsConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
     QGroupBox* Frame2;
     platform::Grid* fgrProcs;

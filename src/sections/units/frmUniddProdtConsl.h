@@ -23,6 +23,7 @@ class frmUniddProdtConsl : public core::RecordListScreen {
 public:
     explicit frmUniddProdtConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

@@ -29,6 +29,7 @@ class frmResduConsl : public core::Screen {
 public:
     explicit frmResduConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraResdu;
@@ -50,6 +51,7 @@ public:
     QPushButton* cmdVoltar;
     QPushButton* cmdContinuar;
 
+public:
     list_rules::Option option() const;
 
 private:

@@ -30,6 +30,7 @@ class FrmOutrgConsl : public core::Screen {
 public:
     explicit FrmOutrgConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

@@ -25,6 +25,7 @@ public:
     explicit FrmOutrgSuprf(core::Context& ctx);
     bool prepare(const GrantTask& task) override;
 
+private:
     core::SectionHeader header;
     QGroupBox* fraMatriPrima = nullptr;
     QLabel* LblSup = nullptr;
