@@ -254,8 +254,8 @@ TEST_F(ViewerTest, AScreenReaderNamesEveryControlByWhatItIsFor)
     };
     EXPECT_EQ(name(control<QPushButton>(v, "bverindice")), "Visualizar Capa");
     QStringList names;
-    for (QPushButton* b : v->bver)
-        names << name(b);
+    for (int i = 0; i < 17; ++i)
+        names << name(control<QPushButton>(v, QStringLiteral("bver%1").arg(i)));
     EXPECT_EQ(names, QStringList({"Visualizar Informações Cadastrais", "Visualizar Chaminés", "Visualizar Unidades",
                                   "Visualizar Balanço Hídrico", "Visualizar Captações e Lançamentos - Resumo",
                                   "Visualizar Fontes de Poluição do Ar Chaminés", "Visualizar Monitoramento",
