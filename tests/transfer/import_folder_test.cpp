@@ -154,7 +154,13 @@ protected:
                 screen = s;
         ASSERT_TRUE(screen);
     }
-    QPushButton* button(QWidget* on, const QString& name) { return find<QPushButton>(on, name); }
+    // The folder chooser opens inside the screen with a "cmdProcr" of its own:
+    // a window's own commands are its direct children.
+    QPushButton* button(QWidget* on, const QString& name)
+    {
+        const auto own = on->findChildren<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+        return own.size() == 1 ? own.front() : find<QPushButton>(on, name);
+    }
     QString text(const QString& name) { return find<QLineEdit>(screen, name)->text(); }
 
     // Opens the chooser on the program's folder and takes it with "&Abrir".
