@@ -25,6 +25,7 @@ public:
     // Frame4's commands from left to right, made in that order.
     enum class Operation { BackThenContinue, ContinueThenBack };
 
+protected:
     QGroupBox* Frame3 = nullptr;
     QPushButton* cmdIncluir = nullptr;
     QPushButton* cmdAlterar = nullptr;

@@ -33,6 +33,7 @@ public:
     // Works out the fee and shows it with its unit and payment notes.
     void CalcularReceita();
 
+private:
     core::SectionHeader header;
 
     QGroupBox* MATRIPRIMAPRODTESTCG;

@@ -48,6 +48,12 @@ public:
     // Whether the load is still filling the screen.
     bool loading() const { return loading_; }
 
+private:
+    // The parts that work the screen's controls.
+    friend class ActivityPicker;
+    friend class PurposeOptions;
+    friend class RequestSave;
+
     QGroupBox* frmativd;
     QLabel* lblCNAC;
     QLineEdit* txtCNAEbusca;
@@ -88,6 +94,7 @@ public:
     QPushButton* cmdCancl;
     QPushButton* cmdfechr;
 
+public:
     // The declaration had its request row when the screen was loaded.
     bool bQuestExistente = false;
     // The activity flag and W factors the picker keeps (see ActivityPicker).

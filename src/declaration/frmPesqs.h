@@ -21,6 +21,7 @@ public:
     // Shows the picker over every other window and returns once it closed.
     void showModal();
 
+private:
     QGroupBox* fraPesqs;
     QLineEdit* txt_Pesquisas;
     QListWidget* lstPesquisas;

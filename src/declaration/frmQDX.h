@@ -29,6 +29,7 @@ public:
     // confirmation is kept in bConfirmaExclusao.
     void Excluir_Dados();
 
+private:
     // Null until the screen is first shown or activated.
     QGroupBox* Frame1 = nullptr;
     platform::Grid* fgrQDX = nullptr;

@@ -63,6 +63,11 @@ public:
     // Fills the bound fields, a column at a time in the order they were bound.
     void loadFields(const std::function<QVariant(const QString& column)>& shown) { binder_.load(shown); }
 
+private:
+    // The load fills the screen's controls.
+    friend void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f);
+    friend void restoreSewage(core::Context& ctx, frmQDXCadast& f);
+
     // Identification and address.
     QGroupBox* fraIdentificacao;
     QLineEdit* txtdRazaoSocil;
@@ -143,6 +148,7 @@ public:
     QLineEdit* txtnBacia;
     QLineEdit* txtnUGRHI;
     QLineEdit* txtcibge;
+public:
     QTimer* timerFAlterou;
 
     // 100 once the municipality was picked for a declaration under the

@@ -28,6 +28,7 @@ public:
     // Leaves only the first check box, unchecked.
     void Limpar();
 
+private:
     QLabel* Label1;
     platform::Grid* grd1;
     QWidget* pic1;

@@ -111,6 +111,9 @@ QString nameOf(const QVariant& code, const std::function<std::optional<QString>(
     return name ? *name : QString();
 }
 
+}  // namespace
+
+// Outside the unnamed namespace: the screen lets it reach its sewage controls.
 void restoreSewage(core::Context& ctx, frmQDXCadast& f)
 {
     const auto choice = store::sewageChoice(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
@@ -135,6 +138,8 @@ void restoreSewage(core::Context& ctx, frmQDXCadast& f)
         setStored(f.txtcomplemento, choice->complement);
     }
 }
+
+namespace {
 
 // Only public water and sewage systems, and the sanitation activities
 // without a factor, declare the cost of the undertaking. Nothing when the

@@ -80,11 +80,12 @@ public:
     qint32 NseqncImpressao = 0;
     QString AvisoSD;
 
-    HomePanel<DeclarationListPanel> Frame1;
-    HomePanel<ExportPanel> Picture6;
-    HomePanel<SuggestionsPanel> suggestions;  // PnAviso(0)
-    HomePanel<OfficesPanel> offices;          // PnAviso(1)
-    HomePanel<GuidancePanel> frmOG;
+    // The work panels, each built as it is first asked for.
+    DeclarationListPanel* declarationList() const { return Frame1; }
+    ExportPanel* exportPanel() const { return Picture6; }
+    SuggestionsPanel* suggestionsPanel() const { return suggestions; }
+    OfficesPanel* officesPanel() const { return offices; }
+    GuidancePanel* guidancePanel() const { return frmOG; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -119,6 +120,12 @@ private:
     template <class T>
     void panel(HomePanel<T>& slot, int rank);
     bool guidanceShown() const;
+
+    HomePanel<DeclarationListPanel> Frame1;
+    HomePanel<ExportPanel> Picture6;
+    HomePanel<SuggestionsPanel> suggestions;  // PnAviso(0)
+    HomePanel<OfficesPanel> offices;          // PnAviso(1)
+    HomePanel<GuidancePanel> frmOG;
 
     std::unique_ptr<platform::Database> dbPrincipal;
     // The panels built so far, in the order they stack in.

@@ -77,8 +77,8 @@ void DeclarationListPanel::openForPrint()
 
 void DeclarationListPanel::openList(const QString& prompt, std::optional<core::CompanyCode> current)
 {
-    home.suggestions->hide();
-    home.offices->hide();
+    home.suggestionsPanel()->hide();
+    home.officesPanel()->hide();
     platform::form::move(this, 3160, 1680);
     show();
     raise();
@@ -86,7 +86,7 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
     lblSelecioneQDX->setText(prompt);
     lblSelecioneQDX->show();
     tag = QStringLiteral("Disquete");
-    platform::form::move(home.Picture6, 3160, 1680);
+    platform::form::move(home.exportPanel(), 3160, 1680);
     if (!fill(true, current))
         return;
     const int widths[] = {835, 2500, 900, 1500};
@@ -107,10 +107,10 @@ void DeclarationListPanel::openForSuggestions()
     lblSelecioneQDX->setText(QStringLiteral("Selecione o QDX para sugestão"));
     lblSelecioneQDX->show();
     tag = QStringLiteral("Sugestões");
-    platform::form::move(home.suggestions, 3160, 1680);
+    platform::form::move(home.suggestionsPanel(), 3160, 1680);
     platform::form::move(this, 3160, 1680);
-    home.Picture6->hide();
-    home.suggestions->disableAll();
+    home.exportPanel()->hide();
+    home.suggestionsPanel()->disableAll();
     if (!fill(false, std::nullopt))
         return;
     show();
@@ -125,7 +125,7 @@ void DeclarationListPanel::openForSuggestions()
     for (int r = 0; r < fgrQDX->Rows(); ++r)
         fgrQDX->setCellAlignment(r, 0, Qt::AlignCenter);
     home.desativamenu();
-    home.suggestions->SugestaoGravada = 0;
+    home.suggestionsPanel()->SugestaoGravada = 0;
     takeKeys();
 }
 
@@ -228,11 +228,11 @@ void DeclarationListPanel::Exibir_Painel()
         home.ctx.gExpNSEQNC = fgrQDX->TextMatrix(r, 2);
         lblSelecioneQDX->hide();
         hide();
-        home.Picture6->openFor();
+        home.exportPanel()->openFor();
         return;
     }
     hide();
-    home.suggestions->Exibir(currentCode());
+    home.suggestionsPanel()->Exibir(currentCode());
 }
 
 void DeclarationListPanel::Command4_Click()

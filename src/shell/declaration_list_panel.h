@@ -34,6 +34,7 @@ public:
     // Which confirmation follows "OK": "Disquete" or "Sugestões".
     QString tag;
 
+private:
     QLabel* lblSelecioneQDX;
     platform::Grid* fgrQDX;
     QPushButton* Command4;

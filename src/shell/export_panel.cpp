@@ -145,7 +145,7 @@ void ExportPanel::cmdExportar_Click()
     lblAvisoExportacao->hide();
     pBar1->hide();
     hide();
-    home.Frame1->hide();
+    home.declarationList()->hide();
     home.ativamenu();
     if (File1)
         File1->refresh();
@@ -167,7 +167,7 @@ void ExportPanel::cmdExportar_Click()
 void ExportPanel::Command3_Click()
 {
     hide();
-    home.Frame1->hide();
+    home.declarationList()->hide();
     home.ativamenu();
     home.TipoLista.clear();
 }

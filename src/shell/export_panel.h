@@ -34,6 +34,7 @@ public:
     // bar and reporting its own success or failure.
     std::function<void(const QString& folder, QProgressBar* bar)> Exportar_Tabelas;
 
+private:
     QLabel* Label10;
     // Built when the panel first opens.
     platform::DriveList* Drive1 = nullptr;

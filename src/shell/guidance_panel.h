@@ -23,11 +23,13 @@ public:
     void open();
     void Timer1_Timer();
 
+private:
     LinkLabel* Label15;
     platform::Browser* webOG;
     QPushButton* cmdOrintGerais;
     QPushButton* bimp;
     QPushButton* bvoltar;
+public:
     QTimer* Timer1;
 
 private:

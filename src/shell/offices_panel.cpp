@@ -84,9 +84,9 @@ void OfficesPanel::open()
 
 void OfficesPanel::fill()
 {
-    home.suggestions->hide();
-    home.Frame1->hide();
-    home.Picture6->hide();
+    home.suggestionsPanel()->hide();
+    home.declarationList()->hide();
+    home.exportPanel()->hide();
     platform::form::move(this, 3160, 1680);
     show();
     raise();

@@ -23,6 +23,7 @@ public:
     // Clears and fills the list from the store, then shows it.
     void open();
 
+private:
     QLabel* Label4;
     platform::Grid* fgr1;
     QPushButton* Command1_3;

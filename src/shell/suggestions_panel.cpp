@@ -95,7 +95,7 @@ void SuggestionsPanel::Exibir(core::CompanyCode code)
 
 void SuggestionsPanel::cmdInsere_Click()
 {
-    const core::CompanyCode code = home.Frame1->currentCode();
+    const core::CompanyCode code = home.declarationList()->currentCode();
     if (home_store::suggestion(home.principal(), code))
         Alterar_Sugestao(code);
     else
@@ -137,7 +137,7 @@ void SuggestionsPanel::Alterar_Sugestao(core::CompanyCode code)
 
 void SuggestionsPanel::cmdExcluir_Click()
 {
-    const core::CompanyCode code = home.Frame1->currentCode();
+    const core::CompanyCode code = home.declarationList()->currentCode();
     home_store::deleteSuggestion(home.principal(), code);
     home.ctx.dialogs->msgBox(QStringLiteral("Sua sugestão foi excluída com sucesso."), Buttons::Ok,
                              Icon::Exclamation, platform::kProgramTitle);

@@ -24,6 +24,7 @@ public:
 
     int SugestaoGravada = 0;
 
+private:
     QLabel* Label1;
     QPlainTextEdit* Text1;
     QPushButton* cmdInsere;

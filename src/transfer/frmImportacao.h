@@ -33,6 +33,7 @@ public:
     frmImportacaoDir* chooser() const;
     frmImportacaoBar* progress() const;
 
+private:
     QLabel* lblTotalExis;
     QLineEdit* txtTotalExis;
     QLabel* lblTotalLidos;

@@ -27,6 +27,10 @@ public:
     // DiskFull, having shown nothing, when the store's disk is full.
     bool Importar(const TransferFile& file, qint32 nseqnc);
 
+private:
+    // The import window drives the bar.
+    friend class frmImportacao;
+
     QLabel* Label1;
     QProgressBar* pBar1;
 };

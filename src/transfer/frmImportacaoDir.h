@@ -25,6 +25,7 @@ public:
     // Takes the folder shown in File1 and every transfer file listed there.
     void Obterdados();
 
+private:
     platform::DriveList* Drive1;
     platform::DirList* Dir1;
     platform::FileList* File1;

@@ -253,7 +253,8 @@ TEST_F(DictionarySearchBox, BlankKeywordsAndTheKindAtTheSearchAsTheScreenSays)
 
 TEST_F(DictionarySearchBox, WithoutASearchOfItsOwnItSearchesTheDictionary)
 {
-    store.db().executeScript("DELETE FROM DICNRCOMBS; INSERT INTO DICNRCOMBS VALUES (1, 'OLEO DIESEL'), (2, 'LENHA');");
+    store.db().executeScript(
+        "DELETE FROM DICNRCOMBS; INSERT INTO DICNRCOMBS (NCOMBS, DCOMBS) VALUES (1, 'OLEO DIESEL'), (2, 'LENHA');");
     SearchScreen& s = *screen;
     Box::Options o;
     o.kind = QStringLiteral("Combs");

@@ -119,24 +119,33 @@ public:  // the cases' fixture rows reach the helpers
     void material(int nmuncp, qint64 code, const QString& name, const char* table = "MATRIPRIMAPRODT")
     {
         if (QString(table) == "MATRIPRIMAPRODT")
-            db().execute("INSERT INTO MATRIPRIMAPRODT VALUES (?, 1, '2024-01-10', 1, ?, 'M', ?, 10, 2103)",
+            db().execute("INSERT INTO MATRIPRIMAPRODT (NMUNCP, NSEQNC, AINFRM, NUNIDD, CMATRIPRIMA, IMATRIPRIMAPRODT, "
+                         "DMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA) VALUES (?, 1, '2024-01-10', 1, ?, 'M', ?, 10, 2103)",
                          {nmuncp, code, name});
         else
-            db().execute("INSERT INTO ARFONTEMATRIPRIMA VALUES (?, 1, '2024-01-10', 1, 1, 500, 7, 1, ?, 5, 1201, ?)",
+            db().execute("INSERT INTO ARFONTEMATRIPRIMA (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, "
+                         "NFONTEIDENT, CMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA, DMATRIPRIMA) VALUES (?, 1, '2024-01-10', "
+                         "1, 1, 500, 7, 1, ?, 5, 1201, ?)",
                          {nmuncp, code, name});
     }
     void fuel(qint64 code, const QString& name)
     {
-        db().execute("INSERT INTO COMBS VALUES (1, 1, '2024-01-10', 1, ?, 1, 100, 2103, NULL, ?)", {code, name});
+        db().execute("INSERT INTO COMBS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NCOMBS, NCOMBSIDENT, QCOMBS, CUNIDDMEDDA, "
+                     "PTEORENXFR, DCOMBS) VALUES (1, 1, '2024-01-10', 1, ?, 1, 100, 2103, NULL, ?)",
+                     {code, name});
     }
     void machine(qint64 code, const QString& name)
     {
-        db().execute("INSERT INTO MAQNAEQUPM VALUES (1, 1, '2024-01-10', 1, ?, 1, 2, NULL, NULL, NULL, 3406, ?, 1, '')",
+        db().execute("INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, QFONTE, QPOTNC, "
+                     "CUNIDDMEDDA, QCAPCD, CUNIDDMEDDA1, DFONTE, NPROCSIDENT, ISITCA) VALUES (1, 1, '2024-01-10', 1, "
+                     "?, 1, 2, NULL, NULL, NULL, 3406, ?, 1, '')",
                      {code, name});
     }
     void step(int ident, qint64 code, const QString& name)
     {
-        db().execute("INSERT INTO EMPRSPROCS VALUES (1, 1, '2024-01-10', 1, ?, ?, ?, 'etapa')", {ident, code, name});
+        db().execute("INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DPROCS, "
+                     "DPROCSCOMPL) VALUES (1, 1, '2024-01-10', 1, ?, ?, ?, 'etapa')",
+                     {ident, code, name});
     }
 
     TestStore store;
@@ -150,7 +159,8 @@ using Entries = QList<QPair<QString, int>>;
 TEST_F(DictionarySearch, ListsDictionaryEntriesAndEveryDeclarationsUserItemsOnce)
 {
     db().executeScript(R"(
-        INSERT INTO DICNRMATRIPRIMA VALUES (10, 'OLEO DIESEL'), (11, 'OLEO DIESEL S10'), (12, 'DIESEL, OLEO'),
+        INSERT INTO DICNRMATRIPRIMA (CMATRIPRIMA, DMATRIPRIMA)
+        VALUES (10, 'OLEO DIESEL'), (11, 'OLEO DIESEL S10'), (12, 'DIESEL, OLEO'),
             (13, 'AREIA');)");
     material(1, 99990001, "oleo diesel reciclado");
     material(2, 99990001, "oleo diesel reciclado");  // another company's declaration: listed once
@@ -175,7 +185,8 @@ TEST_F(DictionarySearch, ListsDictionaryEntriesAndEveryDeclarationsUserItemsOnce
 TEST_F(DictionarySearch, TheTextIsOnePatternWithTheUsersWildcards)
 {
     db().executeScript(R"(
-        INSERT INTO DICNRCOMBS VALUES (1, 'ÓLEO COMBUSTÍVEL'), (2, 'OLEO DIESEL'), (3, 'ALCOOL 100%'),
+        INSERT INTO DICNRCOMBS (NCOMBS, DCOMBS)
+        VALUES (1, 'ÓLEO COMBUSTÍVEL'), (2, 'OLEO DIESEL'), (3, 'ALCOOL 100%'),
             (4, 'ALCOOL 1000'), (5, 'GAS_NATURAL'), (6, 'GAS NATURAL'), (7, 'LENHA  SECA');)");
     fuel(42, "ignored: a dictionary code");  // only codes above 900 are user fuels
     fuel(905, "óleo de xisto");
@@ -206,7 +217,7 @@ TEST_F(DictionarySearch, TheTextIsOnePatternWithTheUsersWildcards)
 
 TEST_F(DictionarySearch, AnEmptyBoxOrAnotherKindChangesNothing)
 {
-    db().execute("INSERT INTO DICNRPROCS VALUES (1, 'PINTURA', NULL)");
+    db().execute("INSERT INTO DICNRPROCS (NPROCS, DPROCS, NDESPJ) VALUES (1, 'PINTURA', NULL)");
     open(kFontes);
     run("PINT");
     ASSERT_EQ(list->count(), 1);
@@ -334,7 +345,7 @@ TEST_F(DictionarySearch, ARangeUsedUpIsRefusedInsteadOfGoingBeyondIt)
 
 TEST_F(DictionarySearch, AFailedSearchEndsSilently)
 {
-    db().execute("INSERT INTO DICNRPROCS VALUES (1, 'PINTURA', NULL)");
+    db().execute("INSERT INTO DICNRPROCS (NPROCS, DPROCS, NDESPJ) VALUES (1, 'PINTURA', NULL)");
     open(kFontes);
     run("PINT");
     db().execute("DROP TABLE DICNRPROCS");

@@ -254,8 +254,7 @@ TEST(Schema, ADuplicateKeyRaisesTheDuplicateRecordError)
         const char* first;
         const char* second;
     } cases[] = {
-        {"company header",
-         "INSERT INTO EMPRS (NMUNCP, NSEQNC, ACADST) VALUES (345, 1234560, '2024-03-15')",
+        {"company header", "INSERT INTO EMPRS (NMUNCP, NSEQNC, ACADST) VALUES (345, 1234560, '2024-03-15')",
          "INSERT INTO EMPRS (NMUNCP, NSEQNC, ACADST) VALUES (345, 1234560, '2024-04-01')"},
         {"waste code in other letter case",
          "INSERT INTO RESDU (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT) "
@@ -263,11 +262,15 @@ TEST(Schema, ADuplicateKeyRaisesTheDuplicateRecordError)
          "INSERT INTO RESDU (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT) "
          "VALUES (345, 1234560, '2024-03-15', 1, 'a001', 1)"},
         {"monitored parameter with another periodicity",
-         "INSERT INTO EMPRSMONTRPOLNT VALUES (345, 1234560, '2024-03-15', 0, 'AR', 1, 0, 501, 2)",
-         "INSERT INTO EMPRSMONTRPOLNT VALUES (345, 1234560, '2024-03-15', 0, 'AR', 1, 0, 501, 5)"},
+         "INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT, NPOLNT, NPERDC) "
+         "VALUES (345, 1234560, '2024-03-15', 0, 'AR', 1, 0, 501, 2)",
+         "INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT, NPOLNT, NPERDC) "
+         "VALUES (345, 1234560, '2024-03-15', 0, 'AR', 1, 0, 501, 5)"},
         {"control equipment position taken on the same source",
-         "INSERT INTO ARECP VALUES (345, 1234560, '2024-03-15', 1, 1, 1034, 1030, 1, 3, 1, 1, '')",
-         "INSERT INTO ARECP VALUES (345, 1234560, '2024-03-15', 1, 1, 1034, 1030, 1, 5, 1, 1, '')"},
+         "INSERT INTO ARECP (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, NECP, "
+         "NSEQNCECP, QECP, SREPTCECP) VALUES (345, 1234560, '2024-03-15', 1, 1, 1034, 1030, 1, 3, 1, 1, '')",
+         "INSERT INTO ARECP (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, NECP, "
+         "NSEQNCECP, QECP, SREPTCECP) VALUES (345, 1234560, '2024-03-15', 1, 1, 1034, 1030, 1, 5, 1, 1, '')"},
         {"shipped dictionary code", nullptr,
          "INSERT INTO DICNRUNIDDMEDDA (CUNIDDMEDDA, CSIGLAUNIDDMEDDA) VALUES (2103, 'x')"},
     };

@@ -28,6 +28,7 @@ namespace {
 using platform::Answer;
 using testing_support::click;
 using testing_support::focused;
+using testing_support::control;
 
 // A small edit screen: a code that must be two digits, a name and a command.
 class KitScreen : public core::Screen {
@@ -788,18 +789,21 @@ TEST(RecordListScreen, BuildsItsCommandsInEitherOperationOrder)
     using Operation = core::RecordListScreen::Operation;
     for (const Operation order : {Operation::BackThenContinue, Operation::ContinueThenBack}) {
         RecordList screen(store.ctx, order);
-        EXPECT_EQ(screen.Frame3->objectName(), "Frame3");
-        EXPECT_EQ(screen.Frame3->title(), "Registros");
-        EXPECT_EQ(screen.Frame4->title(), "Operação");
-        const QList<QPushButton*> made = screen.Frame4->findChildren<QPushButton*>();
+        EXPECT_EQ(control<QGroupBox>(&screen, "Frame3")->objectName(), "Frame3");
+        EXPECT_EQ(control<QGroupBox>(&screen, "Frame3")->title(), "Registros");
+        EXPECT_EQ(control<QGroupBox>(&screen, "Frame4")->title(), "Operação");
+        const QList<QPushButton*> made = control<QGroupBox>(&screen, "Frame4")->findChildren<QPushButton*>();
         ASSERT_EQ(made.size(), 2);
         const bool backFirst = order == Operation::BackThenContinue;
         // Left to right, and made in that order, which is the order Tab takes.
-        EXPECT_EQ(made[0], backFirst ? screen.cmdVoltar : screen.cmdContinuar);
+        EXPECT_EQ(made[0],
+                  backFirst ? control<QPushButton>(&screen, "cmdVoltar")
+                            : control<QPushButton>(&screen, "cmdContinuar"));
         EXPECT_LT(made[0]->x(), made[1]->x());
         EXPECT_EQ(made[1]->text(), backFirst ? "&Continuar" : "&Voltar");
-        for (QPushButton* b : {screen.cmdIncluir, screen.cmdAlterar, screen.cmdExcluir, screen.cmdVoltar,
-                               screen.cmdContinuar})
+        for (QPushButton* b : {control<QPushButton>(&screen, "cmdIncluir"), control<QPushButton>(&screen, "cmdAlterar"),
+                               control<QPushButton>(&screen, "cmdExcluir"), control<QPushButton>(&screen, "cmdVoltar"),
+                               control<QPushButton>(&screen, "cmdContinuar")})
             b->click();
         EXPECT_EQ(screen.ran, QStringList({"incluir", "alterar", "excluir", "voltar", "continuar"}));
     }
@@ -813,7 +817,7 @@ TEST(RecordListScreen, AClickFocusesAndAChoiceRunsAlterOrInclude)
 
     // An empty list: clicked where there is no row, then chosen.
     QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
-    EXPECT_EQ(focused(), screen.cmdIncluir);
+    EXPECT_EQ(focused(), control<QPushButton>(&screen, "cmdIncluir"));
     QTest::mouseDClick(screen.grid->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
     EXPECT_EQ(screen.ran, QStringList({"incluir"}));
 
@@ -821,7 +825,7 @@ TEST(RecordListScreen, AClickFocusesAndAChoiceRunsAlterOrInclude)
     screen.grid->setRow(1);
     const QPoint cell = screen.grid->visualRect(screen.grid->model()->index(0, 0)).center();
     QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(focused(), screen.cmdAlterar);
+    EXPECT_EQ(focused(), control<QPushButton>(&screen, "cmdAlterar"));
     screen.grid->setFocus();
     QTest::keyClick(screen.grid, Qt::Key_Return);
     EXPECT_EQ(screen.ran, QStringList({"incluir", "alterar"}));

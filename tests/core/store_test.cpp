@@ -42,7 +42,8 @@ TEST(Store, IsCreatedOnceFromTheSchemaAndReopenedUnchanged)
 
     auto db = core::openStore(path);
     EXPECT_TRUE(db->tables().contains("SUGESTOES"));
-    db->execute("INSERT INTO SUGESTOES VALUES (?, ?, ?, ?, 0)", {123, 4567, "EMPRESA", "texto"});
+    db->execute("INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, 0)",
+                {123, 4567, "EMPRESA", "texto"});
     db.reset();
     EXPECT_FALSE(QFile::exists(path + ".new"));
     const QByteArray before = digest(path);
@@ -79,7 +80,8 @@ TEST(Store, AStoreAnotherProgramIsWritingIsRefusedAndKept)
     // The other program is in the middle of a save; reading still works.
     platform::Database other(path);
     other.execute("BEGIN IMMEDIATE");
-    other.execute("INSERT INTO SUGESTOES VALUES (?, ?, ?, ?, 0)", {1, 2, "OUTRO", "PROGRAMA"});
+    other.execute("INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, 0)",
+                  {1, 2, "OUTRO", "PROGRAMA"});
     EXPECT_EQ(refusal(path), "O arquivo de dados " + QDir::toNativeSeparators(path) +
                                  " está sendo usado por outro programa. Feche esse programa e inicie este novamente.");
     other.rollback();
@@ -198,7 +200,9 @@ TEST(Store, AnEmptyFileBecomesANewStore)
     EXPECT_TRUE(db->tables().contains("EMPRS"));
     EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
     EXPECT_GT(db->scalar("SELECT count(*) FROM MUNCP").toInt(), 0);  // reference data too
-    EXPECT_EQ(db->execute("INSERT INTO SUGESTOES VALUES (?, ?, ?, ?, 0)", {1, 2, "EMPRESA", "texto"}), 1);
+    EXPECT_EQ(db->execute("INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, 0)",
+                          {1, 2, "EMPRESA", "texto"}),
+              1);
     db.reset();
     EXPECT_FALSE(QFile::exists(path + ".new"));
     EXPECT_TRUE(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).isEmpty());
@@ -215,7 +219,8 @@ void makeOlderStore(const QString& path)
     platform::Database db(path);
     db.execute("DROP TABLE SUGESTOES");
     db.execute("ALTER TABLE EMPRS DROP COLUMN DEMAIL");
-    const QString insert = "INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA, NRCQA) VALUES (?, ?, ?, ?, ?, ?)";
+    const QString insert =
+        "INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, ACADST, CSITCA, NRCQA) VALUES (?, ?, ?, ?, ?, ?)";
     db.execute(insert, {258, 1234560, "INDÚSTRIA EXEMPLO LTDA", "2024-03-15", 1, 77});
     db.execute(insert, {100, 42, "ÁGUA LIMPA", "2023-01-02", 0, QVariant()});
     db.execute("PRAGMA user_version = 0");
@@ -300,7 +305,8 @@ TEST(Store, AnUpgradedStoreGetsTheShippedPostalCodesAndKeepsEveryOtherRow)
         testing_support::fullDeclarationWithEverySection(db);
         db.execute("INSERT INTO DICNRMATRIPRIMA (CMATRIPRIMA, DMATRIPRIMA) VALUES (?, ?)", {99990001, "CAL VIRGEM"});
         db.execute("DELETE FROM CEP");
-        db.execute("INSERT INTO CEP (NMUNCP, CCEP, NREGNL) VALUES (258, '130**', 6), (714, '010**', 1), (150, '1790*', 9)");
+        db.execute(
+            "INSERT INTO CEP (NMUNCP, CCEP, NREGNL) VALUES (258, '130**', 6), (714, '010**', 1), (150, '1790*', 9)");
         db.execute(QString("PRAGMA user_version = %1").arg(core::kStoreVersion - 1));
     }
     QHash<QString, QStringList> before;

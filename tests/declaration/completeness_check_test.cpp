@@ -15,6 +15,7 @@
 
 using testing_support::DeclarationData;
 using testing_support::DeclarationKey;
+using testing_support::control;
 
 namespace {
 
@@ -32,10 +33,10 @@ protected:
     {
         store.navigator.show("frmQDX");
         list = qobject_cast<declaration::frmQDX*>(host.currentScreen());
-        testing_support::click(list->cmdVoltar);
+        testing_support::click(control<QPushButton>(list, "cmdVoltar"));
         QStringList lines;
-        for (int i = 0; i < list->listErros->count(); ++i)
-            lines << list->listErros->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(list, "listErros")->count(); ++i)
+            lines << control<QListWidget>(list, "listErros")->item(i)->text();
         return lines;
     }
 
@@ -104,7 +105,7 @@ TEST_F(CompletenessCheck, EachMissingSectionHasItsLine)
         EXPECT_EQ(lines, c.lines.isEmpty() ? QStringList() : block(k, c.lines));
         EXPECT_EQ(stored("CSITCA", k).toInt(), c.lines.isEmpty() ? 2 : 0);
         if (!c.lines.isEmpty()) {
-            EXPECT_EQ(list->fgrQDX->TextMatrix(1, 3), "INCOMPLETO");
+            EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(1, 3), "INCOMPLETO");
         }
         declaration::store::deleteDeclaration(store.db(), k.code);
     }
@@ -123,11 +124,11 @@ TEST_F(CompletenessCheck, ABareDeclarationListsItsBlockAndAnIncompleteSimplified
     EXPECT_EQ(lines.mid(lines.size() - 4), block(simple, {kItem + "Entrega do QDX "}));
     EXPECT_EQ(stored("CSITCA", bare).toInt(), 0);
     EXPECT_EQ(stored("CSITCA", simple).toInt(), 1);
-    EXPECT_EQ(list->fgrQDX->TextMatrix(2, 3), "OK");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(2, 3), "OK");
     EXPECT_EQ(host.unloads, 0);  // the pending list stays until "&OK"
-    EXPECT_FALSE(list->Frame1->isEnabled());
-    EXPECT_FALSE(list->Frame4->isVisible());
-    testing_support::click(list->bok);
+    EXPECT_FALSE(control<QGroupBox>(list, "Frame1")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(list, "Frame4")->isVisible());
+    testing_support::click(control<QPushButton>(list, "bok"));
     EXPECT_EQ(host.unloads, 1);
 }
 
@@ -166,8 +167,9 @@ TEST_F(CompletenessCheck, AFailedWriteRollsTheWholeCheckBack)
     for (const char* flag : {"SINVNTAR", "SINVNTAGUA", "SINVNTRESDU"})
         EXPECT_EQ(stored(flag, first, "EMPRSINVNT").toInt(), 0) << flag;
     EXPECT_EQ(store.db().scalar("SELECT count(*) FROM AGUAOUTRG").toInt(), grantPoints);
-    EXPECT_EQ(list->fgrQDX->TextMatrix(1, 3), "EXPORTADO");  // the rolled-back words are not shown
-    EXPECT_EQ(list->fgrQDX->TextMatrix(2, 3), "INCOMPLETO");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(1, 3),
+              "EXPORTADO");  // the rolled-back words are not shown
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(2, 3), "INCOMPLETO");
     EXPECT_FALSE(store.db().inTransaction());
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     EXPECT_EQ(host.unloads, 0);

@@ -23,6 +23,8 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using testing_support::DeclarationKey;
+using testing_support::control;
+using testing_support::controls;
 
 namespace {
 
@@ -72,12 +74,12 @@ protected:
     // A complete entry: only "OK" is left to press.
     static void fill(frmEntrg* e)
     {
-        e->txtDNOME->setText("MARIA SOUZA");
-        e->txtDCARGO->setText("DIRETORA");
-        e->txtNRG->setText("123456789");
-        e->txtnDDD->setText("11");
-        e->txtntelfn->setText("32345678");
-        e->optANEXO[1]->setChecked(true);
+        control<QLineEdit>(e, "txtDNOME")->setText("MARIA SOUZA");
+        control<QLineEdit>(e, "txtDCARGO")->setText("DIRETORA");
+        control<QLineEdit>(e, "txtNRG")->setText("123456789");
+        control<QLineEdit>(e, "txtnDDD")->setText("11");
+        control<platform::MaskedEdit>(e, "txtntelfn")->setText("32345678");
+        control<QRadioButton>(e, "optANEXO", 1)->setChecked(true);
     }
 
     platform::Row deliveryRow()
@@ -100,18 +102,23 @@ protected:
     // "without a row", "with a row" or "editing"; anything else is "mixed".
     static std::string state(frmEntrg* e)
     {
-        const bool leaving = e->cmdContinuar->isEnabled() && e->cmdVoltar->isEnabled();
-        const bool editing = e->fra3->isEnabled() && e->cmdOk->isEnabled() && e->cmdCancelar->isEnabled();
-        const bool idle = !e->fra3->isEnabled() && !e->cmdOk->isEnabled() && !e->cmdCancelar->isEnabled();
-        const bool rowCommands = e->cmdAlterar->isEnabled() && e->cmdExcluir->isEnabled();
-        const bool noRowCommands = !e->cmdAlterar->isEnabled() && !e->cmdExcluir->isEnabled();
+        const bool leaving =
+            control<QPushButton>(e, "cmdContinuar")->isEnabled() && control<QPushButton>(e, "cmdVoltar")->isEnabled();
+        const bool editing = control<QGroupBox>(e, "fra3")->isEnabled() &&
+            control<QPushButton>(e, "cmdOk")->isEnabled() && control<QPushButton>(e, "cmdCancelar")->isEnabled();
+        const bool idle = !control<QGroupBox>(e, "fra3")->isEnabled() &&
+            !control<QPushButton>(e, "cmdOk")->isEnabled() && !control<QPushButton>(e, "cmdCancelar")->isEnabled();
+        const bool rowCommands =
+            control<QPushButton>(e, "cmdAlterar")->isEnabled() && control<QPushButton>(e, "cmdExcluir")->isEnabled();
+        const bool noRowCommands =
+            !control<QPushButton>(e, "cmdAlterar")->isEnabled() && !control<QPushButton>(e, "cmdExcluir")->isEnabled();
         if (!leaving)
             return "mixed";
-        if (editing && !e->cmdIncluir->isEnabled() && noRowCommands)
+        if (editing && !control<QPushButton>(e, "cmdIncluir")->isEnabled() && noRowCommands)
             return "editing";
-        if (idle && e->cmdIncluir->isEnabled() && noRowCommands)
+        if (idle && control<QPushButton>(e, "cmdIncluir")->isEnabled() && noRowCommands)
             return "without a row";
-        if (idle && !e->cmdIncluir->isEnabled() && rowCommands)
+        if (idle && !control<QPushButton>(e, "cmdIncluir")->isEnabled() && rowCommands)
             return "with a row";
         return "mixed";
     }
@@ -126,19 +133,21 @@ TEST_F(Delivery, ADeclarationWithoutARowOpensEmptyWithItsFee)
     auto* e = openWithoutRow();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), "Entrega do Plavendo");
-    EXPECT_EQ(e->header.txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(e->header.txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
-    EXPECT_EQ(e->header.txtAinfrm->text(), "15/03/2024");
+    EXPECT_EQ(control<QLineEdit>(e, "txtQDX")->text(), "258 123456-0");
+    EXPECT_EQ(control<QLineEdit>(e, "txtRazaoSocil")->text(), "INDÚSTRIA EXEMPLO LTDA");
+    EXPECT_EQ(control<QLineEdit>(e, "txtAinfrm")->text(), "15/03/2024");
     EXPECT_EQ(state(e), "without a row");
-    EXPECT_EQ(e->txtntelfn->text(), "____-____");
-    for (QLineEdit* box : {e->txtDNOME, e->txtDCARGO, e->txtNRG, e->txtnDDD, e->txtNQUANT})
+    EXPECT_EQ(control<platform::MaskedEdit>(e, "txtntelfn")->text(), "____-____");
+    for (QLineEdit* box :
+         {control<QLineEdit>(e, "txtDNOME"), control<QLineEdit>(e, "txtDCARGO"), control<QLineEdit>(e, "txtNRG"),
+          control<QLineEdit>(e, "txtnDDD"), control<QLineEdit>(e, "txtNQUANT")})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_EQ(testing_support::focused(), e->cmdContinuar);
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(e, "cmdContinuar"));
     // A micro-enterprise's industry of weight 2.5: 445 UFESP reduced to 15 %.
-    EXPECT_EQ(e->txtvrecta->text(), "66,75");
-    EXPECT_EQ(e->Label10->text(), "UFESP");
-    EXPECT_TRUE(e->Label8->text().startsWith("O valor acima indicado, em UFESP , é o preço"));
-    EXPECT_TRUE(e->Label8->text().contains("da solicitação da Licença, que"));
+    EXPECT_EQ(control<QLineEdit>(e, "txtvrecta")->text(), "66,75");
+    EXPECT_EQ(control<QLabel>(e, "Label10")->text(), "UFESP");
+    EXPECT_TRUE(control<QLabel>(e, "Label8")->text().startsWith("O valor acima indicado, em UFESP , é o preço"));
+    EXPECT_TRUE(control<QLabel>(e, "Label8")->text().contains("da solicitação da Licença, que"));
     EXPECT_EQ(store.ctx.gCodAtividade, "2222600");
 }
 
@@ -147,9 +156,9 @@ TEST_F(Delivery, AFeeThatCannotBeWorkedOutLeavesTheFeeAreaAsItWas)
     store.db().execute("DELETE FROM EMPRSQUEST");
     store.dialogs.expect("Empresa não cadastrada", Answer::Ok, Buttons::Ok, Icon::None, "QDX");
     auto* e = open();
-    EXPECT_TRUE(e->txtvrecta->text().isEmpty());
-    EXPECT_EQ(e->Label10->text(), "UFESP");
-    EXPECT_EQ(e->Label8->text(), kInitialNote);
+    EXPECT_TRUE(control<QLineEdit>(e, "txtvrecta")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(e, "Label10")->text(), "UFESP");
+    EXPECT_EQ(control<QLabel>(e, "Label8")->text(), kInitialNote);
     EXPECT_EQ(state(e), "with a row");
 }
 
@@ -165,7 +174,7 @@ TEST_F(Delivery, TheSampleMiningAndSubdivisionActivitiesArePricedByTheirRules)
         store.db().execute("UPDATE EMPRSINVNT SET QAREACONST = 2500, QAREAARLIVRE = 0, QAREAEQUPMNOVO = 0, "
                            "QAREATERRN = ?, QAREALAVRA = ? WHERE NSEQNC = ?",
                            {c.terrain, c.mining, key.code.nseqnc});
-        EXPECT_EQ(open()->txtvrecta->text(), c.amount) << c.cibge;
+        EXPECT_EQ(control<QLineEdit>(open(), "txtvrecta")->text(), c.amount) << c.cibge;
     }
 }
 
@@ -189,15 +198,15 @@ TEST_F(Delivery, LoadsTheStoredRow)
                            {c.ianexo, c.nquant, c.ntelfn, key.code.nseqnc});
         auto* e = open();
         EXPECT_EQ(state(e), "with a row");
-        EXPECT_EQ(e->txtDNOME->text(), "JOÃO DA SILVA");
-        EXPECT_EQ(e->txtDCARGO->text(), "GERENTE INDUSTRIAL");
-        EXPECT_EQ(e->txtNRG->text(), "123456789");
-        EXPECT_EQ(e->txtnDDD->text(), "05");
-        EXPECT_EQ(e->txtntelfn->text(), c.telephone);
-        EXPECT_TRUE(e->optANEXO[c.option]->isChecked());
-        EXPECT_FALSE(e->optANEXO[1 - c.option]->isChecked());
-        EXPECT_EQ(e->txtNQUANT->text(), c.quantity);
-        EXPECT_EQ(e->txtNQUANT->isEnabledTo(e->fra3), c.quantityEnabled);
+        EXPECT_EQ(control<QLineEdit>(e, "txtDNOME")->text(), "JOÃO DA SILVA");
+        EXPECT_EQ(control<QLineEdit>(e, "txtDCARGO")->text(), "GERENTE INDUSTRIAL");
+        EXPECT_EQ(control<QLineEdit>(e, "txtNRG")->text(), "123456789");
+        EXPECT_EQ(control<QLineEdit>(e, "txtnDDD")->text(), "05");
+        EXPECT_EQ(control<platform::MaskedEdit>(e, "txtntelfn")->text(), c.telephone);
+        EXPECT_TRUE(control<QRadioButton>(e, "optANEXO", c.option)->isChecked());
+        EXPECT_FALSE(control<QRadioButton>(e, "optANEXO", 1 - c.option)->isChecked());
+        EXPECT_EQ(control<QLineEdit>(e, "txtNQUANT")->text(), c.quantity);
+        EXPECT_EQ(control<QLineEdit>(e, "txtNQUANT")->isEnabledTo(control<QGroupBox>(e, "fra3")), c.quantityEnabled);
     }
 }
 
@@ -210,49 +219,49 @@ TEST_F(Delivery, OkChecksTheEntryInOrder)
         Icon icon;
         const char* focus;
     } cases[] = {
-        {"name", [](frmEntrg* e) { e->txtDNOME->clear(); }, "Preenchimento obrigatório do Nome", Icon::Critical,
-         "txtDNOME"},
-        {"post", [](frmEntrg* e) { e->txtDCARGO->clear(); },
+        {"name", [](frmEntrg* e) { control<QLineEdit>(e, "txtDNOME")->clear(); }, "Preenchimento obrigatório do Nome",
+         Icon::Critical, "txtDNOME"},
+        {"post", [](frmEntrg* e) { control<QLineEdit>(e, "txtDCARGO")->clear(); },
          "Preenchimento obrigatório do Cargo do Representante do Empreendimento", Icon::None, "txtDCARGO"},
-        {"identity card", [](frmEntrg* e) { e->txtNRG->clear(); }, "Preenchimento obrigatório do RG",
-         Icon::Critical, "txtNRG"},
-        {"area code", [](frmEntrg* e) { e->txtnDDD->clear(); }, "Preenchimento Obrigatório do Nº de DDD ",
-         Icon::Critical, "txtnDDD"},
-        {"no telephone", [](frmEntrg* e) { e->txtntelfn->setText(""); }, "Preenchimento Incorreto do Nº do Telefone ",
-         Icon::Critical, "txtntelfn"},
-        {"short telephone", [](frmEntrg* e) { e->txtntelfn->setText("12345"); },
+        {"identity card", [](frmEntrg* e) { control<QLineEdit>(e, "txtNRG")->clear(); },
+         "Preenchimento obrigatório do RG", Icon::Critical, "txtNRG"},
+        {"area code", [](frmEntrg* e) { control<QLineEdit>(e, "txtnDDD")->clear(); },
+         "Preenchimento Obrigatório do Nº de DDD ", Icon::Critical, "txtnDDD"},
+        {"no telephone", [](frmEntrg* e) { control<platform::MaskedEdit>(e, "txtntelfn")->setText(""); },
+         "Preenchimento Incorreto do Nº do Telefone ", Icon::Critical, "txtntelfn"},
+        {"short telephone", [](frmEntrg* e) { control<platform::MaskedEdit>(e, "txtntelfn")->setText("12345"); },
          "Preenchimento Incorreto do Nº do Telefone ", Icon::Critical, "txtntelfn"},
         {"no annex option",
          [](frmEntrg* e) {
-             for (QRadioButton* o : e->optANEXO) {
+             for (QRadioButton* o : controls<QRadioButton>(e, "optANEXO")) {
                  o->setAutoExclusive(false);
                  o->setChecked(false);
                  o->setAutoExclusive(true);
              }
          },
          "Preenchimento obrigatório da existência ou não de documentos anexos", Icon::Critical, "optANEXO(1)"},
-        {"annexes without quantity", [](frmEntrg* e) { e->optANEXO[0]->setChecked(true); },
+        {"annexes without quantity", [](frmEntrg* e) { control<QRadioButton>(e, "optANEXO", 0)->setChecked(true); },
          "Preenchimento obrigatório da quantidade de anexos", Icon::Critical, "txtNQUANT"},
         {"annexes, quantity 0",
          [](frmEntrg* e) {
-             e->optANEXO[0]->setChecked(true);
-             e->txtNQUANT->setText("0");
+             control<QRadioButton>(e, "optANEXO", 0)->setChecked(true);
+             control<QLineEdit>(e, "txtNQUANT")->setText("0");
          },
          "Preenchimento obrigatório da quantidade de anexos", Icon::Critical, "txtNQUANT"},
         {"annexes, quantity no number",
          [](frmEntrg* e) {
-             e->optANEXO[0]->setChecked(true);
-             e->txtNQUANT->setText("2a");
+             control<QRadioButton>(e, "optANEXO", 0)->setChecked(true);
+             control<QLineEdit>(e, "txtNQUANT")->setText("2a");
          },
          "Preenchimento obrigatório da quantidade de anexos", Icon::Critical, "txtNQUANT"},
     };
     for (const auto& c : cases) {
         auto* e = openWithoutRow();
-        testing_support::click(e->cmdIncluir);
+        testing_support::click(control<QPushButton>(e, "cmdIncluir"));
         fill(e);
         c.breakIt(e);
         store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon, "QDX");
-        testing_support::click(e->cmdOk);
+        testing_support::click(control<QPushButton>(e, "cmdOk"));
         EXPECT_EQ(testing_support::focused()->objectName(), c.focus) << c.what;
         EXPECT_EQ(state(e), "editing") << c.what;
         EXPECT_EQ(deliveryRows(), 0) << c.what;
@@ -264,19 +273,19 @@ TEST_F(Delivery, SavesAndChangesTheOneRowOfTheCompany)
     // A row left under another date is replaced too.
     store.db().execute("UPDATE ENTRG SET AINFRM = '2020-01-01' WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* e = open();
-    testing_support::click(e->cmdAlterar);
+    testing_support::click(control<QPushButton>(e, "cmdAlterar"));
     EXPECT_EQ(state(e), "editing");
-    EXPECT_EQ(testing_support::focused(), e->txtDNOME);
-    e->txtDNOME->setText("   ");  // blanks pass
-    e->txtDCARGO->setText("SÓCIO");
-    testing_support::type(e->txtDCARGO, "'S");
-    e->txtNRG->setText("12'34");  // pasted past the key filter
-    testing_support::click(e->optANEXO[0]);
-    testing_support::type(e->txtNQUANT, "3");
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(e, "txtDNOME"));
+    control<QLineEdit>(e, "txtDNOME")->setText("   ");  // blanks pass
+    control<QLineEdit>(e, "txtDCARGO")->setText("SÓCIO");
+    testing_support::type(control<QLineEdit>(e, "txtDCARGO"), "'S");
+    control<QLineEdit>(e, "txtNRG")->setText("12'34");  // pasted past the key filter
+    testing_support::click(control<QRadioButton>(e, "optANEXO", 0));
+    testing_support::type(control<QLineEdit>(e, "txtNQUANT"), "3");
     store.dialogs.expect("Alterado com Sucesso.", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    testing_support::click(e->cmdOk);
+    testing_support::click(control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(state(e), "with a row");
-    EXPECT_EQ(e->txtNRG->text(), "12`34");
+    EXPECT_EQ(control<QLineEdit>(e, "txtNRG")->text(), "12`34");
     const platform::Row r = deliveryRow();
     EXPECT_EQ(r["AINFRM"].toDate(), key.ainfrm);
     EXPECT_EQ(r["DNOME"].toString(), "   ");
@@ -291,19 +300,19 @@ TEST_F(Delivery, SavesAndChangesTheOneRowOfTheCompany)
 TEST_F(Delivery, AFirstSaveInsertsTheRowTypedThroughTheKeys)
 {
     auto* e = openWithoutRow();
-    testing_support::click(e->cmdIncluir);
-    testing_support::type(e->txtDNOME, "D'AVILA");
-    testing_support::type(e->txtDCARGO, "GERENTE");
-    testing_support::type(e->txtNRG, "12a.3-4\r5");
-    testing_support::type(e->txtnDDD, "1x1");
-    QTest::keyClick(e->txtnDDD, Qt::Key_Tab);
-    EXPECT_EQ(testing_support::focused(), e->txtntelfn);
-    testing_support::type(e->txtntelfn, "3234567");
-    testing_support::click(e->optANEXO[1]);
-    EXPECT_EQ(e->txtntelfn->text(), "_323-4567");
-    EXPECT_EQ(e->txtNRG->text(), "12345");
+    testing_support::click(control<QPushButton>(e, "cmdIncluir"));
+    testing_support::type(control<QLineEdit>(e, "txtDNOME"), "D'AVILA");
+    testing_support::type(control<QLineEdit>(e, "txtDCARGO"), "GERENTE");
+    testing_support::type(control<QLineEdit>(e, "txtNRG"), "12a.3-4\r5");
+    testing_support::type(control<QLineEdit>(e, "txtnDDD"), "1x1");
+    QTest::keyClick(control<QLineEdit>(e, "txtnDDD"), Qt::Key_Tab);
+    EXPECT_EQ(testing_support::focused(), control<platform::MaskedEdit>(e, "txtntelfn"));
+    testing_support::type(control<platform::MaskedEdit>(e, "txtntelfn"), "3234567");
+    testing_support::click(control<QRadioButton>(e, "optANEXO", 1));
+    EXPECT_EQ(control<platform::MaskedEdit>(e, "txtntelfn")->text(), "_323-4567");
+    EXPECT_EQ(control<QLineEdit>(e, "txtNRG")->text(), "12345");
     store.dialogs.expect("Incluído com Sucesso.", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    testing_support::click(e->cmdOk);
+    testing_support::click(control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(state(e), "with a row");
     const platform::Row r = deliveryRow();
     EXPECT_EQ(r["DNOME"].toString(), "D`AVILA");
@@ -317,19 +326,19 @@ TEST_F(Delivery, AFirstSaveInsertsTheRowTypedThroughTheKeys)
 TEST_F(Delivery, TheAreaCodeAndTelephoneRefuseToBeLeftWrong)
 {
     auto* e = openWithoutRow();
-    testing_support::click(e->cmdIncluir);
+    testing_support::click(control<QPushButton>(e, "cmdIncluir"));
     const struct {
         QLineEdit* box;
         const char* typed;
         const char* message;  // empty: accepted
     } cases[] = {
-        {e->txtnDDD, "5", "Preenchimento Incorreto do Nº de DDD "},
-        {e->txtnDDD, "05", "Preenchimento Incorreto do Nº de DDD "},
-        {e->txtnDDD, "11", ""},
-        {e->txtntelfn, "123456", "Preenchimento Incorreto do Nº do Telefone"},
-        {e->txtntelfn, "0123456", "Preenchimento Incorreto do Nº do Telefone"},
-        {e->txtntelfn, "1234567", ""},
-        {e->txtntelfn, "", ""},
+        {control<QLineEdit>(e, "txtnDDD"), "5", "Preenchimento Incorreto do Nº de DDD "},
+        {control<QLineEdit>(e, "txtnDDD"), "05", "Preenchimento Incorreto do Nº de DDD "},
+        {control<QLineEdit>(e, "txtnDDD"), "11", ""},
+        {control<platform::MaskedEdit>(e, "txtntelfn"), "123456", "Preenchimento Incorreto do Nº do Telefone"},
+        {control<platform::MaskedEdit>(e, "txtntelfn"), "0123456", "Preenchimento Incorreto do Nº do Telefone"},
+        {control<platform::MaskedEdit>(e, "txtntelfn"), "1234567", ""},
+        {control<platform::MaskedEdit>(e, "txtntelfn"), "", ""},
     };
     for (const auto& c : cases) {
         c.box->setText("");
@@ -341,32 +350,32 @@ TEST_F(Delivery, TheAreaCodeAndTelephoneRefuseToBeLeftWrong)
     }
     // An empty area code sends the focus on to the telephone going forward;
     // Shift+Tab goes back, as anywhere.
-    e->txtnDDD->setText("");
-    e->txtnDDD->setFocus();
-    QWidget* back = e->txtnDDD->previousInFocusChain();
+    control<QLineEdit>(e, "txtnDDD")->setText("");
+    control<QLineEdit>(e, "txtnDDD")->setFocus();
+    QWidget* back = control<QLineEdit>(e, "txtnDDD")->previousInFocusChain();
     while (back->focusPolicy() == Qt::NoFocus || !back->isVisible() || !back->isEnabled())
         back = back->previousInFocusChain();
-    QTest::keyClick(e->txtnDDD, Qt::Key_Backtab);
+    QTest::keyClick(control<QLineEdit>(e, "txtnDDD"), Qt::Key_Backtab);
     EXPECT_EQ(testing_support::focused(), back);
-    e->txtnDDD->setFocus();
-    QTest::keyClick(e->txtnDDD, Qt::Key_Tab);
-    EXPECT_EQ(testing_support::focused(), e->txtntelfn);
+    control<QLineEdit>(e, "txtnDDD")->setFocus();
+    QTest::keyClick(control<QLineEdit>(e, "txtnDDD"), Qt::Key_Tab);
+    EXPECT_EQ(testing_support::focused(), control<platform::MaskedEdit>(e, "txtntelfn"));
 }
 
 TEST_F(Delivery, ARefusedFieldKeepsTheCommandFromRunning)
 {
     auto* e = openWithoutRow();
-    testing_support::click(e->cmdIncluir);
+    testing_support::click(control<QPushButton>(e, "cmdIncluir"));
     fill(e);
-    e->txtnDDD->setText("");
-    testing_support::type(e->txtnDDD, "5");
+    control<QLineEdit>(e, "txtnDDD")->setText("");
+    testing_support::type(control<QLineEdit>(e, "txtnDDD"), "5");
     store.dialogs.expect("Preenchimento Incorreto do Nº de DDD ", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    testing_support::click(e->cmdOk);
-    EXPECT_EQ(testing_support::focused(), e->txtnDDD);
+    testing_support::click(control<QPushButton>(e, "cmdOk"));
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(e, "txtnDDD"));
     // The same through the command's shortcut, which takes no focus.
     store.dialogs.expect("Preenchimento Incorreto do Nº de DDD ", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    e->cmdContinuar->click();
-    EXPECT_EQ(testing_support::focused(), e->txtnDDD);
+    control<QPushButton>(e, "cmdContinuar")->click();
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(e, "txtnDDD"));
     EXPECT_EQ(host.shown.last(), "frmEntrg");
     EXPECT_EQ(state(e), "editing");
     EXPECT_EQ(deliveryRows(), 0);
@@ -375,42 +384,42 @@ TEST_F(Delivery, ARefusedFieldKeepsTheCommandFromRunning)
 TEST_F(Delivery, TheAnnexOptionsRuleTheQuantity)
 {
     auto* e = openWithoutRow();
-    testing_support::click(e->cmdIncluir);
-    testing_support::click(e->optANEXO[0]);
-    EXPECT_TRUE(e->txtNQUANT->isEnabled());
-    testing_support::type(e->txtNQUANT, "12x\r");
-    EXPECT_EQ(e->txtNQUANT->text(), "12");
-    testing_support::click(e->optANEXO[1]);
-    EXPECT_FALSE(e->txtNQUANT->isEnabled());
-    EXPECT_TRUE(e->txtNQUANT->text().isEmpty());
+    testing_support::click(control<QPushButton>(e, "cmdIncluir"));
+    testing_support::click(control<QRadioButton>(e, "optANEXO", 0));
+    EXPECT_TRUE(control<QLineEdit>(e, "txtNQUANT")->isEnabled());
+    testing_support::type(control<QLineEdit>(e, "txtNQUANT"), "12x\r");
+    EXPECT_EQ(control<QLineEdit>(e, "txtNQUANT")->text(), "12");
+    testing_support::click(control<QRadioButton>(e, "optANEXO", 1));
+    EXPECT_FALSE(control<QLineEdit>(e, "txtNQUANT")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(e, "txtNQUANT")->text().isEmpty());
 }
 
 TEST_F(Delivery, CancelAndDeleteGoBackToWhatIsStored)
 {
     auto* e = openWithoutRow();
-    testing_support::click(e->cmdIncluir);
+    testing_support::click(control<QPushButton>(e, "cmdIncluir"));
     fill(e);
-    testing_support::click(e->cmdCancelar);
+    testing_support::click(control<QPushButton>(e, "cmdCancelar"));
     EXPECT_EQ(state(e), "without a row");
-    EXPECT_TRUE(e->txtDNOME->text().isEmpty());
-    EXPECT_EQ(e->txtntelfn->text(), "____-____");
-    EXPECT_TRUE(e->optANEXO[1]->isChecked());  // the option stays
-    EXPECT_EQ(testing_support::focused(), e->cmdContinuar);
+    EXPECT_TRUE(control<QLineEdit>(e, "txtDNOME")->text().isEmpty());
+    EXPECT_EQ(control<platform::MaskedEdit>(e, "txtntelfn")->text(), "____-____");
+    EXPECT_TRUE(control<QRadioButton>(e, "optANEXO", 1)->isChecked());  // the option stays
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(e, "cmdContinuar"));
 
     store.db().execute("INSERT INTO ENTRG (NMUNCP, NSEQNC, AINFRM, DNOME, IANEXO) VALUES (?, ?, ?, 'X', -1)",
                        {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
     e = open();
     store.dialogs.expect("Deseja Excluir os Ítens?.", Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    testing_support::click(e->cmdExcluir);
+    testing_support::click(control<QPushButton>(e, "cmdExcluir"));
     EXPECT_EQ(deliveryRows(), 1);
     EXPECT_EQ(state(e), "with a row");
     store.dialogs.expect("Deseja Excluir os Ítens?.", Answer::Yes, Buttons::YesNo, Icon::Question, "QDX");
-    testing_support::click(e->cmdExcluir);
+    testing_support::click(control<QPushButton>(e, "cmdExcluir"));
     EXPECT_EQ(deliveryRows(), 0);
     EXPECT_EQ(state(e), "without a row");
-    EXPECT_FALSE(e->optANEXO[0]->isChecked());
-    EXPECT_FALSE(e->optANEXO[1]->isChecked());
-    EXPECT_TRUE(e->txtDNOME->text().isEmpty());
+    EXPECT_FALSE(control<QRadioButton>(e, "optANEXO", 0)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(e, "optANEXO", 1)->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(e, "txtDNOME")->text().isEmpty());
 }
 
 // After "Excluir" the focus is on "Incluir": the next Enter starts a new
@@ -420,10 +429,10 @@ TEST_F(Delivery, AfterADeletionEnterStartsANewEntry)
     auto* e = open();
     ASSERT_EQ(state(e), "with a row");
     store.dialogs.expect("Deseja Excluir os Ítens?.", Answer::Yes);
-    testing_support::click(e->cmdExcluir);
+    testing_support::click(control<QPushButton>(e, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(deliveryRows(), 0);
-    EXPECT_EQ(testing_support::focused(), e->cmdIncluir);
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(e, "cmdIncluir"));
     QTest::keyClick(testing_support::focused(), Qt::Key_Return);
     EXPECT_EQ(host.currentScreen(), e);
     EXPECT_EQ(state(e), "editing");
@@ -432,12 +441,12 @@ TEST_F(Delivery, AfterADeletionEnterStartsANewEntry)
 TEST_F(Delivery, AFailedSaveKeepsTheEntryAndTheStoredRow)
 {
     auto* e = open();
-    testing_support::click(e->cmdAlterar);
-    e->txtDNOME->setText("OUTRO");
+    testing_support::click(control<QPushButton>(e, "cmdAlterar"));
+    control<QLineEdit>(e, "txtDNOME")->setText("OUTRO");
     store.db().executeScript(
         "CREATE TEMP TRIGGER bloqueio BEFORE INSERT ON ENTRG BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    testing_support::click(e->cmdOk);
+    testing_support::click(control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(state(e), "editing");
     EXPECT_EQ(deliveryRow()["DNOME"].toString(), "JOÃO DA SILVA");
 }
@@ -447,23 +456,23 @@ TEST_F(Delivery, FecharAndVoltarLeaveForTheListOrTheMonitoring)
     // Fechar in the middle of an entry drops it and records the status.
     store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* e = open();
-    testing_support::click(e->cmdAlterar);
-    e->txtDNOME->setText("OUTRO");
-    testing_support::click(e->cmdContinuar);
+    testing_support::click(control<QPushButton>(e, "cmdAlterar"));
+    control<QLineEdit>(e, "txtDNOME")->setText("OUTRO");
+    testing_support::click(control<QPushButton>(e, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmQDX");
     EXPECT_EQ(status(), 1);
     EXPECT_EQ(deliveryRow()["DNOME"].toString(), "JOÃO DA SILVA");
 
     // Back from a simplified declaration records the status too.
     store.db().execute("UPDATE EMPRS SET CSITCA = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
-    testing_support::click(open()->cmdVoltar);
+    testing_support::click(control<QPushButton>(open(), "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmQDX");
     EXPECT_EQ(status(), 1);
 
     // Back from a full one leaves the status alone and goes to the monitoring.
     store.ctx.gSimplificado = QString();
     store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NSEQNC = ?", {key.code.nseqnc});
-    testing_support::click(open()->cmdVoltar);
+    testing_support::click(control<QPushButton>(open(), "cmdVoltar"));
     ASSERT_EQ(host.shown.last(), "frmMontrConsl");
     EXPECT_TRUE(testing_support::find<QCheckBox>(host.currentScreen(), "chkMontr(1)")->isChecked());
     EXPECT_FALSE(testing_support::find<QCheckBox>(host.currentScreen(), "chkMontr(0)")->isChecked());
@@ -472,7 +481,7 @@ TEST_F(Delivery, FecharAndVoltarLeaveForTheListOrTheMonitoring)
     store.db().execute("INSERT INTO EMPRSMONTRPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, IMONTR, NMONTR, NMONTRIDENT, "
                        "NPOLNT, NPERDC) VALUES (?, ?, ?, 0, 'AR', 1, 0, 503, 9)",
                        {key.code.nmuncp, key.code.nseqnc, key.ainfrm});
-    testing_support::click(open()->cmdVoltar);
+    testing_support::click(control<QPushButton>(open(), "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmMontrEmissConsl");
     EXPECT_EQ(status(), 2);
 }

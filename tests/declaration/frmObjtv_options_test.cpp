@@ -16,6 +16,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -58,40 +59,40 @@ protected:
     frmObjtv* simplifiedExpansion()
     {
         frmObjtv* f = open();
-        tick(f->optobjto[0]);
-        tick(f->chkamplc);
-        tick(f->optProcsIndstN);
+        tick(control<QRadioButton>(f, "optobjto", 0));
+        tick(control<QCheckBox>(f, "chkamplc"));
+        tick(control<QRadioButton>(f, "optProcsIndstN"));
         chooseSituation(f, kEscritorio);
         return f;
     }
 
     static void expectQuestion(frmObjtv* f, bool shown)
     {
-        EXPECT_EQ(f->lblProcsIndst->isVisible(), shown);
-        EXPECT_EQ(f->optProcsIndstS->isVisible(), shown);
-        EXPECT_EQ(f->optProcsIndstN->isVisible(), shown);
+        EXPECT_EQ(control<QLabel>(f, "lblProcsIndst")->isVisible(), shown);
+        EXPECT_EQ(control<QRadioButton>(f, "optProcsIndstS")->isVisible(), shown);
+        EXPECT_EQ(control<QRadioButton>(f, "optProcsIndstN")->isVisible(), shown);
     }
     static void expectCleared(frmObjtv* f)
     {
         expectQuestion(f, false);
-        EXPECT_FALSE(f->optProcsIndstS->isChecked());
-        EXPECT_FALSE(f->optProcsIndstN->isChecked());
-        EXPECT_FALSE(f->cmbProcsIndstN->isVisible());
-        EXPECT_EQ(f->cmbProcsIndstN->currentIndex(), -1);
+        EXPECT_FALSE(control<QRadioButton>(f, "optProcsIndstS")->isChecked());
+        EXPECT_FALSE(control<QRadioButton>(f, "optProcsIndstN")->isChecked());
+        EXPECT_FALSE(control<QComboBox>(f, "cmbProcsIndstN")->isVisible());
+        EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->currentIndex(), -1);
     }
     // "Licença Prévia" selected, "Licença Prévia e Instalação" off.
     static void expectBackToLicencaPrevia(frmObjtv* f)
     {
         EXPECT_EQ(f->selectedObjective(), 0);
-        EXPECT_FALSE(f->optobjto[1]->isEnabled());
-        EXPECT_TRUE(f->optobjto[0]->isEnabled());
-        EXPECT_TRUE(f->optobjto[2]->isEnabled());
+        EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
+        EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+        EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
     }
     static void expectNumberOff(frmObjtv* f, bool off)
     {
-        EXPECT_EQ(f->frameCadastro->isEnabled(), !off);
-        EXPECT_EQ(f->txtnmuncp->isEnabled(), !off);
-        EXPECT_EQ(f->txtnseqnc->isEnabled(), !off);
+        EXPECT_EQ(control<QGroupBox>(f, "frameCadastro")->isEnabled(), !off);
+        EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->isEnabled(), !off);
+        EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->isEnabled(), !off);
     }
 };
 
@@ -102,65 +103,67 @@ protected:
 TEST_F(Options, TheExpansionQuestionComesNextInTheTabChain)
 {
     frmObjtv* f = open();
-    tick(f->optobjto[0]);
-    tick(f->chknovoestbl);
-    tick(f->optEdifcExistS);
-    f->chkamplc->setFocus();
-    QTest::keyClick(f->chkamplc, Qt::Key_Space);
-    ASSERT_TRUE(f->chkamplc->isChecked());
+    tick(control<QRadioButton>(f, "optobjto", 0));
+    tick(control<QCheckBox>(f, "chknovoestbl"));
+    tick(control<QRadioButton>(f, "optEdifcExistS"));
+    control<QCheckBox>(f, "chkamplc")->setFocus();
+    QTest::keyClick(control<QCheckBox>(f, "chkamplc"), Qt::Key_Space);
+    ASSERT_TRUE(control<QCheckBox>(f, "chkamplc")->isChecked());
     expectQuestion(f, true);
-    QTest::keyClick(f->chkamplc, Qt::Key_Tab);
-    EXPECT_EQ(testing_support::focused(), f->optProcsIndstS)
+    QTest::keyClick(control<QCheckBox>(f, "chkamplc"), Qt::Key_Tab);
+    EXPECT_EQ(testing_support::focused(), control<QRadioButton>(f, "optProcsIndstS"))
         << (testing_support::focused() ? testing_support::focused()->objectName().toStdString() : "none");
 }
 
 TEST_F(Options, ANewEstablishmentAskingForThePreliminaryLicenceHasNoNumber)
 {
     frmObjtv* f = open();
-    type(f->txtnmuncp, "258");
-    tick(f->optobjto[0]);
-    tick(f->chknovoestbl);
-    EXPECT_TRUE(f->optEdifcExistS->isVisible());
-    EXPECT_FALSE(f->optEdifcExistS->isChecked() || f->optEdifcExistN->isChecked());
+    type(control<QLineEdit>(f, "txtnmuncp"), "258");
+    tick(control<QRadioButton>(f, "optobjto", 0));
+    tick(control<QCheckBox>(f, "chknovoestbl"));
+    EXPECT_TRUE(control<QRadioButton>(f, "optEdifcExistS")->isVisible());
+    EXPECT_FALSE(control<QRadioButton>(f, "optEdifcExistS")->isChecked() ||
+                 control<QRadioButton>(f, "optEdifcExistN")->isChecked());
     expectNumberOff(f, true);
-    EXPECT_EQ(f->txtnmuncp->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "");
 
-    tick(f->optobjto[2]);
+    tick(control<QRadioButton>(f, "optobjto", 2));
     expectNumberOff(f, false);
-    type(f->txtnmuncp, "258");
-    tick(f->optobjto[0]);
+    type(control<QLineEdit>(f, "txtnmuncp"), "258");
+    tick(control<QRadioButton>(f, "optobjto", 0));
     expectNumberOff(f, true);
-    EXPECT_EQ(f->txtnmuncp->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "");
 
     // A stored company keeps its number.
     RequestTest::host.unload();
     testing_support::fullDeclarationWithOneUnit(db());
     frmObjtv* stored = open(258, 1234560);
-    tick(stored->chknovoestbl);
-    tick(stored->optobjto[0]);
+    tick(control<QCheckBox>(stored, "chknovoestbl"));
+    tick(control<QRadioButton>(stored, "optobjto", 0));
     expectNumberOff(stored, true);
-    EXPECT_EQ(stored->txtnmuncp->text(), "258");
+    EXPECT_EQ(control<QLineEdit>(stored, "txtnmuncp")->text(), "258");
 }
 
 TEST_F(Options, TheExpansionQuestionAndItsSituation)
 {
     frmObjtv* f = open();
-    tick(f->optobjto[0]);
-    tick(f->chkamplc);
+    tick(control<QRadioButton>(f, "optobjto", 0));
+    tick(control<QCheckBox>(f, "chkamplc"));
     expectQuestion(f, true);
-    EXPECT_FALSE(f->optProcsIndstS->isChecked() || f->optProcsIndstN->isChecked());
-    EXPECT_FALSE(f->cmbProcsIndstN->isVisible());
-    tick(f->optProcsIndstN);
-    EXPECT_TRUE(f->cmbProcsIndstN->isVisible());
+    EXPECT_FALSE(control<QRadioButton>(f, "optProcsIndstS")->isChecked() ||
+                 control<QRadioButton>(f, "optProcsIndstN")->isChecked());
+    EXPECT_FALSE(control<QComboBox>(f, "cmbProcsIndstN")->isVisible());
+    tick(control<QRadioButton>(f, "optProcsIndstN"));
+    EXPECT_TRUE(control<QComboBox>(f, "cmbProcsIndstN")->isVisible());
     chooseSituation(f, kEscritorio);
     EXPECT_EQ(f->selectedObjective(), 1);
-    EXPECT_FALSE(f->optobjto[0]->isEnabled());
-    EXPECT_FALSE(f->optobjto[2]->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
 
-    tick(f->optProcsIndstS);
-    EXPECT_FALSE(f->optProcsIndstN->isChecked());
-    EXPECT_FALSE(f->cmbProcsIndstN->isVisible());
-    EXPECT_EQ(f->cmbProcsIndstN->currentIndex(), -1);
+    tick(control<QRadioButton>(f, "optProcsIndstS"));
+    EXPECT_FALSE(control<QRadioButton>(f, "optProcsIndstN")->isChecked());
+    EXPECT_FALSE(control<QComboBox>(f, "cmbProcsIndstN")->isVisible());
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->currentIndex(), -1);
     expectBackToLicencaPrevia(f);
 }
 
@@ -168,31 +171,31 @@ TEST_F(Options, AnActivityLicensedWithBothLicencesKeepsThemTogether)
 {
     frmObjtv* f = open();
     chooseFuels(f);
-    tick(f->optobjto[1]);
-    tick(f->chkamplc);
-    tick(f->optProcsIndstN);
+    tick(control<QRadioButton>(f, "optobjto", 1));
+    tick(control<QCheckBox>(f, "chkamplc"));
+    tick(control<QRadioButton>(f, "optProcsIndstN"));
     chooseSituation(f, kEscritorio);
-    tick(f->optProcsIndstS);
+    tick(control<QRadioButton>(f, "optProcsIndstS"));
     EXPECT_EQ(f->selectedObjective(), 1);
-    EXPECT_TRUE(f->optobjto[1]->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
 }
 
 TEST_F(Options, ASituationWithoutObjectiveLeavesOnlyBothLicences)
 {
     frmObjtv* f = open();
-    tick(f->chkamplc);
-    tick(f->optProcsIndstN);
+    tick(control<QCheckBox>(f, "chkamplc"));
+    tick(control<QRadioButton>(f, "optProcsIndstN"));
     chooseSituation(f, kEscritorio);
     EXPECT_EQ(f->selectedObjective(), -1);
-    EXPECT_FALSE(f->optobjto[0]->isEnabled());
-    EXPECT_FALSE(f->optobjto[2]->isEnabled());
-    EXPECT_TRUE(f->optobjto[1]->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
 }
 
 TEST_F(Options, UncheckingTheExpansionClearsItsQuestion)
 {
     frmObjtv* f = simplifiedExpansion();
-    tick(f->chkamplc);
+    tick(control<QCheckBox>(f, "chkamplc"));
     expectCleared(f);
     expectBackToLicencaPrevia(f);
 }
@@ -200,78 +203,82 @@ TEST_F(Options, UncheckingTheExpansionClearsItsQuestion)
 TEST_F(Options, ExpansionAndNewEquipmentGoTogether)
 {
     frmObjtv* f = simplifiedExpansion();
-    tick(f->chkequpm);
-    EXPECT_TRUE(f->chkamplc->isChecked());
+    tick(control<QCheckBox>(f, "chkequpm"));
+    EXPECT_TRUE(control<QCheckBox>(f, "chkamplc")->isChecked());
     expectQuestion(f, true);
-    EXPECT_TRUE(f->optProcsIndstN->isChecked());
-    EXPECT_EQ(f->cmbProcsIndstN->currentText(), kEscritorio);
+    EXPECT_TRUE(control<QRadioButton>(f, "optProcsIndstN")->isChecked());
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->currentText(), kEscritorio);
 
     // The other way round the question waits until the equipment is unchecked.
     frmObjtv* g = open();
-    tick(g->chkequpm);
-    tick(g->chkamplc);
+    tick(control<QCheckBox>(g, "chkequpm"));
+    tick(control<QCheckBox>(g, "chkamplc"));
     expectCleared(g);
-    tick(g->chkequpm);
+    tick(control<QCheckBox>(g, "chkequpm"));
     expectQuestion(g, true);
-    EXPECT_FALSE(g->optProcsIndstS->isChecked() || g->optProcsIndstN->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(g, "optProcsIndstS")->isChecked() ||
+                 control<QRadioButton>(g, "optProcsIndstN")->isChecked());
 }
 
 TEST_F(Options, ANewEstablishmentExcludesThePurposesOfAnExistingOne)
 {
     {
         frmObjtv* f = open();
-        tick(f->optobjto[0]);
-        tick(f->chknovoestbl);
-        tick(f->optEdifcExistS);
-        tick(f->chkamplc);
-        EXPECT_FALSE(f->chknovoestbl->isChecked());
-        EXPECT_FALSE(f->optEdifcExistS->isVisible());
-        EXPECT_FALSE(f->optEdifcExistS->isChecked());
+        tick(control<QRadioButton>(f, "optobjto", 0));
+        tick(control<QCheckBox>(f, "chknovoestbl"));
+        tick(control<QRadioButton>(f, "optEdifcExistS"));
+        tick(control<QCheckBox>(f, "chkamplc"));
+        EXPECT_FALSE(control<QCheckBox>(f, "chknovoestbl")->isChecked());
+        EXPECT_FALSE(control<QRadioButton>(f, "optEdifcExistS")->isVisible());
+        EXPECT_FALSE(control<QRadioButton>(f, "optEdifcExistS")->isChecked());
         expectQuestion(f, true);
-        EXPECT_FALSE(f->optProcsIndstS->isChecked() || f->optProcsIndstN->isChecked());
+        EXPECT_FALSE(control<QRadioButton>(f, "optProcsIndstS")->isChecked() ||
+                     control<QRadioButton>(f, "optProcsIndstN")->isChecked());
         expectNumberOff(f, false);
     }
     {
         frmObjtv* f = simplifiedExpansion();
-        type(f->txtnmuncp, "258");
-        tick(f->chknovoestbl);
-        EXPECT_FALSE(f->chkamplc->isChecked());
+        type(control<QLineEdit>(f, "txtnmuncp"), "258");
+        tick(control<QCheckBox>(f, "chknovoestbl"));
+        EXPECT_FALSE(control<QCheckBox>(f, "chkamplc")->isChecked());
         expectCleared(f);
         EXPECT_EQ(f->selectedObjective(), 0);
         expectNumberOff(f, true);
-        EXPECT_EQ(f->txtnmuncp->text(), "");
+        EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "");
     }
     {
         frmObjtv* f = open();
-        tick(f->chkequpm);
-        tick(f->chknovoestbl);
-        EXPECT_FALSE(f->chkequpm->isChecked());
-        tick(f->chkequpm);
-        EXPECT_FALSE(f->chknovoestbl->isChecked());
-        EXPECT_TRUE(f->chkequpm->isChecked());
+        tick(control<QCheckBox>(f, "chkequpm"));
+        tick(control<QCheckBox>(f, "chknovoestbl"));
+        EXPECT_FALSE(control<QCheckBox>(f, "chkequpm")->isChecked());
+        tick(control<QCheckBox>(f, "chkequpm"));
+        EXPECT_FALSE(control<QCheckBox>(f, "chknovoestbl")->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(f, "chkequpm")->isChecked());
     }
 }
 
 TEST_F(Options, TheRenewalClearsThePurposesAndAsksAboutTheName)
 {
     frmObjtv* f = simplifiedExpansion();
-    tick(f->chkequpm);
-    tick(f->optobjto[4]);
+    tick(control<QCheckBox>(f, "chkequpm"));
+    tick(control<QRadioButton>(f, "optobjto", 4));
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             f->chknovoestbl, f->chkamplc, f->chkequpm, f->chkrefrmmodfc, f->optEdifcExistS, f->optEdifcExistN,
-             f->optProcsIndstS, f->optProcsIndstN})
+             control<QCheckBox>(f, "chknovoestbl"), control<QCheckBox>(f, "chkamplc"),
+             control<QCheckBox>(f, "chkequpm"), control<QCheckBox>(f, "chkrefrmmodfc"),
+             control<QRadioButton>(f, "optEdifcExistS"), control<QRadioButton>(f, "optEdifcExistN"),
+             control<QRadioButton>(f, "optProcsIndstS"), control<QRadioButton>(f, "optProcsIndstN")})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-    EXPECT_EQ(f->cmbProcsIndstN->currentIndex(), -1);
-    EXPECT_FALSE(f->framefinld->isEnabled());
-    EXPECT_FALSE(f->optobjto[0]->isEnabled());
-    EXPECT_FALSE(f->optobjto[2]->isEnabled());
-    EXPECT_TRUE(f->frameAltrc->isVisible());
-    EXPECT_TRUE(f->optAltrcN->isChecked());
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->currentIndex(), -1);
+    EXPECT_FALSE(control<QGroupBox>(f, "framefinld")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(f, "frameAltrc")->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(f, "optAltrcN")->isChecked());
 
-    tick(f->optobjto[1]);
-    EXPECT_TRUE(f->framefinld->isEnabled());
-    EXPECT_FALSE(f->frameAltrc->isVisible());
-    EXPECT_FALSE(f->chkamplc->isChecked());
+    tick(control<QRadioButton>(f, "optobjto", 1));
+    EXPECT_TRUE(control<QGroupBox>(f, "framefinld")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(f, "frameAltrc")->isVisible());
+    EXPECT_FALSE(control<QCheckBox>(f, "chkamplc")->isChecked());
 }
 
 // The activity picker
@@ -289,15 +296,16 @@ protected:
     static QStringList entries(const frmObjtv* f)
     {
         QStringList e;
-        for (int i = 0; i < f->cmbCNAEbusca->count(); ++i)
-            e << f->cmbCNAEbusca->itemText(i) + " " + f->lstCNAEbusca->item(i)->text();
+        for (int i = 0; i < control<QComboBox>(f, "cmbCNAEbusca")->count(); ++i)
+            e << control<QComboBox>(f, "cmbCNAEbusca")->itemText(i) + " " +
+                    control<QListWidget>(f, "lstCNAEbusca")->item(i)->text();
         return e;
     }
     static void search(frmObjtv* f, const QString& text)
     {
-        f->txtCNAEbusca->setText(text);
-        click(f->cmdBusca);
-        f->cmbCNAEbusca->hidePopup();
+        control<QLineEdit>(f, "txtCNAEbusca")->setText(text);
+        click(control<QPushButton>(f, "cmdBusca"));
+        control<QComboBox>(f, "cmbCNAEbusca")->hidePopup();
     }
 };
 
@@ -305,22 +313,22 @@ TEST_F(Picker, FindsActivitiesByDescriptionCodeAndSequence)
 {
     frmObjtv* f = open();
     search(f, "zzteste");
-    EXPECT_TRUE(f->cmbCNAEbusca->isVisible());
+    EXPECT_TRUE(control<QComboBox>(f, "cmbCNAEbusca")->isVisible());
     EXPECT_EQ(entries(f), QStringList({"ZZTESTE ALFA 1000001000", "zzteste beta 1000002000",
                                        "ZZTESTE BETA 1111111001", "ZZTESTE BETA 1111111002"}));
-    EXPECT_EQ(f->cmbCNAEbusca->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(f, "cmbCNAEbusca")->currentIndex(), -1);
     search(f, "ZZ*BETA");
     ASSERT_EQ(entries(f).size(), 3);
 
-    f->cmbCNAEbusca->setCurrentIndex(2);
-    EXPECT_EQ(f->lstCNAEbusca->currentItem()->text(), "1111111002");
-    EXPECT_EQ(f->txtCNAEbusca->text(), "ZZTESTE BETA");
+    control<QComboBox>(f, "cmbCNAEbusca")->setCurrentIndex(2);
+    EXPECT_EQ(control<QListWidget>(f, "lstCNAEbusca")->currentItem()->text(), "1111111002");
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(), "ZZTESTE BETA");
     EXPECT_EQ(f->vFatorWAtual, 1.0);
     EXPECT_EQ(f->vFatorW, QString());  // only the loaded activity's
 
-    f->cmbCNAEbusca->setCurrentIndex(0);
+    control<QComboBox>(f, "cmbCNAEbusca")->setCurrentIndex(0);
     search(f, "ZZTESTE ALFA");
-    f->cmbCNAEbusca->setCurrentIndex(0);
+    control<QComboBox>(f, "cmbCNAEbusca")->setCurrentIndex(0);
     EXPECT_EQ(f->vFatorWAtual, QString());  // no factor
 }
 
@@ -330,19 +338,19 @@ TEST_F(Picker, SaysSoWhenNothingMatches)
     // A pasted apostrophe is only text to look for.
     store.dialogs.expect("Não há atividade para esta busca", Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX");
     search(f, "D'ÁGUA%");
-    EXPECT_EQ(f->cmbCNAEbusca->count(), 0);
-    EXPECT_EQ(f->lstCNAEbusca->count(), 0);
-    EXPECT_EQ(focused(), f->txtCNAEbusca);
-    EXPECT_EQ(f->txtCNAEbusca->selectedText(), "D'ÁGUA%");
+    EXPECT_EQ(control<QComboBox>(f, "cmbCNAEbusca")->count(), 0);
+    EXPECT_EQ(control<QListWidget>(f, "lstCNAEbusca")->count(), 0);
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtCNAEbusca"));
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->selectedText(), "D'ÁGUA%");
 
     // The old prompt is not searched for.
     search(f, "(Digite parte da descrição da Atividade da sua Empresa e clique em Buscar)");
-    EXPECT_TRUE(f->cmbCNAEbusca->isVisible());
-    EXPECT_EQ(focused(), f->cmbCNAEbusca);
+    EXPECT_TRUE(control<QComboBox>(f, "cmbCNAEbusca")->isVisible());
+    EXPECT_EQ(focused(), control<QComboBox>(f, "cmbCNAEbusca"));
 
-    f->txtCNAEbusca->clear();
-    type(f->txtCNAEbusca, "d'a");
-    EXPECT_EQ(f->txtCNAEbusca->text(), "d`a");
+    control<QLineEdit>(f, "txtCNAEbusca")->clear();
+    type(control<QLineEdit>(f, "txtCNAEbusca"), "d'a");
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(), "d`a");
 }
 
 // Whichever way the search box takes the focus, what is typed replaces
@@ -350,7 +358,7 @@ TEST_F(Picker, SaysSoWhenNothingMatches)
 TEST_F(Picker, TheSearchBoxSelectsItsWholeTextAsItTakesTheFocus)
 {
     frmObjtv* f = open();
-    QLineEdit* box = f->txtCNAEbusca;
+    QLineEdit* box = control<QLineEdit>(f, "txtCNAEbusca");
     QWindow* window = f->windowHandle();
     const auto typeKeys = [window](const char* text) {
         for (const char* c = text; *c; ++c)
@@ -375,7 +383,7 @@ TEST_F(Picker, TheSearchBoxSelectsItsWholeTextAsItTakesTheFocus)
         SCOPED_TRACE(w.how);
         const QString before = box->text();
         QTest::keyClick(window, Qt::Key_Tab);
-        ASSERT_EQ(focused(), f->cmdBusca);
+        ASSERT_EQ(focused(), control<QPushButton>(f, "cmdBusca"));
         w.enter();
         ASSERT_EQ(focused(), box);
         EXPECT_EQ(box->selectedText(), before);
@@ -391,33 +399,33 @@ TEST_F(Picker, TheSearchBoxSelectsItsWholeTextAsItTakesTheFocus)
 TEST_F(Picker, TheActivityDecidesWhichObjectivesAreOffered)
 {
     frmObjtv* f = open();
-    tick(f->optobjto[0]);
+    tick(control<QRadioButton>(f, "optobjto", 0));
     chooseFuels(f);
     EXPECT_EQ(f->selectedObjective(), -1);
-    EXPECT_FALSE(f->optobjto[0]->isEnabled());
-    EXPECT_FALSE(f->optobjto[2]->isEnabled());
-    EXPECT_TRUE(f->optobjto[1]->isEnabled());
-    tick(f->optobjto[1]);
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
+    tick(control<QRadioButton>(f, "optobjto", 1));
     choosePlastics(f);
     EXPECT_EQ(f->selectedObjective(), -1);
-    EXPECT_TRUE(f->optobjto[0]->isEnabled());
-    EXPECT_TRUE(f->optobjto[2]->isEnabled());
-    EXPECT_FALSE(f->optobjto[1]->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
 }
 
 TEST_F(Picker, SearchingAgainDropsTheStoredActivity)
 {
     testing_support::fullDeclarationWithOneUnit(db());
     frmObjtv* f = open(258, 1234560);
-    ASSERT_EQ(f->cmbCNAEbusca->count(), 1);
+    ASSERT_EQ(control<QComboBox>(f, "cmbCNAEbusca")->count(), 1);
     EXPECT_EQ(f->vFatorW, 2.5);
     store.dialogs.expect("Não há atividade para esta busca");
-    click(f->cmdBusca);  // the change prompt matches nothing
-    EXPECT_EQ(f->cmbCNAEbusca->count(), 0);
-    tick(f->optMEEPPS);
+    click(control<QPushButton>(f, "cmdBusca"));  // the change prompt matches nothing
+    EXPECT_EQ(control<QComboBox>(f, "cmbCNAEbusca")->count(), 0);
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     store.dialogs.expect("Preencher a atividade da empresa");
     pressOk(f);
-    EXPECT_EQ(focused(), f->txtCNAEbusca);
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtCNAEbusca"));
 }
 
 // The list a search opens has nothing chosen: the first Down shows the first
@@ -425,16 +433,16 @@ TEST_F(Picker, SearchingAgainDropsTheStoredActivity)
 TEST_F(Picker, TheFirstDownInTheOpenedListIsTheFirstActivity)
 {
     frmObjtv* f = open();
-    type(f->txtCNAEbusca, "zzteste");
-    click(f->cmdBusca);
-    QAbstractItemView* view = f->cmbCNAEbusca->view();
+    type(control<QLineEdit>(f, "txtCNAEbusca"), "zzteste");
+    click(control<QPushButton>(f, "cmdBusca"));
+    QAbstractItemView* view = control<QComboBox>(f, "cmbCNAEbusca")->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->hasFocus(); }));
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
     testing_support::settle();
-    EXPECT_EQ(f->cmbCNAEbusca->currentIndex(), 0);
-    EXPECT_EQ(f->txtCNAEbusca->text(), "ZZTESTE ALFA");
-    EXPECT_EQ(f->lstCNAEbusca->currentItem()->text(), "1000001000");
+    EXPECT_EQ(control<QComboBox>(f, "cmbCNAEbusca")->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(), "ZZTESTE ALFA");
+    EXPECT_EQ(control<QListWidget>(f, "lstCNAEbusca")->currentItem()->text(), "1000001000");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -43,9 +44,10 @@ class Request : public RequestTest {
 protected:
     void storeDeclaration(const Stored& s)
     {
-        db().execute("INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, CCEP, ACADST, SMICROEMPRS, CIBGE, DATIVD) "
-                     "VALUES (?, ?, 'INDÚSTRIA EXEMPLO LTDA', 'RUA A', 13050100, ?, 'N', ?, 'ANTIGA')",
-                     {s.nmuncp, s.nseqnc, kDate, s.cibge});
+        db().execute(
+            "INSERT INTO EMPRS (NMUNCP, NSEQNC, DRAZAOSOCIL, DLOGRD, CCEP, ACADST, SMICROEMPRS, CIBGE, DATIVD) "
+            "VALUES (?, ?, 'INDÚSTRIA EXEMPLO LTDA', 'RUA A', 13050100, ?, 'N', ?, 'ANTIGA')",
+            {s.nmuncp, s.nseqnc, kDate, s.cibge});
         db().execute("INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, AINFRM, CCLASFORVALE) VALUES (?, ?, ?, ?)",
                      {s.nmuncp, s.nseqnc, kDate, s.cclasforvale});
         db().execute("INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, "
@@ -60,11 +62,11 @@ protected:
     {
         frmObjtv* f = open();
         choosePlastics(f);
-        tick(f->optobjto[2]);
-        tick(f->chkequpm);
-        type(f->txtnmuncp, "258");
-        type(f->txtnseqnc, "1234560");
-        tick(f->optMEEPPN);
+        tick(control<QRadioButton>(f, "optobjto", 2));
+        tick(control<QCheckBox>(f, "chkequpm"));
+        type(control<QLineEdit>(f, "txtnmuncp"), "258");
+        type(control<QLineEdit>(f, "txtnseqnc"), "1234560");
+        tick(control<QRadioButton>(f, "optMEEPPN"));
         return f;
     }
 
@@ -84,61 +86,61 @@ TEST_F(Request, EachCheckOfOkStopsWithItsMessageAndFocus)
         QString message;
         const char* focus;
     } cases[] = {
-        {"no activity", [](frmObjtv* f) { tick(f->optobjto[2]); }, "Preencher a atividade da empresa",
-         "txtCNAEbusca"},
+        {"no activity", [](frmObjtv* f) { tick(control<QRadioButton>(f, "optobjto", 2)); },
+         "Preencher a atividade da empresa", "txtCNAEbusca"},
         {"no objective", [](frmObjtv* f) { choosePlastics(f); }, "Selecionar esta opção", "optobjto(0)"},
         {"no objective, Licença Prévia disabled", [](frmObjtv* f) { chooseFuels(f); }, "Selecionar esta opção",
          "optobjto(1)"},
         {"no purpose",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
+             tick(control<QRadioButton>(f, "optobjto", 2));
          },
          kEscolha, "chknovoestbl"},
         {"no building",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
-             tick(f->chknovoestbl);
+             tick(control<QRadioButton>(f, "optobjto", 2));
+             tick(control<QCheckBox>(f, "chknovoestbl"));
          },
          "Selecionar uma das opções para Novo Estabelecimento", "optEdifcExistS"},
         {"expansion unanswered",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
-             tick(f->chkamplc);
+             tick(control<QRadioButton>(f, "optobjto", 2));
+             tick(control<QCheckBox>(f, "chkamplc"));
          },
          kEscolha, "optProcsIndstS"},
         {"no situation",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
-             tick(f->chkamplc);
-             tick(f->optProcsIndstN);
+             tick(control<QRadioButton>(f, "optobjto", 2));
+             tick(control<QCheckBox>(f, "chkamplc"));
+             tick(control<QRadioButton>(f, "optProcsIndstN"));
          },
          kEscolha, "cmbProcsIndstN"},
         {"no municipality",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
-             tick(f->chkequpm);
+             tick(control<QRadioButton>(f, "optobjto", 2));
+             tick(control<QCheckBox>(f, "chkequpm"));
          },
          kNumeroObrigatorio, "txtnmuncp"},
         {"no sequence",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
-             tick(f->chkequpm);
-             type(f->txtnmuncp, "258");
+             tick(control<QRadioButton>(f, "optobjto", 2));
+             tick(control<QCheckBox>(f, "chkequpm"));
+             type(control<QLineEdit>(f, "txtnmuncp"), "258");
          },
          kNumeroObrigatorio, "txtnseqnc"},
         {"no ME/EPP answer",
          [](frmObjtv* f) {
              choosePlastics(f);
-             tick(f->optobjto[2]);
-             tick(f->chkequpm);
-             type(f->txtnmuncp, "258");
-             type(f->txtnseqnc, "1234560");
+             tick(control<QRadioButton>(f, "optobjto", 2));
+             tick(control<QCheckBox>(f, "chkequpm"));
+             type(control<QLineEdit>(f, "txtnmuncp"), "258");
+             type(control<QLineEdit>(f, "txtnseqnc"), "1234560");
          },
          kEscolha, "optMEEPPS"},
     };
@@ -164,10 +166,10 @@ TEST_F(Request, ANewEstablishmentWithoutNumberGetsTheTemporaryCode)
 {
     frmObjtv* f = open();
     choosePlastics(f);
-    tick(f->optobjto[0]);
-    tick(f->chknovoestbl);
-    tick(f->optEdifcExistN);
-    tick(f->optMEEPPN);
+    tick(control<QRadioButton>(f, "optobjto", 0));
+    tick(control<QCheckBox>(f, "chknovoestbl"));
+    tick(control<QRadioButton>(f, "optEdifcExistN"));
+    tick(control<QRadioButton>(f, "optMEEPPN"));
     pressOk(f);
 
     const QDate today = QDate::currentDate();
@@ -209,13 +211,13 @@ TEST_F(Request, AnExpansionWithASituationIsSavedAsASimplifiedDeclaration)
 {
     frmObjtv* f = open();
     choosePlastics(f);
-    tick(f->optobjto[0]);
-    tick(f->chkamplc);
-    tick(f->optProcsIndstN);
+    tick(control<QRadioButton>(f, "optobjto", 0));
+    tick(control<QCheckBox>(f, "chkamplc"));
+    tick(control<QRadioButton>(f, "optProcsIndstN"));
     chooseSituation(f, kEscritorio);
-    type(f->txtnmuncp, "258");
-    type(f->txtnseqnc, "1234560");
-    tick(f->optMEEPPS);
+    type(control<QLineEdit>(f, "txtnmuncp"), "258");
+    type(control<QLineEdit>(f, "txtnseqnc"), "1234560");
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     pressOk(f);
 
     const platform::Row q = row("EMPRSQUEST", 258, 1234560);
@@ -237,10 +239,10 @@ TEST_F(Request, OnlyOneDeclarationAtATimeWaitsForItsNumber)
     storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP", .nestblnovo = 1, .nequpmnovo = 0});
     frmObjtv* f = open();
     choosePlastics(f);
-    tick(f->optobjto[0]);
-    tick(f->chknovoestbl);
-    tick(f->optEdifcExistS);
-    tick(f->optMEEPPN);
+    tick(control<QRadioButton>(f, "optobjto", 0));
+    tick(control<QCheckBox>(f, "chknovoestbl"));
+    tick(control<QRadioButton>(f, "optEdifcExistS"));
+    tick(control<QRadioButton>(f, "optMEEPPN"));
     store.dialogs.expect(
         "Já existe cadastro com código '100 0000000' sem informações cadastrais do empreendimento. A inclusão do "
         "cadastro só é possível após a complementação ou exclusão do cadastro acima referido!",
@@ -255,10 +257,10 @@ TEST_F(Request, TheTemporaryDeclarationChangesOnlyItsActivityInTheCompanyHeader)
 {
     storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP", .nestblnovo = 1, .nequpmnovo = 0});
     frmObjtv* f = open(100, 0);
-    EXPECT_EQ(f->txtnmuncp->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "");
     chooseActivity(f, "EMBALAGENS DE PAPEL", "FABRICAÇÃO DE EMBALAGENS DE PAPEL");
-    tick(f->optEdifcExistS);
-    tick(f->optMEEPPS);
+    tick(control<QRadioButton>(f, "optEdifcExistS"));
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     pressOk(f);
 
     const platform::Row q = row("EMPRSQUEST", 100, 0);
@@ -279,10 +281,10 @@ TEST_F(Request, ARenewalChangedToAnotherObjectiveForgetsTheNameChange)
 {
     storeDeclaration({.dobjto = "RENOVAÇÃO", .nequpmnovo = 0, .sendrcaltrd = -1});
     frmObjtv* f = open(258, 1234560);
-    EXPECT_TRUE(f->optAltrcS->isChecked());
-    tick(f->optobjto[2]);
-    tick(f->chkequpm);
-    tick(f->optMEEPPS);
+    EXPECT_TRUE(control<QRadioButton>(f, "optAltrcS")->isChecked());
+    tick(control<QRadioButton>(f, "optobjto", 2));
+    tick(control<QCheckBox>(f, "chkequpm"));
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     pressOk(f);
 
     const platform::Row q = row("EMPRSQUEST", 258, 1234560);
@@ -298,9 +300,9 @@ TEST_F(Request, ARenewalChangedToAnotherObjectiveForgetsTheNameChange)
 TEST_F(Request, ANewRenewalKeepsItsNameChangeAndNeedsNoPurpose)
 {
     frmObjtv* f = completeNewRequest();
-    tick(f->optobjto[4]);
-    EXPECT_FALSE(f->chkequpm->isChecked());
-    tick(f->optAltrcS);
+    tick(control<QRadioButton>(f, "optobjto", 4));
+    EXPECT_FALSE(control<QCheckBox>(f, "chkequpm")->isChecked());
+    tick(control<QRadioButton>(f, "optAltrcS"));
     pressOk(f);
     const platform::Row q = row("EMPRSQUEST", 258, 1234560);
     EXPECT_EQ(q["DOBJTO"], "RENOVAÇÃO");
@@ -314,7 +316,7 @@ TEST_F(Request, ARegisteredCompanyCannotBeCreatedAgain)
     frmObjtv* f = completeNewRequest();
     expectBox("Tentativa de Cadastrar Empresa Já Cadastrada");
     pressOk(f);
-    EXPECT_EQ(focused(), f->txtnseqnc);
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtnseqnc"));
     EXPECT_EQ(rows("EMPRSQUEST"), 1);
     EXPECT_EQ(rows("EMPRS"), 1);
 }
@@ -324,16 +326,16 @@ TEST_F(Request, TheTemporaryDeclarationCannotTakeTheNumberOfAnother)
     storeDeclaration({});
     storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP", .nestblnovo = 1, .nequpmnovo = 0});
     frmObjtv* f = open(100, 0);
-    tick(f->chknovoestbl);  // off: a company without a new establishment needs its number
-    tick(f->chkequpm);
-    tick(f->optMEEPPS);
+    tick(control<QCheckBox>(f, "chknovoestbl"));  // off: a company without a new establishment needs its number
+    tick(control<QCheckBox>(f, "chkequpm"));
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     expectBox(kNumeroObrigatorio);
     pressOk(f);
     // The boxes take the number now.
-    EXPECT_EQ(focused(), f->txtnmuncp);
-    EXPECT_FALSE(f->txtnmuncp->isReadOnly());
-    type(f->txtnmuncp, "258");
-    type(f->txtnseqnc, "1234560");
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtnmuncp"));
+    EXPECT_FALSE(control<QLineEdit>(f, "txtnmuncp")->isReadOnly());
+    type(control<QLineEdit>(f, "txtnmuncp"), "258");
+    type(control<QLineEdit>(f, "txtnseqnc"), "1234560");
     expectBox("Tentativa de alteração de código de cadastro da empresa");
     pressOk(f);
     EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["DOBJTO"], "LI");
@@ -345,7 +347,7 @@ TEST_F(Request, AWrongCheckDigitOfAStoredNumberIsOnlyAWarning)
 {
     storeDeclaration({.nseqnc = 1234567});
     frmObjtv* f = open(258, 1234567);
-    tick(f->optMEEPPS);
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     expectBox("Código de Cadastro Inválido");
     pressOk(f);
     EXPECT_EQ(row("EMPRSQUEST", 258, 1234567)["SMICROEPP"], -1);
@@ -371,16 +373,16 @@ TEST_F(Request, AFailedSaveLeavesNoRowOfTheDeclaration)
 TEST_F(Request, TheNumberBoxesTakeDigitsOnlyTypedOrPasted)
 {
     frmObjtv* f = open();
-    type(f->txtnseqnc, "1a-5,");
-    EXPECT_EQ(f->txtnseqnc->text(), "15");
-    QTest::keyClick(f->txtnseqnc, Qt::Key_Backspace);
-    EXPECT_EQ(f->txtnseqnc->text(), "1");
+    type(control<QLineEdit>(f, "txtnseqnc"), "1a-5,");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "15");
+    QTest::keyClick(control<QLineEdit>(f, "txtnseqnc"), Qt::Key_Backspace);
+    EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "1");
     QApplication::clipboard()->setText("23 4");
-    f->txtnseqnc->paste();
-    EXPECT_EQ(f->txtnseqnc->text(), "1");
+    control<QLineEdit>(f, "txtnseqnc")->paste();
+    EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "1");
     QApplication::clipboard()->setText("234");
-    f->txtnseqnc->paste();
-    EXPECT_EQ(f->txtnseqnc->text(), "1234");
+    control<QLineEdit>(f, "txtnseqnc")->paste();
+    EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "1234");
 }
 
 TEST_F(Request, TheMunicipalityIsCheckedAtItsThirdDigit)
@@ -388,34 +390,34 @@ TEST_F(Request, TheMunicipalityIsCheckedAtItsThirdDigit)
     for (const char* accepted : {"100", "150", "794"}) {
         SCOPED_TRACE(accepted);
         frmObjtv* f = open();
-        type(f->txtnmuncp, accepted);
-        EXPECT_EQ(focused(), f->txtnseqnc);  // a new number goes on to its sequence
+        type(control<QLineEdit>(f, "txtnmuncp"), accepted);
+        EXPECT_EQ(focused(), control<QLineEdit>(f, "txtnseqnc"));  // a new number goes on to its sequence
     }
     for (const char* refused : {"050", "101", "149", "795"}) {
         SCOPED_TRACE(refused);
         frmObjtv* f = open();
         expectBox(kNumeroInvalido);
-        type(f->txtnmuncp, refused);
+        type(control<QLineEdit>(f, "txtnmuncp"), refused);
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), f->txtnmuncp);
+        EXPECT_EQ(focused(), control<QLineEdit>(f, "txtnmuncp"));
     }
 }
 
 TEST_F(Request, TheSequenceIsCheckedWhenItsBoxIsLeft)
 {
     frmObjtv* f = open();
-    type(f->txtnseqnc, "15");
-    f->optMEEPPN->setFocus();
-    EXPECT_EQ(f->txtnseqnc->text(), "0000015");
-    EXPECT_EQ(focused(), f->optMEEPPN);
+    type(control<QLineEdit>(f, "txtnseqnc"), "15");
+    control<QRadioButton>(f, "optMEEPPN")->setFocus();
+    EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "0000015");
+    EXPECT_EQ(focused(), control<QRadioButton>(f, "optMEEPPN"));
     for (const char* refused : {"0123456", "0000000"}) {
         SCOPED_TRACE(refused);
-        f->txtnseqnc->clear();
-        type(f->txtnseqnc, refused);
+        control<QLineEdit>(f, "txtnseqnc")->clear();
+        type(control<QLineEdit>(f, "txtnseqnc"), refused);
         expectBox(kNumeroInvalido);
-        f->optMEEPPN->setFocus();
+        control<QRadioButton>(f, "optMEEPPN")->setFocus();
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), f->txtnseqnc);
+        EXPECT_EQ(focused(), control<QLineEdit>(f, "txtnseqnc"));
     }
 }
 
@@ -423,17 +425,17 @@ TEST_F(Request, ARefusedNumberStopsTheClickOnOk)
 {
     frmObjtv* f = completeNewRequest();
     f->fAlterou();
-    f->txtnseqnc->clear();
-    type(f->txtnseqnc, "1234567");
+    control<QLineEdit>(f, "txtnseqnc")->clear();
+    type(control<QLineEdit>(f, "txtnseqnc"), "1234567");
     expectBox(kNumeroInvalido);
-    click(f->cmdOk);
+    click(control<QPushButton>(f, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), f->txtnseqnc);
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtnseqnc"));
     EXPECT_EQ(rows("EMPRSQUEST"), 0);
     // Corrected, the next click saves.
-    f->txtnseqnc->clear();
-    type(f->txtnseqnc, "1234560");
-    click(f->cmdOk);
+    control<QLineEdit>(f, "txtnseqnc")->clear();
+    type(control<QLineEdit>(f, "txtnseqnc"), "1234560");
+    click(control<QPushButton>(f, "cmdOk"));
     EXPECT_EQ(rows("EMPRSQUEST"), 1);
 }
 
@@ -443,54 +445,55 @@ TEST_F(Request, ANewRequestStartsWithNothingChosen)
 {
     frmObjtv* f = open();
     EXPECT_EQ(f->windowTitle(), "Motivo da Solicitação");
-    EXPECT_TRUE(f->cmbCNAEbusca->isHidden());
-    EXPECT_EQ(f->txtCNAEbusca->text(),
+    EXPECT_TRUE(control<QComboBox>(f, "cmbCNAEbusca")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(),
               "(Digite trecho da descrição da Atividade da sua Empresa e Clique em Buscar)");
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(f->optobjto[i]->isEnabled()) << i;
-    EXPECT_FALSE(f->optobjto[3]->isVisible());
+        EXPECT_TRUE(control<QRadioButton>(f, "optobjto", i)->isEnabled()) << i;
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 3)->isVisible());
     EXPECT_EQ(f->selectedObjective(), -1);
-    EXPECT_FALSE(f->chkrefrmmodfc->isEnabled());
-    EXPECT_FALSE(f->optMEEPPS->isChecked() || f->optMEEPPN->isChecked());
-    EXPECT_TRUE(f->frameAltrc->isHidden());
-    EXPECT_TRUE(f->optAltrcN->isChecked());
-    EXPECT_EQ(f->cmdfechr->text(), "Fechar");
-    EXPECT_TRUE(f->cmdfechr->isEnabled());
-    EXPECT_FALSE(f->cmdOk->isEnabled() || f->cmdCancl->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(f, "chkrefrmmodfc")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optMEEPPS")->isChecked() ||
+                 control<QRadioButton>(f, "optMEEPPN")->isChecked());
+    EXPECT_TRUE(control<QGroupBox>(f, "frameAltrc")->isHidden());
+    EXPECT_TRUE(control<QRadioButton>(f, "optAltrcN")->isChecked());
+    EXPECT_EQ(control<QPushButton>(f, "cmdfechr")->text(), "Fechar");
+    EXPECT_TRUE(control<QPushButton>(f, "cmdfechr")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(f, "cmdOk")->isEnabled() || control<QPushButton>(f, "cmdCancl")->isEnabled());
     // Situation 4 and 50 to 59, by description, each with its code.
-    ASSERT_EQ(f->cmbProcsIndstN->count(), 11);
-    EXPECT_EQ(f->cmbProcsIndstN->itemText(0), "Ampliação sem alteração da atividade fim");
-    EXPECT_EQ(f->cmbProcsIndstN->itemData(0), 59);
-    EXPECT_EQ(f->cmbProcsIndstN->currentIndex(), -1);
-    EXPECT_EQ(f->cmbProcsIndstN->findText("Atividade em análise pela agência"), -1);
+    ASSERT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->count(), 11);
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->itemText(0), "Ampliação sem alteração da atividade fim");
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->itemData(0), 59);
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->findText("Atividade em análise pela agência"), -1);
 }
 
 TEST_F(Request, AStoredSimplifiedRequestIsShownAsSaved)
 {
     testing_support::simplifiedDeclaration(db());
     frmObjtv* f = open(258, 1234560);
-    EXPECT_EQ(f->txtCNAEbusca->text(),
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(),
               "(Para alterar a Atividade, digite parte da descrição da Atividade da sua Empresa e Clique em Buscar)");
-    EXPECT_TRUE(f->cmbCNAEbusca->isVisible());
-    EXPECT_EQ(f->cmbCNAEbusca->currentText(), kPlastics);
+    EXPECT_TRUE(control<QComboBox>(f, "cmbCNAEbusca")->isVisible());
+    EXPECT_EQ(control<QComboBox>(f, "cmbCNAEbusca")->currentText(), kPlastics);
     EXPECT_EQ(ctx().gDescAtividade, kPlastics);
     EXPECT_EQ(ctx().gCodAtividade, "2222600");
     EXPECT_EQ(f->selectedObjective(), 1);
-    EXPECT_FALSE(f->optobjto[0]->isEnabled());
-    EXPECT_FALSE(f->optobjto[2]->isEnabled());
-    EXPECT_TRUE(f->chkamplc->isChecked());
-    EXPECT_TRUE(f->optProcsIndstN->isChecked());
-    EXPECT_EQ(f->cmbProcsIndstN->currentText(), kEscritorio);
-    EXPECT_EQ(f->txtnmuncp->text(), "258");
-    EXPECT_EQ(f->txtnseqnc->text(), "1234560");
-    EXPECT_TRUE(f->txtnmuncp->isReadOnly());
-    EXPECT_FALSE(f->txtnseqnc->isEnabled());
-    EXPECT_TRUE(f->optMEEPPS->isChecked());
-    EXPECT_EQ(f->cmdfechr->text(), "Continuar");
-    EXPECT_FALSE(f->cmdOk->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 0)->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 2)->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(f, "chkamplc")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(f, "optProcsIndstN")->isChecked());
+    EXPECT_EQ(control<QComboBox>(f, "cmbProcsIndstN")->currentText(), kEscritorio);
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "258");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "1234560");
+    EXPECT_TRUE(control<QLineEdit>(f, "txtnmuncp")->isReadOnly());
+    EXPECT_FALSE(control<QLineEdit>(f, "txtnseqnc")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optMEEPPS")->isChecked());
+    EXPECT_EQ(control<QPushButton>(f, "cmdfechr")->text(), "Continuar");
+    EXPECT_FALSE(control<QPushButton>(f, "cmdOk")->isEnabled());
 
     ctx().gNMUNCP = 0;
-    click(f->cmdfechr);
+    click(control<QPushButton>(f, "cmdfechr"));
     EXPECT_EQ(host.shown.last(), "frmQDXCadast");
     EXPECT_EQ(ctx().gNMUNCP, 258);
     EXPECT_EQ(ctx().gNSEQNC, 1234560);
@@ -508,13 +511,13 @@ TEST_F(Request, TheSearchPromptOfAStoredRequestIsReplacedByWhatIsTyped)
     testing_support::simplifiedDeclaration(db());
     frmObjtv* f = open(258, 1234560);
     testing_support::settle();
-    if (testing_support::focused() != f->txtCNAEbusca) {
-        f->txtCNAEbusca->previousInFocusChain()->setFocus();
+    if (testing_support::focused() != control<QLineEdit>(f, "txtCNAEbusca")) {
+        control<QLineEdit>(f, "txtCNAEbusca")->previousInFocusChain()->setFocus();
         QTest::keyClick(testing_support::focused(), Qt::Key_Tab);
     }
-    ASSERT_EQ(testing_support::focused(), f->txtCNAEbusca);
-    QTest::keyClicks(f->txtCNAEbusca, "tinta");
-    EXPECT_EQ(f->txtCNAEbusca->text(), "tinta");
+    ASSERT_EQ(testing_support::focused(), control<QLineEdit>(f, "txtCNAEbusca"));
+    QTest::keyClicks(control<QLineEdit>(f, "txtCNAEbusca"), "tinta");
+    EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(), "tinta");
 }
 
 TEST_F(Request, StoredValuesAreShownThroughTheirRules)
@@ -522,32 +525,32 @@ TEST_F(Request, StoredValuesAreShownThroughTheirRules)
     {
         storeDeclaration({.nseqnc = 15, .dobjto = "LP", .smicroepp = QVariant()});
         frmObjtv* f = open(258, 15);
-        EXPECT_TRUE(f->optobjto[0]->isChecked());
-        EXPECT_FALSE(f->optobjto[1]->isEnabled());
-        EXPECT_EQ(f->txtnseqnc->text(), "0000015");
-        EXPECT_TRUE(f->optMEEPPN->isChecked());  // no answer reads as "Não"
+        EXPECT_TRUE(control<QRadioButton>(f, "optobjto", 0)->isChecked());
+        EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(f, "txtnseqnc")->text(), "0000015");
+        EXPECT_TRUE(control<QRadioButton>(f, "optMEEPPN")->isChecked());  // no answer reads as "Não"
     }
     {
         // The operating licence is only ever a stored value; it still counts.
         storeDeclaration({.nseqnc = 1234560, .dobjto = "LO"});
         frmObjtv* f = open(258, 1234560);
         EXPECT_EQ(f->selectedObjective(), 3);
-        EXPECT_FALSE(f->optobjto[3]->isVisible());
-        tick(f->optobjto[2]);
+        EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 3)->isVisible());
+        tick(control<QRadioButton>(f, "optobjto", 2));
         f->fAlterou();
-        EXPECT_TRUE(f->cmdOk->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(f, "cmdOk")->isEnabled());
     }
     {
         // "Sim" to the expansion question turns a preliminary-and-installation request back.
         storeDeclaration({.nmuncp = 100, .nseqnc = 0, .dobjto = "LP/LI", .namplc = 3, .nequpmnovo = 0});
         frmObjtv* f = open(100, 0);
-        EXPECT_TRUE(f->optProcsIndstS->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(f, "optProcsIndstS")->isChecked());
         EXPECT_EQ(f->selectedObjective(), 0);
-        EXPECT_FALSE(f->optobjto[1]->isEnabled());
-        EXPECT_EQ(f->txtnmuncp->text(), "");
-        EXPECT_TRUE(f->txtnmuncp->isReadOnly());
-        EXPECT_FALSE(f->txtnmuncp->isEnabled());
-        click(f->cmdfechr);
+        EXPECT_FALSE(control<QRadioButton>(f, "optobjto", 1)->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "");
+        EXPECT_TRUE(control<QLineEdit>(f, "txtnmuncp")->isReadOnly());
+        EXPECT_FALSE(control<QLineEdit>(f, "txtnmuncp")->isEnabled());
+        click(control<QPushButton>(f, "cmdfechr"));
         EXPECT_EQ(ctx().gNMUNCP, 100);
         EXPECT_EQ(ctx().gNSEQNC, 0);
     }
@@ -557,14 +560,14 @@ TEST_F(Request, TheHiddenReformIsKeptUntilAnotherPurposeIsChosen)
 {
     storeDeclaration({.nrefrmmodfc = 4, .nequpmnovo = 0});
     frmObjtv* f = open(258, 1234560);
-    EXPECT_TRUE(f->chkrefrmmodfc->isChecked());
-    tick(f->optMEEPPS);
+    EXPECT_TRUE(control<QCheckBox>(f, "chkrefrmmodfc")->isChecked());
+    tick(control<QRadioButton>(f, "optMEEPPS"));
     pressOk(f);
     EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["NREFRMMODFC"], 4);
 
     frmObjtv* again = open(258, 1234560);
-    tick(again->chkequpm);
-    EXPECT_FALSE(again->chkrefrmmodfc->isChecked());
+    tick(control<QCheckBox>(again, "chkequpm"));
+    EXPECT_FALSE(control<QCheckBox>(again, "chkrefrmmodfc")->isChecked());
     pressOk(again);
     EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["NREFRMMODFC"], 0);
     EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["NEQUPMNOVO"], 5);
@@ -573,31 +576,31 @@ TEST_F(Request, TheHiddenReformIsKeptUntilAnotherPurposeIsChosen)
 TEST_F(Request, TheButtonsFollowTheValuesWhenTheFocusMoves)
 {
     frmObjtv* f = open();
-    tick(f->chkequpm);
-    EXPECT_FALSE(f->cmdOk->isEnabled());  // not before the focus leaves
-    f->chkamplc->setFocus();
-    EXPECT_TRUE(f->cmdOk->isEnabled());
-    EXPECT_TRUE(f->cmdCancl->isEnabled());
-    EXPECT_FALSE(f->cmdfechr->isEnabled());
-    tick(f->chkequpm);
-    f->chkamplc->setFocus();
-    EXPECT_FALSE(f->cmdOk->isEnabled());
-    EXPECT_FALSE(f->cmdCancl->isEnabled());
-    EXPECT_TRUE(f->cmdfechr->isEnabled());
+    tick(control<QCheckBox>(f, "chkequpm"));
+    EXPECT_FALSE(control<QPushButton>(f, "cmdOk")->isEnabled());  // not before the focus leaves
+    control<QCheckBox>(f, "chkamplc")->setFocus();
+    EXPECT_TRUE(control<QPushButton>(f, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdCancl")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(f, "cmdfechr")->isEnabled());
+    tick(control<QCheckBox>(f, "chkequpm"));
+    control<QCheckBox>(f, "chkamplc")->setFocus();
+    EXPECT_FALSE(control<QPushButton>(f, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(f, "cmdCancl")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdfechr")->isEnabled());
 }
 
 TEST_F(Request, LeavingWithoutSaving)
 {
     {
         frmObjtv* f = open();
-        click(f->cmdfechr);
+        click(control<QPushButton>(f, "cmdfechr"));
         EXPECT_EQ(host.shown.last(), "frmQDX");
     }
     {
         frmObjtv* f = open();
-        tick(f->chkequpm);
+        tick(control<QCheckBox>(f, "chkequpm"));
         f->fAlterou();
-        click(f->cmdCancl);
+        click(control<QPushButton>(f, "cmdCancl"));
         EXPECT_EQ(host.shown.last(), "frmQDX");
     }
     {
@@ -605,9 +608,9 @@ TEST_F(Request, LeavingWithoutSaving)
         storeDeclaration({});
         frmObjtv* f = open(258, 1234560);
         chooseFuels(f);
-        tick(f->optobjto[1]);
+        tick(control<QRadioButton>(f, "optobjto", 1));
         f->fAlterou();
-        click(f->cmdCancl);
+        click(control<QPushButton>(f, "cmdCancl"));
         EXPECT_EQ(host.shown.last(), "frmQuest");
         EXPECT_EQ(ctx().gFatorW, 2.5);
         EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["DOBJTO"], "LI");

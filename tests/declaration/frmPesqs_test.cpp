@@ -10,6 +10,7 @@
 
 using declaration::frmPesqs;
 using testing_support::focused;
+using testing_support::control;
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     {
         auto picker = std::make_unique<frmPesqs>(store.ctx, &name, &code);
         testing_support::showActive(picker.get());
-        picker->txt_Pesquisas->setFocus();
+        control<QLineEdit>(picker.get(), "txt_Pesquisas")->setFocus();
         return picker;
     }
 
@@ -32,8 +33,8 @@ protected:
 TEST_F(MunicipalityPicker, OffersTheStatesMunicipalitiesInAlphabeticalOrder)
 {
     auto picker = show();
-    EXPECT_EQ(picker->fraPesqs->title(), "Informe o Município");
-    QListWidget* list = picker->lstPesquisas;
+    EXPECT_EQ(control<QGroupBox>(picker.get(), "fraPesqs")->title(), "Informe o Município");
+    QListWidget* list = control<QListWidget>(picker.get(), "lstPesquisas");
     EXPECT_EQ(list->count(), store.db().scalar("SELECT count(*) FROM MUNCP WHERE NMUNCP >= 100").toInt());
     QCollator order(QLocale(QLocale::Portuguese, QLocale::Brazil));
     order.setCaseSensitivity(Qt::CaseInsensitive);
@@ -50,12 +51,12 @@ TEST_F(MunicipalityPicker, OffersTheStatesMunicipalitiesInAlphabeticalOrder)
 TEST_F(MunicipalityPicker, TypingFindsTheNameAndEnterChoosesIt)
 {
     auto picker = show();
-    QTest::keyClicks(picker->txt_Pesquisas, "camp");
-    EXPECT_EQ(picker->txt_Pesquisas->text(), "Campina do Monte Alegre");
-    EXPECT_EQ(picker->txt_Pesquisas->selectedText(), "ina do Monte Alegre");
-    QTest::keyClicks(picker->txt_Pesquisas, "inas");
-    EXPECT_EQ(picker->txt_Pesquisas->text(), "Campinas");
-    QTest::keyClick(picker->txt_Pesquisas, Qt::Key_Return);
+    QTest::keyClicks(control<QLineEdit>(picker.get(), "txt_Pesquisas"), "camp");
+    EXPECT_EQ(control<QLineEdit>(picker.get(), "txt_Pesquisas")->text(), "Campina do Monte Alegre");
+    EXPECT_EQ(control<QLineEdit>(picker.get(), "txt_Pesquisas")->selectedText(), "ina do Monte Alegre");
+    QTest::keyClicks(control<QLineEdit>(picker.get(), "txt_Pesquisas"), "inas");
+    EXPECT_EQ(control<QLineEdit>(picker.get(), "txt_Pesquisas")->text(), "Campinas");
+    QTest::keyClick(control<QLineEdit>(picker.get(), "txt_Pesquisas"), Qt::Key_Return);
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(name.text(), "Campinas");
     EXPECT_EQ(code.text(), "258");
@@ -65,8 +66,8 @@ TEST_F(MunicipalityPicker, AnApostropheIsSearchedAsABackquote)
 {
     store.db().execute("INSERT INTO MUNCP (NMUNCP, DMUNCP) VALUES (900, 'Pau d`Alho')");
     auto picker = show();
-    QTest::keyClicks(picker->txt_Pesquisas, "pau d'");
-    EXPECT_EQ(picker->lstPesquisas->currentItem()->text(), "Pau d`Alho");
+    QTest::keyClicks(control<QLineEdit>(picker.get(), "txt_Pesquisas"), "pau d'");
+    EXPECT_EQ(control<QListWidget>(picker.get(), "lstPesquisas")->currentItem()->text(), "Pau d`Alho");
 }
 
 TEST_F(MunicipalityPicker, TheShownMunicipalityIsSelectedAndAnUntouchedBoxLeavesIt)
@@ -74,9 +75,9 @@ TEST_F(MunicipalityPicker, TheShownMunicipalityIsSelectedAndAnUntouchedBoxLeaves
     name.setText("Campinas");
     code.setText("258");
     auto picker = show();
-    ASSERT_TRUE(picker->lstPesquisas->currentItem());
-    EXPECT_EQ(picker->lstPesquisas->currentItem()->text(), "Campinas");
-    QTest::keyClick(picker->txt_Pesquisas, Qt::Key_Return);
+    ASSERT_TRUE(control<QListWidget>(picker.get(), "lstPesquisas")->currentItem());
+    EXPECT_EQ(control<QListWidget>(picker.get(), "lstPesquisas")->currentItem()->text(), "Campinas");
+    QTest::keyClick(control<QLineEdit>(picker.get(), "txt_Pesquisas"), Qt::Key_Return);
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(code.text(), "258");
 }
@@ -84,25 +85,25 @@ TEST_F(MunicipalityPicker, TheShownMunicipalityIsSelectedAndAnUntouchedBoxLeaves
 TEST_F(MunicipalityPicker, TheListChoosesByEnterAndLeavesByEscape)
 {
     auto picker = show();
-    QTest::keyClicks(picker->txt_Pesquisas, "ad");
-    QTest::keyClick(picker->txt_Pesquisas, Qt::Key_Down);
-    EXPECT_EQ(focused(), picker->lstPesquisas);
-    QTest::keyClick(picker->lstPesquisas, Qt::Key_Escape);
+    QTest::keyClicks(control<QLineEdit>(picker.get(), "txt_Pesquisas"), "ad");
+    QTest::keyClick(control<QLineEdit>(picker.get(), "txt_Pesquisas"), Qt::Key_Down);
+    EXPECT_EQ(focused(), control<QListWidget>(picker.get(), "lstPesquisas"));
+    QTest::keyClick(control<QListWidget>(picker.get(), "lstPesquisas"), Qt::Key_Escape);
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(name.text(), "");
 
     picker = show();
-    picker->lstPesquisas->setFocus();
-    picker->lstPesquisas->setCurrentRow(0);
-    QTest::keyClick(picker->lstPesquisas, Qt::Key_Return);
-    EXPECT_EQ(name.text(), picker->lstPesquisas->item(0)->text());
-    EXPECT_EQ(code.text(), picker->lstPesquisas->item(0)->data(Qt::UserRole).toString());
+    control<QListWidget>(picker.get(), "lstPesquisas")->setFocus();
+    control<QListWidget>(picker.get(), "lstPesquisas")->setCurrentRow(0);
+    QTest::keyClick(control<QListWidget>(picker.get(), "lstPesquisas"), Qt::Key_Return);
+    EXPECT_EQ(name.text(), control<QListWidget>(picker.get(), "lstPesquisas")->item(0)->text());
+    EXPECT_EQ(code.text(), control<QListWidget>(picker.get(), "lstPesquisas")->item(0)->data(Qt::UserRole).toString());
 
     picker = show();
-    QTest::keyClick(picker->txt_Pesquisas, Qt::Key_Escape);
+    QTest::keyClick(control<QLineEdit>(picker.get(), "txt_Pesquisas"), Qt::Key_Escape);
     EXPECT_FALSE(picker->isVisible());
     picker = show();
-    testing_support::click(picker->txt_Pesquisas);  // a click in the empty box
+    testing_support::click(control<QLineEdit>(picker.get(), "txt_Pesquisas"));  // a click in the empty box
     EXPECT_FALSE(picker->isVisible());
 }
 
@@ -111,37 +112,37 @@ TEST_F(MunicipalityPicker, PickingTheMunicipalityOfANewCompanyChecksItsPostalCod
     newTemporary();
     auto* f = open();
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->FraMunic->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(f, "FraMunic")->isEnabled());
     const auto pickCampinas = [](frmPesqs* p) {
-        QTest::keyClicks(p->txt_Pesquisas, "campinas");
-        QTest::keyClick(p->txt_Pesquisas, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(p, "txt_Pesquisas"), "campinas");
+        QTest::keyClick(control<QLineEdit>(p, "txt_Pesquisas"), Qt::Key_Return);
     };
     whenPickerShows(pickCampinas);
     store.dialogs.expect("Preenchimento Incorreto do CEP para este Município", platform::Answer::Ok,
                          platform::Buttons::Ok, platform::Icon::None, "QDX");
-    f->txtdmuncp->setFocus();
-    QTest::keyClick(f->txtdmuncp, Qt::Key_C);
+    control<QLineEdit>(f, "txtdmuncp")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f, "txtdmuncp"), Qt::Key_C);
     store.dialogs.verifyDone();
-    EXPECT_EQ(f->txtdmuncp->text(), "Campinas");
-    EXPECT_EQ(f->txtnmuncp->text(), "258");
+    EXPECT_EQ(control<QLineEdit>(f, "txtdmuncp")->text(), "Campinas");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "258");
     EXPECT_EQ(store.ctx.gNMUNCP, 258);
     EXPECT_EQ(f->nMuncpInicial, 100);
-    EXPECT_EQ(f->focusWidget(), f->txtccep);
+    EXPECT_EQ(f->focusWidget(), control<platform::MaskedEdit>(f, "txtccep"));
 
     // A postal code of the municipality passes.
-    f->txtccep->setText("13050100");
+    control<platform::MaskedEdit>(f, "txtccep")->setText("13050100");
     whenPickerShows(pickCampinas);
-    testing_support::click(f->txtdmuncp);
+    testing_support::click(control<QLineEdit>(f, "txtdmuncp"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(f->txtnmuncp->text(), "258");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "258");
 }
 
 TEST_F(MunicipalityPicker, ACodedDeclarationKeepsItsMunicipality)
 {
     openExisting();
     auto* f = open();
-    EXPECT_FALSE(f->FraMunic->isEnabled());
-    EXPECT_FALSE(f->txtdmuncp->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(f, "FraMunic")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(f, "txtdmuncp")->isEnabled());
 }
 
 TEST_F(RegistrationTest, ThePostalCodeIsLookedUpByItsThreePrefixes)

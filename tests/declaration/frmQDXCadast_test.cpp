@@ -7,6 +7,7 @@
 
 using declaration::frmQDXCadast;
 using testing_support::DeclarationKey;
+using testing_support::control;
 
 namespace {
 
@@ -17,68 +18,68 @@ TEST_F(RegistrationTest, OpensFilledFromTheStoredDeclaration)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Informações Cadastrais");
     const QList<QPair<QLineEdit*, const char*>> boxes = {
-        {f->txtnmuncp, "258"},
-        {f->txtnseqnc, "1234560"},
-        {f->txtcibge, "2222600000"},
-        {f->txtdativd, "FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO"},
-        {f->txtnw, "2,5"},
-        {f->txtdRazaoSocil, "INDÚSTRIA EXEMPLO LTDA"},
-        {f->txtdLogrd, "RUA DAS INDÚSTRIAS"},
-        {f->txtnlogrd, "100"},
-        {f->txtdlogrdcompm, "GALPÃO 2"},
-        {f->txtdbairr, "DISTRITO INDUSTRIAL"},
-        {f->txtccep, "13050-100"},
-        {f->txtdmuncp, "Campinas"},
-        {f->txtndddemprs, "19"},
-        {f->txtntelfnemprs, "3234-5678"},
-        {f->txtnfax, "____-____"},
-        {f->txtdemail, "contato@exemplo.com.br"},
-        {f->txtcCnpj, "11.222.333/0001-81"},
-        {f->txtnBacia, "9"},
-        {f->txtdBacia, "Rio Piracicaba"},
-        {f->txtnUGRHI, "5"},
-        {f->txtdUGRHI, "Piracicaba, Capivari e Jundiaí"},
-        {f->Txtqutmn, "7465000"},
-        {f->Txtqutme, "290000"},
-        {f->txtqalttd, "680"},
-        {f->txtqareaterrn, "5000"},
-        {f->txtqareaconst, "2500"},
-        {f->txtqareaarlivre, "300"},
-        {f->txtqareaequpm, ""},
-        {f->txtqarealavra, ""},
-        {f->txtqfuncnadmns, "3"},
-        {f->txtqfuncnprodt, "5"},
-        {f->mskhInicProdc, "07:00"},
-        {f->mskhFimProdc, "17:00"},
-        {f->txtnprodtmes, "12"},
-        {f->txtnprodtdia, "22"},
-        {f->txtProdcSznl, ""},
-        {f->txtdrespn, "JOÃO DA SILVA"},
-        {f->txtnDDDResps, "19"},
-        {f->txtntelfnResps, "3234-5679"},
-        {f->txtdcontt, "RUA DAS INDÚSTRIAS, 100"},
-        {f->txtnDDDContt, "19"},
-        {f->txtnTelfnContt, "3234-5670"},
-        {f->txtdemailcontt, "joao@exemplo.com.br"},
-        {f->tmpDisps, "81"},
+        {control<QLineEdit>(f, "txtnmuncp"), "258"},
+        {control<QLineEdit>(f, "txtnseqnc"), "1234560"},
+        {control<QLineEdit>(f, "txtcibge"), "2222600000"},
+        {control<QLineEdit>(f, "txtdativd"), "FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO"},
+        {control<QLineEdit>(f, "txtnw"), "2,5"},
+        {control<QLineEdit>(f, "txtdRazaoSocil"), "INDÚSTRIA EXEMPLO LTDA"},
+        {control<QLineEdit>(f, "txtdLogrd"), "RUA DAS INDÚSTRIAS"},
+        {control<QLineEdit>(f, "txtnlogrd"), "100"},
+        {control<QLineEdit>(f, "txtdlogrdcompm"), "GALPÃO 2"},
+        {control<QLineEdit>(f, "txtdbairr"), "DISTRITO INDUSTRIAL"},
+        {control<platform::MaskedEdit>(f, "txtccep"), "13050-100"},
+        {control<QLineEdit>(f, "txtdmuncp"), "Campinas"},
+        {control<QLineEdit>(f, "txtndddemprs"), "19"},
+        {control<platform::MaskedEdit>(f, "txtntelfnemprs"), "3234-5678"},
+        {control<platform::MaskedEdit>(f, "txtnfax"), "____-____"},
+        {control<QLineEdit>(f, "txtdemail"), "contato@exemplo.com.br"},
+        {control<QLineEdit>(f, "txtcCnpj"), "11.222.333/0001-81"},
+        {control<QLineEdit>(f, "txtnBacia"), "9"},
+        {control<QLineEdit>(f, "txtdBacia"), "Rio Piracicaba"},
+        {control<QLineEdit>(f, "txtnUGRHI"), "5"},
+        {control<QLineEdit>(f, "txtdUGRHI"), "Piracicaba, Capivari e Jundiaí"},
+        {control<QLineEdit>(f, "Txtqutmn"), "7465000"},
+        {control<QLineEdit>(f, "Txtqutme"), "290000"},
+        {control<QLineEdit>(f, "txtqalttd"), "680"},
+        {control<QLineEdit>(f, "txtqareaterrn"), "5000"},
+        {control<QLineEdit>(f, "txtqareaconst"), "2500"},
+        {control<QLineEdit>(f, "txtqareaarlivre"), "300"},
+        {control<QLineEdit>(f, "txtqareaequpm"), ""},
+        {control<QLineEdit>(f, "txtqarealavra"), ""},
+        {control<QLineEdit>(f, "txtqfuncnadmns"), "3"},
+        {control<QLineEdit>(f, "txtqfuncnprodt"), "5"},
+        {control<platform::MaskedEdit>(f, "mskhInicProdc"), "07:00"},
+        {control<platform::MaskedEdit>(f, "mskhFimProdc"), "17:00"},
+        {control<QLineEdit>(f, "txtnprodtmes"), "12"},
+        {control<QLineEdit>(f, "txtnprodtdia"), "22"},
+        {control<QLineEdit>(f, "txtProdcSznl"), ""},
+        {control<QLineEdit>(f, "txtdrespn"), "JOÃO DA SILVA"},
+        {control<QLineEdit>(f, "txtnDDDResps"), "19"},
+        {control<platform::MaskedEdit>(f, "txtntelfnResps"), "3234-5679"},
+        {control<QLineEdit>(f, "txtdcontt"), "RUA DAS INDÚSTRIAS, 100"},
+        {control<QLineEdit>(f, "txtnDDDContt"), "19"},
+        {control<platform::MaskedEdit>(f, "txtnTelfnContt"), "3234-5670"},
+        {control<QLineEdit>(f, "txtdemailcontt"), "joao@exemplo.com.br"},
+        {control<QLineEdit>(f, "tmpDisps"), "81"},
     };
     for (const auto& [box, text] : boxes)
         EXPECT_EQ(box->text().toStdString(), text) << box->objectName().toStdString();
-    EXPECT_EQ(f->cmbIFuso->currentText(), "23");
-    EXPECT_EQ(f->cmbDDatum->currentText(), "SAD69");
-    EXPECT_FALSE(f->cmbDDatum->isEnabled());
-    EXPECT_TRUE(f->chkMEEPP->isChecked());
-    EXPECT_FALSE(f->chkSaznl[0]->isChecked());
-    EXPECT_TRUE(f->chkSaznl[1]->isChecked());
-    EXPECT_FALSE(f->txtProdcSznl->isEnabled());
-    EXPECT_TRUE(f->optEsgtoPublc->isChecked());
-    EXPECT_FALSE(f->cboOutraDisps->isEnabled());
-    EXPECT_TRUE(f->txtcomplemento->isHidden());
-    EXPECT_TRUE(f->Frame1->isHidden());
-    EXPECT_FALSE(f->FraMunic->isEnabled());  // a coded declaration keeps its municipality
+    EXPECT_EQ(control<QComboBox>(f, "cmbIFuso")->currentText(), "23");
+    EXPECT_EQ(control<QComboBox>(f, "cmbDDatum")->currentText(), "SAD69");
+    EXPECT_FALSE(control<QComboBox>(f, "cmbDDatum")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(f, "chkMEEPP")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(f, "chkSaznl", 0)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(f, "chkSaznl", 1)->isChecked());
+    EXPECT_FALSE(control<QLineEdit>(f, "txtProdcSznl")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(f, "optEsgtoPublc")->isChecked());
+    EXPECT_FALSE(control<QComboBox>(f, "cboOutraDisps")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(f, "txtcomplemento")->isHidden());
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isHidden());
+    EXPECT_FALSE(control<QGroupBox>(f, "FraMunic")->isEnabled());  // a coded declaration keeps its municipality
     EXPECT_EQ(store.ctx.gCodAtividade.toLongLong(), 2222600);
     EXPECT_TRUE(unchanged(f));
-    EXPECT_EQ(f->cmdfechar->text(), "Continua&r");
+    EXPECT_EQ(control<QPushButton>(f, "cmdfechar")->text(), "Continua&r");
     (void)key;
 }
 
@@ -92,20 +93,20 @@ TEST_F(RegistrationTest, TheLoaderShowsStoredValuesInTheBoxesForms)
                        "DPRODCSAZNL = 'Safra de cana', QAREACONST = 2500.75, NDDDRESPN = NULL WHERE NSEQNC = ?",
                        {key.code.nseqnc});
     auto* f = open();
-    EXPECT_EQ(f->txtccep->text(), "01310-100");
-    EXPECT_EQ(f->txtntelfnemprs->text(), "_234-5678");
-    EXPECT_EQ(f->txtnfax->text(), "3234-5678");
-    EXPECT_EQ(f->txtndddemprs->text(), "05");
-    EXPECT_EQ(f->cmbDDatum->currentText(), "SAD69");
-    EXPECT_EQ(f->txtqalttd->text(), "0");
-    EXPECT_EQ(f->mskhInicProdc->text(), "08:00");
-    EXPECT_EQ(f->mskhFimProdc->text(), "24:00");
-    EXPECT_EQ(f->txtqareaconst->text(), "2500,75");
-    EXPECT_EQ(f->txtnDDDResps->text(), "");
-    EXPECT_TRUE(f->chkSaznl[0]->isChecked());
-    EXPECT_FALSE(f->chkSaznl[1]->isChecked());
-    EXPECT_TRUE(f->txtProdcSznl->isEnabled());
-    EXPECT_EQ(f->txtProdcSznl->text(), "Safra de cana");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "txtccep")->text(), "01310-100");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "txtntelfnemprs")->text(), "_234-5678");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "txtnfax")->text(), "3234-5678");
+    EXPECT_EQ(control<QLineEdit>(f, "txtndddemprs")->text(), "05");
+    EXPECT_EQ(control<QComboBox>(f, "cmbDDatum")->currentText(), "SAD69");
+    EXPECT_EQ(control<QLineEdit>(f, "txtqalttd")->text(), "0");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "mskhInicProdc")->text(), "08:00");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "mskhFimProdc")->text(), "24:00");
+    EXPECT_EQ(control<QLineEdit>(f, "txtqareaconst")->text(), "2500,75");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnDDDResps")->text(), "");
+    EXPECT_TRUE(control<QCheckBox>(f, "chkSaznl", 0)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(f, "chkSaznl", 1)->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(f, "txtProdcSznl")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(f, "txtProdcSznl")->text(), "Safra de cana");
 }
 
 TEST_F(RegistrationTest, TheAltitudeShowsOnlyWithTheNorthing)
@@ -113,8 +114,8 @@ TEST_F(RegistrationTest, TheAltitudeShowsOnlyWithTheNorthing)
     const DeclarationKey key = openExisting();
     store.db().execute("UPDATE EMPRS SET QUTMN = 0, QALTTD = 0 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* f = open();
-    EXPECT_EQ(f->Txtqutmn->text(), "");
-    EXPECT_EQ(f->txtqalttd->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "Txtqutmn")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtqalttd")->text(), "");
 }
 
 TEST_F(RegistrationTest, ANewDeclarationOpensWithItsPlaceholders)
@@ -136,27 +137,27 @@ TEST_F(RegistrationTest, ANewDeclarationOpensWithItsPlaceholders)
     auto* f = open();
     // The screen opens with the focus in the name, which clears it for typing;
     // the street keeps its placeholder until it is entered.
-    EXPECT_EQ(testing_support::focused(), f->txtdRazaoSocil);
-    EXPECT_EQ(f->txtdRazaoSocil->text(), "");
-    EXPECT_EQ(f->txtdLogrd->text(), nbsp);
-    EXPECT_EQ(f->txtdmuncp->text(), "");
-    EXPECT_TRUE(f->FraMunic->isEnabled());
-    EXPECT_EQ(f->txtccep->text(), "_____-___");
-    EXPECT_EQ(f->mskhInicProdc->text(), "__:__");
-    EXPECT_EQ(f->mskhFimProdc->text(), "__:__");
-    EXPECT_EQ(f->txtqareaterrn->text(), "");
-    EXPECT_EQ(f->txtcCnpj->text(), "");
-    EXPECT_TRUE(f->chkSaznl[1]->isChecked());
-    EXPECT_FALSE(f->optEsgtoPublc->isChecked());
-    EXPECT_FALSE(f->optEsgtoOutro->isChecked());
-    EXPECT_EQ(f->txtntelfnResps->text(), "____-____");
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(f, "txtdRazaoSocil"));
+    EXPECT_EQ(control<QLineEdit>(f, "txtdRazaoSocil")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtdLogrd")->text(), nbsp);
+    EXPECT_EQ(control<QLineEdit>(f, "txtdmuncp")->text(), "");
+    EXPECT_TRUE(control<QGroupBox>(f, "FraMunic")->isEnabled());
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "txtccep")->text(), "_____-___");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "mskhInicProdc")->text(), "__:__");
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "mskhFimProdc")->text(), "__:__");
+    EXPECT_EQ(control<QLineEdit>(f, "txtqareaterrn")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "");
+    EXPECT_TRUE(control<QCheckBox>(f, "chkSaznl", 1)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(f, "optEsgtoPublc")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(f, "optEsgtoOutro")->isChecked());
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "txtntelfnResps")->text(), "____-____");
 }
 
 TEST_F(RegistrationTest, ALockedMunicipalityKeepsItsCaption)
 {
     openExisting();
     auto* f = open();
-    ASSERT_FALSE(f->FraMunic->isEnabled());
+    ASSERT_FALSE(control<QGroupBox>(f, "FraMunic")->isEnabled());
     auto* caption = testing_support::find<QLabel>(f, "lblMunicipio");
     ASSERT_TRUE(caption);
     EXPECT_TRUE(caption->isVisible());
@@ -170,32 +171,32 @@ TEST_F(RegistrationTest, ANameTypedAtOnceOrLeftAsThePlaceholderIsNeverStoredWith
     store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ?", {nbsp});
     auto* f = open();
     QTest::keyClicks(testing_support::focused(), "ACME");
-    EXPECT_EQ(f->txtdRazaoSocil->text(), "ACME");
+    EXPECT_EQ(control<QLineEdit>(f, "txtdRazaoSocil")->text(), "ACME");
 
     // A name still holding the placeholder is no name.
-    f->txtdRazaoSocil->setText(nbsp);
-    f->txtdemail->setFocus();
+    control<QLineEdit>(f, "txtdRazaoSocil")->setText(nbsp);
+    control<QLineEdit>(f, "txtdemail")->setFocus();
     f->Verificar_Alteracao();
     store.dialogs.expect("Preenchimento Obrigatório da Razão Social");
-    f->cmkOk->click();
+    control<QPushButton>(f, "cmkOk")->click();
     store.dialogs.verifyDone();
     EXPECT_EQ(store.db().scalar("SELECT DRAZAOSOCIL FROM EMPRS").toString(), nbsp);
-    EXPECT_EQ(testing_support::focused(), f->txtdRazaoSocil);
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(f, "txtdRazaoSocil"));
 }
 
 TEST_F(RegistrationTest, TheNameTakesOnlyWhatTheTransferFileCarries)
 {
     openExisting();
     auto* f = open();
-    f->txtdRazaoSocil->setFocus();
-    f->txtdRazaoSocil->selectAll();
+    control<QLineEdit>(f, "txtdRazaoSocil")->setFocus();
+    control<QLineEdit>(f, "txtdRazaoSocil")->selectAll();
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QTest::keyClicks(f->txtdRazaoSocil, "ACME");
+    QTest::keyClicks(control<QLineEdit>(f, "txtdRazaoSocil"), "ACME");
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, emoji);
-    QApplication::sendEvent(f->txtdRazaoSocil, &typed);
+    QApplication::sendEvent(control<QLineEdit>(f, "txtdRazaoSocil"), &typed);
     QApplication::clipboard()->setText(QString::fromUtf8(" IND\xC3\x9ASTRIA \xCE\xA9") + emoji);
-    QTest::keyClick(f->txtdRazaoSocil, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f->txtdRazaoSocil->text(), QString::fromUtf8("ACME INDÚSTRIA "));
+    QTest::keyClick(control<QLineEdit>(f, "txtdRazaoSocil"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(control<QLineEdit>(f, "txtdRazaoSocil")->text(), QString::fromUtf8("ACME INDÚSTRIA "));
     QApplication::clipboard()->clear();
 }
 
@@ -217,7 +218,7 @@ TEST_F(RegistrationTest, TheCostFrameShowsForTheActivitiesThatDeclareACost)
     for (const auto& c : cases) {
         store.db().execute("UPDATE EMPRS SET CIBGE = ? WHERE NSEQNC = ?", {c.cibge, key.code.nseqnc});
         auto* f = open();
-        EXPECT_EQ(!f->Frame1->isHidden(), c.shown) << c.cibge;
+        EXPECT_EQ(!control<QGroupBox>(f, "Frame1")->isHidden(), c.shown) << c.cibge;
     }
     store.db().execute("UPDATE EMPRS SET CIBGE = 222600000 WHERE NSEQNC = ?", {key.code.nseqnc});
     open();
@@ -232,8 +233,8 @@ TEST_F(RegistrationTest, AnActivityMissingFromTheDictionaryIsReported)
                          platform::Icon::None, QStringLiteral("QDX"));
     auto* f = open();
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->Frame1->isHidden());
-    EXPECT_EQ(f->txtcCnpj->text(), "11222333000181");  // left unpunctuated
+    EXPECT_TRUE(control<QGroupBox>(f, "Frame1")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "11222333000181");  // left unpunctuated
 }
 
 TEST_F(RegistrationTest, AStoredRiverDisposalShowsItsComplement)
@@ -242,28 +243,28 @@ TEST_F(RegistrationTest, AStoredRiverDisposalShowsItsComplement)
     store.db().execute("UPDATE AGUA SET NDISPSFINAL = 831, DDISPSFINALCOMPM = 'Ribeirão Anhumas' WHERE NSEQNC = ?",
                        {key.code.nseqnc});
     auto* f = open();
-    EXPECT_TRUE(f->optEsgtoOutro->isChecked());
-    EXPECT_TRUE(f->cboOutraDisps->isEnabled());
-    EXPECT_EQ(f->cboOutraDisps->currentText(), "Rio, ribeirão ou córrego");
-    EXPECT_FALSE(f->txtcomplemento->isHidden());
-    EXPECT_EQ(f->txtcomplemento->text(), "Ribeirão Anhumas");
-    EXPECT_EQ(f->tmpDisps->text(), "831");
+    EXPECT_TRUE(control<QRadioButton>(f, "optEsgtoOutro")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(f, "cboOutraDisps")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(f, "cboOutraDisps")->currentText(), "Rio, ribeirão ou córrego");
+    EXPECT_FALSE(control<QLineEdit>(f, "txtcomplemento")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(f, "txtcomplemento")->text(), "Ribeirão Anhumas");
+    EXPECT_EQ(control<QLineEdit>(f, "tmpDisps")->text(), "831");
 }
 
 TEST_F(RegistrationTest, TheObjectiveOfARenewalLocksTheEquipmentArea)
 {
     const DeclarationKey key = openExisting();
     store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = 'RENOVAÇÃO' WHERE NSEQNC = ?", {key.code.nseqnc});
-    EXPECT_FALSE(open()->txtqareaequpm->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(open(), "txtqareaequpm")->isEnabled());
     store.db().execute("UPDATE EMPRSQUEST SET DOBJTO = 'LO' WHERE NSEQNC = ?", {key.code.nseqnc});
-    EXPECT_TRUE(open()->txtqareaequpm->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(open(), "txtqareaequpm")->isEnabled());
 }
 
 TEST_F(RegistrationTest, TheSewageChoiceKeepsListOptionsAndComplementInStep)
 {
     openExisting();
     auto* f = open();
-    QComboBox* list = f->cboOutraDisps;
+    QComboBox* list = control<QComboBox>(f, "cboOutraDisps");
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
         entries << list->itemText(i);
@@ -272,7 +273,7 @@ TEST_F(RegistrationTest, TheSewageChoiceKeepsListOptionsAndComplementInStep)
                                     "Rede coletora particular", "Rio, ribeirão ou córrego"}));
 
     // Clicking "não" opens the list for a choice.
-    testing_support::click(f->optEsgtoOutro);
+    testing_support::click(control<QRadioButton>(f, "optEsgtoOutro"));
     EXPECT_TRUE(list->isEnabled());
     EXPECT_TRUE(list->view()->isVisible());
     list->hidePopup();
@@ -283,42 +284,42 @@ TEST_F(RegistrationTest, TheSewageChoiceKeepsListOptionsAndComplementInStep)
         emit list->activated(list->currentIndex());
     };
     choose("Rio, ribeirão ou córrego");
-    EXPECT_FALSE(f->txtcomplemento->isHidden());
-    EXPECT_EQ(f->txtcomplemento->geometry().top(), list->geometry().top());
-    EXPECT_GE(f->txtcomplemento->geometry().left(), list->geometry().right());
-    EXPECT_EQ(f->tmpDisps->text(), "831");
-    f->txtcomplemento->setText("Rio Atibaia");
+    EXPECT_FALSE(control<QLineEdit>(f, "txtcomplemento")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(f, "txtcomplemento")->geometry().top(), list->geometry().top());
+    EXPECT_GE(control<QLineEdit>(f, "txtcomplemento")->geometry().left(), list->geometry().right());
+    EXPECT_EQ(control<QLineEdit>(f, "tmpDisps")->text(), "831");
+    control<QLineEdit>(f, "txtcomplemento")->setText("Rio Atibaia");
     choose("Rio, ribeirão ou córrego");
-    EXPECT_EQ(f->txtcomplemento->text(), "");  // every choice empties it
+    EXPECT_EQ(control<QLineEdit>(f, "txtcomplemento")->text(), "");  // every choice empties it
     choose("Infiltração no solo");
-    EXPECT_TRUE(f->txtcomplemento->isHidden());
-    EXPECT_EQ(f->tmpDisps->text(), "86");
+    EXPECT_TRUE(control<QLineEdit>(f, "txtcomplemento")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(f, "tmpDisps")->text(), "86");
 
-    testing_support::click(f->optEsgtoPublc);
-    EXPECT_TRUE(f->optEsgtoPublc->isChecked());
-    EXPECT_FALSE(f->optEsgtoOutro->isChecked());
+    testing_support::click(control<QRadioButton>(f, "optEsgtoPublc"));
+    EXPECT_TRUE(control<QRadioButton>(f, "optEsgtoPublc")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(f, "optEsgtoOutro")->isChecked());
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_EQ(list->currentText(), "");
     EXPECT_FALSE(list->isEnabled());
-    EXPECT_EQ(f->tmpDisps->text(), "81");
+    EXPECT_EQ(control<QLineEdit>(f, "tmpDisps")->text(), "81");
 }
 
 TEST_F(RegistrationTest, MeEppMirrorsTheRequestAndTheSeasonalPairExcludesItself)
 {
     openExisting();
     auto* f = open();
-    testing_support::click(f->chkMEEPP);
-    EXPECT_TRUE(f->chkMEEPP->isChecked());
+    testing_support::click(control<QCheckBox>(f, "chkMEEPP"));
+    EXPECT_TRUE(control<QCheckBox>(f, "chkMEEPP")->isChecked());
 
-    testing_support::click(f->chkSaznl[0]);
-    EXPECT_TRUE(f->chkSaznl[0]->isChecked());
-    EXPECT_FALSE(f->chkSaznl[1]->isChecked());
-    EXPECT_TRUE(f->txtProdcSznl->isEnabled());
-    f->txtProdcSznl->setText("Safra");
-    testing_support::click(f->chkSaznl[1]);
-    EXPECT_FALSE(f->chkSaznl[0]->isChecked());
-    EXPECT_EQ(f->txtProdcSznl->text(), "");
-    EXPECT_FALSE(f->txtProdcSznl->isEnabled());
+    testing_support::click(control<QCheckBox>(f, "chkSaznl", 0));
+    EXPECT_TRUE(control<QCheckBox>(f, "chkSaznl", 0)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(f, "chkSaznl", 1)->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(f, "txtProdcSznl")->isEnabled());
+    control<QLineEdit>(f, "txtProdcSznl")->setText("Safra");
+    testing_support::click(control<QCheckBox>(f, "chkSaznl", 1));
+    EXPECT_FALSE(control<QCheckBox>(f, "chkSaznl", 0)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(f, "txtProdcSznl")->text(), "");
+    EXPECT_FALSE(control<QLineEdit>(f, "txtProdcSznl")->isEnabled());
 }
 
 TEST_F(RegistrationTest, TheCommandsFollowTheChanges)
@@ -328,27 +329,27 @@ TEST_F(RegistrationTest, TheCommandsFollowTheChanges)
     store.db().execute("UPDATE EMPRSINVNT SET NDDDRESPN = 5, NDDDCONTT = 5 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* f = open();
     EXPECT_TRUE(unchanged(f));
-    f->txtdbairr->setText("CENTRO");
+    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
     EXPECT_FALSE(unchanged(f));
-    f->txtdbairr->setText("DISTRITO INDUSTRIAL");
+    control<QLineEdit>(f, "txtdbairr")->setText("DISTRITO INDUSTRIAL");
     EXPECT_TRUE(unchanged(f));
 
     // The company and responsible area codes count by their number; the contact's by its text.
-    f->txtndddemprs->setText("5");
-    f->txtnDDDResps->setText("5");
+    control<QLineEdit>(f, "txtndddemprs")->setText("5");
+    control<QLineEdit>(f, "txtnDDDResps")->setText("5");
     EXPECT_TRUE(unchanged(f));
-    f->txtnDDDContt->setText("5");
+    control<QLineEdit>(f, "txtnDDDContt")->setText("5");
     EXPECT_FALSE(unchanged(f));
-    f->txtnDDDContt->setText("05");
+    control<QLineEdit>(f, "txtnDDDContt")->setText("05");
 
     // Text moved from one box into the next is still a change.
-    f->txtdlogrdcompm->setText("GALPÃO 2D");
-    f->txtdbairr->setText("ISTRITO INDUSTRIAL");
+    control<QLineEdit>(f, "txtdlogrdcompm")->setText("GALPÃO 2D");
+    control<QLineEdit>(f, "txtdbairr")->setText("ISTRITO INDUSTRIAL");
     EXPECT_FALSE(unchanged(f));
-    f->txtdlogrdcompm->setText("GALPÃO 2");
-    f->txtdbairr->setText("DISTRITO INDUSTRIAL");
+    control<QLineEdit>(f, "txtdlogrdcompm")->setText("GALPÃO 2");
+    control<QLineEdit>(f, "txtdbairr")->setText("DISTRITO INDUSTRIAL");
 
-    for (QLineEdit* box : {f->txtcomplemento, f->txtvcusto}) {
+    for (QLineEdit* box : {control<QLineEdit>(f, "txtcomplemento"), control<QLineEdit>(f, "txtvcusto")}) {
         const QString was = box->text();
         box->setText("1");
         EXPECT_FALSE(unchanged(f)) << box->objectName().toStdString();
@@ -356,12 +357,12 @@ TEST_F(RegistrationTest, TheCommandsFollowTheChanges)
     }
     EXPECT_TRUE(unchanged(f));
 
-    f->txtdRazaoSocil->setText("");
+    control<QLineEdit>(f, "txtdRazaoSocil")->setText("");
     f->Verificar_Alteracao();
-    EXPECT_EQ(f->cmdfechar->text(), "Fecha&r");
-    f->txtdRazaoSocil->setText(" ");
+    EXPECT_EQ(control<QPushButton>(f, "cmdfechar")->text(), "Fecha&r");
+    control<QLineEdit>(f, "txtdRazaoSocil")->setText(" ");
     f->Verificar_Alteracao();
-    EXPECT_EQ(f->cmdfechar->text(), "Continua&r");
+    EXPECT_EQ(control<QPushButton>(f, "cmdfechar")->text(), "Continua&r");
 }
 
 TEST_F(RegistrationTest, TheFirstCheckCountsWhatTheFieldsHoldAsUnchanged)
@@ -370,10 +371,10 @@ TEST_F(RegistrationTest, TheFirstCheckCountsWhatTheFieldsHoldAsUnchanged)
     store.navigator.show("frmQDXCadast");
     auto* f = qobject_cast<frmQDXCadast*>(host.currentScreen());
     ASSERT_TRUE(f);
-    f->txtdbairr->setText("CENTRO");  // before the first tick
+    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");  // before the first tick
     EXPECT_TRUE(unchanged(f));
     f->activate();  // handed back by another screen: a new snapshot
-    f->txtdbairr->setText("DISTRITO INDUSTRIAL");
+    control<QLineEdit>(f, "txtdbairr")->setText("DISTRITO INDUSTRIAL");
     EXPECT_FALSE(unchanged(f));
 }
 
@@ -385,42 +386,42 @@ TEST_F(RegistrationTest, ACnpjMendedAfterItsRefusalKeepsItsPunctuation)
     auto* f = open();
     ASSERT_TRUE(f);
     testing_support::showActive(f);
-    f->txtcCnpj->setFocus();
-    f->txtcCnpj->selectAll();
-    QTest::keyClick(f->txtcCnpj, Qt::Key_Delete);
-    QTest::keyClicks(f->txtcCnpj, "11222333000182");
-    QTest::keyClick(f->txtcCnpj, Qt::Key_Tab);
-    ASSERT_EQ(f->txtcCnpj->text(), "11.222.333/0001-82");
+    control<QLineEdit>(f, "txtcCnpj")->setFocus();
+    control<QLineEdit>(f, "txtcCnpj")->selectAll();
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_Delete);
+    QTest::keyClicks(control<QLineEdit>(f, "txtcCnpj"), "11222333000182");
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_Tab);
+    ASSERT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "11.222.333/0001-82");
 
     // The box is a window of its own; the check then puts the focus in the
     // field, which enters it for editing as a click or Tab would.
     QWidget box;
     store.dialogs.expect("Preenchimento Incorreto do Código de CNPJ").whenShown([&] { testing_support::showActive(&box); });
-    testing_support::click(f->cmkOk);
+    testing_support::click(control<QPushButton>(f, "cmkOk"));
     store.dialogs.verifyDone();
     box.hide();
     testing_support::showActive(f);
-    ASSERT_EQ(testing_support::focused(), f->txtcCnpj);
-    ASSERT_EQ(f->txtcCnpj->text(), "11222333000182");
+    ASSERT_EQ(testing_support::focused(), control<QLineEdit>(f, "txtcCnpj"));
+    ASSERT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "11222333000182");
 
-    QTest::keyClick(f->txtcCnpj, Qt::Key_End);
-    QTest::keyClick(f->txtcCnpj, Qt::Key_Backspace);
-    QTest::keyClick(f->txtcCnpj, Qt::Key_1);
-    QTest::keyClick(f->txtcCnpj, Qt::Key_Tab);
-    EXPECT_EQ(f->txtcCnpj->text().toStdString(), "11.222.333/0001-81");
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_End);
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_Backspace);
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_1);
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_Tab);
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text().toStdString(), "11.222.333/0001-81");
     // Leaving it again, unedited, changes nothing.
-    f->txtcCnpj->setFocus();
-    QTest::keyClick(f->txtcCnpj, Qt::Key_Tab);
-    EXPECT_EQ(f->txtcCnpj->text().toStdString(), "11.222.333/0001-81");
+    control<QLineEdit>(f, "txtcCnpj")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_Tab);
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text().toStdString(), "11.222.333/0001-81");
 }
 
 TEST_F(RegistrationTest, LeavingWithoutSaving)
 {
     openExisting();
     auto* f = open();
-    f->txtdbairr->setText("CENTRO");
+    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
     f->Verificar_Alteracao();
-    testing_support::click(f->cmdCancelar);
+    testing_support::click(control<QPushButton>(f, "cmdCancelar"));
     EXPECT_EQ(host.shown.last(), "frmQDX");
 
     const struct {
@@ -431,8 +432,8 @@ TEST_F(RegistrationTest, LeavingWithoutSaving)
     for (const auto& c : cases) {
         store.ctx.gSimplificado = QString::fromLatin1(c.simplified);
         f = open();
-        f->txtdRazaoSocil->setText(c.name);
-        f->cmdfechar->click();
+        control<QLineEdit>(f, "txtdRazaoSocil")->setText(c.name);
+        control<QPushButton>(f, "cmdfechar")->click();
         EXPECT_EQ(host.shown.last().toStdString(), c.next);
     }
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");

@@ -18,6 +18,7 @@ using platform::Buttons;
 using platform::Icon;
 using testing_support::DeclarationData;
 using testing_support::find;
+using testing_support::control;
 
 namespace {
 
@@ -73,15 +74,17 @@ TEST_F(DeclarationList, AnEmptyStoreOffersOnlyANewDeclaration)
     auto* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Plavendo - [QDX]");
-    EXPECT_EQ(list->fgrQDX->Rows(), 1);
-    EXPECT_EQ(list->fgrQDX->TextMatrix(0, 2), "Data");
-    for (QPushButton* b : {list->cmdContinuar, list->cmdAlterar, list->cmdExcluir})
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(0, 2), "Data");
+    for (QPushButton* b : {control<QPushButton>(list, "cmdContinuar"), control<QPushButton>(list, "cmdAlterar"),
+                           control<QPushButton>(list, "cmdExcluir")})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(testing_support::focused(), list->cmdIncluir);
-    EXPECT_FALSE(list->frmdict->isVisible());
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(list, "cmdIncluir"));
+    EXPECT_FALSE(control<QGroupBox>(list, "frmdict")->isVisible());
 
     store.ctx.gAINFRM = QDate(2020, 1, 1);
-    QTest::keyClick(list->fgrQDX, Qt::Key_Return);  // Enter acts as a double click: a new declaration
+    QTest::keyClick(control<platform::Grid>(list, "fgrQDX"),
+                    Qt::Key_Return);  // Enter acts as a double click: a new declaration
     EXPECT_EQ(host.shown.last(), "frmObjtv");
     EXPECT_EQ(store.ctx.gModo.toString(), "Incluir");
     EXPECT_EQ(store.ctx.gNMUNCP, 0);
@@ -93,13 +96,14 @@ TEST_F(DeclarationList, ADoubleClickAnywhereOnTheListActsAsNewOrAlterar)
     // Empty: the list has no cell under the pointer, only its headings and blank area.
     auto* list = openList();
     testing_support::showActive(list);
-    QTest::mouseDClick(list->fgrQDX->viewport(), Qt::LeftButton, {}, list->fgrQDX->viewport()->rect().center());
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrQDX")->viewport(), Qt::LeftButton, {},
+                       control<platform::Grid>(list, "fgrQDX")->viewport()->rect().center());
     EXPECT_EQ(host.shown.last(), "frmObjtv");
     EXPECT_EQ(store.ctx.gModo.toString(), "Incluir");
 
     list = openList();
     testing_support::showActive(list);
-    QHeaderView* headings = list->fgrQDX->horizontalHeader();
+    QHeaderView* headings = control<platform::Grid>(list, "fgrQDX")->horizontalHeader();
     QTest::mouseDClick(headings->viewport(), Qt::LeftButton, {}, QPoint(headings->sectionPosition(1) + 5, 5));
     EXPECT_EQ(host.shown.last(), "frmObjtv");
     EXPECT_EQ(host.shown.count("frmObjtv"), 2);
@@ -108,8 +112,9 @@ TEST_F(DeclarationList, ADoubleClickAnywhereOnTheListActsAsNewOrAlterar)
     testing_support::fullDeclarationWithOneUnit(store.db(), company(2, "BETA"));
     list = openList();
     testing_support::showActive(list);
-    const QRect second = list->fgrQDX->visualRect(list->fgrQDX->model()->index(1, 1));
-    QTest::mouseDClick(list->fgrQDX->viewport(), Qt::LeftButton, {}, second.center());
+    const QRect second = control<platform::Grid>(list, "fgrQDX")
+                             ->visualRect(control<platform::Grid>(list, "fgrQDX")->model()->index(1, 1));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrQDX")->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(host.shown.last(), "frmObjtv");
     EXPECT_EQ(store.ctx.gModo.toString(), "Alterar");
     EXPECT_EQ(store.ctx.gNSEQNC, 2);
@@ -127,7 +132,7 @@ TEST_F(DeclarationList, ShowsEveryDeclarationWithItsCodeDateAndStatus)
     setStatus(4, QVariant());
     store.ctx.gLinhaGrade["gLinhaGradeChamn"] = 5;
     auto* list = openList();
-    const auto* g = list->fgrQDX;
+    const auto* g = control<platform::Grid>(list, "fgrQDX");
     ASSERT_EQ(g->Rows(), 5);
     EXPECT_EQ(g->TextMatrix(1, 0), "1230001234");
     EXPECT_EQ(g->TextMatrix(1, 1), "ALFA");
@@ -138,7 +143,7 @@ TEST_F(DeclarationList, ShowsEveryDeclarationWithItsCodeDateAndStatus)
     EXPECT_EQ(status, QStringList({"INCOMPLETO", "OK", "EXPORTADO", ""}));
     EXPECT_EQ(store.ctx.gLinhaGrade.value("gLinhaGradeChamn"), 0);
     EXPECT_EQ(g->Row(), 1);
-    EXPECT_EQ(testing_support::focused(), list->cmdContinuar);
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(list, "cmdContinuar"));
 }
 
 TEST_F(DeclarationList, RemembersItsRowAndOffersTheDisketteForACompleteOne)
@@ -149,15 +154,16 @@ TEST_F(DeclarationList, RemembersItsRowAndOffersTheDisketteForACompleteOne)
     setStatus(2, 1);
     store.ctx.gLinhaSelecionada = 9;  // past the end: the last row
     auto* list = openList();
-    EXPECT_EQ(list->fgrQDX->Row(), 2);
-    EXPECT_TRUE(list->frmdict->isVisible());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Row(), 2);
+    EXPECT_TRUE(control<QGroupBox>(list, "frmdict")->isVisible());
     // Under the list, centred on it.
-    EXPECT_EQ(list->frmdict->geometry().center().x(), list->Frame1->geometry().center().x());
-    EXPECT_GT(list->frmdict->y(), list->Frame1->geometry().bottom());
+    EXPECT_EQ(control<QGroupBox>(list, "frmdict")->geometry().center().x(),
+              control<QGroupBox>(list, "Frame1")->geometry().center().x());
+    EXPECT_GT(control<QGroupBox>(list, "frmdict")->y(), control<QGroupBox>(list, "Frame1")->geometry().bottom());
 
-    testing_support::click(list->bdisctN);
-    EXPECT_FALSE(list->frmdict->isVisible());
-    testing_support::click(list->bdisctS);
+    testing_support::click(control<QPushButton>(list, "bdisctN"));
+    EXPECT_FALSE(control<QGroupBox>(list, "frmdict")->isVisible());
+    testing_support::click(control<QPushButton>(list, "bdisctS"));
     EXPECT_EQ(host.unloads, 1);
     ASSERT_EQ(home.exportLists.size(), 1);
     EXPECT_EQ(home.exportLists[0], (core::CompanyCode{258, 2}));
@@ -168,8 +174,8 @@ TEST_F(DeclarationList, AnUnregisteredCompanyCannotBeContinuedButItsRequestCanBe
 {
     testing_support::fullDeclarationWithOneUnit(store.db(), company(1, QString(QChar(0x00A0))));
     auto* list = openList();
-    EXPECT_FALSE(list->cmdContinuar->isEnabled());
-    testing_support::click(list->cmdAlterar);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdContinuar")->isEnabled());
+    testing_support::click(control<QPushButton>(list, "cmdAlterar"));
     EXPECT_EQ(host.shown.last(), "frmObjtv");
     EXPECT_EQ(store.ctx.gModo.toString(), "Alterar");
     EXPECT_EQ(store.ctx.gNSEQNC, 1);
@@ -182,15 +188,15 @@ TEST_F(DeclarationList, ContinueOpensTheNextScreenOfTheDeclarationsKind)
     testing_support::fullDeclarationWithOneUnit(store.db(), company(1, "  ALFA  "));
     testing_support::simplifiedDeclaration(store.db(), company(2, "BETA"));
     auto* list = openList();
-    testing_support::click(list->cmdContinuar);
+    testing_support::click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
     EXPECT_EQ(store.ctx.gRazaoSocial, "ALFA");
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "M");
     EXPECT_EQ(store.ctx.gSimplificado, "");
 
     list = openList();
-    list->fgrQDX->setRow(2);
-    testing_support::click(list->cmdContinuar);
+    control<platform::Grid>(list, "fgrQDX")->setRow(2);
+    testing_support::click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmQDXCadast");
     EXPECT_EQ(store.ctx.gSimplificado, "sim");
     EXPECT_EQ(store.ctx.gNSEQNC, 2);
@@ -199,9 +205,9 @@ TEST_F(DeclarationList, ContinueOpensTheNextScreenOfTheDeclarationsKind)
 
     store.db().execute("DELETE FROM EMPRSQUEST WHERE NSEQNC = 2");
     list = openList();
-    list->fgrQDX->setRow(2);
+    control<platform::Grid>(list, "fgrQDX")->setRow(2);
     store.dialogs.expect("Objeto do QDX não cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    testing_support::click(list->cmdContinuar);
+    testing_support::click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.currentScreen(), list);
 }
 
@@ -214,24 +220,24 @@ TEST_F(DeclarationList, DeletingRemovesEveryRowOfTheDeclarationOnly)
     store.db().execute("UPDATE AGUA SET AINFRM = '2023-01-01' WHERE NSEQNC = 2 AND NPROCS <> 999901");
     ASSERT_GT(rowsOf(2), 30);
     auto* list = openList();
-    list->fgrQDX->setRow(2);
+    control<platform::Grid>(list, "fgrQDX")->setRow(2);
 
     store.dialogs.expect("Confirma a Exclusão ?", Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_GT(rowsOf(2), 30);
     EXPECT_EQ(store.dialogs.shown().last().defaultButton, Answer::No);
 
     store.dialogs.expect("Confirma a Exclusão ?", Answer::Yes).expect("Excluído com Sucesso", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(rowsOf(2), 0);
     EXPECT_GT(rowsOf(1), 30);
-    ASSERT_EQ(list->fgrQDX->Rows(), 3);
-    EXPECT_EQ(list->fgrQDX->Row(), 2);  // the next declaration takes its place
-    EXPECT_EQ(list->fgrQDX->TextMatrix(2, 1), "GAMA");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Row(), 2);  // the next declaration takes its place
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(2, 1), "GAMA");
 
     store.dialogs.expect("Confirma a Exclusão ?", Answer::Yes).expect("Excluído com Sucesso", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
-    EXPECT_EQ(list->fgrQDX->Row(), 1);  // the last one deleted: the new last row
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Row(), 1);  // the last one deleted: the new last row
 }
 
 // While declarations are left the focus is on the list after a deletion, not
@@ -242,10 +248,10 @@ TEST_F(DeclarationList, AfterADeletionTheFocusIsOnTheListWhileItHasRows)
     testing_support::simplifiedDeclaration(store.db(), company(2, "BETA"));
     auto* list = openList();
     store.dialogs.expect("Confirma a Exclusão ?", Answer::Yes).expect("Excluído com Sucesso", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
-    ASSERT_EQ(list->fgrQDX->Rows(), 2);
-    EXPECT_EQ(testing_support::focused(), list->fgrQDX);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), 2);
+    EXPECT_EQ(testing_support::focused(), control<platform::Grid>(list, "fgrQDX"));
 }
 
 TEST_F(DeclarationList, AFailedDeletionLeavesTheDeclarationWhole)
@@ -257,9 +263,9 @@ TEST_F(DeclarationList, AFailedDeletionLeavesTheDeclarationWhole)
     auto* list = openList();
     store.dialogs.expect("Confirma a Exclusão ?", Answer::Yes)
         .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(rowsOf(1), before);
-    EXPECT_EQ(list->fgrQDX->Rows(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), 2);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 }
 
@@ -268,11 +274,12 @@ TEST_F(DeclarationList, DeletingTheOnlyDeclarationLeavesOnlyNew)
     testing_support::simplifiedDeclaration(store.db(), company(1, "ALFA"));
     auto* list = openList();
     store.dialogs.expect("Confirma a Exclusão ?", Answer::Yes).expect("Excluído com Sucesso", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
-    EXPECT_EQ(list->fgrQDX->Rows(), 1);
-    for (QPushButton* b : {list->cmdContinuar, list->cmdAlterar, list->cmdExcluir})
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), 1);
+    for (QPushButton* b : {control<QPushButton>(list, "cmdContinuar"), control<QPushButton>(list, "cmdAlterar"),
+                           control<QPushButton>(list, "cmdExcluir")})
         EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(testing_support::focused(), list->cmdIncluir);
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(list, "cmdIncluir"));
 }
 
 }  // namespace

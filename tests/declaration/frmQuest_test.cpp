@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 using testing_support::DeclarationKey;
+using testing_support::control;
+using testing_support::controls;
 
 namespace {
 
@@ -41,8 +43,10 @@ protected:
 
     bool clean(declaration::frmQuest* q)
     {
-        const bool isClean = !q->cmdOk->isEnabled() && !q->cmdCancl->isEnabled() && q->cmdfechr->isEnabled();
-        const bool isChanged = q->cmdOk->isEnabled() && q->cmdCancl->isEnabled() && !q->cmdfechr->isEnabled();
+        const bool isClean = !control<QPushButton>(q, "cmdOk")->isEnabled() &&
+            !control<QPushButton>(q, "cmdCancl")->isEnabled() && control<QPushButton>(q, "cmdfechr")->isEnabled();
+        const bool isChanged = control<QPushButton>(q, "cmdOk")->isEnabled() &&
+            control<QPushButton>(q, "cmdCancl")->isEnabled() && !control<QPushButton>(q, "cmdfechr")->isEnabled();
         EXPECT_TRUE(isClean || isChanged);
         return isClean;
     }
@@ -58,36 +62,39 @@ TEST_F(Questionnaire, ShowsEveryQuestionWithItsStoredAnswer)
     auto* q = open();
     ASSERT_TRUE(q);
     const int questions = store.db().scalar("SELECT count(*) FROM DICNRQUEST WHERE NQUEST > 1").toInt();
-    EXPECT_EQ(q->grd1->Rows(), questions + 1);
-    EXPECT_EQ(q->chk.size(), questions);
-    EXPECT_EQ(q->grd1->TextMatrix(0, 0), "Operações ou características da empresa");
-    EXPECT_EQ(q->grd1->TextMatrix(1, 1), "2");
-    EXPECT_FALSE(q->chk[0]->isChecked());
-    EXPECT_TRUE(q->chk[1]->isChecked());
-    EXPECT_TRUE(q->chk.last()->isChecked());
-    EXPECT_EQ(q->cmdfechr->text(), "Continuar");
+    EXPECT_EQ(control<platform::Grid>(q, "grd1")->Rows(), questions + 1);
+    EXPECT_EQ(controls<QCheckBox>(q, "chk").size(), questions);
+    EXPECT_EQ(control<platform::Grid>(q, "grd1")->TextMatrix(0, 0), "Operações ou características da empresa");
+    EXPECT_EQ(control<platform::Grid>(q, "grd1")->TextMatrix(1, 1), "2");
+    EXPECT_FALSE(control<QCheckBox>(q, "chk", 0)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(q, "chk", 1)->isChecked());
+    EXPECT_TRUE(controls<QCheckBox>(q, "chk").last()->isChecked());
+    EXPECT_EQ(control<QPushButton>(q, "cmdfechr")->text(), "Continuar");
     EXPECT_TRUE(clean(q));
     // Each box sits level with its question.
     testing_support::settle();
-    const int rowTop = q->grd1->viewport()->mapTo(q, QPoint(0, q->grd1->rowViewportPosition(2))).y();
-    EXPECT_NEAR(q->chk[2]->mapTo(q, QPoint(0, 0)).y(), rowTop, 2);
+    const int rowTop = control<platform::Grid>(q, "grd1")
+                           ->viewport()
+                           ->mapTo(q, QPoint(0, control<platform::Grid>(q, "grd1")->rowViewportPosition(2)))
+                           .y();
+    EXPECT_NEAR(control<QCheckBox>(q, "chk", 2)->mapTo(q, QPoint(0, 0)).y(), rowTop, 2);
 }
 
 TEST_F(Questionnaire, AChangeUndoneLeavesTheScreenClean)
 {
     auto* q = open();
-    testing_support::click(q->chk[0]);
+    testing_support::click(control<QCheckBox>(q, "chk", 0));
     EXPECT_FALSE(clean(q));
-    testing_support::click(q->chk[0]);
+    testing_support::click(control<QCheckBox>(q, "chk", 0));
     EXPECT_TRUE(clean(q));
 
-    q->grd1->setRow(3);
-    QTest::keyClick(q->grd1, Qt::Key_Space);
-    EXPECT_TRUE(q->chk[2]->isChecked());
-    QTest::keyClick(q->grd1, Qt::Key_Return);
-    EXPECT_FALSE(q->chk[2]->isChecked());
-    QTest::keyClick(q->grd1, Qt::Key_A);
-    EXPECT_FALSE(q->chk[2]->isChecked());
+    control<platform::Grid>(q, "grd1")->setRow(3);
+    QTest::keyClick(control<platform::Grid>(q, "grd1"), Qt::Key_Space);
+    EXPECT_TRUE(control<QCheckBox>(q, "chk", 2)->isChecked());
+    QTest::keyClick(control<platform::Grid>(q, "grd1"), Qt::Key_Return);
+    EXPECT_FALSE(control<QCheckBox>(q, "chk", 2)->isChecked());
+    QTest::keyClick(control<platform::Grid>(q, "grd1"), Qt::Key_A);
+    EXPECT_FALSE(control<QCheckBox>(q, "chk", 2)->isChecked());
     EXPECT_TRUE(clean(q));
 }
 
@@ -97,8 +104,8 @@ TEST_F(Questionnaire, OkStoresEveryAnswerUnderItsOwnQuestionNumber)
     store.db().execute("DELETE FROM DICNRQUEST WHERE NQUEST = 4");
     store.db().execute("UPDATE EMPRSQUEST SET SQUEST01 = -1, SQUEST04 = -1 WHERE NSEQNC = ?", {key.code.nseqnc});
     auto* q = open();
-    testing_support::click(q->chk[2]);
-    testing_support::click(q->cmdOk);
+    testing_support::click(control<QCheckBox>(q, "chk", 2));
+    testing_support::click(control<QPushButton>(q, "cmdOk"));
     EXPECT_EQ(answer(5).toInt(), -1);
     EXPECT_EQ(answer(2).toInt(), 0);
     EXPECT_EQ(answer(4).toInt(), -1);  // no question of its own: untouched
@@ -111,20 +118,21 @@ TEST_F(Questionnaire, TheRegistrationCaptionTellsANewCompanyFromARegisteredOne)
 {
     store.db().execute("UPDATE EMPRS SET DRAZAOSOCIL = ? WHERE NSEQNC = ?", {QString(QChar(0x00A0)), key.code.nseqnc});
     auto* q = open();
-    testing_support::click(q->chk[0]);
-    testing_support::click(q->cmdOk);
+    testing_support::click(control<QCheckBox>(q, "chk", 0));
+    testing_support::click(control<QPushButton>(q, "cmdOk"));
     EXPECT_EQ(host.currentScreen()->windowTitle(), "Plavendo - Inclusão");
 
     q = open();
-    testing_support::click(q->cmdfechr);  // "Continuar": nothing saved, the screen's own caption extended
+    testing_support::click(
+        control<QPushButton>(q, "cmdfechr"));  // "Continuar": nothing saved, the screen's own caption extended
     EXPECT_EQ(host.currentScreen()->windowTitle(), " - Inclusão");
 }
 
 TEST_F(Questionnaire, CancelKeepsTheStoredAnswers)
 {
     auto* q = open();
-    testing_support::click(q->chk[0]);
-    testing_support::click(q->cmdCancl);
+    testing_support::click(control<QCheckBox>(q, "chk", 0));
+    testing_support::click(control<QPushButton>(q, "cmdCancl"));
     EXPECT_EQ(host.shown.last(), "frmQDX");
     EXPECT_EQ(answer(2).toInt(), 0);
 }

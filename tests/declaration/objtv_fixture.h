@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::control;
+
 // The request screen in a store of its own, with stand-ins for the screens it
 // leads to.
 class RequestTest : public ::testing::Test {
@@ -55,12 +57,12 @@ protected:
     // Searches and picks the entry with that description.
     static void chooseActivity(declaration::frmObjtv* f, const QString& search, const QString& description)
     {
-        f->txtCNAEbusca->setText(search);
-        testing_support::click(f->cmdBusca);
-        f->cmbCNAEbusca->hidePopup();
-        const int index = f->cmbCNAEbusca->findText(description);
+        control<QLineEdit>(f, "txtCNAEbusca")->setText(search);
+        testing_support::click(control<QPushButton>(f, "cmdBusca"));
+        control<QComboBox>(f, "cmbCNAEbusca")->hidePopup();
+        const int index = control<QComboBox>(f, "cmbCNAEbusca")->findText(description);
         ASSERT_GE(index, 0) << description.toStdString();
-        f->cmbCNAEbusca->setCurrentIndex(index);
+        control<QComboBox>(f, "cmbCNAEbusca")->setCurrentIndex(index);
     }
     static void choosePlastics(declaration::frmObjtv* f)
     {
@@ -79,17 +81,17 @@ protected:
     }
     static void chooseSituation(declaration::frmObjtv* f, const QString& text)
     {
-        const int index = f->cmbProcsIndstN->findText(text);
+        const int index = control<QComboBox>(f, "cmbProcsIndstN")->findText(text);
         ASSERT_GE(index, 0);
-        f->cmbProcsIndstN->setCurrentIndex(index);
+        control<QComboBox>(f, "cmbProcsIndstN")->setCurrentIndex(index);
     }
 
     // "OK" once the focus has left the last changed control.
     void pressOk(declaration::frmObjtv* f)
     {
         f->fAlterou();
-        ASSERT_TRUE(f->cmdOk->isEnabled());
-        testing_support::click(f->cmdOk);
+        ASSERT_TRUE(control<QPushButton>(f, "cmdOk")->isEnabled());
+        testing_support::click(control<QPushButton>(f, "cmdOk"));
     }
 
     int rows(const char* table)

@@ -9,6 +9,7 @@ using platform::Buttons;
 using platform::Icon;
 using testing_support::focused;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -38,8 +39,8 @@ protected:
     void restore(QLineEdit* box, const QString& valid)
     {
         box->setText(valid);
-        for (int i = 0; i < 3 && focused() != f->txtdemail; ++i)
-            f->txtdemail->setFocus();
+        for (int i = 0; i < 3 && focused() != control<QLineEdit>(f, "txtdemail"); ++i)
+            control<QLineEdit>(f, "txtdemail")->setFocus();
     }
 
     frmQDXCadast* f = nullptr;
@@ -47,34 +48,34 @@ protected:
 
 TEST_F(RegistrationFields, KeysEachBoxAccepts)
 {
-    retype(f->txtdRazaoSocil, "D'AVILA");
-    EXPECT_EQ(f->txtdRazaoSocil->text(), "D`AVILA");
-    retype(f->txtnlogrd, "1a2-3");
-    EXPECT_EQ(f->txtnlogrd->text(), "123");
-    retype(f->txtqareaterrn, "12.5,3x");
-    EXPECT_EQ(f->txtqareaterrn->text(), "12,53");
-    retype(f->Txtqutmn, "74,6.5a0");
-    EXPECT_EQ(f->Txtqutmn->text(), "74650");
-    retype(f->txtcCnpj, "112223330001819");
-    EXPECT_EQ(f->txtcCnpj->text(), "11222333000181");
-    f->txtcomplemento->show();
-    retype(f->txtcomplemento, "Rio d'Ouro");
-    EXPECT_EQ(f->txtcomplemento->text(), "Rio d`Ouro");
+    retype(control<QLineEdit>(f, "txtdRazaoSocil"), "D'AVILA");
+    EXPECT_EQ(control<QLineEdit>(f, "txtdRazaoSocil")->text(), "D`AVILA");
+    retype(control<QLineEdit>(f, "txtnlogrd"), "1a2-3");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnlogrd")->text(), "123");
+    retype(control<QLineEdit>(f, "txtqareaterrn"), "12.5,3x");
+    EXPECT_EQ(control<QLineEdit>(f, "txtqareaterrn")->text(), "12,53");
+    retype(control<QLineEdit>(f, "Txtqutmn"), "74,6.5a0");
+    EXPECT_EQ(control<QLineEdit>(f, "Txtqutmn")->text(), "74650");
+    retype(control<QLineEdit>(f, "txtcCnpj"), "112223330001819");
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "11222333000181");
+    control<QLineEdit>(f, "txtcomplemento")->show();
+    retype(control<QLineEdit>(f, "txtcomplemento"), "Rio d'Ouro");
+    EXPECT_EQ(control<QLineEdit>(f, "txtcomplemento")->text(), "Rio d`Ouro");
 }
 
 TEST_F(RegistrationFields, ADecimalKeepsTwoPlaces)
 {
     store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    retype(f->txtqareaconst, "1,234");
+    retype(control<QLineEdit>(f, "txtqareaconst"), "1,234");
     testing_support::settle();
     store.dialogs.verifyDone();
-    EXPECT_EQ(f->txtqareaconst->text(), "1,23");
+    EXPECT_EQ(control<QLineEdit>(f, "txtqareaconst")->text(), "1,23");
 
     store.dialogs.expect("Digitar apenas 2 casas decimais");
-    retype(f->txtvcusto, "7,891");
+    retype(control<QLineEdit>(f, "txtvcusto"), "7,891");
     testing_support::settle();
-    EXPECT_EQ(f->txtvcusto->text(), "7,89");
-    EXPECT_EQ(focused(), f->txtvcusto);
+    EXPECT_EQ(control<QLineEdit>(f, "txtvcusto")->text(), "7,89");
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtvcusto"));
 }
 
 TEST_F(RegistrationFields, AreaCodesAreCheckedOnLeaving)
@@ -84,28 +85,28 @@ TEST_F(RegistrationFields, AreaCodesAreCheckedOnLeaving)
         const char* text;
         const char* message;  // null: accepted
     } cases[] = {
-        {f->txtndddemprs, "1", "Preenchimento Incorreto do Nº de DDD do Empreendimento."},
-        {f->txtndddemprs, "09", "Preenchimento Incorreto do Nº de DDD da Empreendimento."},
-        {f->txtndddemprs, "11", nullptr},
-        {f->txtnDDDResps, "5", "Preenchimento Incorreto do Nº de DDD do Responsável."},
-        {f->txtnDDDResps, "05", "Preenchimento Incorreto do Nº de DDD do Responsável."},
-        {f->txtnDDDContt, "4", "Preenchimento Incorreto do Nº de DDD do Contato."},
-        {f->txtnDDDContt, "04", "Preenchimento Incorreto do Nº de DDD."},
+        {control<QLineEdit>(f, "txtndddemprs"), "1", "Preenchimento Incorreto do Nº de DDD do Empreendimento."},
+        {control<QLineEdit>(f, "txtndddemprs"), "09", "Preenchimento Incorreto do Nº de DDD da Empreendimento."},
+        {control<QLineEdit>(f, "txtndddemprs"), "11", nullptr},
+        {control<QLineEdit>(f, "txtnDDDResps"), "5", "Preenchimento Incorreto do Nº de DDD do Responsável."},
+        {control<QLineEdit>(f, "txtnDDDResps"), "05", "Preenchimento Incorreto do Nº de DDD do Responsável."},
+        {control<QLineEdit>(f, "txtnDDDContt"), "4", "Preenchimento Incorreto do Nº de DDD do Contato."},
+        {control<QLineEdit>(f, "txtnDDDContt"), "04", "Preenchimento Incorreto do Nº de DDD."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         retype(c.box, c.text);
         if (c.message)
             store.dialogs.expect(QString::fromUtf8(c.message), Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        leaveTo(f->txtdemail);
+        leaveTo(control<QLineEdit>(f, "txtdemail"));
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), c.message ? static_cast<QWidget*>(c.box) : f->txtdemail);
+        EXPECT_EQ(focused(), c.message ? static_cast<QWidget*>(c.box) : control<QLineEdit>(f, "txtdemail"));
         restore(c.box, "19");
     }
     // An empty area code sends the user on to its telephone.
-    retype(f->txtndddemprs, "");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtntelfnemprs);
+    retype(control<QLineEdit>(f, "txtndddemprs"), "");
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtntelfnemprs"));
 }
 
 TEST_F(RegistrationFields, TelephonesNeedSevenDigitsAndAreLaidOutOnLeaving)
@@ -122,33 +123,33 @@ TEST_F(RegistrationFields, TelephonesNeedSevenDigitsAndAreLaidOutOnLeaving)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.digits);
-        f->txtntelfnemprs->setFocus();
-        f->txtntelfnemprs->setText(QString::fromLatin1(c.digits));
+        control<platform::MaskedEdit>(f, "txtntelfnemprs")->setFocus();
+        control<platform::MaskedEdit>(f, "txtntelfnemprs")->setText(QString::fromLatin1(c.digits));
         if (!c.shown)
             store.dialogs.expect("Preenchimento Incorreto do Nº do Telefone", Answer::Ok, Buttons::Ok, Icon::Critical);
-        leaveTo(f->txtdemail);
+        leaveTo(control<QLineEdit>(f, "txtdemail"));
         store.dialogs.verifyDone();
         if (c.shown) {
-            EXPECT_EQ(f->txtntelfnemprs->text().toStdString(), c.shown);
-            EXPECT_EQ(focused(), f->txtnfax);  // the next field of the block
+            EXPECT_EQ(control<platform::MaskedEdit>(f, "txtntelfnemprs")->text().toStdString(), c.shown);
+            EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtnfax"));  // the next field of the block
         } else {
-            EXPECT_EQ(focused(), f->txtntelfnemprs);
+            EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtntelfnemprs"));
         }
-        restore(f->txtntelfnemprs, "");
+        restore(control<platform::MaskedEdit>(f, "txtntelfnemprs"), "");
     }
     // Digits typed with gaps come together at the left.
-    f->txtntelfnResps->setFocus();
-    f->txtntelfnResps->setFocus();
-    f->txtntelfnResps->setText("123_-4567");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(f->txtntelfnResps->text(), "1234-567_");
-    EXPECT_EQ(focused(), f->txtdcontt);
+    control<platform::MaskedEdit>(f, "txtntelfnResps")->setFocus();
+    control<platform::MaskedEdit>(f, "txtntelfnResps")->setFocus();
+    control<platform::MaskedEdit>(f, "txtntelfnResps")->setText("123_-4567");
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(control<platform::MaskedEdit>(f, "txtntelfnResps")->text(), "1234-567_");
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtdcontt"));
 
-    f->txtnfax->setFocus();
-    f->txtnfax->setText("12345");
+    control<platform::MaskedEdit>(f, "txtnfax")->setFocus();
+    control<platform::MaskedEdit>(f, "txtnfax")->setText("12345");
     store.dialogs.expect("Preenchimento Incorreto do Nº do Fax");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtnfax);
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtnfax"));
 }
 
 TEST_F(RegistrationFields, ProductionHoursAreCheckedOnLeaving)
@@ -173,14 +174,15 @@ TEST_F(RegistrationFields, ProductionHoursAreCheckedOnLeaving)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        platform::MaskedEdit* box = c.isEnd ? f->mskhFimProdc : f->mskhInicProdc;
+        platform::MaskedEdit* box = c.isEnd ? control<platform::MaskedEdit>(f, "mskhFimProdc")
+                                            : control<platform::MaskedEdit>(f, "mskhInicProdc");
         box->setFocus();
         box->setText(QString::fromLatin1(c.typed));
         if (!c.message.isEmpty())
             store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        leaveTo(f->txtdemail);
+        leaveTo(control<QLineEdit>(f, "txtdemail"));
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), c.message.isEmpty() ? static_cast<QWidget*>(f->txtdemail) : box);
+        EXPECT_EQ(focused(), c.message.isEmpty() ? static_cast<QWidget*>(control<QLineEdit>(f, "txtdemail")) : box);
         restore(box, "");
     }
 }
@@ -192,81 +194,84 @@ TEST_F(RegistrationFields, AreasCostAndStaffHaveTheirLimits)
         const char* text;
         const char* message;
     } cases[] = {
-        {f->txtqareaterrn, "100000000", "Área do Terreno Inválida. Deve ser inferior a 100000000"},
-        {f->txtqareaterrn, "99999999,99", nullptr},
-        {f->txtqareaconst, "100000000", "Área Construída Inválida. Deve ser inferior a 100000000"},
-        {f->txtqareaarlivre, "100000000", "Área Livre Inválida. Deve ser inferior a 100000000"},
-        {f->txtqareaequpm, "100000000", "Área de Equipamento Inválida. Deve ser inferior a 100000000"},
-        {f->txtqarealavra, "100000000", "Área de Lavra Inválida. Deve ser inferior a 100000000"},
-        {f->txtvcusto, "9999999999,99", nullptr},
-        {f->txtvcusto, "10000000000", "Custo do Empeendimento Deve ser inferior a 100000000000"},
-        {f->txtqfuncnprodt, "100000",
+        {control<QLineEdit>(f, "txtqareaterrn"), "100000000",
+         "Área do Terreno Inválida. Deve ser inferior a 100000000"},
+        {control<QLineEdit>(f, "txtqareaterrn"), "99999999,99", nullptr},
+        {control<QLineEdit>(f, "txtqareaconst"), "100000000",
+         "Área Construída Inválida. Deve ser inferior a 100000000"},
+        {control<QLineEdit>(f, "txtqareaarlivre"), "100000000", "Área Livre Inválida. Deve ser inferior a 100000000"},
+        {control<QLineEdit>(f, "txtqareaequpm"), "100000000",
+         "Área de Equipamento Inválida. Deve ser inferior a 100000000"},
+        {control<QLineEdit>(f, "txtqarealavra"), "100000000", "Área de Lavra Inválida. Deve ser inferior a 100000000"},
+        {control<QLineEdit>(f, "txtvcusto"), "9999999999,99", nullptr},
+        {control<QLineEdit>(f, "txtvcusto"), "10000000000", "Custo do Empeendimento Deve ser inferior a 100000000000"},
+        {control<QLineEdit>(f, "txtqfuncnprodt"), "100000",
          "Nº de funcionários do Setor Produtivo Inválido. Deve ser inferior a 100000"},
-        {f->txtqfuncnadmns, "100000",
+        {control<QLineEdit>(f, "txtqfuncnadmns"), "100000",
          "Nº de funcionários do Setor Administrativo Inválido. Deve ser inferior a 100000"},
-        {f->txtqfuncnadmns, "99999", nullptr},
+        {control<QLineEdit>(f, "txtqfuncnadmns"), "99999", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         retype(c.box, c.text);
         if (c.message)
             store.dialogs.expect(QString::fromUtf8(c.message), Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-        leaveTo(f->txtdemail);
+        leaveTo(control<QLineEdit>(f, "txtdemail"));
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), c.message ? static_cast<QWidget*>(c.box) : f->txtdemail);
+        EXPECT_EQ(focused(), c.message ? static_cast<QWidget*>(c.box) : control<QLineEdit>(f, "txtdemail"));
         restore(c.box, "");
     }
     // Without a company name the staff is not checked.
-    f->txtdRazaoSocil->setText("");
-    retype(f->txtqfuncnadmns, "100000");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtdemail);
+    control<QLineEdit>(f, "txtdRazaoSocil")->setText("");
+    retype(control<QLineEdit>(f, "txtqfuncnadmns"), "100000");
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtdemail"));
 }
 
 TEST_F(RegistrationFields, ThePostalCodeIsCompleteOnceTheCompanyIsNamed)
 {
-    f->txtccep->setFocus();
-    f->txtccep->setText("1305010");
+    control<platform::MaskedEdit>(f, "txtccep")->setFocus();
+    control<platform::MaskedEdit>(f, "txtccep")->setText("1305010");
     store.dialogs.expect("Preenchimento Incorreto do CEP", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    leaveTo(f->txtdemail);
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), f->txtccep);
+    EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtccep"));
 
-    f->txtdRazaoSocil->setText("");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtdemail);
+    control<QLineEdit>(f, "txtdRazaoSocil")->setText("");
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtdemail"));
 }
 
 TEST_F(RegistrationFields, NamesAreUpperCasedAndPlaceholdersCleared)
 {
-    f->txtdLogrd->setFocus();
-    f->txtdLogrd->setText(" rua são joão ");
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(f->txtdLogrd->text(), " RUA SÃO JOÃO ");
+    control<QLineEdit>(f, "txtdLogrd")->setFocus();
+    control<QLineEdit>(f, "txtdLogrd")->setText(" rua são joão ");
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(control<QLineEdit>(f, "txtdLogrd")->text(), " RUA SÃO JOÃO ");
 
-    f->txtdRazaoSocil->setText(QString(QChar(0x00A0)));
-    f->txtdRazaoSocil->setFocus();
-    EXPECT_EQ(f->txtdRazaoSocil->text(), "");
+    control<QLineEdit>(f, "txtdRazaoSocil")->setText(QString(QChar(0x00A0)));
+    control<QLineEdit>(f, "txtdRazaoSocil")->setFocus();
+    EXPECT_EQ(control<QLineEdit>(f, "txtdRazaoSocil")->text(), "");
 }
 
 TEST_F(RegistrationFields, TheCnpjIsEditedBareAndShownFormatted)
 {
-    f->txtcCnpj->setFocus();
-    EXPECT_EQ(f->txtcCnpj->text(), "11222333000181");
-    retype(f->txtcCnpj, "1122233300018");
-    QTest::keyClick(f->txtcCnpj, Qt::Key_1);
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(f->txtcCnpj->text(), "11.222.333/0001-81");
-    f->txtcCnpj->setFocus();
-    f->txtcCnpj->clear();
-    leaveTo(f->txtdemail);
-    EXPECT_EQ(f->txtcCnpj->text(), "");
+    control<QLineEdit>(f, "txtcCnpj")->setFocus();
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "11222333000181");
+    retype(control<QLineEdit>(f, "txtcCnpj"), "1122233300018");
+    QTest::keyClick(control<QLineEdit>(f, "txtcCnpj"), Qt::Key_1);
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "11.222.333/0001-81");
+    control<QLineEdit>(f, "txtcCnpj")->setFocus();
+    control<QLineEdit>(f, "txtcCnpj")->clear();
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(control<QLineEdit>(f, "txtcCnpj")->text(), "");
 }
 
 // The activity and its factor come from the request: typing changes neither.
 TEST_F(RegistrationFields, TheActivityAndItsFactorAreShownNotTyped)
 {
-    for (QLineEdit* box : {f->txtdativd, f->txtnw}) {
+    for (QLineEdit* box : {control<QLineEdit>(f, "txtdativd"), control<QLineEdit>(f, "txtnw")}) {
         const QString shown = box->text();
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
@@ -278,86 +283,86 @@ TEST_F(RegistrationFields, TheActivityAndItsFactorAreShownNotTyped)
 
 TEST_F(RegistrationFields, TheMunicipalityBoxClearsWithBackspaceAndIgnoresModifiers)
 {
-    f->FraMunic->setEnabled(true);
-    f->txtdmuncp->setFocus();
+    control<QGroupBox>(f, "FraMunic")->setEnabled(true);
+    control<QLineEdit>(f, "txtdmuncp")->setFocus();
     const QPair<Qt::Key, Qt::KeyboardModifier> alone[] = {
         {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier}};
     for (const auto& [key, modifier] : alone) {
         QKeyEvent press(QEvent::KeyPress, key, modifier);
-        QApplication::sendEvent(f->txtdmuncp, &press);
+        QApplication::sendEvent(control<QLineEdit>(f, "txtdmuncp"), &press);
     }
-    QTest::keyClick(f->txtdmuncp, Qt::Key_Return);
-    EXPECT_EQ(f->txtdmuncp->text(), "Campinas");  // no picker came up
-    QTest::keyClick(f->txtdmuncp, Qt::Key_Backspace);
-    EXPECT_EQ(f->txtdmuncp->text(), "");
-    EXPECT_EQ(f->txtnmuncp->text(), "");
+    QTest::keyClick(control<QLineEdit>(f, "txtdmuncp"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(f, "txtdmuncp")->text(), "Campinas");  // no picker came up
+    QTest::keyClick(control<QLineEdit>(f, "txtdmuncp"), Qt::Key_Backspace);
+    EXPECT_EQ(control<QLineEdit>(f, "txtdmuncp")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(f, "txtnmuncp")->text(), "");
 }
 
 TEST_F(RegistrationFields, TabAndClicksFromTheTelephonesLandWhereTheUserGoes)
 {
     // Tab from the fax goes on to the e-mail, as the screen shows them.
-    f->txtnfax->setFocus();
-    f->txtnfax->setText("32345670");
-    QTest::keyClick(f->txtnfax, Qt::Key_Tab);
-    EXPECT_EQ(focused(), f->txtdemail);
+    control<platform::MaskedEdit>(f, "txtnfax")->setFocus();
+    control<platform::MaskedEdit>(f, "txtnfax")->setText("32345670");
+    QTest::keyClick(control<platform::MaskedEdit>(f, "txtnfax"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtdemail"));
 
     // A click on the e-mail from an empty fax lands there, and what is typed stays.
-    f->txtnfax->setFocus();
-    f->txtnfax->setText("");
-    testing_support::click(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtdemail);
-    f->txtdemail->selectAll();
-    QTest::keyClicks(f->txtdemail, "novo@exemplo.com.br");
-    EXPECT_EQ(f->txtdemail->text(), "novo@exemplo.com.br");
+    control<platform::MaskedEdit>(f, "txtnfax")->setFocus();
+    control<platform::MaskedEdit>(f, "txtnfax")->setText("");
+    testing_support::click(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtdemail"));
+    control<QLineEdit>(f, "txtdemail")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(f, "txtdemail"), "novo@exemplo.com.br");
+    EXPECT_EQ(control<QLineEdit>(f, "txtdemail")->text(), "novo@exemplo.com.br");
 
     // Leaving an empty area code by a click goes where the click was, by Tab to its telephone.
-    retype(f->txtndddemprs, "");
-    testing_support::click(f->txtdemail);
-    EXPECT_EQ(focused(), f->txtdemail);
-    retype(f->txtndddemprs, "");
-    QTest::keyClick(f->txtndddemprs, Qt::Key_Tab);
-    EXPECT_EQ(focused(), f->txtntelfnemprs);
+    retype(control<QLineEdit>(f, "txtndddemprs"), "");
+    testing_support::click(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtdemail"));
+    retype(control<QLineEdit>(f, "txtndddemprs"), "");
+    QTest::keyClick(control<QLineEdit>(f, "txtndddemprs"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtntelfnemprs"));
 }
 
 TEST_F(RegistrationFields, ARefusedFieldHasItsTextSelectedForRetyping)
 {
-    retype(f->txtndddemprs, "1");
+    retype(control<QLineEdit>(f, "txtndddemprs"), "1");
     store.dialogs.expect("Preenchimento Incorreto do Nº de DDD do Empreendimento.");
-    QTest::keyClick(f->txtndddemprs, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(f, "txtndddemprs"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    ASSERT_EQ(focused(), f->txtndddemprs);
-    EXPECT_EQ(f->txtndddemprs->selectedText(), "1");
-    QTest::keyClicks(f->txtndddemprs, "19");
-    EXPECT_EQ(f->txtndddemprs->text(), "19");
+    ASSERT_EQ(focused(), control<QLineEdit>(f, "txtndddemprs"));
+    EXPECT_EQ(control<QLineEdit>(f, "txtndddemprs")->selectedText(), "1");
+    QTest::keyClicks(control<QLineEdit>(f, "txtndddemprs"), "19");
+    EXPECT_EQ(control<QLineEdit>(f, "txtndddemprs")->text(), "19");
     // Ctrl+A passes the digit filter and selects the whole box.
-    QTest::keyClick(f->txtndddemprs, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(f->txtndddemprs->selectedText(), "19");
+    QTest::keyClick(control<QLineEdit>(f, "txtndddemprs"), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(control<QLineEdit>(f, "txtndddemprs")->selectedText(), "19");
 }
 
 TEST_F(RegistrationFields, AMessageOnLeavingDoesNotLeaveTheFieldTheUserWasGoingTo)
 {
-    f->txtccep->setText("1305");  // would be refused if the postal code were left
-    retype(f->txtndddemprs, "1");
+    control<platform::MaskedEdit>(f, "txtccep")->setText("1305");  // would be refused if the postal code were left
+    retype(control<QLineEdit>(f, "txtndddemprs"), "1");
     // The window system hands the focus back to the window's focus field as the box closes.
     store.dialogs.expect("Preenchimento Incorreto do Nº de DDD do Empreendimento.").whenShown([this] {
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(f->txtccep, &out);
-        QApplication::sendEvent(f->txtccep, &in);
+        QApplication::sendEvent(control<platform::MaskedEdit>(f, "txtccep"), &out);
+        QApplication::sendEvent(control<platform::MaskedEdit>(f, "txtccep"), &in);
     });
-    leaveTo(f->txtccep);
+    leaveTo(control<platform::MaskedEdit>(f, "txtccep"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), f->txtndddemprs);
+    EXPECT_EQ(focused(), control<QLineEdit>(f, "txtndddemprs"));
 }
 
 TEST_F(RegistrationFields, TypingAndLeavingAFieldUpdateTheCommands)
 {
-    retype(f->txtdbairr, "CENTRO");
-    EXPECT_TRUE(f->cmkOk->isEnabled());  // as it is typed, before any tick
-    leaveTo(f->txtdemail);
-    EXPECT_TRUE(f->cmkOk->isEnabled());
-    EXPECT_TRUE(f->cmdCancelar->isEnabled());
-    EXPECT_FALSE(f->cmdfechar->isEnabled());
+    retype(control<QLineEdit>(f, "txtdbairr"), "CENTRO");
+    EXPECT_TRUE(control<QPushButton>(f, "cmkOk")->isEnabled());  // as it is typed, before any tick
+    leaveTo(control<QLineEdit>(f, "txtdemail"));
+    EXPECT_TRUE(control<QPushButton>(f, "cmkOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(f, "cmdCancelar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(f, "cmdfechar")->isEnabled());
 }
 
 }  // namespace
@@ -366,15 +371,15 @@ namespace {
 
 TEST_F(RegistrationFields, ARefusedFieldStopsTheClickThatLeftIt)
 {
-    f->txtntelfnemprs->setFocus();
-    f->txtntelfnemprs->setText("0123456");
+    control<platform::MaskedEdit>(f, "txtntelfnemprs")->setFocus();
+    control<platform::MaskedEdit>(f, "txtntelfnemprs")->setText("0123456");
     f->Verificar_Alteracao();
-    ASSERT_TRUE(f->cmkOk->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(f, "cmkOk")->isEnabled());
     // Only the field's own refusal: the click on "&Ok" that took the focus does not happen.
     store.dialogs.expect("Preenchimento Incorreto do Nº do Telefone", Answer::Ok, Buttons::Ok, Icon::Critical);
-    testing_support::click(f->cmkOk);
+    testing_support::click(control<QPushButton>(f, "cmkOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), f->txtntelfnemprs);
+    EXPECT_EQ(focused(), control<platform::MaskedEdit>(f, "txtntelfnemprs"));
 }
 
 }  // namespace
@@ -385,7 +390,8 @@ namespace {
 // forward again by the fields' own rules (Fax -> Tel. -> Fax for ever).
 TEST_F(RegistrationFields, ShiftTabWalksBackThroughTheTelephones)
 {
-    for (QWidget* start : {static_cast<QWidget*>(f->txtdemail), static_cast<QWidget*>(f->txtdemailcontt)}) {
+    for (QWidget* start : {static_cast<QWidget*>(control<QLineEdit>(f, "txtdemail")),
+                           static_cast<QWidget*>(control<QLineEdit>(f, "txtdemailcontt"))}) {
         start->setFocus();
         QStringList walked;
         for (int i = 0; i < 8; ++i) {

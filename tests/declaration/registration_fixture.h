@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::control;
+
 // Acts on the picker once it is up as the modal window; closes it after,
 // so a test that forgets cannot hang.
 inline void whenPickerShows(std::function<void(declaration::frmPesqs*)> act)
@@ -109,8 +111,10 @@ protected:
     bool unchanged(declaration::frmQDXCadast* f)
     {
         f->Verificar_Alteracao();
-        const bool clean = !f->cmkOk->isEnabled() && !f->cmdCancelar->isEnabled() && f->cmdfechar->isEnabled();
-        const bool dirty = f->cmkOk->isEnabled() && f->cmdCancelar->isEnabled() && !f->cmdfechar->isEnabled();
+        const bool clean = !control<QPushButton>(f, "cmkOk")->isEnabled() &&
+            !control<QPushButton>(f, "cmdCancelar")->isEnabled() && control<QPushButton>(f, "cmdfechar")->isEnabled();
+        const bool dirty = control<QPushButton>(f, "cmkOk")->isEnabled() &&
+            control<QPushButton>(f, "cmdCancelar")->isEnabled() && !control<QPushButton>(f, "cmdfechar")->isEnabled();
         EXPECT_TRUE(clean || dirty);
         return clean;
     }

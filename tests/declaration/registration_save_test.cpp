@@ -16,6 +16,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using testing_support::DeclarationKey;
+using testing_support::control;
 
 namespace {
 
@@ -32,46 +33,46 @@ protected:
     // Every box filled as a user would, with Campinas picked.
     void fill(frmQDXCadast* f)
     {
-        f->txtdRazaoSocil->setText("METALÚRGICA NOVA LTDA");
-        f->txtdLogrd->setText("AVENIDA BRASIL");
-        f->txtnlogrd->setText("");
-        f->txtdlogrdcompm->setText("KM 3");
-        f->txtdbairr->setText("CENTRO");
-        f->txtccep->setText("13100000");
-        f->txtdmuncp->setText("Campinas");  // as the picker leaves it
-        f->txtnmuncp->setText("258");
-        f->txtndddemprs->setText("19");
-        f->txtntelfnemprs->setText("3234-1111");
-        f->txtnfax->setText("");
-        f->txtdemail->setText("   ");
-        f->txtcCnpj->setText("11222333000181");
-        core::Formatar_Mascara(f->txtcCnpj);  // as leaving the box does
-        f->txtqareaterrn->setText("1200,5");
-        f->txtqareaconst->setText("800");
-        f->txtqareaarlivre->setText("");
-        f->Txtqutmn->setText("7465000");
-        f->Txtqutme->setText("290000");
-        f->txtqalttd->setText("650");
-        f->cmbIFuso->setCurrentText("23");
-        f->txtqfuncnadmns->setText("25");
-        f->txtqfuncnprodt->setText("16");
-        f->mskhInicProdc->setText("0730");
-        f->mskhFimProdc->setText("2400");
-        f->txtnprodtmes->setText("12");
-        f->txtnprodtdia->setText("20");
-        f->chkSaznl[0]->setChecked(true);
-        f->txtProdcSznl->setText(" Safra ");
-        f->txtdrespn->setText("MARIA SOUZA");
-        f->txtnDDDResps->setText("19");
-        f->txtntelfnResps->setText("99887766");
-        f->txtdcontt->setText("AVENIDA BRASIL, KM 3");
-        f->optEsgtoPublc->setChecked(true);
+        control<QLineEdit>(f, "txtdRazaoSocil")->setText("METALÚRGICA NOVA LTDA");
+        control<QLineEdit>(f, "txtdLogrd")->setText("AVENIDA BRASIL");
+        control<QLineEdit>(f, "txtnlogrd")->setText("");
+        control<QLineEdit>(f, "txtdlogrdcompm")->setText("KM 3");
+        control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
+        control<platform::MaskedEdit>(f, "txtccep")->setText("13100000");
+        control<QLineEdit>(f, "txtdmuncp")->setText("Campinas");  // as the picker leaves it
+        control<QLineEdit>(f, "txtnmuncp")->setText("258");
+        control<QLineEdit>(f, "txtndddemprs")->setText("19");
+        control<platform::MaskedEdit>(f, "txtntelfnemprs")->setText("3234-1111");
+        control<platform::MaskedEdit>(f, "txtnfax")->setText("");
+        control<QLineEdit>(f, "txtdemail")->setText("   ");
+        control<QLineEdit>(f, "txtcCnpj")->setText("11222333000181");
+        core::Formatar_Mascara(control<QLineEdit>(f, "txtcCnpj"));  // as leaving the box does
+        control<QLineEdit>(f, "txtqareaterrn")->setText("1200,5");
+        control<QLineEdit>(f, "txtqareaconst")->setText("800");
+        control<QLineEdit>(f, "txtqareaarlivre")->setText("");
+        control<QLineEdit>(f, "Txtqutmn")->setText("7465000");
+        control<QLineEdit>(f, "Txtqutme")->setText("290000");
+        control<QLineEdit>(f, "txtqalttd")->setText("650");
+        control<QComboBox>(f, "cmbIFuso")->setCurrentText("23");
+        control<QLineEdit>(f, "txtqfuncnadmns")->setText("25");
+        control<QLineEdit>(f, "txtqfuncnprodt")->setText("16");
+        control<platform::MaskedEdit>(f, "mskhInicProdc")->setText("0730");
+        control<platform::MaskedEdit>(f, "mskhFimProdc")->setText("2400");
+        control<QLineEdit>(f, "txtnprodtmes")->setText("12");
+        control<QLineEdit>(f, "txtnprodtdia")->setText("20");
+        control<QCheckBox>(f, "chkSaznl", 0)->setChecked(true);
+        control<QLineEdit>(f, "txtProdcSznl")->setText(" Safra ");
+        control<QLineEdit>(f, "txtdrespn")->setText("MARIA SOUZA");
+        control<QLineEdit>(f, "txtnDDDResps")->setText("19");
+        control<platform::MaskedEdit>(f, "txtntelfnResps")->setText("99887766");
+        control<QLineEdit>(f, "txtdcontt")->setText("AVENIDA BRASIL, KM 3");
+        control<QRadioButton>(f, "optEsgtoPublc")->setChecked(true);
     }
 
     void ok(frmQDXCadast* f)
     {
         f->Verificar_Alteracao();
-        f->cmkOk->click();
+        control<QPushButton>(f, "cmkOk")->click();
         store.dialogs.verifyDone();
     }
 };
@@ -255,15 +256,15 @@ TEST_F(RegistrationSave, AnExistingDeclarationSavesItsChanges)
     const DeclarationKey key = openExisting();
     const core::CompanyCode code = key.code;
     auto* f = open();
-    f->txtnlogrd->setText("");
-    f->txtdemail->setText("   ");
-    f->txtqareaequpm->setText("12,25");
-    f->txtqfuncnadmns->setText("30");
-    f->txtqfuncnprodt->setText("11");
-    f->txtProdcSznl->setEnabled(true);
-    f->chkSaznl[0]->setChecked(true);
-    f->txtProdcSznl->setText(" Safra ");
-    f->mskhFimProdc->setText("2400");
+    control<QLineEdit>(f, "txtnlogrd")->setText("");
+    control<QLineEdit>(f, "txtdemail")->setText("   ");
+    control<QLineEdit>(f, "txtqareaequpm")->setText("12,25");
+    control<QLineEdit>(f, "txtqfuncnadmns")->setText("30");
+    control<QLineEdit>(f, "txtqfuncnprodt")->setText("11");
+    control<QLineEdit>(f, "txtProdcSznl")->setEnabled(true);
+    control<QCheckBox>(f, "chkSaznl", 0)->setChecked(true);
+    control<QLineEdit>(f, "txtProdcSznl")->setText(" Safra ");
+    control<platform::MaskedEdit>(f, "mskhFimProdc")->setText("2400");
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
     ok(f);
     EXPECT_EQ(host.shown.last(), "frmEntrg");
@@ -289,7 +290,7 @@ TEST_F(RegistrationSave, ANewDeclarationWithItsRegistrationNumberKeepsItsRows)
     store.ctx.gModo = QStringLiteral("Incluir");
     store.ctx.gAINFRM = QDate(2020, 5, 5);  // the date of the declaration opened before
     auto* f = open();
-    f->txtqfuncnprodt->setText("40");  // 43 people
+    control<QLineEdit>(f, "txtqfuncnprodt")->setText("40");  // 43 people
     store.dialogs.expect("Incluído com Sucesso");
     ok(f);
     EXPECT_EQ(store.ctx.gNSEQNC, key.code.nseqnc);
@@ -305,13 +306,13 @@ TEST_F(RegistrationSave, AChangeUndoneOrNotConfirmedWritesNothing)
 {
     const DeclarationKey key = openExisting();
     auto* f = open();
-    f->txtdbairr->setText("CENTRO");
+    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
     f->Verificar_Alteracao();
-    f->txtdbairr->setText("DISTRITO INDUSTRIAL");
-    f->cmkOk->click();  // no box at all
+    control<QLineEdit>(f, "txtdbairr")->setText("DISTRITO INDUSTRIAL");
+    control<QPushButton>(f, "cmkOk")->click();  // no box at all
     EXPECT_EQ(host.currentScreen(), f);
 
-    f->txtdbairr->setText("CENTRO");
+    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
     store.dialogs.expect("Confirma Alterações?", Answer::No);
     ok(f);
     EXPECT_EQ(host.currentScreen(), f);
@@ -323,14 +324,14 @@ TEST_F(RegistrationSave, TheCostIsStoredOnlyForActivitiesThatDeclareIt)
     const DeclarationKey key = openExisting();
     const core::CompanyCode code = key.code;
     auto* f = open();
-    f->txtdbairr->setText("CENTRO");
+    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
     ok(f);
     EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 0);
 
     store.db().execute("UPDATE EMPRS SET CIBGE = 4100901000 WHERE NSEQNC = ?", {key.code.nseqnc});
     f = open();
-    f->txtvcusto->setText("2500000,5");
+    control<QLineEdit>(f, "txtvcusto")->setText("2500000,5");
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
     ok(f);
     EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 2500000.5);
@@ -399,12 +400,12 @@ TEST_P(RegistrationPlace, ARealPostalCodeIsSavedInItsOwnMunicipalityOnly)
     auto* f = open();
     ASSERT_TRUE(f);
     fill(f);
-    f->txtdmuncp->setFocus();
-    QTest::keyClick(f->txtdmuncp, Qt::Key_Backspace);
-    f->txtccep->setFocus();
-    f->txtccep->selectAll();
-    QTest::keyClick(f->txtccep, Qt::Key_Delete);
-    QTest::keyClicks(f->txtccep, place.cep);
+    control<QLineEdit>(f, "txtdmuncp")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f, "txtdmuncp"), Qt::Key_Backspace);
+    control<platform::MaskedEdit>(f, "txtccep")->setFocus();
+    control<platform::MaskedEdit>(f, "txtccep")->selectAll();
+    QTest::keyClick(control<platform::MaskedEdit>(f, "txtccep"), Qt::Key_Delete);
+    QTest::keyClicks(control<platform::MaskedEdit>(f, "txtccep"), place.cep);
 
     const QString refused = "Preenchimento Incorreto do CEP para este Município";
     if (!place.saved)
@@ -413,20 +414,20 @@ TEST_P(RegistrationPlace, ARealPostalCodeIsSavedInItsOwnMunicipalityOnly)
         // Letters beyond ASCII arrive as a keyboard layout sends them: as text.
         for (const QChar c : QString::fromUtf8(place.name)) {
             if (c.unicode() < 128) {
-                QTest::keyClick(p->txt_Pesquisas, char(c.unicode()));
+                QTest::keyClick(control<QLineEdit>(p, "txt_Pesquisas"), char(c.unicode()));
                 continue;
             }
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(p->txt_Pesquisas, &press);
-            QApplication::sendEvent(p->txt_Pesquisas, &release);
+            QApplication::sendEvent(control<QLineEdit>(p, "txt_Pesquisas"), &press);
+            QApplication::sendEvent(control<QLineEdit>(p, "txt_Pesquisas"), &release);
         }
-        QTest::keyClick(p->txt_Pesquisas, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(p, "txt_Pesquisas"), Qt::Key_Return);
     });
-    f->txtdmuncp->setFocus();
-    QTest::keyClick(f->txtdmuncp, Qt::Key_Space);
+    control<QLineEdit>(f, "txtdmuncp")->setFocus();
+    QTest::keyClick(control<QLineEdit>(f, "txtdmuncp"), Qt::Key_Space);
     store.dialogs.verifyDone();
-    ASSERT_EQ(f->txtnmuncp->text().toInt(), place.nmuncp);
+    ASSERT_EQ(control<QLineEdit>(f, "txtnmuncp")->text().toInt(), place.nmuncp);
 
     if (place.saved)
         store.dialogs.expect("Incluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, QStringLiteral("QDX"));

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(LicenceAfterExport, YesOpensThePreviewAndCloseReturnsToTheHomeScreen)
 {
-    home->Picture6->Exportar_Tabelas = [](const QString&, QProgressBar*) {};
+    home->exportPanel()->Exportar_Tabelas = [](const QString&, QProgressBar*) {};
     click(find<QWidget>(home, "Label12"));
     find<platform::Grid>(home, "fgrQDX")->setRow(1);
     click(find<QPushButton>(home, "Command2"));

@@ -25,6 +25,7 @@
 using platform::Answer;
 using platform::Buttons;
 using report::frmImpQdxGere;
+using testing_support::control;
 namespace page_setup = report::page_setup;
 
 namespace {
@@ -96,9 +97,9 @@ protected:
 
     void queue(const QString& file, const std::optional<QString>& footer = std::nullopt)
     {
-        manager->fila->addItem(file);
+        control<QListWidget>(manager, "fila")->addItem(file);
         if (footer)
-            manager->fila_pag->addItem(*footer);
+            control<QListWidget>(manager, "fila_pag")->addItem(*footer);
     }
 
     // Ticks as the timer would, until the run ends; the labels after each.
@@ -109,7 +110,7 @@ protected:
         for (int t = 0; t < maxTicks && !finished; ++t) {
             manager->tempo_imp_Timer();
             if (!finished)
-                shown << manager->lest->text();
+                shown << control<QLabel>(manager, "lest")->text();
         }
         EXPECT_EQ(finished, 1) << "the run did not end";
         return shown;
@@ -169,10 +170,10 @@ TEST_F(PrintManager, ThreeCopiesOfFivePagesPrintIntoOneJobWithTheirFooters)
                   QStringList({"0.60000", "0.00000", "0.75000", "0.75000"}));
     }
     EXPECT_EQ(setupWhilePrinting, QStringList({"", numbered(5, 5), "0.60000", "0.00000", "0.75000", "0.75000"}));
-    EXPECT_EQ(manager->por->maximum(), 15);
-    EXPECT_EQ(manager->por->value(), 15);
-    EXPECT_EQ(manager->CNL->text(), "15");
-    EXPECT_EQ(manager->webC->text(), "1");
+    EXPECT_EQ(control<QProgressBar>(manager, "por")->maximum(), 15);
+    EXPECT_EQ(control<QProgressBar>(manager, "por")->value(), 15);
+    EXPECT_EQ(control<QLabel>(manager, "CNL")->text(), "15");
+    EXPECT_EQ(control<QLabel>(manager, "webC")->text(), "1");
     EXPECT_GT(pdfSize(), 0);
     EXPECT_EQ(storedSetup(), kUserSetup);
 }
@@ -204,9 +205,9 @@ TEST_F(PrintManager, ActivationShowsTheFirstPageText)
     for (const auto& c : cases) {
         load();
         queue(page("~tmp1.html", "Uma"), c.footer);
-        EXPECT_EQ(manager->lest->text(), "0/0");
+        EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "0/0");
         testing_support::showActive(manager);
-        EXPECT_EQ(manager->lest->text(), c.shown);
+        EXPECT_EQ(control<QLabel>(manager, "lest")->text(), c.shown);
         delete manager;
         finished = 0;
     }
@@ -224,7 +225,7 @@ TEST_F(PrintManager, CancellingThePrintDialogPrintsNothingAndRestores)
 
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_TRUE(sheets.isEmpty());
-    EXPECT_EQ(manager->CNL->text(), "0");
+    EXPECT_EQ(control<QLabel>(manager, "CNL")->text(), "0");
     EXPECT_FALSE(QFileInfo::exists(pdf()));
     EXPECT_EQ(storedSetup(), kUserSetup);
 }
@@ -239,13 +240,13 @@ TEST_F(PrintManager, CancelarFinishesThePageUnderWayThenRestores)
     // Pressed while the first page prints.
     onSheet = [&] {
         if (sheets.size() == 1)
-            testing_support::click(manager->bcancel);
+            testing_support::click(control<QPushButton>(manager, "bcancel"));
     };
 
     run();
 
     EXPECT_EQ(footers(), QStringList({numbered(1, 3)}));
-    EXPECT_EQ(manager->lsair->text(), "1");
+    EXPECT_EQ(control<QLabel>(manager, "lsair")->text(), "1");
     EXPECT_FALSE(manager->isVisible());
     EXPECT_GT(pdfSize(), 0);
     EXPECT_EQ(storedSetup(), kUserSetup);
@@ -319,7 +320,7 @@ TEST_F(PrintManager, AnUnreadablePageIsToldAndSkipped)
 
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(sheets[0].footer, numbered(2, 2));
-    EXPECT_EQ(manager->CNL->text(), "2");
+    EXPECT_EQ(control<QLabel>(manager, "CNL")->text(), "2");
     EXPECT_EQ(storedSetup(), kUserSetup);
 }
 

@@ -14,6 +14,7 @@
 using namespace viewer_test;
 using platform::Answer;
 using testing_support::click;
+using testing_support::control;
 namespace page_setup = report::page_setup;
 
 namespace {
@@ -23,18 +24,18 @@ protected:
     // Only the boxes given stay ticked.
     void tickOnly(report::frmImpQdx* v, std::initializer_list<int> sections, bool capa = false)
     {
-        if (!v->chtodos->isChecked())
-            tick(v->chtodos);
-        tick(v->chtodos);
+        if (!control<QCheckBox>(v, "chtodos")->isChecked())
+            tick(control<QCheckBox>(v, "chtodos"));
+        tick(control<QCheckBox>(v, "chtodos"));
         if (capa)
-            tick(v->ccapin);
+            tick(control<QCheckBox>(v, "ccapin"));
         for (int s : sections)
-            tick(v->ck[s]);
+            tick(control<QCheckBox>(v, QStringLiteral("ck%1").arg(s)));
     }
 
     void choose(report::frmImpQdx* v, const QString& item)
     {
-        v->cmbunidade->setCurrentIndex(v->cmbunidade->findText(item));
+        control<QComboBox>(v, "cmbunidade")->setCurrentIndex(control<QComboBox>(v, "cmbunidade")->findText(item));
     }
 };
 
@@ -47,7 +48,7 @@ TEST_F(Printing, ThisPageOnlyQueuesThePageShownWithItsFooter)
         v->mostra(page);
         store.dialogs.expect("Deseja imprimir ?", Answer::Yes, platform::Buttons::YesNo, std::nullopt,
                              QString("QDX"));
-        click(v->Command1);
+        click(control<QPushButton>(v, "Command1"));
         ASSERT_EQ(runs.size(), 1);
         EXPECT_EQ(runs[0].fila, QStringList{v->ord.List(page)});
         EXPECT_EQ(runs[0].fila_pag, QStringList{page == 0 ? QString(" ") : footer(4, 12)});
@@ -62,7 +63,7 @@ TEST_F(Printing, NoPrintsNothingAndTheRestoreTimerWritesNothing)
     page_setup::write(page_setup::kFooter, "antes");
     auto* v = open();
     store.dialogs.expect("Deseja imprimir ?", Answer::No);
-    click(v->Command1);
+    click(control<QPushButton>(v, "Command1"));
     EXPECT_TRUE(runs.isEmpty());
     EXPECT_TRUE(v->timer_vtmp->isActive());
     // What the user sets meanwhile stays.
@@ -83,14 +84,14 @@ TEST_F(Printing, TheLoadKeepsTheUsersMarginsAndTheReports)
     page_setup::write(page_setup::kMarginTop, "0.3");
     page_setup::write(page_setup::kMarginBottom, "0.2");
     auto* v = open();
-    EXPECT_EQ(v->txtbesquerda->text(), "0.5");
-    EXPECT_EQ(v->txtbdireita->text(), "0.4");
-    EXPECT_EQ(v->txtbtopo->text(), "0.3");
-    EXPECT_EQ(v->txtbbaixo->text(), "0.2");
-    EXPECT_EQ(v->txtbesquerda2->text(), "0.60000");
-    EXPECT_EQ(v->txtbdireita2->text(), "0.00000");
-    EXPECT_EQ(v->txtbtopo2->text(), "0.75000");
-    EXPECT_EQ(v->txtbbaixo2->text(), "0.75000");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbesquerda")->text(), "0.5");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbdireita")->text(), "0.4");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbtopo")->text(), "0.3");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbbaixo")->text(), "0.2");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbesquerda2")->text(), "0.60000");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbdireita2")->text(), "0.00000");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbtopo2")->text(), "0.75000");
+    EXPECT_EQ(control<QLineEdit>(v, "txtbbaixo2")->text(), "0.75000");
 }
 
 TEST_F(Printing, CopiesRepeatTheCoverTheSectionsAndTheUnitsPages)
@@ -98,8 +99,8 @@ TEST_F(Printing, CopiesRepeatTheCoverTheSectionsAndTheUnitsPages)
     auto* v = open();
     choose(v, " 1");
     tickOnly(v, {1, 9}, true);
-    v->txtnvia->setCurrentIndex(v->txtnvia->findText("3"));
-    click(v->Command3);
+    control<QComboBox>(v, "txtnvia")->setCurrentIndex(control<QComboBox>(v, "txtnvia")->findText("3"));
+    click(control<QPushButton>(v, "Command3"));
     ASSERT_EQ(runs.size(), 1);
     const QList<int> copy{0, 2, 3, 5, 6};
     EXPECT_EQ(positions(runs[0]), copy + copy + copy);
@@ -114,16 +115,16 @@ TEST_F(Printing, CopiesRepeatTheCoverTheSectionsAndTheUnitsPages)
 TEST_F(Printing, EveryUnitPrintsTheSectionsTickedThatItHas)
 {
     auto* v = open();
-    ASSERT_EQ(v->cmbunidade->currentText(), "Todas Unidades");
+    ASSERT_EQ(control<QComboBox>(v, "cmbunidade")->currentText(), "Todas Unidades");
     tickOnly(v, {9, 16});
-    click(v->Command3);
+    click(control<QPushButton>(v, "Command3"));
     ASSERT_EQ(runs.size(), 1);
     // Unit 1's raw materials, unit 2's wastes; nothing the user left unticked.
     EXPECT_EQ(positions(runs[0]), QList<int>({5, 6, 9}));
-    EXPECT_EQ(v->cmbunidade->currentText(), "Todas Unidades");
-    EXPECT_TRUE(v->ck[9]->isChecked());
-    EXPECT_TRUE(v->ck[16]->isChecked());
-    EXPECT_FALSE(v->ck[10]->isChecked());
+    EXPECT_EQ(control<QComboBox>(v, "cmbunidade")->currentText(), "Todas Unidades");
+    EXPECT_TRUE(control<QCheckBox>(v, "ck9")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(v, "ck16")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck10")->isChecked());
     EXPECT_EQ(v->percorrendo_unidades, 0);
 }
 
@@ -143,7 +144,7 @@ TEST_F(Printing, ADeclarationSectionPrintsUpToWhereTheNextPartBegins)
     for (const Case& c : cases) {
         runs.clear();
         tickOnly(v, c.sections);
-        click(v->Command3);
+        click(control<QPushButton>(v, "Command3"));
         ASSERT_EQ(runs.size(), 1);
         EXPECT_EQ(positions(runs[0]), c.pages);
     }
@@ -153,7 +154,7 @@ TEST_F(Printing, NothingTickedRunsAnEmptyQueue)
 {
     auto* v = open();
     tickOnly(v, {});
-    click(v->Command3);
+    click(control<QPushButton>(v, "Command3"));
     ASSERT_EQ(runs.size(), 1);
     EXPECT_TRUE(runs[0].fila.isEmpty());
     EXPECT_TRUE(runs[0].fila_pag.isEmpty());
@@ -167,8 +168,8 @@ TEST_F(Printing, AUnitSectionWithoutPagesQueuesNothing)
     report::secoes().tem_secao[2][1] = true;
     choose(v, " 2");
     tickOnly(v, {9});
-    ASSERT_TRUE(v->ck[9]->isEnabled());
-    click(v->Command3);
+    ASSERT_TRUE(control<QCheckBox>(v, "ck9")->isEnabled());
+    click(control<QPushButton>(v, "Command3"));
     ASSERT_EQ(runs.size(), 1);
     EXPECT_TRUE(runs[0].fila.isEmpty());
 }

@@ -16,6 +16,7 @@
 using namespace viewer_test;
 using testing_support::click;
 using testing_support::focused;
+using testing_support::control;
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     report::frmImpQdx* ready()
     {
         auto* v = open();
-        v->Command4->setFocus();
+        control<QPushButton>(v, "Command4")->setFocus();
         return v;
     }
 };
@@ -40,17 +41,17 @@ TEST_F(Shortcuts, KeypadFourAndSixTurnThePages)
 {
     auto* v = ready();
     press(Qt::Key_4, Qt::KeypadModifier);
-    EXPECT_EQ(v->NpagR->text(), "12");
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12");
     press(Qt::Key_6, Qt::KeypadModifier);
-    EXPECT_EQ(v->NpagR->text(), "1 / 12");
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "1 / 12");
     press(Qt::Key_4, Qt::KeypadModifier);
-    EXPECT_EQ(v->NpagR->text(), "12");
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12");
     // Num Lock off: the keypad sends arrows, which are no shortcut.
     press(Qt::Key_Right, Qt::KeypadModifier);
-    EXPECT_EQ(v->NpagR->text(), "12");
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12");
     v->mostra(12);
     press(Qt::Key_6, Qt::KeypadModifier);
-    EXPECT_EQ(v->NpagR->text(), "12 / 12");
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12 / 12");
 }
 
 TEST_F(Shortcuts, DigitsShowTheChosenUnitsSectionsWhileThePanelIsOpen)
@@ -74,9 +75,9 @@ TEST_F(Shortcuts, DigitsShowTheChosenUnitsSectionsWhileThePanelIsOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " key " + std::to_string(c.key - Qt::Key_0));
         v->mostra(0);
-        v->cmbunidade->setCurrentIndex(v->cmbunidade->findText(c.unit));
-        v->fr->setVisible(c.panel);
-        v->Command4->setFocus();
+        control<QComboBox>(v, "cmbunidade")->setCurrentIndex(control<QComboBox>(v, "cmbunidade")->findText(c.unit));
+        control<QGroupBox>(v, "fr")->setVisible(c.panel);
+        control<QPushButton>(v, "Command4")->setFocus();
         press(c.key);
         EXPECT_EQ(v->ord.ListIndex(), c.page);
     }
@@ -85,11 +86,11 @@ TEST_F(Shortcuts, DigitsShowTheChosenUnitsSectionsWhileThePanelIsOpen)
 TEST_F(Shortcuts, ADigitInTheUnitListOnlyMovesTheFocus)
 {
     auto* v = ready();
-    v->cmbunidade->setCurrentIndex(0);
-    v->cmbunidade->setFocus();
+    control<QComboBox>(v, "cmbunidade")->setCurrentIndex(0);
+    control<QComboBox>(v, "cmbunidade")->setFocus();
     press(Qt::Key_1);
-    EXPECT_EQ(focused(), v->Command4);
-    EXPECT_EQ(v->cmbunidade->currentIndex(), 0);
+    EXPECT_EQ(focused(), control<QPushButton>(v, "Command4"));
+    EXPECT_EQ(control<QComboBox>(v, "cmbunidade")->currentIndex(), 0);
     EXPECT_EQ(v->ord.ListIndex(), 0);
     press(Qt::Key_1);
     EXPECT_EQ(v->ord.ListIndex(), 5);
@@ -99,12 +100,12 @@ TEST_F(Shortcuts, EscClosesTheHelpThenThePanelThenAsksToLeave)
 {
     auto* v = ready();
     press(Qt::Key_T);
-    ASSERT_TRUE(v->frteclado->isVisible());
+    ASSERT_TRUE(control<QGroupBox>(v, "frteclado")->isVisible());
     press(Qt::Key_Escape);
-    EXPECT_FALSE(v->frteclado->isVisible());
-    EXPECT_TRUE(v->fr->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(v, "frteclado")->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(v, "fr")->isVisible());
     press(Qt::Key_Escape);
-    EXPECT_FALSE(v->fr->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(v, "fr")->isVisible());
     store.dialogs.expect("Tem certeza que deseja sair ?", platform::Answer::No, platform::Buttons::YesNo,
                          std::nullopt, QString("QDX"));
     press(Qt::Key_Escape);
@@ -112,7 +113,7 @@ TEST_F(Shortcuts, EscClosesTheHelpThenThePanelThenAsksToLeave)
     ASSERT_TRUE(viewer);
     home.hide();
     store.dialogs.expect("Tem certeza que deseja sair ?", platform::Answer::Yes);
-    v->Command4->setFocus();
+    control<QPushButton>(v, "Command4")->setFocus();
     press(Qt::Key_Escape);
     testing_support::settle();
     EXPECT_FALSE(viewer);
@@ -123,18 +124,18 @@ TEST_F(Shortcuts, LettersRunTheirCommands)
 {
     auto* v = ready();
     press(Qt::Key_O);
-    EXPECT_FALSE(v->fr->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(v, "fr")->isVisible());
     press(Qt::Key_O);
-    EXPECT_TRUE(v->fr->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(v, "fr")->isVisible());
     press(Qt::Key_T);
-    EXPECT_TRUE(v->frteclado->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(v, "frteclado")->isVisible());
     press(Qt::Key_T);
-    EXPECT_FALSE(v->frteclado->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(v, "frteclado")->isVisible());
     store.dialogs.expectInput("Digite o número da página que deseja ver :", "3");
     press(Qt::Key_P);
     EXPECT_EQ(v->ord.ListIndex(), 3);
     store.dialogs.expect("Deseja imprimir ?", platform::Answer::No);
-    v->Command4->setFocus();
+    control<QPushButton>(v, "Command4")->setFocus();
     press(Qt::Key_S);
     EXPECT_TRUE(runs.isEmpty());
     press(Qt::Key_I);
@@ -145,26 +146,26 @@ TEST_F(Shortcuts, LettersRunTheirCommands)
 TEST_F(Shortcuts, UOpensTheUnitList)
 {
     auto* v = ready();
-    v->fr->hide();
+    control<QGroupBox>(v, "fr")->hide();
     press(Qt::Key_U);
-    EXPECT_TRUE(v->fr->isVisible());
-    EXPECT_TRUE(v->cmbunidade->view()->isVisible());
-    v->cmbunidade->hidePopup();
-    EXPECT_EQ(focused(), v->cmbunidade);
+    EXPECT_TRUE(control<QGroupBox>(v, "fr")->isVisible());
+    EXPECT_TRUE(control<QComboBox>(v, "cmbunidade")->view()->isVisible());
+    control<QComboBox>(v, "cmbunidade")->hidePopup();
+    EXPECT_EQ(focused(), control<QComboBox>(v, "cmbunidade"));
 }
 
 TEST_F(Shortcuts, TheFocusComesBackFromThePageAfterHalfASecond)
 {
     auto* v = ready();
-    QTest::mouseClick(v->web->viewport(), Qt::LeftButton);
-    ASSERT_EQ(focused(), v->web);
+    QTest::mouseClick(control<platform::Browser>(v, "web")->viewport(), Qt::LeftButton);
+    ASSERT_EQ(focused(), control<platform::Browser>(v, "web"));
     // The page hands no key to the shortcuts.
     press(Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(v->ord.ListIndex(), 0);
     QTest::qWait(300);
-    EXPECT_EQ(focused(), v->web);
+    EXPECT_EQ(focused(), control<platform::Browser>(v, "web"));
     QTest::qWait(400);
-    EXPECT_EQ(focused(), v->Command4);
+    EXPECT_EQ(focused(), control<QPushButton>(v, "Command4"));
     EXPECT_FALSE(v->tira_foc->isActive());
     press(Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(v->ord.ListIndex(), 1);
@@ -173,62 +174,66 @@ TEST_F(Shortcuts, TheFocusComesBackFromThePageAfterHalfASecond)
 TEST_F(Shortcuts, TheHelpMarksTheKeysWithTheirHotSpots)
 {
     auto* v = ready();
-    click(v->bteclado);
-    ASSERT_TRUE(v->frteclado->isVisible());
-    EXPECT_EQ(v->Image1->size(), QSize(607, 153));
-    for (QLabel* hot : {v->l1, v->l2, v->l3, v->l4, v->l5, v->l6, v->l7, v->l8, v->lt, v->lu, v->li, v->lo, v->lp,
-                        v->ls, v->la4, v->la6}) {
+    click(control<QPushButton>(v, "bteclado"));
+    ASSERT_TRUE(control<QGroupBox>(v, "frteclado")->isVisible());
+    EXPECT_EQ(control<QWidget>(v, "Image1")->size(), QSize(607, 153));
+    for (QLabel* hot :
+         {control<QLabel>(v, "l1"), control<QLabel>(v, "l2"), control<QLabel>(v, "l3"), control<QLabel>(v, "l4"),
+          control<QLabel>(v, "l5"), control<QLabel>(v, "l6"), control<QLabel>(v, "l7"), control<QLabel>(v, "l8"),
+          control<QLabel>(v, "lt"), control<QLabel>(v, "lu"), control<QLabel>(v, "li"), control<QLabel>(v, "lo"),
+          control<QLabel>(v, "lp"), control<QLabel>(v, "ls"), control<QLabel>(v, "la4"), control<QLabel>(v, "la6")}) {
         SCOPED_TRACE(hot->objectName().toStdString());
         EXPECT_TRUE(hot->isVisible());
         EXPECT_TRUE(hot->text().isEmpty());
-        EXPECT_TRUE(v->Image1->geometry().contains(hot->geometry()));
+        EXPECT_TRUE(control<QWidget>(v, "Image1")->geometry().contains(hot->geometry()));
         EXPECT_FALSE(hot->property("Tag").toString().isEmpty());
     }
     // The digits lie in a row, keypad 4 and 6 right of the letters.
-    EXPECT_LT(v->l1->x(), v->l8->x());
-    EXPECT_EQ(v->l1->y(), v->l8->y());
-    EXPECT_GT(v->la4->x(), v->lp->x());
-    EXPECT_EQ(v->l4->property("Tag").toString(), "Vai para asMáquinas e Equipamentos  da Unidade selecionada");
-    testing_support::hover(v->la6);
-    EXPECT_EQ(v->la6->toolTip(), "Vai para Próxima  pagina");
+    EXPECT_LT(control<QLabel>(v, "l1")->x(), control<QLabel>(v, "l8")->x());
+    EXPECT_EQ(control<QLabel>(v, "l1")->y(), control<QLabel>(v, "l8")->y());
+    EXPECT_GT(control<QLabel>(v, "la4")->x(), control<QLabel>(v, "lp")->x());
+    EXPECT_EQ(control<QLabel>(v, "l4")->property("Tag").toString(),
+              "Vai para asMáquinas e Equipamentos  da Unidade selecionada");
+    testing_support::hover(control<QLabel>(v, "la6"));
+    EXPECT_EQ(control<QLabel>(v, "la6")->toolTip(), "Vai para Próxima  pagina");
     // A hot spot only explains its key.
-    click(v->ls);
-    EXPECT_EQ(v->ls->toolTip(), "Imprime somente a pagina que você esta Visualizando");
-    click(v->bfechar2);
-    EXPECT_FALSE(v->frteclado->isVisible());
+    click(control<QLabel>(v, "ls"));
+    EXPECT_EQ(control<QLabel>(v, "ls")->toolTip(), "Imprime somente a pagina que você esta Visualizando");
+    click(control<QPushButton>(v, "bfechar2"));
+    EXPECT_FALSE(control<QGroupBox>(v, "frteclado")->isVisible());
 }
 
 TEST_F(Shortcuts, ThePanelIsDraggedByThePointGrabbed)
 {
     auto* v = ready();
     QWindow* window = v->windowHandle();
-    const QPoint start = v->fr->pos();
+    const QPoint start = control<QGroupBox>(v, "fr")->pos();
     // Near the panel's right edge, off its controls.
-    const QPoint grab(v->fr->width() - 6, 40);
-    QTest::mouseMove(window, v->fr->mapTo(v, grab));
-    EXPECT_EQ(v->lx->text(), QString::number(grab.x() * 15));
-    EXPECT_EQ(v->ly->text(), QString::number(grab.y() * 15));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, v->fr->mapTo(v, grab));
+    const QPoint grab(control<QGroupBox>(v, "fr")->width() - 6, 40);
+    QTest::mouseMove(window, control<QGroupBox>(v, "fr")->mapTo(v, grab));
+    EXPECT_EQ(control<QLabel>(v, "lx")->text(), QString::number(grab.x() * 15));
+    EXPECT_EQ(control<QLabel>(v, "ly")->text(), QString::number(grab.y() * 15));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, control<QGroupBox>(v, "fr")->mapTo(v, grab));
     // Over the page, right of the panel.
-    const QPoint drop(v->fr->geometry().right() + 20, 100);
-    ASSERT_EQ(v->childAt(drop), v->web->viewport());
+    const QPoint drop(control<QGroupBox>(v, "fr")->geometry().right() + 20, 100);
+    ASSERT_EQ(v->childAt(drop), control<platform::Browser>(v, "web")->viewport());
     QTest::mouseMove(window, drop);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, drop);
-    EXPECT_EQ(v->fr->pos(), drop - grab);
+    EXPECT_EQ(control<QGroupBox>(v, "fr")->pos(), drop - grab);
 
     // Dropped on the command bar it stays.
-    const QPoint placed = v->fr->pos();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, v->fr->mapTo(v, grab));
-    const QPoint bar = v->SSPanel1->geometry().topRight() + QPoint(-3, 3);
+    const QPoint placed = control<QGroupBox>(v, "fr")->pos();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, control<QGroupBox>(v, "fr")->mapTo(v, grab));
+    const QPoint bar = control<QFrame>(v, "SSPanel1")->geometry().topRight() + QPoint(-3, 3);
     QTest::mouseMove(window, bar);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, bar);
-    EXPECT_EQ(v->fr->pos(), placed);
+    EXPECT_EQ(control<QGroupBox>(v, "fr")->pos(), placed);
 
     // Reopened, it is centred again.
-    click(v->Command4);
-    ASSERT_FALSE(v->fr->isVisible());
-    click(v->Command4);
-    EXPECT_EQ(v->fr->pos(), start);
+    click(control<QPushButton>(v, "Command4"));
+    ASSERT_FALSE(control<QGroupBox>(v, "fr")->isVisible());
+    click(control<QPushButton>(v, "Command4"));
+    EXPECT_EQ(control<QGroupBox>(v, "fr")->pos(), start);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <array>
 
+using testing_support::control;
+
 namespace viewer_test {
 
 // A home screen that is a window, as the program's is.
@@ -118,10 +120,10 @@ protected:
         viewer->build = [report](report::frmImpQdx& v, report::PageOutput& out) { return report.write(v, out); };
         viewer->runManager = [this](report::frmImpQdxGere& m) {
             ManagerRun run;
-            for (int i = 0; i < m.fila->count(); ++i)
-                run.fila << m.fila->item(i)->text();
-            for (int i = 0; i < m.fila_pag->count(); ++i)
-                run.fila_pag << m.fila_pag->item(i)->text();
+            for (int i = 0; i < control<QListWidget>(&m, "fila")->count(); ++i)
+                run.fila << control<QListWidget>(&m, "fila")->item(i)->text();
+            for (int i = 0; i < control<QListWidget>(&m, "fila_pag")->count(); ++i)
+                run.fila_pag << control<QListWidget>(&m, "fila_pag")->item(i)->text();
             run.timerOn = m.tempo_imp->isActive();
             runs << run;
         };

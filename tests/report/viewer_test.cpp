@@ -25,17 +25,18 @@ using namespace viewer_test;
 using testing_support::click;
 using testing_support::find;
 using testing_support::focused;
+using testing_support::control;
 
 namespace {
 
 QString shownPage(report::frmImpQdx* v)
 {
-    return QFileInfo(v->web->source().toLocalFile()).fileName();
+    return QFileInfo(control<platform::Browser>(v, "web")->source().toLocalFile()).fileName();
 }
 
 void choose(report::frmImpQdx* v, const QString& item)
 {
-    v->cmbunidade->setCurrentIndex(v->cmbunidade->findText(item));
+    control<QComboBox>(v, "cmbunidade")->setCurrentIndex(control<QComboBox>(v, "cmbunidade")->findText(item));
 }
 
 TEST_F(ViewerTest, OpensOnTheCoverWithThePagesCountedAfterTheBlankOnesGo)
@@ -46,8 +47,8 @@ TEST_F(ViewerTest, OpensOnTheCoverWithThePagesCountedAfterTheBlankOnesGo)
     EXPECT_EQ(store.ctx.gNMUNCP, 258);
     EXPECT_EQ(store.ctx.gNSEQNC, 1234560);
     ASSERT_EQ(v->ord.ListCount(), 13);
-    EXPECT_EQ(v->npag->text(), "12");
-    EXPECT_EQ(v->NpagR->text(), "12");
+    EXPECT_EQ(control<QLabel>(v, "npag")->text(), "12");
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12");
     EXPECT_EQ(v->ord.ListIndex(), 0);
     EXPECT_EQ(shownPage(v), "~tmp1.html");
     EXPECT_EQ(QFileInfo(v->ord.List(1)).fileName(), "~tmp0.html");
@@ -55,22 +56,23 @@ TEST_F(ViewerTest, OpensOnTheCoverWithThePagesCountedAfterTheBlankOnesGo)
         EXPECT_EQ(QFileInfo(v->ord.List(i)).fileName(), QString("~tmp%1.html").arg(i));
     // The pages are the viewer's own, away from the program folder.
     EXPECT_NE(QFileInfo(v->ord.List(1)).absolutePath(), QDir(store.folder()).absolutePath());
-    EXPECT_FALSE(v->cmdanterior->isEnabled());
-    EXPECT_TRUE(v->cmdproximo->isEnabled());
-    EXPECT_TRUE(v->fr->isVisible());
-    EXPECT_FALSE(v->frteclado->isVisible());
-    ASSERT_EQ(v->txtnvia->count(), 9);
-    EXPECT_EQ(v->txtnvia->itemText(8), "9");
-    EXPECT_EQ(v->txtnvia->currentText(), "1");
-    EXPECT_EQ(v->cmbunidade->count(), 3);
-    EXPECT_EQ(v->cmbunidade->itemText(0), " 1");
-    EXPECT_EQ(v->cmbunidade->currentText(), "Todas Unidades");
+    EXPECT_FALSE(control<QPushButton>(v, "cmdanterior")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(v, "cmdproximo")->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(v, "fr")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(v, "frteclado")->isVisible());
+    ASSERT_EQ(control<QComboBox>(v, "txtnvia")->count(), 9);
+    EXPECT_EQ(control<QComboBox>(v, "txtnvia")->itemText(8), "9");
+    EXPECT_EQ(control<QComboBox>(v, "txtnvia")->currentText(), "1");
+    EXPECT_EQ(control<QComboBox>(v, "cmbunidade")->count(), 3);
+    EXPECT_EQ(control<QComboBox>(v, "cmbunidade")->itemText(0), " 1");
+    EXPECT_EQ(control<QComboBox>(v, "cmbunidade")->currentText(), "Todas Unidades");
     QStringList tips;
-    for (const core::TipEntry& e : v->msn->Tips())
+    for (const core::TipEntry& e : control<core::Balloon>(v, "msn")->Tips())
         tips << e.CtrlName;
     EXPECT_EQ(tips, QStringList({"lu", "li", "lo", "lp", "lt", "ls", "la4", "la6", "l1", "l2", "l3", "l4", "l5",
                                  "l6", "l7", "l8"}));
-    EXPECT_EQ(v->msn->Tips().at(8).BalloonTip, "Vai para Matéria Prima da Unidade selecionada");
+    EXPECT_EQ(control<core::Balloon>(v, "msn")->Tips().at(8).BalloonTip,
+              "Vai para Matéria Prima da Unidade selecionada");
 }
 
 TEST_F(ViewerTest, TheOptionsStartFromWhatTheReportHas)
@@ -78,8 +80,8 @@ TEST_F(ViewerTest, TheOptionsStartFromWhatTheReportHas)
     StubReport report;
     report.secoes[8] = 0;  // no delivery data
     auto* v = open(report);
-    EXPECT_TRUE(v->ccapin->isChecked());
-    EXPECT_TRUE(v->chtodos->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(v, "ccapin")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(v, "chtodos")->isChecked());
     const QStringList captions{"Informações Cadastrais", "Chaminés", "Unidades", "Balanço Hídrico",
                                "Captações e Lançamentos - Resumo", "Fontes de Poluição do Ar Chaminés",
                                "Monitoramento", "Monitoram. de Emissões de Poluentes", "Entrega do QDX",
@@ -90,10 +92,10 @@ TEST_F(ViewerTest, TheOptionsStartFromWhatTheReportHas)
     const bool enabled[17] = {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1};
     for (int i = 0; i < 17; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(v->ck[i]->text(), captions[i]);
-        EXPECT_EQ(v->ck[i]->isChecked(), ticked[i]);
-        EXPECT_EQ(v->ck[i]->isEnabled(), enabled[i]);
-        EXPECT_EQ(v->bver[i]->isEnabled(), i < 9 && enabled[i]);
+        EXPECT_EQ(control<QCheckBox>(v, QStringLiteral("ck%1").arg(i))->text(), captions[i]);
+        EXPECT_EQ(control<QCheckBox>(v, QStringLiteral("ck%1").arg(i))->isChecked(), ticked[i]);
+        EXPECT_EQ(control<QCheckBox>(v, QStringLiteral("ck%1").arg(i))->isEnabled(), enabled[i]);
+        EXPECT_EQ(control<QPushButton>(v, QStringLiteral("bver%1").arg(i))->isEnabled(), i < 9 && enabled[i]);
     }
 }
 
@@ -166,17 +168,17 @@ TEST_F(ViewerTest, AnImportedAreaTheFeeCannotUseLeavesThePriceEmptyAndTheReportW
 TEST_F(ViewerTest, PreviousAndNextStopAtTheEnds)
 {
     auto* v = open();
-    click(v->cmdproximo);
-    EXPECT_EQ(v->NpagR->text(), "1 / 12");
+    click(control<QPushButton>(v, "cmdproximo"));
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "1 / 12");
     EXPECT_EQ(shownPage(v), "~tmp0.html");
-    EXPECT_TRUE(v->cmdanterior->isEnabled());
-    click(v->cmdanterior);
-    EXPECT_EQ(v->NpagR->text(), "12");
-    EXPECT_FALSE(v->cmdanterior->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(v, "cmdanterior")->isEnabled());
+    click(control<QPushButton>(v, "cmdanterior"));
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12");
+    EXPECT_FALSE(control<QPushButton>(v, "cmdanterior")->isEnabled());
     for (int i = 0; i < 12; ++i)
-        click(v->cmdproximo);
-    EXPECT_EQ(v->NpagR->text(), "12 / 12");
-    EXPECT_FALSE(v->cmdproximo->isEnabled());
+        click(control<QPushButton>(v, "cmdproximo"));
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12 / 12");
+    EXPECT_FALSE(control<QPushButton>(v, "cmdproximo")->isEnabled());
     EXPECT_EQ(shownPage(v), "~tmp12.html");
 }
 
@@ -198,43 +200,43 @@ TEST_F(ViewerTest, GoToPageAsksAgainUntilAPageOfTheReport)
         v->mostra(1);
         for (const QString& a : c.answers)
             store.dialogs.expectInput("Digite o número da página que deseja ver :", a);
-        click(v->birpara);
+        click(control<QPushButton>(v, "birpara"));
         EXPECT_TRUE(store.dialogs.done());
         const int page = c.page < 0 ? 1 : c.page;
         EXPECT_EQ(v->ord.ListIndex(), page);
-        EXPECT_EQ(v->NpagR->text(), QString("%1 / 12").arg(page));
+        EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), QString("%1 / 12").arg(page));
     }
     store.dialogs.expectInput("Digite o número da página que deseja ver :", "12");
-    click(v->birpara);
-    EXPECT_EQ(v->NpagR->text(), "12 / 12");
-    EXPECT_FALSE(v->cmdproximo->isEnabled());
-    EXPECT_EQ(focused(), v->cmdanterior);
+    click(control<QPushButton>(v, "birpara"));
+    EXPECT_EQ(control<QLabel>(v, "NpagR")->text(), "12 / 12");
+    EXPECT_FALSE(control<QPushButton>(v, "cmdproximo")->isEnabled());
+    EXPECT_EQ(focused(), control<QPushButton>(v, "cmdanterior"));
 }
 
 TEST_F(ViewerTest, SectionButtonsShowTheFirstPageOfTheirSection)
 {
     auto* v = open();
-    click(v->bver[1]);
+    click(control<QPushButton>(v, "bver1"));
     EXPECT_EQ(v->ord.ListIndex(), 2);
-    click(v->bver[8]);
+    click(control<QPushButton>(v, "bver8"));
     EXPECT_EQ(v->ord.ListIndex(), 12);
-    click(v->bverindice);
+    click(control<QPushButton>(v, "bverindice"));
     EXPECT_EQ(v->ord.ListIndex(), 0);
     // With every unit chosen the unit sections show nothing.
     for (int j = 9; j <= 16; ++j)
-        EXPECT_FALSE(v->bver[j]->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(v, QStringLiteral("bver%1").arg(j))->isEnabled());
     v->bver_Click(9);
     EXPECT_EQ(v->ord.ListIndex(), 0);
     choose(v, " 1");
-    ASSERT_TRUE(v->bver[9]->isEnabled());
-    click(v->bver[9]);
+    ASSERT_TRUE(control<QPushButton>(v, "bver9")->isEnabled());
+    click(control<QPushButton>(v, "bver9"));
     EXPECT_EQ(v->ord.ListIndex(), 5);
-    click(v->bver[10]);
+    click(control<QPushButton>(v, "bver10"));
     EXPECT_EQ(v->ord.ListIndex(), 7);
-    EXPECT_FALSE(v->bver[16]->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(v, "bver16")->isEnabled());
     choose(v, " 2");
-    EXPECT_FALSE(v->bver[9]->isEnabled());
-    click(v->bver[16]);
+    EXPECT_FALSE(control<QPushButton>(v, "bver9")->isEnabled());
+    click(control<QPushButton>(v, "bver16"));
     EXPECT_EQ(v->ord.ListIndex(), 9);
 }
 
@@ -250,10 +252,10 @@ TEST_F(ViewerTest, AScreenReaderNamesEveryControlByWhatItIsFor)
             out << label->text(QAccessible::Name);
         return out;
     };
-    EXPECT_EQ(name(v->bverindice), "Visualizar Capa");
+    EXPECT_EQ(name(control<QPushButton>(v, "bverindice")), "Visualizar Capa");
     QStringList names;
-    for (QPushButton* b : v->bver)
-        names << name(b);
+    for (int i = 0; i < 17; ++i)
+        names << name(control<QPushButton>(v, QStringLiteral("bver%1").arg(i)));
     EXPECT_EQ(names, QStringList({"Visualizar Informações Cadastrais", "Visualizar Chaminés", "Visualizar Unidades",
                                   "Visualizar Balanço Hídrico", "Visualizar Captações e Lançamentos - Resumo",
                                   "Visualizar Fontes de Poluição do Ar Chaminés", "Visualizar Monitoramento",
@@ -262,60 +264,60 @@ TEST_F(ViewerTest, AScreenReaderNamesEveryControlByWhatItIsFor)
                                   "Visualizar Máquinas e Equipamentos", "Visualizar Combustível",
                                   "Visualizar Fontes de Poluição do Ar", "Visualizar Fontes de Poluição da Água",
                                   "Visualizar Resíduo"}));
-    EXPECT_EQ(v->bver[3]->text(), "Visualizar");
-    EXPECT_EQ(v->bverindice->text(), "Visualizar");
+    EXPECT_EQ(control<QPushButton>(v, "bver3")->text(), "Visualizar");
+    EXPECT_EQ(control<QPushButton>(v, "bverindice")->text(), "Visualizar");
     // A list is read by its caption first, then by its frame's title.
-    EXPECT_EQ(labels(v->txtnvia), QStringList({"N° de Vias:", "Opções de Impressão"}));
-    EXPECT_EQ(labels(v->cmbunidade), QStringList({"Unidade:", "Opções de Impressão"}));
-    EXPECT_EQ(name(v->web), "Página do relatório");
-    EXPECT_EQ(name(v->gerenciador().por), "Imprimindo:");
-    EXPECT_EQ(name(v->l1), "Vai para Matéria Prima da Unidade selecionada");
+    EXPECT_EQ(labels(control<QComboBox>(v, "txtnvia")), QStringList({"N° de Vias:", "Opções de Impressão"}));
+    EXPECT_EQ(labels(control<QComboBox>(v, "cmbunidade")), QStringList({"Unidade:", "Opções de Impressão"}));
+    EXPECT_EQ(name(control<platform::Browser>(v, "web")), "Página do relatório");
+    EXPECT_EQ(name(control<QProgressBar>(&v->gerenciador(), "por")), "Imprimindo:");
+    EXPECT_EQ(name(control<QLabel>(v, "l1")), "Vai para Matéria Prima da Unidade selecionada");
 }
 
 TEST_F(ViewerTest, TheUnitChoiceKeepsTheUnitSectionsInStep)
 {
     auto* v = open();
     // Unticked by the user, ticked again by a unit that has it.
-    tick(v->ck[9]);
-    ASSERT_FALSE(v->ck[9]->isChecked());
+    tick(control<QCheckBox>(v, "ck9"));
+    ASSERT_FALSE(control<QCheckBox>(v, "ck9")->isChecked());
     choose(v, " 1");
-    EXPECT_TRUE(v->ck[9]->isChecked());
-    EXPECT_TRUE(v->ck[10]->isChecked());
-    EXPECT_FALSE(v->ck[16]->isChecked());
-    EXPECT_FALSE(v->ck[16]->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(v, "ck9")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(v, "ck10")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck16")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck16")->isEnabled());
     choose(v, " 2");
-    EXPECT_FALSE(v->ck[9]->isChecked());
-    EXPECT_FALSE(v->ck[9]->isEnabled());
-    EXPECT_TRUE(v->ck[16]->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck9")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck9")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(v, "ck16")->isChecked());
     choose(v, "Todas Unidades");
     // Some listed unit has them; no unit has process steps.
-    EXPECT_TRUE(v->ck[9]->isEnabled());
-    EXPECT_TRUE(v->ck[16]->isEnabled());
-    EXPECT_FALSE(v->ck[11]->isEnabled());
-    EXPECT_FALSE(v->ck[11]->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(v, "ck9")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(v, "ck16")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck11")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(v, "ck11")->isChecked());
 }
 
 TEST_F(ViewerTest, TodosTicksAndUnticksEveryEnabledBox)
 {
     auto* v = open();
-    tick(v->chtodos);
-    EXPECT_FALSE(v->ccapin->isChecked());
+    tick(control<QCheckBox>(v, "chtodos"));
+    EXPECT_FALSE(control<QCheckBox>(v, "ccapin")->isChecked());
     for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 16})
-        EXPECT_FALSE(v->ck[i]->isChecked()) << i;
-    tick(v->ccapin);
-    EXPECT_TRUE(v->ccapin->isChecked());
-    EXPECT_FALSE(v->chtodos->isChecked());
-    tick(v->chtodos);
-    EXPECT_TRUE(v->ccapin->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(v, QStringLiteral("ck%1").arg(i))->isChecked()) << i;
+    tick(control<QCheckBox>(v, "ccapin"));
+    EXPECT_TRUE(control<QCheckBox>(v, "ccapin")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "chtodos")->isChecked());
+    tick(control<QCheckBox>(v, "chtodos"));
+    EXPECT_TRUE(control<QCheckBox>(v, "ccapin")->isChecked());
     for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 16})
-        EXPECT_TRUE(v->ck[i]->isChecked()) << i;
+        EXPECT_TRUE(control<QCheckBox>(v, QStringLiteral("ck%1").arg(i))->isChecked()) << i;
     // Disabled boxes keep theirs.
     for (int i : {4, 6, 7, 11})
-        EXPECT_FALSE(v->ck[i]->isChecked()) << i;
+        EXPECT_FALSE(control<QCheckBox>(v, QStringLiteral("ck%1").arg(i))->isChecked()) << i;
     // Unticking a section unticks "Todos".
-    tick(v->ck[1]);
-    EXPECT_FALSE(v->chtodos->isChecked());
-    EXPECT_TRUE(v->ccapin->isChecked());
+    tick(control<QCheckBox>(v, "ck1"));
+    EXPECT_FALSE(control<QCheckBox>(v, "chtodos")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(v, "ccapin")->isChecked());
 }
 
 TEST_F(ViewerTest, UnitCodesOfMoreThanFourDigitsAreRefusedAndLeftOut)
@@ -325,10 +327,10 @@ TEST_F(ViewerTest, UnitCodesOfMoreThanFourDigitsAreRefusedAndLeftOut)
     store.dialogs.expect("Código da Unidade está incorreto ! Ele tem que ser < 9999.");
     auto* v = open(report);
     EXPECT_TRUE(store.dialogs.done());
-    ASSERT_EQ(v->cmbunidade->count(), 2);
-    EXPECT_EQ(v->cmbunidade->itemText(0), " 9999");
+    ASSERT_EQ(control<QComboBox>(v, "cmbunidade")->count(), 2);
+    EXPECT_EQ(control<QComboBox>(v, "cmbunidade")->itemText(0), " 9999");
     choose(v, " 9999");
-    click(v->bver[9]);
+    click(control<QPushButton>(v, "bver9"));
     EXPECT_EQ(v->ord.ListIndex(), 5);
 }
 
@@ -345,8 +347,8 @@ TEST_F(ViewerTest, APageShowsItsValuesInTheFaceOfItsLabels)
                R"(<td><font size="2" face="Arial">Razão social: </font></td><td>INDÚSTRIA EXEMPLO LTDA</td></tr>)"
                R"(<tr><td><font size="2" face="Arial">Quantidade:</font></td><td>12,5 t</td></tr></table></body></html>)");
     file.close();
-    viewer->web->Navigate(path);
-    EXPECT_EQ(print_layout::faces(*viewer->web->document()).join(u',').toStdString(),
+    control<platform::Browser>(viewer, "web")->Navigate(path);
+    EXPECT_EQ(print_layout::faces(*control<platform::Browser>(viewer, "web")->document()).join(u',').toStdString(),
               QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString());
 }
 
@@ -361,7 +363,7 @@ TEST_F(ViewerTest, ClosingShowsTheHomeAndDeletesThePages)
         if (closeBox)
             v->close();
         else
-            click(v->cmdfechr);
+            click(control<QPushButton>(v, "cmdfechr"));
         testing_support::settle();
         EXPECT_FALSE(viewer);
         EXPECT_TRUE(home.isVisible());

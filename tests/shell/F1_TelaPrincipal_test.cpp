@@ -33,6 +33,7 @@ using platform::Icon;
 using shell::F1_TelaPrincipal;
 using shell::LinkLabel;
 using testing_support::find;
+using testing_support::control;
 
 namespace {
 
@@ -205,14 +206,14 @@ TEST_F(Home, TheListShownAgainShowsWhatTheStoreHoldsNow)
     clickLabel("Label3");
     auto* list = qobject_cast<declaration::frmQDX*>(shell::MDIForm1::instance()->currentScreen());
     ASSERT_TRUE(list);
-    const int before = list->fgrQDX->Rows();
+    const int before = control<platform::Grid>(list, "fgrQDX")->Rows();
     // Written as an import or an export writes, beside the open list.
     const auto k = testing_support::simplifiedDeclaration(store.db());
     clickLabel("Label3");
-    ASSERT_EQ(list->fgrQDX->Rows(), before + 1);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), before + 1);
     store.db().execute("UPDATE EMPRS SET CSITCA = 2 WHERE NMUNCP = ? AND NSEQNC = ?", {k.code.nmuncp, k.code.nseqnc});
     clickLabel("Label3");
-    EXPECT_EQ(list->fgrQDX->TextMatrix(before, 3), "EXPORTADO");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(before, 3), "EXPORTADO");
 }
 
 TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
@@ -249,9 +250,9 @@ TEST_F(Home, HoverUnderlinesAsTheMenuRulesSay)
 TEST_F(Home, PanelsStackInTheirOwnOrderWhicheverIsOpenedFirst)
 {
     // The guidance covers the other panels' place: one built after it still goes under it.
-    QWidget* guidance = home->frmOG;
-    QWidget* offices = home->offices;
-    QWidget* list = home->Frame1;
+    QWidget* guidance = home->guidancePanel();
+    QWidget* offices = home->officesPanel();
+    QWidget* list = home->declarationList();
     const QObjectList& stacking = home->children();  // bottom first
     EXPECT_LT(stacking.indexOf(list), stacking.indexOf(offices));
     EXPECT_LT(stacking.indexOf(offices), stacking.indexOf(guidance));
@@ -306,15 +307,15 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     // The folder lists come with the panel's first opening, on the program's folder, before the buttons in the Tab order.
     for (const char* name : {"Drive1", "Dir1", "File1"})
         EXPECT_TRUE(find<QWidget>(home, name)->isVisible()) << name;
-    EXPECT_EQ(home->Picture6->folder(), QDir::cleanPath(QDir::currentPath()));
+    EXPECT_EQ(home->exportPanel()->folder(), QDir::cleanPath(QDir::currentPath()));
     QStringList chain;
     for (QWidget* w = home->nextInFocusChain(); w != home; w = w->nextInFocusChain())
-        if (w->parentWidget() == home->Picture6 && w->focusPolicy() != Qt::NoFocus)
+        if (w->parentWidget() == home->exportPanel() && w->focusPolicy() != Qt::NoFocus)
             chain << w->objectName();
     EXPECT_EQ(chain, QStringList({"Drive1", "Dir1", "File1", "cmdExportar", "Command3"}));
 
     store.db().execute("INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, NSITCA) VALUES (153, 9, '2026-03-02', 3)");
-    home->Picture6->Exportar_Tabelas = nullptr;  // the export itself is tested with the transfer file
+    home->exportPanel()->Exportar_Tabelas = nullptr;  // the export itself is tested with the transfer file
     store.dialogs.expect("A geração do disquete ainda não está disponível nesta versão.", Answer::Ok);
     clickButton("cmdExportar");
     EXPECT_EQ(store.ctx.gExpRazaoSocial.toString(), "DELTA");
@@ -327,7 +328,7 @@ TEST_F(Home, AnExportRunsAndThenOffersTheLicenceForm)
 {
     addDeclaration(151, 7, "BETA S/A", 1);
     QString folder;
-    home->Picture6->Exportar_Tabelas = [&](const QString& f, QProgressBar* bar) {
+    home->exportPanel()->Exportar_Tabelas = [&](const QString& f, QProgressBar* bar) {
         folder = f;
         EXPECT_TRUE(bar->isVisible());
         EXPECT_TRUE(find<QLabel>(home, "lblAvisoExportacao")->isVisible());
@@ -337,7 +338,7 @@ TEST_F(Home, AnExportRunsAndThenOffersTheLicenceForm)
     store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No, Buttons::YesNo, Icon::Question,
                          "QDX");
     clickButton("cmdExportar");
-    EXPECT_EQ(folder, home->Picture6->folder());
+    EXPECT_EQ(folder, home->exportPanel()->folder());
     EXPECT_EQ(store.ctx.gExpSitca.toLongLong(), 0);
     EXPECT_FALSE(find<QProgressBar>(home, "pBar1")->isVisible());
     EXPECT_TRUE(menuEnabled());
@@ -569,39 +570,39 @@ TEST_F(Home, OfficeListWithoutAHeadOfficeStopsWithTheError)
 
 TEST_F(Home, GuidanceShowsTheProgramsPagesAndTheBackButtonFollowsThem)
 {
-    shell::GuidancePanel* og = home->frmOG;
+    shell::GuidancePanel* og = home->guidancePanel();
     clickLabel("lblOrintGerais");
     ASSERT_TRUE(og->isVisible());
     EXPECT_FALSE(menuEnabled());
     EXPECT_TRUE(og->Timer1->isActive());
-    EXPECT_EQ(og->webOG->LocationURL(), "qrc:/templates/OG.html");
+    EXPECT_EQ(control<platform::Browser>(og, "webOG")->LocationURL(), "qrc:/templates/OG.html");
     og->Timer1_Timer();
-    EXPECT_FALSE(og->bvoltar->isVisible());
-    EXPECT_TRUE(og->webOG->toPlainText().contains("Orientações Gerais"));
+    EXPECT_FALSE(control<QPushButton>(og, "bvoltar")->isVisible());
+    EXPECT_TRUE(control<platform::Browser>(og, "webOG")->toPlainText().contains("Orientações Gerais"));
 
-    og->webOG->Navigate(":/templates/orientacoes_licenca.html");
+    control<platform::Browser>(og, "webOG")->Navigate(":/templates/orientacoes_licenca.html");
     og->Timer1_Timer();
-    EXPECT_TRUE(og->bvoltar->isVisible());
-    EXPECT_TRUE(og->webOG->toPlainText().contains("Licença Prévia"));
+    EXPECT_TRUE(control<QPushButton>(og, "bvoltar")->isVisible());
+    EXPECT_TRUE(control<platform::Browser>(og, "webOG")->toPlainText().contains("Licença Prévia"));
 
     // Links to other sites go to the user's browser, pages stay.
-    og->webOG->setSource(QUrl("http://exemplo.org/x"));
+    control<platform::Browser>(og, "webOG")->setSource(QUrl("http://exemplo.org/x"));
     EXPECT_EQ(pagesOpened.value(0), "http://exemplo.org/x");
 
     // "Não" queues nothing.
     store.dialogs.expect("Deseja Imprimir ?", Answer::No, Buttons::YesNo, Icon::None, "QDX");
-    testing_support::click(og->bimp);
+    testing_support::click(control<QPushButton>(og, "bimp"));
     EXPECT_FALSE(home->findChild<QDialog*>("frmImpQdxGere"));
 
-    testing_support::click(og->bvoltar);
+    testing_support::click(control<QPushButton>(og, "bvoltar"));
     og->Timer1_Timer();
-    EXPECT_FALSE(og->bvoltar->isVisible());
+    EXPECT_FALSE(control<QPushButton>(og, "bvoltar")->isVisible());
     // While the guidance is shown the office finder links do nothing.
     pagesOpened.clear();
     clickLabel("Label7");
     EXPECT_TRUE(pagesOpened.isEmpty());
 
-    testing_support::click(og->cmdOrintGerais);
+    testing_support::click(control<QPushButton>(og, "cmdOrintGerais"));
     EXPECT_FALSE(og->isVisible());
     EXPECT_FALSE(og->Timer1->isActive());
     EXPECT_TRUE(menuEnabled());
@@ -612,7 +613,7 @@ TEST_F(Home, AgencyLinksOpenTheAgencysPages)
     clickLabel("Label7");
     clickLabel("Label14");
     clickLabel("Label2");
-    testing_support::click(home->frmOG->Label15);
+    testing_support::click(control<shell::LinkLabel>(home->guidancePanel(), "Label15"));
     EXPECT_EQ(pagesOpened, QStringList({"http://www.orvale.sp.gov.br/licenciamentoo/cep.asp",
                                         "http://www.orvale.sp.gov.br/licenciamentoo/municipios.asp",
                                         "http://www.orvale.sp.gov.br",
@@ -658,7 +659,7 @@ TEST_F(Home, TheExportPanelsCommandsTakeEnter)
 {
     addDeclaration(151, 7, "BETA S/A", 1);
     QString folder;
-    home->Picture6->Exportar_Tabelas = [&](const QString& f, QProgressBar*) { folder = f; };
+    home->exportPanel()->Exportar_Tabelas = [&](const QString& f, QProgressBar*) { folder = f; };
     clickLabel("Label12");
     clickButton("Command2");
     ASSERT_TRUE(panel("Picture6")->isVisible());
@@ -668,7 +669,7 @@ TEST_F(Home, TheExportPanelsCommandsTakeEnter)
                          "QDX");
     QTest::keyClick(exportCommand, Qt::Key_Return);
     store.dialogs.verifyDone();
-    EXPECT_EQ(folder, home->Picture6->folder());
+    EXPECT_EQ(folder, home->exportPanel()->folder());
 
     clickLabel("Label12");
     clickButton("Command2");

@@ -398,8 +398,8 @@ TEST_F(CaptionsFit, OnTheHomeScreenAndItsFilledPanels)
             }
     }
     // The panels no entry above opened are built as they would be when opened.
-    for (QWidget* panel : std::initializer_list<QWidget*>{home->Frame1, home->Picture6, home->suggestions,
-                                                           home->offices, home->frmOG})
+    for (QWidget* panel : std::initializer_list<QWidget*>{home->declarationList(), home->exportPanel(), home->suggestionsPanel(),
+                                                           home->officesPanel(), home->guidancePanel()})
         ASSERT_TRUE(panel);
     expectAllFit(home, "F1_TelaPrincipal");
 }

@@ -19,6 +19,7 @@
 
 using platform::Answer;
 using report::frmImpQdxGere;
+using testing_support::control;
 namespace page_setup = report::page_setup;
 
 namespace {
@@ -43,28 +44,28 @@ protected:
 TEST_F(GuidancePrint, TheShownPageGoesToThePrintManagerWithABlankFooter)
 {
     testing_support::click(testing_support::find<shell::LinkLabel>(home, "lblOrintGerais"));
-    shell::GuidancePanel* og = home->frmOG;
-    og->webOG->Navigate(":/templates/orientacoes_licenca.html");
+    shell::GuidancePanel* og = home->guidancePanel();
+    control<platform::Browser>(og, "webOG")->Navigate(":/templates/orientacoes_licenca.html");
     store.dialogs.expect("Deseja Imprimir ?", Answer::Yes);
-    testing_support::click(og->bimp);
+    testing_support::click(control<QPushButton>(og, "bimp"));
 
     QPointer<frmImpQdxGere> manager = home->findChild<frmImpQdxGere*>("frmImpQdxGere");
     ASSERT_TRUE(manager);
-    EXPECT_EQ(manager->fila->count(), 1);
-    EXPECT_EQ(manager->fila->item(0)->text(), ":/templates/orientacoes_licenca.html");
-    EXPECT_EQ(manager->fila_pag->count(), 0);
+    EXPECT_EQ(control<QListWidget>(manager, "fila")->count(), 1);
+    EXPECT_EQ(control<QListWidget>(manager, "fila")->item(0)->text(), ":/templates/orientacoes_licenca.html");
+    EXPECT_EQ(control<QListWidget>(manager, "fila_pag")->count(), 0);
     EXPECT_TRUE(manager->isVisible());
     EXPECT_FALSE(manager->isModal());
     EXPECT_TRUE(manager->tempo_imp->isActive());
     testing_support::showActive(manager);
-    EXPECT_EQ(manager->lest->text(), "");
+    EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "");
 
     QList<frmImpQdxGere::PrintedSheet> sheets;
     manager->sheetPrinted = [&](const frmImpQdxGere::PrintedSheet& s) { sheets << s; };
     const QString pdf = dir.filePath("orientacoes.pdf");
     chooser.toPdf(pdf);
     manager->tempo_imp_Timer();
-    EXPECT_EQ(manager->lest->text(), "   Total a ser impresso:1");
+    EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "   Total a ser impresso:1");
     ASSERT_FALSE(sheets.isEmpty());
     EXPECT_EQ(sheets[0].footer, " ");
     EXPECT_EQ(sheets[0].file, ":/templates/orientacoes_licenca.html");

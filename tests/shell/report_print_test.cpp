@@ -28,6 +28,7 @@
 #include <vector>
 
 using testing_support::find;
+using testing_support::control;
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ReportPrint, TheListsOkOpensTheViewerOnTheDeclarationsReport)
     const QString folder = QFileInfo(v->ord.List(0)).absolutePath();
     store.dialogs.verifyDone();
 
-    testing_support::click(v->cmdfechr);
+    testing_support::click(control<QPushButton>(v, "cmdfechr"));
     testing_support::settle();
     EXPECT_FALSE(viewer());
     EXPECT_TRUE(home->isVisible());
@@ -114,31 +115,32 @@ TEST_F(ReportPrint, TheUnitChoiceButtonsAndDigitsReachEachUnitsOwnPages)
     QSet<int> sectionsSeen;
     for (int unit : {1, 2}) {
         SCOPED_TRACE(unit);
-        v->cmbunidade->setCurrentIndex(v->cmbunidade->findText(QStringLiteral(" %1").arg(unit)));
+        control<QComboBox>(v, "cmbunidade")
+            ->setCurrentIndex(control<QComboBox>(v, "cmbunidade")->findText(QStringLiteral(" %1").arg(unit)));
         for (int k = 0; k < 8; ++k) {
             SCOPED_TRACE(k);
-            const int j = 9 + k;
-            ASSERT_EQ(v->bver[j]->isEnabled(), bool(t.tem_secao[unit][k + 1]));
+            auto* view = control<QPushButton>(v, QStringLiteral("bver%1").arg(9 + k));
+            ASSERT_EQ(view->isEnabled(), bool(t.tem_secao[unit][k + 1]));
             if (!t.tem_secao[unit][k + 1])
                 continue;
             sectionsSeen.insert(k);
             const int first = t.pagina_secao[unit][k];
             ASSERT_LT(first, int(t.pagina_secao[unit][k + 1])) << "a section with rows and no page";
             v->mostra(0);
-            testing_support::click(v->bver[j]);
+            testing_support::click(view);
             ASSERT_EQ(v->ord.ListIndex(), first);
             const QString page = text(v->ord.List(first));
             EXPECT_TRUE(page.contains(QString::fromUtf8(kUnitTitles[k]))) << kUnitTitles[k];
             EXPECT_TRUE(page.contains(names[unit]));
             // The digit of the section, typed while the panel is open.
             v->mostra(0);
-            v->Command4->setFocus();
+            control<QPushButton>(v, "Command4")->setFocus();
             QTest::keyClick(testing_support::focused(), Qt::Key(Qt::Key_1 + k));
             EXPECT_EQ(v->ord.ListIndex(), first);
         }
     }
     EXPECT_EQ(sectionsSeen.size(), 8) << "the fixture should give every unit section pages";
-    testing_support::click(v->cmdfechr);
+    testing_support::click(control<QPushButton>(v, "cmdfechr"));
     testing_support::settle();
 }
 
@@ -157,8 +159,8 @@ TEST_F(ReportPrint, TheWholeReportPrintsEveryPageOnce)
     QStringList queued;
     int sheets = 0;
     v->runManager = [&](report::frmImpQdxGere& m) {
-        for (int i = 0; i < m.fila->count(); ++i)
-            queued << m.fila->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(&m, "fila")->count(); ++i)
+            queued << control<QListWidget>(&m, "fila")->item(i)->text();
         m.sheetPrinted = [&](const report::frmImpQdxGere::PrintedSheet&) { ++sheets; };
         bool finished = false;
         QObject::connect(&m, &QDialog::finished, [&] { finished = true; });
@@ -166,12 +168,13 @@ TEST_F(ReportPrint, TheWholeReportPrintsEveryPageOnce)
             m.tempo_imp_Timer();
         EXPECT_TRUE(finished);
     };
-    v->cmbunidade->setCurrentIndex(v->cmbunidade->findText("Todas Unidades"));
-    if (!v->chtodos->isChecked())
-        testing_support::click(v->chtodos);
-    if (!v->ccapin->isChecked())
-        testing_support::click(v->ccapin);
-    testing_support::click(v->Command3);
+    control<QComboBox>(v, "cmbunidade")
+        ->setCurrentIndex(control<QComboBox>(v, "cmbunidade")->findText("Todas Unidades"));
+    if (!control<QCheckBox>(v, "chtodos")->isChecked())
+        testing_support::click(control<QCheckBox>(v, "chtodos"));
+    if (!control<QCheckBox>(v, "ccapin")->isChecked())
+        testing_support::click(control<QCheckBox>(v, "ccapin"));
+    testing_support::click(control<QPushButton>(v, "Command3"));
 
     // Printing takes the declaration's sections first, then each unit's.
     std::vector<std::string> all, printed;
@@ -189,7 +192,7 @@ TEST_F(ReportPrint, TheWholeReportPrintsEveryPageOnce)
         QFile::copy(pdf, keep);
     }
     store.ctx.printChooser = previous;
-    testing_support::click(v->cmdfechr);
+    testing_support::click(control<QPushButton>(v, "cmdfechr"));
     testing_support::settle();
 }
 

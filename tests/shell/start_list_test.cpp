@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::control;
+
 namespace {
 
 class StartList : public ShellTest {
@@ -50,15 +52,15 @@ protected:
         EXPECT_EQ(listsMade, 1);
         EXPECT_TRUE(list->isVisible());
         EXPECT_EQ(list->windowTitle(), "Plavendo - [QDX]");
-        ASSERT_TRUE(list->fgrQDX);
-        EXPECT_TRUE(list->fgrQDX->isVisible());
-        ASSERT_EQ(list->fgrQDX->Rows(), 5);
-        EXPECT_EQ(list->fgrQDX->TextMatrix(0, 1), "Razão Social");
-        EXPECT_EQ(list->fgrQDX->TextMatrix(4, 1), "EMPRESA 4");
-        EXPECT_EQ(list->fgrQDX->TextMatrix(2, 2), "02/03/2024");
-        EXPECT_EQ(list->fgrQDX->Row(), 2);
-        EXPECT_TRUE(list->cmdContinuar->isEnabled());
-        EXPECT_EQ(list->focusWidget(), list->cmdContinuar);
+        ASSERT_TRUE(control<platform::Grid>(list, "fgrQDX"));
+        EXPECT_TRUE(control<platform::Grid>(list, "fgrQDX")->isVisible());
+        ASSERT_EQ(control<platform::Grid>(list, "fgrQDX")->Rows(), 5);
+        EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(0, 1), "Razão Social");
+        EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(4, 1), "EMPRESA 4");
+        EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->TextMatrix(2, 2), "02/03/2024");
+        EXPECT_EQ(control<platform::Grid>(list, "fgrQDX")->Row(), 2);
+        EXPECT_TRUE(control<QPushButton>(list, "cmdContinuar")->isEnabled());
+        EXPECT_EQ(list->focusWidget(), control<QPushButton>(list, "cmdContinuar"));
     }
 
     void addAfterTheStart()

@@ -8,16 +8,67 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace testing_support {
 
-// The control of a screen by its name; fails the test when it is missing.
+// A control the test asked for and the screen does not have (or has twice):
+// the test stops where it asked, with what it asked for.
+class MissingControl : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The control of a screen by its object name. A missing screen or control, a
+// control of another type or two of that name fail the test and stop it.
 template <class W>
-W* find(QObject* screen, const QString& name)
+W* control(const QObject* screen, const QString& name)
 {
-    W* w = screen->findChild<W*>(name);
-    if (!w)
-        ADD_FAILURE() << "no control named " << name.toStdString();
-    return w;
+    QList<W*> found;
+    if (screen)
+        found = screen->findChildren<W*>(name);
+    if (found.size() == 1)
+        return found.front();
+    std::string what;
+    if (!screen)
+        what = "no screen to look for ";
+    else
+        what = std::string(screen->metaObject()->className()) + " \"" + screen->objectName().toStdString() + "\" has " +
+               (found.isEmpty() ? "no " : "more than one ");
+    what += std::string(W::staticMetaObject.className()) + " named \"" + name.toStdString() + "\"";
+    ADD_FAILURE() << what;
+    throw MissingControl(what);
+}
+
+// A control of an array, as the screen names it: "optUnidd(1)".
+template <class W>
+W* control(const QObject* screen, const QString& array, int index)
+{
+    return control<W>(screen, QStringLiteral("%1(%2)").arg(array).arg(index));
+}
+
+// Every control of an array, from its first index (0, or 1 where the screen
+// numbers from 1) to the first one missing.
+template <class W>
+QList<W*> controls(const QObject* screen, const QString& array)
+{
+    const auto has = [&](int i) {
+        return screen && screen->findChild<W*>(QStringLiteral("%1(%2)").arg(array).arg(i));
+    };
+    QList<W*> all;
+    for (int i = has(0) ? 0 : 1; has(i); ++i)
+        all << control<W>(screen, array, i);
+    if (all.isEmpty())
+        control<W>(screen, array, 0);
+    return all;
+}
+
+// The same lookup under its older name.
+template <class W>
+W* find(const QObject* screen, const QString& name)
+{
+    return control<W>(screen, name);
 }
 
 // Shows a screen as the active window, so that focus and key events behave.

@@ -18,6 +18,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using testing_support::find;
+using testing_support::control;
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     {
         testing_support::click(find<QWidget>(home, "Label12"));
         clickButton("Command2");
-        platform::DirList* dir = home->Picture6->Dir1;
+        platform::DirList* dir = control<platform::DirList>(home->exportPanel(), "Dir1");
         dir->setPath(folder);
         emit dir->Change(folder);
     }
@@ -54,7 +55,7 @@ TEST_F(HomeExport, AFolderReachedByKeysIsTheOneListedAndWrittenInto)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
     chooseFolder(out.path());
-    platform::DirList* dir = home->Picture6->Dir1;
+    platform::DirList* dir = control<platform::DirList>(home->exportPanel(), "Dir1");
     auto* files = find<QListWidget>(home, "File1");
     // The chosen folder shows highlighted in the tree, its folders above open.
     EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -112,11 +113,11 @@ TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)
     const QString name = "TAVL_1_4_INDÚSTRIA EXEMPLO LTDA_2581234560.TXT";
     ASSERT_TRUE(QFileInfo::exists(out.filePath(name)));
     EXPECT_EQ(store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {k.code.nseqnc}).toInt(), 2);
-    EXPECT_FALSE(home->Picture6->isVisible());
+    EXPECT_FALSE(home->exportPanel()->isVisible());
     EXPECT_TRUE(find<QWidget>(home, "Label12")->isEnabled());
     // The panel lists the new file the next time it opens.
     chooseFolder(out.path());
-    auto* files = home->Picture6->File1;
+    auto* files = control<platform::FileList>(home->exportPanel(), "File1");
     ASSERT_EQ(files->count(), 1);
     EXPECT_EQ(files->item(0)->text(), name);
     // The list shows the declaration exported.
@@ -159,7 +160,7 @@ TEST_F(HomeExport, AChosenFolderThatIsGoneGetsNoFileAnywhere)
     const QVariant status = store.db().scalar("SELECT CSITCA FROM EMPRS WHERE NSEQNC = ?", {k.code.nseqnc});
     ASSERT_TRUE(QDir(out.path()).mkpath("a") && QDir(out.path()).mkpath("b"));
     chooseFolder(out.filePath("a"));
-    platform::DirList* dir = home->Picture6->Dir1;
+    platform::DirList* dir = control<platform::DirList>(home->exportPanel(), "Dir1");
     const QPersistentModelIndex parent = dir->currentIndex().parent();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dir->model()->rowCount(parent) == 2; }));
 

@@ -26,6 +26,7 @@
 
 using testing_support::find;
 using transfer::FieldCaption;
+using testing_support::control;
 
 namespace {
 
@@ -159,7 +160,8 @@ TEST_F(SuggestionCaption, IsTheHomeEntryAndTheBoxName)
     const std::optional<FieldCaption> caption = captionIn("SUGESTOES", "SUGESTAO");
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->screen.toStdString(), captionOf(find<QLabel>(home, "Label13")).toStdString());
-    EXPECT_EQ(caption->field.toStdString(), home->suggestions->Text1->accessibleName().toStdString());
+    EXPECT_EQ(caption->field.toStdString(),
+              control<QPlainTextEdit>(home->suggestionsPanel(), "Text1")->accessibleName().toStdString());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ using testing_support::find;
 using transfer::frmImportacao;
 using transfer::frmImportacaoBar;
 using transfer::frmImportacaoDir;
+using testing_support::control;
 
 namespace {
 
@@ -153,7 +154,13 @@ protected:
                 screen = s;
         ASSERT_TRUE(screen);
     }
-    QPushButton* button(QWidget* on, const QString& name) { return find<QPushButton>(on, name); }
+    // The folder chooser opens inside the screen with a "cmdProcr" of its own:
+    // a window's own commands are its direct children.
+    QPushButton* button(QWidget* on, const QString& name)
+    {
+        const auto own = on->findChildren<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+        return own.size() == 1 ? own.front() : find<QPushButton>(on, name);
+    }
     QString text(const QString& name) { return find<QLineEdit>(screen, name)->text(); }
 
     // Opens the chooser on the program's folder and takes it with "&Abrir".
@@ -276,7 +283,7 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
     EXPECT_FALSE(button(screen, "cmdImprt")->isEnabled());
     EXPECT_FALSE(platform::isWaitCursor());
 
-    emit dir->Dir1->Change(folder.path());
+    emit control<platform::DirList>(dir, "Dir1")->Change(folder.path());
     auto* list = find<platform::FileList>(dir, "File1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dir));
     testing_support::settle();
@@ -308,7 +315,7 @@ TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWho
     testing_support::click(button(screen, "cmdProcr"));
     EXPECT_EQ(screen->chooser(), dir);
     EXPECT_EQ(list->path(), folder.path());
-    emit dir->Dir1->Change(empty.path());
+    emit control<platform::DirList>(dir, "Dir1")->Change(empty.path());
     store.dialogs.expect("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX.");
     testing_support::click(button(dir, "cmdProcr"));
     EXPECT_EQ(text("txtTotalExis"), "0");

@@ -109,6 +109,10 @@ public:
     int atualizando_opcoes = 0;
     int percorrendo_unidades = 0;
 
+private:
+    // The report build shows its progress in the viewer's page.
+    friend bool buildDeclarationReport(frmImpQdx& viewer, PageOutput& output);
+
     platform::Browser* web;
     QLabel* npag;
 
@@ -161,9 +165,11 @@ public:
     QLabel* la6;
     core::Balloon* msn;
 
+public:
     QTimer* tira_foc;
     QTimer* timer_vtmp;
 
+private:
     // The user's margins and the report's, as read at the load.
     QLineEdit* txtbesquerda;
     QLineEdit* txtbdireita;

@@ -22,6 +22,10 @@ namespace core {
 struct Context;
 }
 
+namespace shell {
+class GuidancePanel;
+}
+
 namespace report {
 
 // The print manager: prints a queue of page files, one a tick, each with its
@@ -34,11 +38,18 @@ public:
     explicit frmImpQdxGere(core::Context& ctx, QWidget* parent = nullptr);
     ~frmImpQdxGere() override;
 
+private:
+    // The viewer and the home screen's guidance print through the queue.
+    friend class shell::GuidancePanel;
+    friend class frmImpQdx;
+
     // The queue: page files in print order, and the footer of each.
     QListWidget* fila;
     QListWidget* fila_pag;
+public:
     QTimer* tempo_imp;
 
+private:
     QLabel* Label1;
     QLabel* lest;
     QProgressBar* por;
@@ -60,6 +71,7 @@ public:
     QLineEdit* txtbtopo2;
     QLineEdit* txtbbaixo2;
 
+public:
     void Carrega_conf_pag();
     void Form_Activate();
     // One page a tick; the tick after the last one puts the page setup back

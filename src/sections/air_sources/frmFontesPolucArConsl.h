@@ -43,6 +43,7 @@ public:
     // included comes back selected.
     void cameBackFrom(const Operation& operation);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraECP;  // the outer frame, "Etapas do Processo"
@@ -64,6 +65,7 @@ public:
     QPushButton* cmdVoltar;
     QPushButton* cmdContinuar;
 
+public:
     int level() const;
 
 protected:

@@ -26,7 +26,7 @@ class PollutantLevel;
 // equipment_level); the screen holds the frame, the commands and the
 // operation, and hands the edit to its level. The step and source frames
 // stand on the screen itself: every level below shows them.
-class frmfontepolucatmsf : public AirEditScreen, public StepControls, public SourceControls {
+class frmfontepolucatmsf : public AirEditScreen, private StepControls, private SourceControls {
     Q_OBJECT
 public:
     explicit frmfontepolucatmsf(core::Context& ctx);
@@ -46,6 +46,7 @@ public:
     };
     const Included& included() const { return included_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1 = nullptr;
@@ -58,6 +59,7 @@ protected:
 
 private:
     friend class AirLevel;
+    friend class MaterialLevel;
 
     void buildControls();
     void Form_Load();

@@ -41,6 +41,7 @@ public:
     // back; empty when none was.
     const QString& included() const { return included_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamnPolnt;

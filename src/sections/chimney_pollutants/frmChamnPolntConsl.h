@@ -34,6 +34,7 @@ public:
     // What the edit screen did before it brought the list back.
     void cameBackFrom(core::Operation operation) { cameBackFrom_ = operation; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamines;

@@ -35,6 +35,7 @@ public:
     // as it comes back; empty when none was.
     const QString& included() const { return included_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraChamn;

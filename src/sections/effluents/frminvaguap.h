@@ -5,6 +5,7 @@
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/pollutant_rules.h"
+#include "sections/effluents/screen_parts.h"
 
 class QComboBox;
 class QFrame;
@@ -29,6 +30,10 @@ public:
 
     // The load preview on the screen's boxes: loads and efficiency.
     void calclcarg1();
+
+private:
+    template <class Screen>
+    friend std::array<QLineEdit**, kEffluentBoxes> effluentBoxesOf(Screen* screen);
 
     core::SectionHeader header;
 
@@ -100,6 +105,7 @@ public:
     QPushButton* cmdCancl = nullptr;
     QPushButton* cmdfechr = nullptr;
 
+public:
     // Which concentration the unit picker serves: "Bruta", "Final" or none yet.
     const QString& unitTarget() const { return target_; }
 

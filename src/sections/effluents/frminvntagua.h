@@ -34,6 +34,7 @@ public:
     // Empties the effluent's boxes; the step and the lists stay.
     void Limpar_Campos();
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraprocs = nullptr;

@@ -39,6 +39,7 @@ public:
     void selectIncluded(const IncludedRows& rows);
     const IncludedRows& included() const { return included_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraECP;
@@ -63,6 +64,7 @@ public:
     QPushButton* cmdVoltr;
     QPushButton* cmdContn;
 
+public:
     list_rules::Option option() const;
     // The option the commands act on: the one last chosen, or the one of the
     // last edit handed over.

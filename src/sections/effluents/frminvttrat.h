@@ -4,6 +4,7 @@
 #include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
+#include "sections/effluents/screen_parts.h"
 #include "sections/effluents/treatment_rules.h"
 
 class QFrame;
@@ -24,6 +25,10 @@ public:
     explicit frminvttrat(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
     const QString& operation() const { return operation_; }
+
+private:
+    template <class Screen>
+    friend std::array<QLineEdit**, kEffluentBoxes> effluentBoxesOf(Screen* screen);
 
     core::SectionHeader header;
 

@@ -41,6 +41,7 @@ public:
     // Fills the equipment list with the dictionary and the own equipment.
     void Carga_MaqnsEqupm();
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

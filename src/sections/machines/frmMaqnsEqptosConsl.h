@@ -35,6 +35,7 @@ public:
     void selectIncluded(const Included& machine) { included_ = machine; }
     const Included& included() const { return included_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

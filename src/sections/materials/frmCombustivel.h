@@ -35,6 +35,7 @@ public:
     // and storage-form lists.
     void Carrega_Combs();
 
+private:
     QGroupBox* fraInstrucoes;
     QLabel* lblInstrucoes;
     QLabel* lblMsgCombs;

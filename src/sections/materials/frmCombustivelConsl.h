@@ -17,6 +17,7 @@ public:
     // forgets the key; a key kept under another operation waits.
     void selectIncluded(const IncludedKey& key) override { included_ = key; }
 
+private:
     QGroupBox* fraCombs;
     platform::Grid* fgrCombs;
     QGroupBox* fraCombsEstcg;

@@ -36,6 +36,7 @@ public:
     // The load for the operation alone, before any row is shown.
     void prepare(ItemOperation operation);
 
+private:
     QGroupBox* fraMatriPrima;
     QLabel* lblIdentForm;
     QLabel* Label19;

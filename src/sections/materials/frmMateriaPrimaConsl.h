@@ -18,6 +18,7 @@ public:
     // for the next load.
     void selectIncluded(const IncludedKey& key) override;
 
+private:
     QGroupBox* fraDescr;
     platform::Grid* fgrProdt;
     QGroupBox* Frame2;

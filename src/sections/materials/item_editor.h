@@ -30,6 +30,12 @@ namespace materials {
 class ItemEditor : public core::Screen {
     Q_OBJECT
 public:
+    // The row included here last, which the list selects as it comes back.
+    const IncludedKey& included() const { return included_; }
+
+    ItemOperation operation() const { return operation_; }
+
+protected:
     core::SectionHeader header;
 
     QGroupBox* fraPesquisa;
@@ -54,11 +60,6 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCancelar;
     QPushButton* cmdfechar;
-
-    // The row included here last, which the list selects as it comes back.
-    const IncludedKey& included() const { return included_; }
-
-    ItemOperation operation() const { return operation_; }
 
 protected:
     // listName is the list screen the editor goes back to.

@@ -37,10 +37,6 @@ struct IncludedKey {
 class ItemList : public core::RecordListScreen {
     Q_OBJECT
 public:
-    core::SectionHeader header;
-
-    QList<QRadioButton*> optOperacao;  // 0 the items, 1 "Estocagem"
-
     // The row the edit screen has just included, which the list selects
     // while the include is the last operation.
     virtual void selectIncluded(const IncludedKey& key) = 0;
@@ -51,6 +47,10 @@ public:
     void cameBackFrom(ItemOperation operation) { cameBackFrom_ = operation; }
 
 protected:
+    core::SectionHeader header;
+
+    QList<QRadioButton*> optOperacao;  // 0 the items, 1 "Estocagem"
+
     using core::RecordListScreen::RecordListScreen;
 
     // Each command and option runs its handler.

@@ -27,6 +27,7 @@ public:
     // What "&Incluir" or "&Alterar" began; none while the answer is only shown.
     core::Operation operation() const { return operation_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraSGA;

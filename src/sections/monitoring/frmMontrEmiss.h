@@ -38,6 +38,7 @@ public:
     void Alterar_MontrDespjPolnt();
     void Alterar_MontrChamnPolnt();
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraDespjEmiss;

@@ -29,6 +29,7 @@ class frmMontrEmissConsl : public core::Screen {
 public:
     explicit frmMontrEmissConsl(core::Context& ctx);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraDescr;
@@ -44,6 +45,7 @@ public:
     QPushButton* cmdVoltar;
     QPushButton* cmdContinuar;
 
+public:
     // Fills the description of the discharges the effluent dictionary
     // leaves empty with the declaration's own text.
     void carregadescrmontr();

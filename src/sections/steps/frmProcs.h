@@ -48,6 +48,7 @@ public:
     // The last keyword typed in the keyword search.
     QString PalavraChave;
 
+private:
     core::SectionHeader header;
 
     QLabel* Label18;

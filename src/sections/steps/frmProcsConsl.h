@@ -31,6 +31,7 @@ public:
     void selectIncluded(const QString& number) { included_ = number; }
     const QString& included() const { return included_; }
 
+private:
     core::SectionHeader header;
     QGroupBox* Frame2;
     platform::Grid* fgrProcs;

@@ -36,6 +36,7 @@ public:
     // screen's unchanged state.
     void Exibir(const store::Unit& unit);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* FramenUniddProdt;

@@ -28,6 +28,7 @@ public:
     void selectIncluded(const QString& number) { included_ = number; }
     const QString& included() const { return included_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

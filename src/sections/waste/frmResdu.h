@@ -28,6 +28,7 @@ public:
     explicit frmResdu(core::Context& ctx);
     bool prepare(const WasteTask& task) override;
 
+private:
     core::SectionHeader header;
     core::SearchFrame search;
     QLabel* lblMsgResdu;

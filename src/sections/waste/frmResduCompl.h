@@ -23,6 +23,7 @@ public:
     explicit frmResduCompl(core::Context& ctx);
     bool prepare(const WasteTask& task) override;
 
+private:
     core::SectionHeader header;
     QGroupBox* pnlcresdu;
     QLineEdit* txtcresdu;

@@ -40,6 +40,7 @@ public:
     // included comes back selected.
     void cameBackFrom(const QString& operation);
 
+private:
     core::SectionHeader header;
 
     QGroupBox* fraResdu;
@@ -61,6 +62,7 @@ public:
     QPushButton* cmdVoltar;
     QPushButton* cmdContinuar;
 
+public:
     list_rules::Option option() const;
 
 private:

@@ -28,6 +28,7 @@ public:
     OutsideScreen(core::Context& ctx, const QString& formName, bool storage);
     bool prepare(const WasteTask& task) override;
 
+protected:
     QLineEdit *txtcresdu, *txtnresduident, *txtdresdu, *txtcestdofisco, *txticlassresdu, *txtqresdu;
     QLineEdit *txtcSiglaUnidd, *txtcuniddmedda;
     QLineEdit *txtnarmzn, *txtdresduarmzn, *txtdRazaoSocil, *Txtndocmn = nullptr, *txtcCnpj;

@@ -43,6 +43,7 @@ public:
     // the alteration of the row last followed.
     const QString& lastOperation() const { return lastOperation_; }
 
+private:
     core::SectionHeader header;
 
     QGroupBox* Frame1;

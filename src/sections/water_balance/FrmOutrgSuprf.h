@@ -26,6 +26,7 @@ public:
     bool prepare(const GrantTask& task) override;
     const QString& operationName() const { return operationName_; }
 
+private:
     core::SectionHeader header;
     QGroupBox* fraMatriPrima = nullptr;
     QLabel* LblSup = nullptr;

@@ -24,6 +24,7 @@ using testing_support::click;
 using testing_support::focused;
 using testing_support::settle;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -123,9 +124,9 @@ protected:
 
     static bool dirty(const frmfontepolucatmsf* e)
     {
-        const bool ok = e->cmdOk->isEnabled();
-        EXPECT_EQ(e->cmdCancelar->isEnabled(), ok);
-        EXPECT_EQ(e->cmdfechar->isEnabled(), !ok);
+        const bool ok = control<QPushButton>(e, "cmdOk")->isEnabled();
+        EXPECT_EQ(control<QPushButton>(e, "cmdCancelar")->isEnabled(), ok);
+        EXPECT_EQ(control<QPushButton>(e, "cmdfechar")->isEnabled(), !ok);
         return ok;
     }
 
@@ -157,17 +158,17 @@ TEST_F(AirEditTest, HeaderFramesAndButtonsOnEntry)
     auto* e = edit(task("Incluir_Fonte", kPaint));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), "Fontes de Poluição do Ar");
-    EXPECT_EQ(e->header.txtQDX->text(), "007 000123-4");
-    EXPECT_EQ(e->header.txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
-    EXPECT_FALSE(e->header.fraCbclh->isEnabled());
-    EXPECT_TRUE(e->fraprocs->isVisible());
-    EXPECT_FALSE(e->fraprocs->isEnabled());
-    EXPECT_EQ(e->txtdetapa->currentText(), "2 - Pintura");
+    EXPECT_EQ(control<QLineEdit>(e, "txtQDX")->text(), "007 000123-4");
+    EXPECT_EQ(control<QLineEdit>(e, "txtdUniddProdt")->text(), "LINHA DE EXTRUSÃO");
+    EXPECT_FALSE(control<QGroupBox>(e, "fraCbclh")->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(e, "fraprocs")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(e, "fraprocs")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentText(), "2 - Pintura");
     EXPECT_TRUE(e->frafonte->isVisible() && e->frafonte->isEnabled());
     EXPECT_EQ(focused(), e->cmbdfonte);
     EXPECT_FALSE(dirty(e));
     // The display boxes take no focus: Tab goes selector, hours, days, chimney.
-    QWidget* order[] = {e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia, e->cmbChamn};
+    QWidget* order[] = {e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia, control<QComboBox>(e, "cmbChamn")};
     for (QWidget* next : order) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         EXPECT_EQ(focused(), next) << next->objectName().toStdString();
@@ -198,7 +199,7 @@ TEST_F(AirEditTest, DirtyCheckComparesFieldByField)
     EXPECT_TRUE(dirty(e));
 
     // "&Cancelar" drops it without a question.
-    click(e->cmdCancelar);
+    click(control<QPushButton>(e, "cmdCancelar"));
     settle();
     EXPECT_TRUE(current<frmFontesPolucArConsl>());
     EXPECT_EQ(sourceRow(2, 1030, 1), (QVariantList{1, 23, 999, 1034}));
@@ -215,7 +216,7 @@ TEST_F(AirEditTest, OkTurnsApostrophesIntoBackquotes)
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX").whenShown([&] {
         EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "6`");
     });
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(sourceRow(2, 1030, 1).value(0), 6);
 }
@@ -229,12 +230,12 @@ TEST_F(AirEditTest, TheFirstDownInTheStepListIsTheFirstStep)
     auto* e = edit(task("Incluir_Processo"));
     ASSERT_TRUE(e);
     settle();
-    QAbstractItemView* view = e->txtdetapa->view();
+    QAbstractItemView* view = control<QComboBox>(e, "txtdetapa")->view();
     ASSERT_TRUE(view->isVisible());
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
     settle();
-    EXPECT_EQ(e->txtdetapa->currentText(), "1 - Extrusão");
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentText(), "1 - Extrusão");
 }
 
 
@@ -245,14 +246,14 @@ TEST_F(AirEditTest, TheStepListOpenedByItselfIsNamedAndLeftByTab)
     auto* e = edit(task("Incluir_Processo"));
     ASSERT_TRUE(e);
     settle();
-    ASSERT_TRUE(e->txtdetapa->view()->isVisible());
-    EXPECT_EQ(e->txtdetapa->view()->accessibleName(), "ETAPA DO PROCESSO");
-    QWidget* next = e->txtdetapa->nextInFocusChain();
+    ASSERT_TRUE(control<QComboBox>(e, "txtdetapa")->view()->isVisible());
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->view()->accessibleName(), "ETAPA DO PROCESSO");
+    QWidget* next = control<QComboBox>(e, "txtdetapa")->nextInFocusChain();
     while (next && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
         next = next->nextInFocusChain();
-    QTest::keyClick(e->txtdetapa->view(), Qt::Key_Tab);
+    QTest::keyClick(control<QComboBox>(e, "txtdetapa")->view(), Qt::Key_Tab);
     settle();
-    EXPECT_FALSE(e->txtdetapa->view()->isVisible());
+    EXPECT_FALSE(control<QComboBox>(e, "txtdetapa")->view()->isVisible());
     EXPECT_EQ(focused(), next);
 }
 
@@ -260,35 +261,35 @@ TEST_F(AirEditTest, IncludingStepsListDropsDownAndDuplicateRefused)
 {
     auto* e = edit(task("Incluir_Processo"));
     ASSERT_TRUE(e);
-    EXPECT_TRUE(e->fraprocs->isVisible() && e->fraprocs->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(e, "fraprocs")->isVisible() && control<QGroupBox>(e, "fraprocs")->isEnabled());
     EXPECT_FALSE(e->frafonte->isVisible());
-    EXPECT_EQ(items(e->txtdetapa), (QStringList{"1 - Extrusão", "2 - Pintura"}));
-    EXPECT_EQ(e->txtdetapa->currentIndex(), -1);
+    EXPECT_EQ(items(control<QComboBox>(e, "txtdetapa")), (QStringList{"1 - Extrusão", "2 - Pintura"}));
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentIndex(), -1);
     settle();
-    EXPECT_TRUE(e->txtdetapa->view()->isVisible());
+    EXPECT_TRUE(control<QComboBox>(e, "txtdetapa")->view()->isVisible());
 
     // The paint step is an air step already.
-    pick(e->txtdetapa, "2 - Pintura");
+    pick(control<QComboBox>(e, "txtdetapa"), "2 - Pintura");
     EXPECT_TRUE(dirty(e));
     store.dialogs.expect("Etapa já cadastrada", Answer::Ok, Buttons::Ok, Icon::None, "QDX");
-    click(e->cmdOk);
-    EXPECT_EQ(e->txtdetapa->currentText(), "2 - Pintura");
+    click(control<QPushButton>(e, "cmdOk"));
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentText(), "2 - Pintura");
     EXPECT_EQ(rows("AR", key), 2);
 
     // Yes: the screen stays, the choice emptied for the next step.
-    pick(e->txtdetapa, "1 - Extrusão");
+    pick(control<QComboBox>(e, "txtdetapa"), "1 - Extrusão");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo,
                          Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
-    EXPECT_EQ(e->txtdetapa->currentIndex(), -1);
-    EXPECT_EQ(focused(), e->txtdetapa);
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentIndex(), -1);
+    EXPECT_EQ(focused(), control<QComboBox>(e, "txtdetapa"));
     EXPECT_EQ(e->included().key, "1");
     // "&Ok" stays on after the save until the selector is left: then the
     // empty choice equals the activation's and the click finds it off.
-    ASSERT_TRUE(e->cmdOk->isEnabled());
-    click(e->cmdOk);
+    ASSERT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    click(control<QPushButton>(e, "cmdOk"));
     EXPECT_FALSE(dirty(e));
     EXPECT_EQ(rows("AR", key), 3);
     EXPECT_EQ(store.db()
@@ -303,20 +304,22 @@ TEST_F(AirEditTest, RoadFromTheListIncludesAStepAndComesBackToIt)
 {
     auto* list = open<frmFontesPolucArConsl>("frmFontesPolucArConsl");
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->fgrProces->Rows(), 2);
-    click(list->cmdIncluir);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), 2);
+    click(control<QPushButton>(list, "cmdIncluir"));
     auto* e = current<frmfontepolucatmsf>();
     ASSERT_TRUE(e);
     testing_support::showActive(e);
     settle();
-    pick(e->txtdetapa, "1 - Extrusão");
+    pick(control<QComboBox>(e, "txtdetapa"), "1 - Extrusão");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     list = current<frmFontesPolucArConsl>();
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->fgrProces->Rows(), 3);
-    EXPECT_EQ(list->fgrProces->TextMatrix(list->fgrProces->Row(), 0), "1");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), 3);
+    EXPECT_EQ(
+        control<platform::Grid>(list, "fgrProces")->TextMatrix(control<platform::Grid>(list, "fgrProces")->Row(), 0),
+        "1");
     EXPECT_TRUE(list->included(frmFontesPolucArConsl::Processos).isEmpty());
 }
 
@@ -328,21 +331,21 @@ TEST_F(AirEditTest, SourceChoiceShowsTheMachine)
     ASSERT_TRUE(e);
     // Only the step's machines, by description; a second occurrence named with its identifier.
     EXPECT_EQ(items(e->cmbdfonte), (QStringList{"Cabine de pintura", "Cabine de pintura {2}", "Estufa"}));
-    EXPECT_EQ(items(e->cmbChamn), (QStringList{"", "1"}));
-    EXPECT_EQ(e->cmbChamn->currentIndex(), -1);
+    EXPECT_EQ(items(control<QComboBox>(e, "cmbChamn")), (QStringList{"", "1"}));
+    EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentIndex(), -1);
 
     pick(e->cmbdfonte, "Cabine de pintura {2}");
-    EXPECT_EQ(e->txtqFonte->text(), "2");
-    EXPECT_EQ(e->txtqCapcdFonte->text(), "12,5");
-    EXPECT_FALSE(e->txtcUnidd1->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(e, "txtqFonte")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqCapcdFonte")->text(), "12,5");
+    EXPECT_FALSE(control<QLineEdit>(e, "txtcUnidd1")->text().isEmpty());
     EXPECT_EQ(focused(), e->txtqPerdoFuncmHora);
     EXPECT_TRUE(dirty(e));
 
     // A machine without a capacity unit: its quantity and capacity, the unit empty.
     pick(e->cmbdfonte, "Estufa");
-    EXPECT_EQ(e->txtqFonte->text(), "3");
-    EXPECT_EQ(e->txtqCapcdFonte->text(), "12,5");
-    EXPECT_EQ(e->txtcUnidd1->text(), "");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqFonte")->text(), "3");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqCapcdFonte")->text(), "12,5");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcUnidd1")->text(), "");
 
     // Hours and days take digits only, two and three of them.
     type(e->txtqPerdoFuncmHora, "a2b45");
@@ -377,10 +380,10 @@ TEST_P(SourceChecks, RefuseAndWriteNothing)
     type(e->txtqPerdoFuncmHora, c.hours);
     type(e->txtqPerdoFuncmDia, c.days);
     QTest::keyClick(e->txtqPerdoFuncmDia, Qt::Key_Tab);
-    ASSERT_TRUE(e->cmdOk->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon, "QDX");
-    click(e->cmdOk);
-    EXPECT_EQ(focused(), *c.focus ? e->findChild<QWidget*>(c.focus) : e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
+    EXPECT_EQ(focused(), *c.focus ? e->findChild<QWidget*>(c.focus) : control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(rows("ARFONTE", key), 2);
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
 }
@@ -407,16 +410,17 @@ TEST_F(AirEditTest, IncludingSourcesWritesTheirOwnIdentifierAndChimney)
     pick(e->cmbdfonte, "Cabine de pintura {2}");
     type(e->txtqPerdoFuncmHora, "24");
     type(e->txtqPerdoFuncmDia, "366");
-    pick(e->cmbChamn, "");
+    pick(control<QComboBox>(e, "cmbChamn"), "");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo,
                          Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(sourceRow(2, 1030, 2), (QVariantList{24, 366, 999, 1034}));
     EXPECT_EQ(e->included().key, "1030");
     EXPECT_EQ(e->cmbdfonte->currentIndex(), -1);
-    EXPECT_EQ(e->cmbChamn->currentIndex(), -1);
-    for (QLineEdit* box : {e->txtqFonte, e->txtqCapcdFonte, e->txtcUnidd1, e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia})
+    EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentIndex(), -1);
+    for (QLineEdit* box : {control<QLineEdit>(e, "txtqFonte"), control<QLineEdit>(e, "txtqCapcdFonte"),
+                           control<QLineEdit>(e, "txtcUnidd1"), e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     EXPECT_EQ(focused(), e->cmbdfonte);
     EXPECT_EQ(e->cmbdfonte->count(), 3);
@@ -425,9 +429,9 @@ TEST_F(AirEditTest, IncludingSourcesWritesTheirOwnIdentifierAndChimney)
     pick(e->cmbdfonte, "Estufa");
     type(e->txtqPerdoFuncmHora, "0");
     type(e->txtqPerdoFuncmDia, "0");
-    pick(e->cmbChamn, "1");
+    pick(control<QComboBox>(e, "cmbChamn"), "1");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(sourceRow(2, 999001, 1), (QVariantList{0, 0, 1, 1034}));
     EXPECT_TRUE(current<frmFontesPolucArConsl>());
@@ -437,13 +441,13 @@ TEST_F(AirEditTest, AlteringASourceLocksTheMachineAndSaves)
 {
     auto* e = edit(task("Alterar_Fonte", kPaint, kBooth));
     ASSERT_TRUE(e);
-    EXPECT_FALSE(e->fraprocs->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(e, "fraprocs")->isEnabled());
     EXPECT_TRUE(e->frafonte->isVisible() && e->frafonte->isEnabled());
     EXPECT_FALSE(e->picFonte->isEnabled());
     EXPECT_EQ(e->cmbdfonte->currentText(), "Cabine de pintura");
     EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "8");
     EXPECT_EQ(e->txtqPerdoFuncmDia->text(), "250");
-    EXPECT_EQ(e->cmbChamn->currentIndex(), -1);  // 999: no chimney chosen
+    EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentIndex(), -1);  // 999: no chimney chosen
     EXPECT_EQ(focused(), e->txtqPerdoFuncmHora);
     EXPECT_FALSE(dirty(e));
 
@@ -452,13 +456,13 @@ TEST_F(AirEditTest, AlteringASourceLocksTheMachineAndSaves)
     QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
     store.dialogs.expect("Preenchimento Incorreto das Horas/Dia de Funcionamento", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(focused(), e->txtqPerdoFuncmHora);
 
     retype(e->txtqPerdoFuncmHora, "10");
-    pick(e->cmbChamn, "1");
+    pick(control<QComboBox>(e, "cmbChamn"), "1");
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(sourceRow(2, 1030, 1), (QVariantList{10, 250, 1, 1034}));
     EXPECT_TRUE(current<frmFontesPolucArConsl>());
@@ -472,12 +476,12 @@ TEST_F(AirEditTest, AFailedInsertKeepsWhatWasTypedAndMarksNothing)
     auto* e = edit(task("Incluir_Processo"));
     ASSERT_TRUE(e);
     settle();
-    pick(e->txtdetapa, "1 - Extrusão");
+    pick(control<QComboBox>(e, "txtdetapa"), "1 - Extrusão");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:etapa", Answer::Ok);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
-    EXPECT_EQ(e->txtdetapa->currentText(), "1 - Extrusão");
+    EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentText(), "1 - Extrusão");
     EXPECT_TRUE(e->included().key.isEmpty());
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     e->close();
@@ -489,7 +493,7 @@ TEST_F(AirEditTest, AFailedInsertKeepsWhatWasTypedAndMarksNothing)
     type(e->txtqPerdoFuncmHora, "8");
     type(e->txtqPerdoFuncmDia, "200");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:fonte", Answer::Ok);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
     EXPECT_EQ(e->cmbdfonte->currentText(), "Estufa");
@@ -507,10 +511,10 @@ TEST_F(AirEditTest, HandOverOfAStoredChimneyAndAPowerOnlyMachine)
     setSource(8, 250, 1);
     auto* e = edit(task("Alterar_Fonte", kPaint, kBooth));
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->cmbChamn->currentText(), "1");
+    EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentText(), "1");
     // The booth has no capacity: it shows empty, with its unit's symbol.
-    EXPECT_EQ(e->txtqCapcdFonte->text(), "");
-    EXPECT_EQ(e->txtqFonte->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqCapcdFonte")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqFonte")->text(), "1");
     e->close();
     settle();
 
@@ -521,9 +525,9 @@ TEST_F(AirEditTest, HandOverOfAStoredChimneyAndAPowerOnlyMachine)
     e = edit(task("Incluir_Material", kPaint, SourceKey{999001, 1}));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->cmbdfonte->currentText(), "Estufa");
-    EXPECT_EQ(e->txtcUnidd1->text(), "");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcUnidd1")->text(), "");
     EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "4");
-    EXPECT_TRUE(e->fraprocs->isVisible() && !e->fraprocs->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(e, "fraprocs")->isVisible() && !control<QGroupBox>(e, "fraprocs")->isEnabled());
     EXPECT_TRUE(e->frafonte->isVisible() && !e->frafonte->isEnabled());
 }
 

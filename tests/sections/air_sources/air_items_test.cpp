@@ -30,6 +30,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::find;
 using testing_support::focused;
+using testing_support::control;
 
 namespace {
 
@@ -153,9 +154,9 @@ protected:
 
     static void expectButtons(frmfontepolucatmsf* e, bool changed)
     {
-        EXPECT_EQ(e->cmdOk->isEnabled(), changed);
-        EXPECT_EQ(e->cmdCancelar->isEnabled(), changed);
-        EXPECT_EQ(e->cmdfechar->isEnabled(), !changed);
+        EXPECT_EQ(control<QPushButton>(e, "cmdOk")->isEnabled(), changed);
+        EXPECT_EQ(control<QPushButton>(e, "cmdCancelar")->isEnabled(), changed);
+        EXPECT_EQ(control<QPushButton>(e, "cmdfechar")->isEnabled(), !changed);
     }
 
     bool backOnList() const { return !host.shown.isEmpty() && host.shown.last() == kList; }
@@ -197,7 +198,7 @@ TEST_F(AirItems, AMaterialIsFoundByItsBeginningAndIncludedAgainAndAgain)
     EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
 
     store.dialogs.expect(kIncluded, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     const auto row = boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", 12000001);
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ((*row)["QMATRIPRIMA"].toDouble(), 1234.5);
@@ -220,7 +221,7 @@ TEST_F(AirItems, AMaterialIsFoundByItsBeginningAndIncludedAgainAndAgain)
     pick(w(e, "txtPesquisa"), "verniz");
     quantityAndUnit(e, "0", "tonel");
     store.dialogs.expect(kIncluded, Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     EXPECT_DOUBLE_EQ(boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", 13000003).value()["QMATRIPRIMA"].toDouble(), 0.0);
     EXPECT_TRUE(backOnList());
     store.dialogs.verifyDone();
@@ -264,7 +265,8 @@ TEST_F(AirItems, AMaterialIsChosenByKeyboard)
         EXPECT_EQ(w(e, "txtdMatriPrima")->text(), r.description);
         EXPECT_EQ(focused(), w(e, "txtqMatriPrima"));
         expectButtons(e, true);
-        click(e->cmdCancelar->isEnabled() ? e->cmdCancelar : e->cmdfechar);
+        click(control<QPushButton>(e, "cmdCancelar")->isEnabled() ? control<QPushButton>(e, "cmdCancelar")
+                                                                  : control<QPushButton>(e, "cmdfechar"));
         ASSERT_TRUE(backOnList());
     }
 }
@@ -279,7 +281,7 @@ TEST_F(AirItems, AFailedInsertKeepsTheEntryAndMarksNothingIncluded)
     pick(w(e, "txtPesquisa"), "verniz");
     quantityAndUnit(e, "12", "quilog");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_FALSE(boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", 13000003));
     EXPECT_TRUE(e->included().key.isEmpty());
@@ -307,11 +309,11 @@ TEST_F(AirItems, APickOfAMaterialTheSourceHasIsRefused)
         expectButtons(e, true);
 
         store.dialogs.expect("Seleção Obrigatória do Material", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        click(e->cmdOk);
+        click(control<QPushButton>(e, "cmdOk"));
         EXPECT_EQ(focused(), w(e, "txtPesquisa"));
         EXPECT_FALSE(backOnList());
         store.dialogs.verifyDone();
-        click(e->cmdfechar);
+        click(control<QPushButton>(e, "cmdfechar"));
         testing_support::settle();
     }
 }
@@ -348,7 +350,7 @@ TEST_P(AirMaterialChecks, OkRefusesAndKeepsTheEntry)
     if (c.recordedMeanwhile)
         addMaterial(13000003, QVariant());
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     if (*c.focus) {
         EXPECT_EQ(focused()->objectName(), c.focus);
@@ -451,7 +453,7 @@ TEST_P(AirMaterialNumbering, AKeywordWithoutHitRegistersTheNextOwnCode)
     EXPECT_EQ(focused(), w(e, "txtqMatriPrima"));
     quantityAndUnit(e, "3", "quilog");
     store.dialogs.expect(kIncluded, Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", QString(n.expected).toLongLong()).value()["DMATRIPRIMA"].toString(),
               "grafeno em pó");
     EXPECT_TRUE(backOnList());
@@ -521,7 +523,7 @@ TEST_F(AirItems, AlteringAMaterial)
             description->clear();
             QTest::keyClick(description, Qt::Key_Tab);
             store.dialogs.expect("Seleção Obrigatória do Material", Answer::Ok, Buttons::Ok, Icon::Critical);
-            click(e->cmdOk);
+            click(control<QPushButton>(e, "cmdOk"));
             EXPECT_EQ(focused(), description);
             type(description, "PÓ DE SERRA FINO  ");
         }
@@ -530,7 +532,7 @@ TEST_F(AirItems, AlteringAMaterial)
         QTest::keyClick(quantity, Qt::Key_Tab);
         pick(w(e, "txtPesquisa_Medidas"), "tonel");
         store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-        click(e->cmdOk);
+        click(control<QPushButton>(e, "cmdOk"));
         const auto row = boothRow("ARFONTEMATRIPRIMA", "CMATRIPRIMA", c.code);
         ASSERT_TRUE(row);
         EXPECT_DOUBLE_EQ((*row)["QMATRIPRIMA"].toDouble(), 7.25);
@@ -564,7 +566,7 @@ TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
     EXPECT_TRUE(w(e, "txtcSiglaUnidd")->text().isEmpty());
     store.dialogs.expect("Seleção Obrigatória da Unidade da Quantidade de Material", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused(), w(e, "txtPesquisa_Medidas"));
     EXPECT_FALSE(boilerMaterial(13000003));
@@ -573,7 +575,7 @@ TEST_F(AirItems, AMaterialsUnitIsOnlyWhatIsPickedForIt)
     EXPECT_EQ(w(e, "txtcSiglaUnidd")->text(), "kg");
     EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
     store.dialogs.expect(kIncluded, Answer::Yes);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(boilerMaterial(13000003).value()["CUNIDDMEDDA"].toInt(), 2101);
 
@@ -612,7 +614,7 @@ TEST_F(AirItems, AlteringAMaterialKeepsItsUnitOnEnter)
     EXPECT_EQ(w(e, "txtcUnidd1")->text(), "t vapor/h");
 
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     const auto row = boilerMaterial(99990005);
     ASSERT_TRUE(row);
@@ -687,7 +689,7 @@ TEST_F(AirItems, APollutantIsPickedAndIncluded)
     type(w(e, "txtnEmiss"), "0,35");
 
     store.dialogs.expect(kIncluded, Answer::Yes);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     const auto row = boothRow("ARPOLNT", "NPOLNT", 502);
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ((*row)["QCONCN"].toDouble(), 9999.999);
@@ -736,7 +738,7 @@ TEST_P(AirPollutantChecks, OkRefusesInTheirOrder)
     w<QComboBox>(e, "txtdFormaObtnc")->setCurrentIndex(c.method);
     w(e, "txtnEmiss")->setText(c.rate);
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused()->objectName(), c.focus);
     EXPECT_FALSE(boothRow("ARPOLNT", "NPOLNT", 502));
@@ -786,7 +788,7 @@ TEST_F(AirItems, AlteringAPollutantKeepsOneMethodForBothValues)
     QTest::keyClick(w<QComboBox>(e, "txtdFormaObtnc"), Qt::Key_Down);
     QTest::keyClick(w<QComboBox>(e, "txtdFormaObtnc"), Qt::Key_Tab);
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     const auto row = boothRow("ARPOLNT", "NPOLNT", 506);
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ((*row)["QCONCN"].toDouble(), 12.5);
@@ -828,7 +830,7 @@ TEST_F(AirItems, AStoredRateMethodOutsideTheListIsRefused)
     QTest::keyClick(conc, Qt::Key_Tab);
     store.dialogs.expect("Preenchimento Obrigatório da Forma de Obtenção da Taxa de Emissão do Poluente.", Answer::Ok,
                          Buttons::Ok, Icon::Critical, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     EXPECT_EQ(focused(), w<QComboBox>(e, "txtdFormaObtnc"));
     EXPECT_EQ(boothRow("ARPOLNT", "NPOLNT", 506).value()["IFORMAOBTNC1"].toInt(), 7);
     EXPECT_FALSE(backOnList());
@@ -866,7 +868,7 @@ TEST_F(AirItems, AControlEquipmentIsPickedAndIncluded)
     EXPECT_EQ(w(e, "txtqECP")->text(), "0,5");
 
     store.dialogs.expect(kIncluded, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     const auto row = boothRow("ARECP", "NECP", 3);
     ASSERT_TRUE(row);
     EXPECT_EQ((*row)["NSEQNCECP"].toInt(), 2);
@@ -912,7 +914,7 @@ TEST_P(AirEquipmentChecks, OkRefusesInTheirOrder)
     w(e, "txtsRecptECP")->setText(c.mark);
     type(w(e, "txtqECP"), c.quantity);
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused()->objectName(), *c.focus ? c.focus : "cmdOk");
     EXPECT_EQ(rows("ARECP", key), 1);
@@ -964,7 +966,7 @@ TEST_F(AirItems, AlteringAnEquipmentChangesItsQuantityAndMark)
     expectButtons(e, true);
     type(w(e, "txtsRecptECP"), "r");
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     const auto row = boothRow("ARECP", "NECP", 17);
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ((*row)["QECP"].toDouble(), 2.5);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
@@ -21,6 +22,7 @@ using platform::Buttons;
 using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
+using testing_support::control;
 
 namespace {
 
@@ -70,11 +72,23 @@ protected:
         add("ARECP", {2, 2, 1034, 1030, 1, 17, 1, 1.0, ""});
     }
 
-    // A row of a table, after the declaration key.
+    // A row of a table, after the declaration key, in the columns named here.
     void add(const char* table, const QVariantList& values)
     {
+        static const QHash<QString, QString> columns = {
+            {"AR", "NUNIDD, NPROCSIDENT, NPROCS"},
+            {"ARFONTE", "NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, QHORADIA, QDIAANO, NCHAMNIDENT"},
+            {"ARFONTEMATRIPRIMA",
+             "NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, CMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA, DMATRIPRIMA"},
+            {"ARPOLNT", "NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, NPOLNT, QCONCN, CUNIDDMEDDA, IFORMAOBTNC, "
+                        "QEMISSPOTNC, CUNIDDMEDDA1, IFORMAOBTNC1"},
+            {"ARECP", "NUNIDD, NPROCSIDENT, NPROCS, CFONTE, NFONTEIDENT, NECP, NSEQNCECP, QECP, SREPTCECP"},
+        };
+        ASSERT_TRUE(columns.contains(table)) << table;
         QStringList marks(values.size() + 3, QStringLiteral("?"));
-        store.db().execute(QString("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(", ")), id(key) + values);
+        store.db().execute(QString("INSERT INTO %1 (NMUNCP, NSEQNC, AINFRM, %2) VALUES (%3)")
+                               .arg(table, columns.value(table), marks.join(", ")),
+                           id(key) + values);
     }
 
     // An own machine of the step, made a source of it.
@@ -107,7 +121,9 @@ protected:
 
     static platform::Grid* gridOf(frmFontesPolucArConsl* l, int level)
     {
-        platform::Grid* grids[] = {l->fgrProces, l->fgrFonte, l->fgrMatrl, l->fgrProcesPolnt, l->fgrProcesECP};
+        platform::Grid* grids[] = {control<platform::Grid>(l, "fgrProces"), control<platform::Grid>(l, "fgrFonte"),
+                                   control<platform::Grid>(l, "fgrMatrl"), control<platform::Grid>(l, "fgrProcesPolnt"),
+                                   control<platform::Grid>(l, "fgrProcesECP")};
         return grids[level];
     }
 
@@ -146,10 +162,10 @@ TEST_P(AirDeletion, RemovesExactlyItsRowsInOneTransaction)
     auto* list = openList();
     clickRow(gridOf(list, d.level), d.row);
     ASSERT_EQ(list->level(), d.level);
-    ASSERT_TRUE(list->cmdExcluir->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 
     store.dialogs.expect(QString::fromUtf8(d.question), Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(counts(1), before);
 
     // A refused statement takes back every one before it.
@@ -158,18 +174,18 @@ TEST_P(AirDeletion, RemovesExactlyItsRowsInOneTransaction)
                                  .arg(d.failing));
     store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(counts(1), before);
     store.db().executeScript("DROP TRIGGER refused;");
 
     clickRow(gridOf(list, d.level), d.row);
     store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(counts(1), d.left);
     EXPECT_EQ(counts(2), otherUnit);
     EXPECT_EQ(rows("MAQNAEQUPM", key), machines);
-    EXPECT_EQ(list->fgrProces->Rows(), 1 + d.left[0]);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), 1 + d.left[0]);
     store.dialogs.verifyDone();
 }
 
@@ -189,11 +205,11 @@ TEST_F(AirListTest, ASourceWithoutRowsBelowIsDeletedWithoutWarning)
 {
     addSource(1, 2, 1034, 999002, "Ventilador");
     auto* list = openList();
-    clickRow(list->fgrFonte, 3);
-    ASSERT_EQ(list->fgrFonte->TextMatrix(3, 1), "Ventilador");
+    clickRow(control<platform::Grid>(list, "fgrFonte"), 3);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrFonte")->TextMatrix(3, 1), "Ventilador");
     store.dialogs.expect("Confirma a Exclusão da Fonte?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(counts(1), (QList<int>{1, 2, 2, 2, 1}));
     store.dialogs.verifyDone();
 }
@@ -250,7 +266,7 @@ TEST_F(AirListTest, TheLeaveCheckLooksAtTheFirstSourceByPortugueseName)
                 EXPECT_EQ(host.shown.last(), QString(command) == "cmdVoltar" ? "frmCombustivelConsl" : "frminvntaguar");
             } else {
                 ASSERT_EQ(host.currentScreen(), list);
-                EXPECT_EQ(list->fgrProces->Row(), 1);  // the failing step stays selected
+                EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Row(), 1);  // the failing step stays selected
                 list->close();
             }
             testing_support::settle();
@@ -262,18 +278,18 @@ TEST_F(AirListTest, AUnitWithoutAirStepsIsLeftAtOnceAndOffersOnlyItsSteps)
 {
     store.db().execute("DELETE FROM AR WHERE NUNIDD = 1");
     auto* list = openList();
-    EXPECT_EQ(list->fgrProces->Rows(), 1);
-    EXPECT_EQ(list->fgrProces->TextMatrix(0, 1), "Nome do Processo");
-    EXPECT_EQ(list->fgrFonte->TextMatrix(0, 1), "");  // emptied grids lose their headings
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->TextMatrix(0, 1), "Nome do Processo");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->TextMatrix(0, 1), "");  // emptied grids lose their headings
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
     for (int level = 1; level < 5; ++level) {
         store.dialogs.expect("É necessário Cadastrar Processo", Answer::Ok, Buttons::Ok, Icon::None, "QDX");
-        tick(list->optOperacao[level]);
+        tick(control<QRadioButton>(list, "optOperacao", level));
         EXPECT_EQ(list->level(), 0);
     }
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frminvntaguar");
     store.dialogs.verifyDone();
 }
@@ -283,11 +299,12 @@ TEST_F(AirListTest, AUnitWithoutAirStepsIsLeftAtOnceAndOffersOnlyItsSteps)
 TEST_F(AirListTest, CodeColumnsStayHidden)
 {
     auto* list = openList();
-    clickRow(list->fgrProces, 1);
-    for (const auto& [grid, cols] : {std::pair{list->fgrProces, QList<int>{2}}, std::pair{list->fgrFonte, QList<int>{0}},
-                                     std::pair{list->fgrMatrl, QList<int>{0}},
-                                     std::pair{list->fgrProcesPolnt, QList<int>{0, 4, 8, 9}},
-                                     std::pair{list->fgrProcesECP, QList<int>{0}}})
+    clickRow(control<platform::Grid>(list, "fgrProces"), 1);
+    for (const auto& [grid, cols] : {std::pair{control<platform::Grid>(list, "fgrProces"), QList<int>{2}},
+                                     std::pair{control<platform::Grid>(list, "fgrFonte"), QList<int>{0}},
+                                     std::pair{control<platform::Grid>(list, "fgrMatrl"), QList<int>{0}},
+                                     std::pair{control<platform::Grid>(list, "fgrProcesPolnt"), QList<int>{0, 4, 8, 9}},
+                                     std::pair{control<platform::Grid>(list, "fgrProcesECP"), QList<int>{0}}})
         for (int c : cols)
             EXPECT_EQ(grid->columnWidth(c), 0) << grid->objectName().toStdString() << " column " << c;
 }
@@ -297,67 +314,68 @@ TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
     add("AR", {1, 1, 1050});  // a step without sources, listed first
     auto* list = openList();
     EXPECT_EQ(list->helpTopic(), "14_fontes_de_poluição_do_ar.htm");
-    EXPECT_EQ(list->fgrProces->Row(), 1);
-    EXPECT_EQ(list->fgrFonte->Rows(), 1);
-    EXPECT_EQ(list->fgrFonte->TextMatrix(0, 1), "Descrição");
-    EXPECT_EQ(list->fgrMatrl->TextMatrix(0, 1), "");
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->TextMatrix(0, 1), "Descrição");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMatrl")->TextMatrix(0, 1), "");
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 
     store.dialogs.expect("É necessário Cadastrar Fonte", Answer::Ok, Buttons::Ok, Icon::None, "QDX");
-    tick(list->optOperacao[2]);
+    tick(control<QRadioButton>(list, "optOperacao", 2));
     EXPECT_EQ(list->level(), 1);
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 
     // The paint step: a click on a source acts on it, a click on a step never alters.
-    clickRow(list->fgrProces, 2);
-    ASSERT_EQ(list->fgrFonte->Rows(), 3);
-    EXPECT_EQ(list->fgrFonte->TextMatrix(1, 1), "Cabine de pintura");
-    EXPECT_EQ(list->fgrFonte->TextMatrix(1, 5), "999");
-    clickRow(list->fgrFonte, 1);
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrFonte")->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->TextMatrix(1, 1), "Cabine de pintura");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->TextMatrix(1, 5), "999");
+    clickRow(control<platform::Grid>(list, "fgrFonte"), 1);
     EXPECT_EQ(list->level(), 1);
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
-    EXPECT_EQ(focused(), list->cmdAlterar);
-    clickRow(list->fgrProces, 2);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdAlterar"));
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
     EXPECT_EQ(list->level(), 0);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
-    EXPECT_EQ(focused(), list->cmdIncluir);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdIncluir"));
 
     // The arrow keys move through the steps, and the sources follow.
-    QTest::keyClick(list->fgrProces, Qt::Key_Up);
-    EXPECT_EQ(list->fgrProces->Row(), 1);
-    EXPECT_EQ(list->fgrFonte->Rows(), 1);
-    QTest::keyClick(list->fgrProces, Qt::Key_Down);
-    EXPECT_EQ(list->fgrProces->Row(), 2);
-    EXPECT_EQ(list->fgrFonte->Rows(), 3);
+    QTest::keyClick(control<platform::Grid>(list, "fgrProces"), Qt::Key_Up);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->Rows(), 1);
+    QTest::keyClick(control<platform::Grid>(list, "fgrProces"), Qt::Key_Down);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->Rows(), 3);
 
     // Each level has its help topic.
     EXPECT_EQ(list->helpTopic(), "15_fontes_de_poluicao_do_ar_etapa_processo.htm");
-    tick(list->optOperacao[3]);
+    tick(control<QRadioButton>(list, "optOperacao", 3));
     EXPECT_EQ(list->helpTopic(), "18_fontes_de_poluição_do_ar_poluentes.htm");
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
-    tick(list->optOperacao[4]);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    tick(control<QRadioButton>(list, "optOperacao", 4));
     EXPECT_EQ(list->helpTopic(), "19_fontes_de_poluição_do_ar_equipamentos.htm");
 
     // The outer frame's tip shows over its bare area, not over its grids.
     auto tipAt = [&](QPoint at) {
-        QHelpEvent help(QEvent::ToolTip, at, list->fraECP->mapToGlobal(at));
-        QApplication::sendEvent(list->fraECP, &help);
+        QHelpEvent help(QEvent::ToolTip, at, control<QGroupBox>(list, "fraECP")->mapToGlobal(at));
+        QApplication::sendEvent(control<QGroupBox>(list, "fraECP"), &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(tipAt(list->fgrProces->geometry().center()), "");
-    EXPECT_EQ(tipAt(QPoint(3, list->fraECP->height() - 3)), "Equipamento de Controle de Poluição");
+    EXPECT_EQ(tipAt(control<platform::Grid>(list, "fgrProces")->geometry().center()), "");
+    EXPECT_EQ(tipAt(QPoint(3, control<QGroupBox>(list, "fraECP")->height() - 3)),
+              "Equipamento de Controle de Poluição");
 
     // The pollutants by name, with their methods in words.
-    ASSERT_EQ(list->fgrProcesPolnt->Rows(), 3);
-    EXPECT_EQ(list->fgrProcesPolnt->TextMatrix(1, 1), "Compostos orgânicos voláteis");
-    EXPECT_EQ(list->fgrProcesPolnt->TextMatrix(1, 5), "Estim. (AP42)");
-    EXPECT_EQ(list->fgrProcesPolnt->TextMatrix(2, 5), "Amostrado");
-    EXPECT_EQ(list->fgrProcesPolnt->TextMatrix(1, 2), "85,5");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrProcesPolnt")->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcesPolnt")->TextMatrix(1, 1), "Compostos orgânicos voláteis");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcesPolnt")->TextMatrix(1, 5), "Estim. (AP42)");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcesPolnt")->TextMatrix(2, 5), "Amostrado");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcesPolnt")->TextMatrix(1, 2), "85,5");
     store.dialogs.verifyDone();
 }
 
@@ -366,7 +384,7 @@ TEST_F(AirListTest, LevelsFollowTheGridsAndTheirRows)
 TEST_F(AirListTest, EnteringAGridByTheKeysChoosesItsLevel)
 {
     auto* list = openList();
-    list->fgrProces->setFocus();
+    control<platform::Grid>(list, "fgrProces")->setFocus();
     ASSERT_EQ(list->level(), 0);
     const struct {
         Qt::KeyboardModifiers modifiers;
@@ -377,19 +395,19 @@ TEST_F(AirListTest, EnteringAGridByTheKeysChoosesItsLevel)
         QTest::keyClick(focused(), Qt::Key_Tab, m.modifiers);
         ASSERT_EQ(focused(), gridOf(list, m.level)) << m.level;
         EXPECT_EQ(list->level(), m.level);
-        EXPECT_EQ(list->cmdAlterar->isEnabled(), m.level > 0) << m.level;
+        EXPECT_EQ(control<QPushButton>(list, "cmdAlterar")->isEnabled(), m.level > 0) << m.level;
     }
 
     // Alt+E asks for the material, not the source with all it holds.
     QTest::keyClick(focused(), Qt::Key_Tab);
     QTest::keyClick(focused(), Qt::Key_Tab);
-    ASSERT_EQ(focused(), list->fgrMatrl);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrMatrl"));
     store.dialogs.expect("Confirma a Exclusão do Material?", Answer::No);
     QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
-    list->fgrMatrl->setFocus();
+    control<platform::Grid>(list, "fgrMatrl")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), list->fgrFonte);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrFonte"));
     store.dialogs.expect("Existem dados associados para esta fonte. Confirma a Exclusão da Fonte?", Answer::No);
     QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
@@ -419,10 +437,11 @@ TEST_F(AirListTest, AfterADeletionTheFocusStaysOnTheLevel)
         clickRow(gridOf(list, d.level), d.row);
         ASSERT_EQ(list->level(), d.level);
         store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes).expect("Excluído com Sucesso");
-        click(list->cmdExcluir);
+        click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
         EXPECT_EQ(gridOf(list, d.level)->Rows() > 1, d.rowsLeft);
-        EXPECT_EQ(focused(), d.rowsLeft ? static_cast<QWidget*>(gridOf(list, d.level)) : list->cmdIncluir);
+        EXPECT_EQ(focused(),
+                  d.rowsLeft ? static_cast<QWidget*>(gridOf(list, d.level)) : control<QPushButton>(list, "cmdIncluir"));
     }
     EXPECT_EQ(counts(1), (QList<int>{0, 0, 0, 0, 0}));
 }
@@ -472,8 +491,10 @@ TEST_F(AirListTest, EveryCommandHandsItsTaskToTheEditScreen)
     }
     // A double click on a source alters it.
     auto* list = openList();
-    QTest::mouseDClick(list->fgrFonte->viewport(), Qt::LeftButton, {},
-                       list->fgrFonte->visualRect(list->fgrFonte->model()->index(1, 1)).center());
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrFonte")->viewport(), Qt::LeftButton, {},
+                       control<platform::Grid>(list, "fgrFonte")
+                           ->visualRect(control<platform::Grid>(list, "fgrFonte")->model()->index(1, 1))
+                           .center());
     EXPECT_EQ(FakeEdit::handed.operation, "Alterar_Fonte");
     EXPECT_EQ(FakeEdit::handed.source->cfonte, 999001);
 }
@@ -481,12 +502,12 @@ TEST_F(AirListTest, EveryCommandHandsItsTaskToTheEditScreen)
 TEST_F(AirListTest, AHandOverThatFindsNothingLeavesTheListUsable)
 {
     auto* list = openList();
-    clickRow(list->fgrFonte, 1);
+    clickRow(control<platform::Grid>(list, "fgrFonte"), 1);
     registerEdit(false);
     store.dialogs.expect("Registro não encontrado.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdAlterar);
+    click(control<QPushButton>(list, "cmdAlterar"));
     EXPECT_EQ(host.currentScreen(), list);
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
     store.dialogs.verifyDone();
 }
 
@@ -499,7 +520,7 @@ TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
         "frmFontesPolucArConsl",
         testing_support::cameBackFrom<frmFontesPolucArConsl>(includedSource, int(frmFontesPolucArConsl::Fontes),
                                                              QStringLiteral("999001")));
-    EXPECT_EQ(list->fgrFonte->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->Row(), 2);
     EXPECT_TRUE(list->included(frmFontesPolucArConsl::Fontes).isEmpty());
     EXPECT_EQ(list->level(), 0);
     list->close();
@@ -510,7 +531,7 @@ TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
         "frmFontesPolucArConsl",
         testing_support::cameBackFrom<frmFontesPolucArConsl>(includedSource, int(frmFontesPolucArConsl::Fontes),
                                                              QStringLiteral("123")));
-    EXPECT_EQ(list->fgrFonte->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->Row(), 1);
     EXPECT_EQ(list->included(frmFontesPolucArConsl::Fontes), "123");
     list->close();
     testing_support::settle();
@@ -518,7 +539,7 @@ TEST_F(AirListTest, ARowJustIncludedIsSelectedAgainByItsKey)
     // A remembered row beyond the grid becomes its last.
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeFonte] = 9;
     list = openList();
-    EXPECT_EQ(list->fgrFonte->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrFonte")->Row(), 2);
 }
 
 // --- Source names ----------------------------------------------------------------

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::control;
+
 // A full declaration open whose chimney 1 has pollutant 503 monitored half-
 // yearly (9), with a second chimney 2 without pollutants; another
 // declaration beside it that nothing may touch.
@@ -131,12 +133,12 @@ protected:
         auto* list = openList();
         if (!list)
             return nullptr;
-        clickRow(list->fgrCham, chimneyRow);
+        clickRow(control<platform::Grid>(list, "fgrCham"), chimneyRow);
         if (pollutantRow > 0) {
-            clickRow(list->fgrPolnt, pollutantRow);
-            testing_support::click(list->cmdAlterar);
+            clickRow(control<platform::Grid>(list, "fgrPolnt"), pollutantRow);
+            testing_support::click(control<QPushButton>(list, "cmdAlterar"));
         } else {
-            testing_support::click(list->cmdIncluir);
+            testing_support::click(control<QPushButton>(list, "cmdIncluir"));
         }
         return current<chimney_pollutants::frmChamnPolnt>();
     }
@@ -144,16 +146,16 @@ protected:
     // Picks a pollutant by its first letters and Enter.
     static void pick(chimney_pollutants::frmChamnPolnt* edit, const QString& letters)
     {
-        testing_support::type(edit->txtdPolntConsl, letters);
-        QTest::keyClick(edit->txtdPolntConsl, Qt::Key_Return);
+        testing_support::type(control<QLineEdit>(edit, "txtdPolntConsl"), letters);
+        QTest::keyClick(control<QLineEdit>(edit, "txtdPolntConsl"), Qt::Key_Return);
     }
 
     static void choosePeriodicity(chimney_pollutants::frmChamnPolnt* edit, const QString& name)
     {
-        const int i = edit->cmbPerdc->findText(name);
+        const int i = control<QComboBox>(edit, "cmbPerdc")->findText(name);
         ASSERT_GE(i, 0) << name.toStdString();
-        edit->cmbPerdc->setCurrentIndex(i);
-        emit edit->cmbPerdc->activated(i);
+        control<QComboBox>(edit, "cmbPerdc")->setCurrentIndex(i);
+        emit control<QComboBox>(edit, "cmbPerdc")->activated(i);
     }
 
     testing_support::DeclarationKey key;

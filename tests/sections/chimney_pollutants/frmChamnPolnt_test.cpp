@@ -8,6 +8,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using chimney_pollutants::frmChamnPolnt;
+using testing_support::control;
 
 namespace {
 
@@ -48,16 +49,16 @@ TEST_P(MonitoringRows, FollowTheAnswer)
     ASSERT_TRUE(edit);
     if (m.pollutantRow == 0) {
         pick(edit, "Mat");
-        ASSERT_EQ(edit->txtnPolnt->text(), "501");
-        testing_support::type(edit->txtqEmiss, "12,5");
+        ASSERT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "501");
+        testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "12,5");
     }
-    tick(m.sim ? edit->optMontr : edit->optnmontr);
+    tick(m.sim ? control<QRadioButton>(edit, "optMontr") : control<QRadioButton>(edit, "optnmontr"));
     if (*m.periodicity)
         choosePeriodicity(edit, QString::fromUtf8(m.periodicity));
     store.dialogs.expect(m.pollutantRow == 0 ? kMais : kAlterado, m.pollutantRow == 0 ? Answer::No : Answer::Ok,
                          std::nullopt, Icon::Information, "QDX");
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
-    testing_support::click(edit->cmdOk);
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    testing_support::click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(monitoring(), m.after);
     EXPECT_EQ(monitoring(other), otherBefore);
@@ -96,44 +97,44 @@ TEST_F(PollutantScreen, TheChimneysDecimalsShowTheRegionalComma)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrCham->TextMatrix(1, 5), "0,8");
-    EXPECT_EQ(list->fgrCham->TextMatrix(2, 5), "0,5");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCham")->TextMatrix(1, 5), "0,8");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCham")->TextMatrix(2, 5), "0,5");
     frmChamnPolnt* edit = openEdit(2);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtqdiamt->text(), "0,5");
-    EXPECT_EQ(edit->Txtqutmn->text(), "7465020");
-    EXPECT_EQ(edit->txtqAltra->text(), "12");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqdiamt")->text(), "0,5");
+    EXPECT_EQ(control<QLineEdit>(edit, "Txtqutmn")->text(), "7465020");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqAltra")->text(), "12");
 }
 
 TEST_F(PollutantScreen, AnIncludeWritesThePollutantAndTheGases)
 {
     frmChamnPolnt* edit = openEdit(2);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnChamnIdent->text(), "2");
-    EXPECT_FALSE(edit->txtnChamnIdent->isEnabled());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnChamnIdent")->text(), "2");
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtnChamnIdent")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     pick(edit, "hid");
-    EXPECT_EQ(edit->txtdPolnt->text(), "Hidrocarbonetos totais");
-    EXPECT_EQ(edit->txtcSiglaPolnt->text(), "HCT");
-    EXPECT_EQ(testing_support::focused(), edit->txtqEmiss);
-    testing_support::type(edit->txtqEmiss, "12,5");
-    testing_support::type(edit->txtqTempr, "150");
-    testing_support::type(edit->txtqVazao, "900");
-    tick(edit->optnmontr);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdPolnt")->text(), "Hidrocarbonetos totais");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaPolnt")->text(), "HCT");
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(edit, "txtqEmiss"));
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "12,5");
+    testing_support::type(control<QLineEdit>(edit, "txtqTempr"), "150");
+    testing_support::type(control<QLineEdit>(edit, "txtqVazao"), "900");
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect(kMais, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    testing_support::click(edit->cmdOk);
+    testing_support::click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_TRUE(pollutantRows().contains("2/505 12.5 2412"));
     EXPECT_EQ(gases(2), "150/900");
     EXPECT_EQ(edit->included(), "505");
     // Yes: the screen waits for the chimney's next pollutant.
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_TRUE(edit->txtnPolnt->text().isEmpty());
-    EXPECT_FALSE(edit->optMontr->isChecked());
-    EXPECT_FALSE(edit->optnmontr->isChecked());
-    EXPECT_FALSE(edit->cmbPerdc->isVisible());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_EQ(edit->txtqTempr->text(), "150");
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtnPolnt")->text().isEmpty());
+    EXPECT_FALSE(control<QRadioButton>(edit, "optMontr")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(edit, "optnmontr")->isChecked());
+    EXPECT_FALSE(control<QComboBox>(edit, "cmbPerdc")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqTempr")->text(), "150");
 }
 
 TEST_F(PollutantScreen, AnAlterationKeepsTheStoredUnitAndEmptiesTheGases)
@@ -141,14 +142,14 @@ TEST_F(PollutantScreen, AnAlterationKeepsTheStoredUnitAndEmptiesTheGases)
     addPollutant(1, 501, 3.5, 9107);
     frmChamnPolnt* edit = openEdit(1, 1);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtcSiglaUnidd->text(), "mg/Nm³");
-    edit->txtqEmiss->selectAll();
-    testing_support::type(edit->txtqEmiss, "4,75");
-    edit->txtqTempr->clear();
-    edit->txtqVazao->clear();
-    tick(edit->optnmontr);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaUnidd")->text(), "mg/Nm³");
+    control<QLineEdit>(edit, "txtqEmiss")->selectAll();
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "4,75");
+    control<QLineEdit>(edit, "txtqTempr")->clear();
+    control<QLineEdit>(edit, "txtqVazao")->clear();
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect(kAlterado);
-    testing_support::click(edit->cmdOk);
+    testing_support::click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_TRUE(pollutantRows().contains("1/501 4.75 9107"));
     EXPECT_EQ(gases(1), "/");
@@ -162,22 +163,22 @@ TEST_F(PollutantScreen, AnAlterationOpensUnchangedOnTheStoredPeriodicity)
     db().execute("DELETE FROM DICNRPERDC WHERE NPERDC = 1");
     frmChamnPolnt* edit = openEdit(1, 1);
     ASSERT_TRUE(edit);
-    EXPECT_TRUE(edit->optMontr->isChecked());
-    EXPECT_EQ(edit->cmbPerdc->currentText(), "Semestral");
-    EXPECT_TRUE(edit->cmbPerdc->isVisible());
-    EXPECT_EQ(edit->txtqEmiss->text(), "1,25");
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdCancelar->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
-    EXPECT_FALSE(edit->txtdPolntConsl->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(edit, "optMontr")->isChecked());
+    EXPECT_EQ(control<QComboBox>(edit, "cmbPerdc")->currentText(), "Semestral");
+    EXPECT_TRUE(control<QComboBox>(edit, "cmbPerdc")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqEmiss")->text(), "1,25");
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCancelar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtdPolntConsl")->isVisible());
     // Leaving a field unchanged changes nothing; a changed flow marks it.
-    QTest::keyClick(edit->txtqEmiss, Qt::Key_Tab);
-    QTest::keyClick(edit->txtqTempr, Qt::Key_Tab);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    testing_support::type(edit->txtqVazao, "5");
-    QTest::keyClick(edit->txtqVazao, Qt::Key_Tab);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    QTest::keyClick(control<QLineEdit>(edit, "txtqEmiss"), Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqTempr"), Qt::Key_Tab);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    testing_support::type(control<QLineEdit>(edit, "txtqVazao"), "5");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqVazao"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 }
 
 TEST_F(PollutantScreen, CancellingWritesNothingAndEscOnlyClosesUnchanged)
@@ -185,11 +186,11 @@ TEST_F(PollutantScreen, CancellingWritesNothingAndEscOnlyClosesUnchanged)
     const QString before = gases(1);
     frmChamnPolnt* edit = openEdit(1, 1);
     ASSERT_TRUE(edit);
-    testing_support::type(edit->txtqVazao, "1");
-    QTest::keyClick(edit->txtqVazao, Qt::Key_Tab);
+    testing_support::type(control<QLineEdit>(edit, "txtqVazao"), "1");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqVazao"), Qt::Key_Tab);
     QTest::keyClick(testing_support::focused(), Qt::Key_Escape);
     EXPECT_EQ(host.currentScreen(), edit) << "Esc while \"&Fechar\" is disabled";
-    testing_support::click(edit->cmdCancelar);
+    testing_support::click(control<QPushButton>(edit, "cmdCancelar"));
     testing_support::settle();
     EXPECT_TRUE(current<chimney_pollutants::frmChamnPolntConsl>());
     EXPECT_EQ(gases(1), before);
@@ -220,23 +221,23 @@ TEST_P(OkChecks, StopTheSaveAndKeepTheEntries)
     ASSERT_TRUE(edit);
     if (c.pollutantRow == 0)
         pick(edit, "Mat");
-    testing_support::type(edit->txtqVazao, "7");
-    QTest::keyClick(edit->txtqVazao, Qt::Key_Tab);
+    testing_support::type(control<QLineEdit>(edit, "txtqVazao"), "7");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqVazao"), Qt::Key_Tab);
     if (c.answer == 1)
-        tick(edit->optMontr);
+        tick(control<QRadioButton>(edit, "optMontr"));
     if (c.answer == 2) {
-        tick(edit->optMontr);
-        tick(edit->optnmontr);
+        tick(control<QRadioButton>(edit, "optMontr"));
+        tick(control<QRadioButton>(edit, "optnmontr"));
     }
     // The emission last: the click on "&Ok" is what leaves it.
-    edit->txtqEmiss->clear();
-    testing_support::type(edit->txtqEmiss, c.emission);
+    control<QLineEdit>(edit, "txtqEmiss")->clear();
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), c.emission);
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    testing_support::click(edit->cmdOk);
+    testing_support::click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(testing_support::focused()->objectName(), c.focus);
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtqEmiss->text(), c.emission);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqEmiss")->text(), c.emission);
     EXPECT_EQ(pollutantRows(), rowsBefore);
     EXPECT_EQ(monitoring(), monitoringBefore);
 }
@@ -255,34 +256,34 @@ TEST_F(PollutantScreen, TheEmissionRefusesToBeLeftByClickOrTab)
 {
     frmChamnPolnt* edit = openEdit(1, 1);
     ASSERT_TRUE(edit);
-    edit->txtqEmiss->clear();
-    testing_support::type(edit->txtqEmiss, "10000000");
+    control<QLineEdit>(edit, "txtqEmiss")->clear();
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "10000000");
     store.dialogs.expect("Emissão Amostrada Não Pode Ser Superior a 9999999,99", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    QTest::mouseClick(edit->txtqTempr, Qt::LeftButton);
+    QTest::mouseClick(control<QLineEdit>(edit, "txtqTempr"), Qt::LeftButton);
     store.dialogs.verifyDone();
-    EXPECT_EQ(testing_support::focused(), edit->txtqEmiss);
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(edit, "txtqEmiss"));
     store.dialogs.expect("Emissão Amostrada Não Pode Ser Superior a 9999999,99");
-    QTest::keyClick(edit->txtqEmiss, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqEmiss"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(testing_support::focused(), edit->txtqEmiss);
+    EXPECT_EQ(testing_support::focused(), control<QLineEdit>(edit, "txtqEmiss"));
 }
 
 TEST_F(PollutantScreen, TheEmissionKeysKeepOneCommaAndTwoDecimals)
 {
     frmChamnPolnt* edit = openEdit(1, 1);
     ASSERT_TRUE(edit);
-    edit->txtqEmiss->clear();
-    testing_support::type(edit->txtqEmiss, "12.5,.a-");
-    EXPECT_EQ(edit->txtqEmiss->text(), "12,5");
+    control<QLineEdit>(edit, "txtqEmiss")->clear();
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "12.5,.a-");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqEmiss")->text(), "12,5");
     store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    testing_support::type(edit->txtqEmiss, "67");
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "67");
     testing_support::settle();
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtqEmiss->text(), "12,56");
-    edit->txtqTempr->clear();
-    testing_support::type(edit->txtqTempr, "1a,234");
-    EXPECT_EQ(edit->txtqTempr->text(), "123");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqEmiss")->text(), "12,56");
+    control<QLineEdit>(edit, "txtqTempr")->clear();
+    testing_support::type(control<QLineEdit>(edit, "txtqTempr"), "1a,234");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqTempr")->text(), "123");
 }
 
 // ---- A failing save ----
@@ -296,12 +297,12 @@ TEST_F(PollutantScreen, AFailingSaveWritesNothingAndKeepsTheScreen)
     frmChamnPolnt* edit = openEdit(2);
     ASSERT_TRUE(edit);
     pick(edit, "Mat");
-    testing_support::type(edit->txtqEmiss, "3");
-    testing_support::type(edit->txtqTempr, "99");
-    tick(edit->optMontr);
+    testing_support::type(control<QLineEdit>(edit, "txtqEmiss"), "3");
+    testing_support::type(control<QLineEdit>(edit, "txtqTempr"), "99");
+    tick(control<QRadioButton>(edit, "optMontr"));
     choosePeriodicity(edit, "Mensal");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    testing_support::click(edit->cmdOk);
+    testing_support::click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(pollutantRows(), rowsBefore);
     EXPECT_EQ(gases(2), gasesBefore);
@@ -309,9 +310,9 @@ TEST_F(PollutantScreen, AFailingSaveWritesNothingAndKeepsTheScreen)
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     EXPECT_TRUE(edit->included().isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtnPolnt->text(), "501");
-    EXPECT_EQ(edit->txtqEmiss->text(), "3");
-    EXPECT_EQ(edit->cmbPerdc->currentText(), "Mensal");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "501");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqEmiss")->text(), "3");
+    EXPECT_EQ(control<QComboBox>(edit, "cmbPerdc")->currentText(), "Mensal");
 }
 
 TEST_F(PollutantScreen, APollutantTheChimneyHasIsRefusedAtThePick)
@@ -322,10 +323,10 @@ TEST_F(PollutantScreen, APollutantTheChimneyHasIsRefusedAtThePick)
     store.dialogs.expect("Poluente já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     pick(edit, "Mon");
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->txtnPolnt->text().isEmpty());
-    EXPECT_TRUE(edit->txtdPolntConsl->text().isEmpty());
-    EXPECT_EQ(edit->lstdPolnt->currentRow(), 0);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtnPolnt")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtdPolntConsl")->text().isEmpty());
+    EXPECT_EQ(control<QListWidget>(edit, "lstdPolnt")->currentRow(), 0);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 }
 
 }  // namespace

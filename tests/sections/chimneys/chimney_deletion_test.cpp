@@ -8,6 +8,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using testing_support::click;
+using testing_support::control;
 
 namespace {
 
@@ -26,8 +27,8 @@ protected:
     // Deletes the chimney on that row of the list, answering as scripted.
     void deleteRow(chimneys::frmChamnConsl* list, int row)
     {
-        clickRow(list->fgrCham, row);
-        click(list->cmdExcluir);
+        clickRow(control<platform::Grid>(list, "fgrCham"), row);
+        click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
     }
 };
@@ -77,8 +78,8 @@ TEST_F(Deleting, AChimneyAloneIsAskedForAndGoes)
     deleteRow(list, 3);
     EXPECT_EQ(rows("ARCHAMN", key), 2);
     // The last row went: the one before it is selected.
-    ASSERT_EQ(list->fgrCham->Rows(), 3);
-    EXPECT_EQ(list->fgrCham->Row(), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCham")->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCham")->Row(), 2);
 }
 
 // While chimneys are left the focus is on the list after a deletion, not on
@@ -90,8 +91,8 @@ TEST_F(Deleting, TheFocusIsOnTheListWhileChimneysAreLeft)
     ASSERT_TRUE(list);
     store.dialogs.expect("Confirma a Exclusão da Chaminé?", Answer::Yes).expect("Excluído com Sucesso");
     deleteRow(list, 2);
-    ASSERT_EQ(list->fgrCham->Rows(), 2);
-    EXPECT_EQ(testing_support::focused(), list->fgrCham);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCham")->Rows(), 2);
+    EXPECT_EQ(testing_support::focused(), control<platform::Grid>(list, "fgrCham"));
 }
 
 TEST_F(Deleting, AMonitoredChimneyGoesWithItsMonitoringOnYesOnly)
@@ -125,7 +126,7 @@ TEST_F(Deleting, AMonitoredChimneyGoesWithItsMonitoringOnYesOnly)
                           {key.code.nseqnc})
                   .toInt(),
               1);
-    ASSERT_EQ(list->fgrCham->Rows(), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCham")->Rows(), 2);
 }
 
 TEST_F(Deleting, TheOnlyChimneyLeavesAnEmptyList)
@@ -139,9 +140,9 @@ TEST_F(Deleting, TheOnlyChimneyLeavesAnEmptyList)
     EXPECT_EQ(rows("ARCHAMN", key), 0);
     EXPECT_EQ(rows("ARCHAMNPOLNT", key), 0);
     EXPECT_EQ(rows("ARCHAMN", other), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
-    EXPECT_EQ(testing_support::focused(), list->cmdIncluir);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(list, "cmdIncluir"));
 }
 
 TEST_F(Deleting, AFailingStatementLeavesEveryRow)
@@ -157,7 +158,7 @@ TEST_F(Deleting, AFailingStatementLeavesEveryRow)
         .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
     deleteRow(list, 1);
     EXPECT_EQ(counts(key), before);
-    EXPECT_EQ(list->fgrCham->Rows(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCham")->Rows(), 2);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 }
 

@@ -17,6 +17,7 @@
 
 using platform::Answer;
 using testing_support::click;
+using testing_support::control;
 
 namespace {
 
@@ -39,16 +40,16 @@ TEST(ChimneysRoad, DeclarationsChimneysUnitsAndBack)
     click(button(host, "cmdContinuar"));
     auto* list = qobject_cast<chimneys::frmChamnConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->fgrCham->Rows(), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCham")->Rows(), 2);
 
     // A look at the chimney, closed unchanged.
-    click(list->cmdAlterar);
+    click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = qobject_cast<chimneys::frmChamn*>(host.currentScreen());
     ASSERT_TRUE(edit);
     testing_support::showActive(edit);
-    EXPECT_EQ(edit->Txtqutmn->text(), "7465010");
-    ASSERT_TRUE(edit->cmdfechar->isEnabled());
-    click(edit->cmdfechar);
+    EXPECT_EQ(control<QLineEdit>(edit, "Txtqutmn")->text(), "7465010");
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
+    click(control<QPushButton>(edit, "cmdfechar"));
 
     ASSERT_TRUE(qobject_cast<chimneys::frmChamnConsl*>(host.currentScreen()));
     click(button(host, "cmdContinuar"));

@@ -13,6 +13,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         auto* list = openList();
         if (!list)
             return nullptr;
-        click(list->cmdAlterar);
+        click(control<QPushButton>(list, "cmdAlterar"));
         auto* edit = current<frmChamn>();
         if (edit)
             testing_support::showActive(edit);
@@ -46,9 +47,10 @@ protected:
     // focus stays in the last one given.
     void fill(frmChamn* edit, const QStringList& values)
     {
-        QLineEdit* boxes[] = {edit->txtnChamnIdent, edit->Txtqutmn,  edit->Txtqutme,
-                              edit->txtqalttd,      edit->txtqAltra, edit->txtqdiamt};
-        edit->txtnChamnIdent->setFocus();
+        QLineEdit* boxes[] = {control<QLineEdit>(edit, "txtnChamnIdent"), control<QLineEdit>(edit, "Txtqutmn"),
+                              control<QLineEdit>(edit, "Txtqutme"),       control<QLineEdit>(edit, "txtqalttd"),
+                              control<QLineEdit>(edit, "txtqAltra"),      control<QLineEdit>(edit, "txtqdiamt")};
+        control<QLineEdit>(edit, "txtnChamnIdent")->setFocus();
         for (int i = 0; i < values.size(); ++i) {
             ASSERT_EQ(focused(), boxes[i]);
             if (!values[i].isEmpty())
@@ -64,31 +66,34 @@ TEST_F(ChimneyEdit, OpensForANewChimneyWithOnlyTheNumber)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->windowTitle(), "Fontes de Poluição do Ar");
-    EXPECT_EQ(edit->header.txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(edit->lblObsChamn->text(), "* Caso o empreendimento não possua chaminés, cadastre a chaminé 999");
-    EXPECT_EQ(focused(), edit->txtnChamnIdent);
-    for (QLineEdit* box : {edit->Txtqutmn, edit->Txtqutme, edit->txtqalttd, edit->txtqAltra, edit->txtqdiamt})
+    EXPECT_EQ(control<QLineEdit>(edit, "txtQDX")->text(), "258 123456-0");
+    EXPECT_EQ(control<QLabel>(edit, "lblObsChamn")->text(),
+              "* Caso o empreendimento não possua chaminés, cadastre a chaminé 999");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnChamnIdent"));
+    for (QLineEdit* box : {control<QLineEdit>(edit, "Txtqutmn"), control<QLineEdit>(edit, "Txtqutme"),
+                           control<QLineEdit>(edit, "txtqalttd"), control<QLineEdit>(edit, "txtqAltra"),
+                           control<QLineEdit>(edit, "txtqdiamt")})
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
-    EXPECT_FALSE(edit->txtqTempr->isVisible());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtqTempr")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // Digits only, three at most; an empty number enables nothing.
-    type(edit->txtnChamnIdent, "1a2b34");
-    EXPECT_EQ(edit->txtnChamnIdent->text(), "123");
-    edit->txtnChamnIdent->clear();
+    type(control<QLineEdit>(edit, "txtnChamnIdent"), "1a2b34");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnChamnIdent")->text(), "123");
+    control<QLineEdit>(edit, "txtnChamnIdent")->clear();
     tab();
-    EXPECT_FALSE(edit->Txtqutmn->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(edit, "Txtqutmn")->isEnabled());
 
     // A number accepted opens the geometry and goes on to UTM-N.
-    edit->txtnChamnIdent->setFocus();
-    type(edit->txtnChamnIdent, "7");
+    control<QLineEdit>(edit, "txtnChamnIdent")->setFocus();
+    type(control<QLineEdit>(edit, "txtnChamnIdent"), "7");
     tab();
-    EXPECT_EQ(focused(), edit->Txtqutmn);
-    EXPECT_TRUE(edit->txtqdiamt->isEnabled());
-    EXPECT_FALSE(edit->txtqTempr->isEnabled());
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "Txtqutmn"));
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtqdiamt")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtqTempr")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // Esc is "&Fechar" only while it is enabled.
     QTest::keyClick(focused(), Qt::Key_Escape);
@@ -100,24 +105,24 @@ TEST_F(ChimneyEdit, TheNumberRefusesZeroAndWarnsOfADuplicate)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     for (const char* zero : {"0", "00", "000"}) {
-        edit->txtnChamnIdent->clear();
-        type(edit->txtnChamnIdent, zero);
+        control<QLineEdit>(edit, "txtnChamnIdent")->clear();
+        type(control<QLineEdit>(edit, "txtnChamnIdent"), zero);
         store.dialogs.expect("Preenchimento Incorreto da Chaminé, deve ser Diferente de 0", Answer::Ok, Buttons::Ok,
                              Icon::Critical, "QDX");
         tab();
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), edit->txtnChamnIdent) << zero;
-        EXPECT_FALSE(edit->Txtqutmn->isEnabled());
+        EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnChamnIdent")) << zero;
+        EXPECT_FALSE(control<QLineEdit>(edit, "Txtqutmn")->isEnabled());
     }
     // "01" is chimney 1, which the declaration has: the fields open all the same.
-    edit->txtnChamnIdent->clear();
-    type(edit->txtnChamnIdent, "01");
+    control<QLineEdit>(edit, "txtnChamnIdent")->clear();
+    type(control<QLineEdit>(edit, "txtnChamnIdent"), "01");
     store.dialogs.expect("Chaminé já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     tab();
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtnChamnIdent);
-    EXPECT_TRUE(edit->Txtqutmn->isEnabled());
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnChamnIdent"));
+    EXPECT_TRUE(control<QLineEdit>(edit, "Txtqutmn")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 }
 
 TEST_F(ChimneyEdit, TheDiameterTakesOneCommaTwoDecimalsAndStaysBelowOneHundred)
@@ -125,34 +130,34 @@ TEST_F(ChimneyEdit, TheDiameterTakesOneCommaTwoDecimalsAndStaysBelowOneHundred)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     fill(edit, {"7", "7400000", "300000", "700", "20", ""});
-    edit->txtqdiamt->setFocus();
-    type(edit->txtqdiamt, "1.5,a");
-    EXPECT_EQ(edit->txtqdiamt->text(), "1,5");
-    type(edit->txtqdiamt, "0");
+    control<QLineEdit>(edit, "txtqdiamt")->setFocus();
+    type(control<QLineEdit>(edit, "txtqdiamt"), "1.5,a");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqdiamt")->text(), "1,5");
+    type(control<QLineEdit>(edit, "txtqdiamt"), "0");
     store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    type(edit->txtqdiamt, "1");
+    type(control<QLineEdit>(edit, "txtqdiamt"), "1");
     testing_support::settle();
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtqdiamt->text(), "1,50");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqdiamt")->text(), "1,50");
 
-    edit->txtqdiamt->setText("100");
+    control<QLineEdit>(edit, "txtqdiamt")->setText("100");
     store.dialogs.expect("Preenchimento Incorreto do Diâmetro Interno - Valor deve ser inferior a 99,999", Answer::Ok,
                          Buttons::Ok, Icon::Critical, "QDX");
     tab();
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtqdiamt);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqdiamt"));
 
     // 99,99 passes, and the focus goes on to "&Ok".
-    edit->txtqdiamt->setText("99,99");
+    control<QLineEdit>(edit, "txtqdiamt")->setText("99,99");
     tab();
-    EXPECT_EQ(focused(), edit->cmdOk);
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
 
     // Chimney 999 has no diameter check.
-    edit->txtqdiamt->setFocus();
-    edit->txtnChamnIdent->setText("999");
-    edit->txtqdiamt->setText("150");
+    control<QLineEdit>(edit, "txtqdiamt")->setFocus();
+    control<QLineEdit>(edit, "txtnChamnIdent")->setText("999");
+    control<QLineEdit>(edit, "txtqdiamt")->setText("150");
     tab();
-    EXPECT_NE(focused(), edit->txtqdiamt);
+    EXPECT_NE(focused(), control<QLineEdit>(edit, "txtqdiamt"));
 }
 
 struct Refusal {
@@ -170,10 +175,10 @@ TEST_P(ChimneyChecks, RefuseWithTheirMessageAndFocus)
     ASSERT_TRUE(edit);
     fill(edit, r.fields);
     // Past the diameter's own check, straight to the save's.
-    edit->txtqdiamt->setText(r.fields[5]);
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
+    control<QLineEdit>(edit, "txtqdiamt")->setText(r.fields[5]);
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect(r.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused()->objectName(), r.focus);
     EXPECT_EQ(rows("ARCHAMN", key), 1);
@@ -210,7 +215,7 @@ TEST_F(ChimneyEdit, IncludesAndStaysForTheNextOnYes)
     QTest::keyClick(focused(), Qt::Key_Tab);
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo, Icon::Information,
                          "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored(7, "QUTMN").toInt(), 7190000);
     EXPECT_EQ(stored(7, "QUTME").toInt(), 850000);
@@ -222,16 +227,16 @@ TEST_F(ChimneyEdit, IncludesAndStaysForTheNextOnYes)
 
     // Back to the opening state, for the next chimney.
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(focused(), edit->txtnChamnIdent);
-    EXPECT_TRUE(edit->txtnChamnIdent->text().isEmpty());
-    EXPECT_FALSE(edit->Txtqutmn->isEnabled());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnChamnIdent"));
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtnChamnIdent")->text().isEmpty());
+    EXPECT_FALSE(control<QLineEdit>(edit, "Txtqutmn")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // The placeholder chimney takes empty and out-of-range values as they are.
     fill(edit, {"999", "5", "", "", "", "150"});
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored(999, "QUTMN").toInt(), 5);
     EXPECT_EQ(stored(999, "QUTME").toInt(), 0);
@@ -240,30 +245,34 @@ TEST_F(ChimneyEdit, IncludesAndStaysForTheNextOnYes)
     // The list comes with it selected.
     auto* list = current<chimneys::frmChamnConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrCham->TextMatrix(list->fgrCham->Row(), 0), "999");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCham")->TextMatrix(control<platform::Grid>(list, "fgrCham")->Row(), 0),
+              "999");
 }
 
 TEST_F(ChimneyEdit, ADuplicateNumberIsRefusedByTheStoreAndKeepsWhatWasTyped)
 {
     auto* edit = openNew();
     ASSERT_TRUE(edit);
-    type(edit->txtnChamnIdent, "1");
+    type(control<QLineEdit>(edit, "txtnChamnIdent"), "1");
     store.dialogs.expect("Chaminé já Cadastrada");
     tab();
     store.dialogs.verifyDone();
-    for (auto [box, text] : {std::pair{edit->Txtqutmn, "7400000"}, {edit->Txtqutme, "300000"},
-                             {edit->txtqalttd, "700"}, {edit->txtqAltra, "20"}, {edit->txtqdiamt, "1"}})
+    for (auto [box, text] : {std::pair{control<QLineEdit>(edit, "Txtqutmn"), "7400000"},
+                             {control<QLineEdit>(edit, "Txtqutme"), "300000"},
+                             {control<QLineEdit>(edit, "txtqalttd"), "700"},
+                             {control<QLineEdit>(edit, "txtqAltra"), "20"},
+                             {control<QLineEdit>(edit, "txtqdiamt"), "1"}})
         box->setText(text);
-    edit->txtnChamnIdent->setFocus();
+    control<QLineEdit>(edit, "txtnChamnIdent")->setFocus();
     // Leaving the number for "&Ok" warns again, and the save goes on to the key.
     store.dialogs.expect("Chaminé já Cadastrada");
     store.dialogs.expect("Tentativa de inserir um registro já existente.\r\n\r\n1555:UNIQUE constraint failed: "
                          "ARCHAMN.NMUNCP, ARCHAMN.NSEQNC, ARCHAMN.AINFRM, ARCHAMN.NCHAMNIDENT");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(rows("ARCHAMN", key), 1);
     EXPECT_EQ(stored(1, "QUTMN").toInt(), 7465010);
-    EXPECT_EQ(edit->Txtqutmn->text(), "7400000");
+    EXPECT_EQ(control<QLineEdit>(edit, "Txtqutmn")->text(), "7400000");
     EXPECT_TRUE(edit->included().isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
 }
@@ -272,37 +281,37 @@ TEST_F(ChimneyEdit, AnAlterationOpensUnchangedAndClosesOnceSaved)
 {
     auto* edit = openChange();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnChamnIdent->text(), "1");
-    EXPECT_FALSE(edit->txtnChamnIdent->isEnabled());
-    EXPECT_EQ(edit->Txtqutmn->text(), "7465010");
-    EXPECT_EQ(edit->txtqdiamt->text(), "0,8");
-    EXPECT_EQ(edit->txtqVazao->text(), "12000");
-    EXPECT_EQ(focused(), edit->Txtqutmn);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnChamnIdent")->text(), "1");
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtnChamnIdent")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "Txtqutmn")->text(), "7465010");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqdiamt")->text(), "0,8");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqVazao")->text(), "12000");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "Txtqutmn"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // Characters moved from one field to the next are a change.
-    edit->txtqalttd->setText("68");
-    edit->txtqAltra->setText("025");
-    edit->txtqalttd->setFocus();
+    control<QLineEdit>(edit, "txtqalttd")->setText("68");
+    control<QLineEdit>(edit, "txtqAltra")->setText("025");
+    control<QLineEdit>(edit, "txtqalttd")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // A failed check stays, with "&Ok" off until a field is left changed again.
-    edit->Txtqutme->setText("1");
+    control<QLineEdit>(edit, "Txtqutme")->setText("1");
     store.dialogs.expect("Quantidade de UTM-E Inválida. Valor deve ser superior a 50000 e inferior a 850000");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->Txtqutme);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "Txtqutme"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     EXPECT_EQ(host.currentScreen(), edit);
-    type(edit->Txtqutme, "123456");  // over the selected text
+    type(control<QLineEdit>(edit, "Txtqutme"), "123456");  // over the selected text
     QTest::keyClick(focused(), Qt::Key_Tab);
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored(1, "QUTME").toInt(), 123456);
     EXPECT_EQ(stored(1, "QALTTD").toInt(), 68);
@@ -311,7 +320,7 @@ TEST_F(ChimneyEdit, AnAlterationOpensUnchangedAndClosesOnceSaved)
     EXPECT_EQ(stored(1, "QTEMPR").toInt(), 180);
     EXPECT_EQ(stored(1, "QVAZAO").toInt(), 12000);
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
-    EXPECT_EQ(current<chimneys::frmChamnConsl>()->fgrCham->TextMatrix(1, 2), "123456");
+    EXPECT_EQ(control<platform::Grid>(current<chimneys::frmChamnConsl>(), "fgrCham")->TextMatrix(1, 2), "123456");
 }
 
 TEST_F(ChimneyEdit, AnAlterationOfAChimneyGoneReportsNoSuccess)
@@ -319,10 +328,10 @@ TEST_F(ChimneyEdit, AnAlterationOfAChimneyGoneReportsNoSuccess)
     auto* edit = openChange();
     ASSERT_TRUE(edit);
     store.db().execute("DELETE FROM ARCHAMN WHERE NSEQNC = ?", {key.code.nseqnc});
-    edit->Txtqutmn->setText("7400000");
-    QTest::keyClick(edit->Txtqutmn, Qt::Key_Tab);
+    control<QLineEdit>(edit, "Txtqutmn")->setText("7400000");
+    QTest::keyClick(control<QLineEdit>(edit, "Txtqutmn"), Qt::Key_Tab);
     store.dialogs.expect("Anote este Numero : <3021> : Nenhum registro atual.", Answer::Cancel);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(rows("ARCHAMN", key), 0);
     EXPECT_EQ(host.currentScreen(), edit);

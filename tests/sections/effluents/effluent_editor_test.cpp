@@ -24,6 +24,7 @@ using testing_support::click;
 using testing_support::focused;
 using testing_support::settle;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -91,23 +92,23 @@ TEST_F(EffluentEditor, AStepWithEffluentsIsRefusedInIC)
 {
     auto* edit = openEditor({"IC", std::nullopt, std::nullopt, 0, std::nullopt});
     ASSERT_TRUE(edit);
-    EXPECT_TRUE(edit->fraprocs->isVisible());
-    EXPECT_FALSE(edit->picDespj->isVisible());
-    EXPECT_EQ(edit->txtdetapa->count(), 2);
-    EXPECT_EQ(edit->txtdetapa->itemText(0), "1 - Extrusão");
+    EXPECT_TRUE(control<QGroupBox>(edit, "fraprocs")->isVisible());
+    EXPECT_FALSE(control<QFrame>(edit, "picDespj")->isVisible());
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->count(), 2);
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->itemText(0), "1 - Extrusão");
 
     // Activation finds nothing changed.
-    EXPECT_EQ(focused(), edit->cmdfechr);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdfechr"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 
     store.dialogs.expect("Etapa já cadastrada", Answer::Ok, Buttons::Ok, Icon::None);
-    edit->txtdetapa->setFocus();
-    QTest::keyClick(edit->txtdetapa, Qt::Key_Down);
+    control<QComboBox>(edit, "txtdetapa")->setFocus();
+    QTest::keyClick(control<QComboBox>(edit, "txtdetapa"), Qt::Key_Down);
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtdetapa->currentIndex(), 0);
-    EXPECT_TRUE(edit->txtdetapa->isEnabled());
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->currentIndex(), 0);
+    EXPECT_TRUE(control<QComboBox>(edit, "txtdetapa")->isEnabled());
     EXPECT_EQ(edit->operation(), "IC");
-    EXPECT_FALSE(edit->picDespj->isVisible());
+    EXPECT_FALSE(control<QFrame>(edit, "picDespj")->isVisible());
 }
 
 // Whatever the step suggests, accepting it makes the editor an include.
@@ -126,19 +127,21 @@ TEST_F(EffluentEditor, AcceptingAStepAlwaysTurnsICIntoID)
         SCOPED_TRACE(c.step);
         auto* edit = openEditor({"IC", std::nullopt, std::nullopt, 0, std::nullopt});
         ASSERT_TRUE(edit);
-        edit->txtdetapa->setFocus();
-        QTest::keyClick(edit->txtdetapa, c.step);
+        control<QComboBox>(edit, "txtdetapa")->setFocus();
+        QTest::keyClick(control<QComboBox>(edit, "txtdetapa"), c.step);
         EXPECT_EQ(edit->operation(), "ID");
-        EXPECT_EQ(edit->txtnprocs->text(), c.code);
-        EXPECT_FALSE(edit->txtdetapa->isEnabled());
-        EXPECT_TRUE(edit->picDespj->isVisible());
-        EXPECT_EQ(edit->lstDesp->isEnabled(), c.groupsFree);
-        EXPECT_EQ(focused(), c.groupsFree ? static_cast<QWidget*>(edit->lstDesp) : edit->lstdesp1);
+        EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), c.code);
+        EXPECT_FALSE(control<QComboBox>(edit, "txtdetapa")->isEnabled());
+        EXPECT_TRUE(control<QFrame>(edit, "picDespj")->isVisible());
+        EXPECT_EQ(control<QListWidget>(edit, "lstDesp")->isEnabled(), c.groupsFree);
+        EXPECT_EQ(focused(),
+                  c.groupsFree ? static_cast<QWidget*>(control<QListWidget>(edit, "lstDesp"))
+                               : control<QListWidget>(edit, "lstdesp1"));
         if (!c.groupsFree) {
-            EXPECT_EQ(edit->lstDesp->currentItem()->text(), c.group);
-            EXPECT_EQ(edit->lstdesp1->item(0)->text(), "Condensado não recuperado");
+            EXPECT_EQ(control<QListWidget>(edit, "lstDesp")->currentItem()->text(), c.group);
+            EXPECT_EQ(control<QListWidget>(edit, "lstdesp1")->item(0)->text(), "Condensado não recuperado");
         }
-        click(edit->cmdCancl);
+        click(control<QPushButton>(edit, "cmdCancl"));
         settle();
     }
 }
@@ -149,15 +152,15 @@ TEST_F(EffluentEditor, AnIncludeWithoutAStepIsRefused)
 {
     auto* edit = openEditor({"ID", std::nullopt, std::nullopt, 0, std::nullopt});
     ASSERT_TRUE(edit);
-    EXPECT_TRUE(edit->txtdetapa->isEnabled());
-    EXPECT_TRUE(edit->fraprocs->isEnabled());
-    EXPECT_EQ(edit->txtdetapa->currentIndex(), -1);
-    type(edit->txtqVazao, "5");
+    EXPECT_TRUE(control<QComboBox>(edit, "txtdetapa")->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(edit, "fraprocs")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->currentIndex(), -1);
+    type(control<QLineEdit>(edit, "txtqVazao"), "5");
     tab();
     store.dialogs.expect("Seleção obrigatória do Processo", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtdetapa);
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "txtdetapa"));
     EXPECT_EQ(rows("AGUA", key), 2);
 }
 
@@ -165,37 +168,37 @@ TEST_F(EffluentEditor, TypingFindsAGroupAndEnterChoosesItsItem)
 {
     auto* edit = include(2);
     ASSERT_TRUE(edit);
-    EXPECT_FALSE(edit->fraprocs->isEnabled());
-    EXPECT_EQ(edit->txtdetapa->currentText(), "2 - Pintura");
-    EXPECT_TRUE(edit->cmdCadastrar->isVisible());
-    EXPECT_EQ(focused(), edit->txtDesp);
+    EXPECT_FALSE(control<QGroupBox>(edit, "fraprocs")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->currentText(), "2 - Pintura");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdCadastrar")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtDesp"));
 
-    type(edit->txtDesp, "resf");
-    EXPECT_EQ(edit->lstDesp->currentItem()->text(), "RESFRIAMENTO");
-    ASSERT_EQ(edit->lstdesp1->count(), 3);
-    type(edit->txtDesp, "xyz");  // begins no name: the group stays
-    EXPECT_EQ(edit->lstDesp->currentItem()->text(), "RESFRIAMENTO");
+    type(control<QLineEdit>(edit, "txtDesp"), "resf");
+    EXPECT_EQ(control<QListWidget>(edit, "lstDesp")->currentItem()->text(), "RESFRIAMENTO");
+    ASSERT_EQ(control<QListWidget>(edit, "lstdesp1")->count(), 3);
+    type(control<QLineEdit>(edit, "txtDesp"), "xyz");  // begins no name: the group stays
+    EXPECT_EQ(control<QListWidget>(edit, "lstDesp")->currentItem()->text(), "RESFRIAMENTO");
 
     // Enter in the item box only moves to the list; Enter there chooses.
-    type(edit->txtdesp1, "purga");
-    QTest::keyClick(edit->txtdesp1, Qt::Key_Return);
-    EXPECT_EQ(focused(), edit->lstdesp1);
-    EXPECT_EQ(edit->txtnprocs->text(), "100410");  // the step's suggestion, no group's
-    QTest::keyClick(edit->lstdesp1, Qt::Key_Return);
-    EXPECT_EQ(edit->txtnprocs->text(), "100201");
-    EXPECT_EQ(edit->txtdProcs->text(), "Purga de torre de resfriamento");
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
-    EXPECT_FALSE(edit->pnlDPROCS->isEnabled());
-    EXPECT_EQ(focused(), edit->txtqVazao);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    type(control<QLineEdit>(edit, "txtdesp1"), "purga");
+    QTest::keyClick(control<QLineEdit>(edit, "txtdesp1"), Qt::Key_Return);
+    EXPECT_EQ(focused(), control<QListWidget>(edit, "lstdesp1"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100410");  // the step's suggestion, no group's
+    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100201");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdProcs")->text(), "Purga de torre de resfriamento");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "1");
+    EXPECT_FALSE(control<QFrame>(edit, "pnlDPROCS")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqVazao"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
 
     // The unit has 100202 on step 1: the next step proposed is 2.
-    edit->lstdesp1->setFocus();
-    QTest::keyClick(edit->lstdesp1, Qt::Key_Up);
-    QTest::keyClick(edit->lstdesp1, Qt::Key_Space);
-    EXPECT_EQ(edit->txtnprocs->text(), "100202");
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "2");
+    control<QListWidget>(edit, "lstdesp1")->setFocus();
+    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Up);
+    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Space);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100202");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "2");
 }
 
 // ---- Field rules ----------------------------------------------------------
@@ -222,23 +225,23 @@ TEST_F(EffluentEditor, ThePeriodicityIsNormalisedOrRefusedAsItIsLeft)
     ASSERT_TRUE(edit);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        edit->txtnperdclancmdia->setFocus();
-        edit->txtnperdclancmdia->clear();
+        control<QLineEdit>(edit, "txtnperdclancmdia")->setFocus();
+        control<QLineEdit>(edit, "txtnperdclancmdia")->clear();
         const bool zero = c.message && QString(c.message).startsWith("Período");
         if (c.message)
             store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, zero ? Icon::None : Icon::Critical,
                                  zero ? std::nullopt : std::optional<QString>("QDX"));
-        type(edit->txtnperdclancmdia, QString(c.typed) + "ab");  // letters are dropped
+        type(control<QLineEdit>(edit, "txtnperdclancmdia"), QString(c.typed) + "ab");  // letters are dropped
         // The sixth character moves on by itself.
         if (QString(c.typed).size() < 6)
             tab();
         store.dialogs.verifyDone();
         if (c.shown) {
-            EXPECT_EQ(edit->txtnperdclancmdia->text(), c.shown);
-            EXPECT_EQ(focused(), edit->txtqdesct);
+            EXPECT_EQ(control<QLineEdit>(edit, "txtnperdclancmdia")->text(), c.shown);
+            EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqdesct"));
         } else {
-            EXPECT_EQ(edit->txtnperdclancmdia->text(), c.typed);
-            EXPECT_EQ(focused(), edit->txtnperdclancmdia);
+            EXPECT_EQ(control<QLineEdit>(edit, "txtnperdclancmdia")->text(), c.typed);
+            EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnperdclancmdia"));
         }
     }
 }
@@ -247,55 +250,55 @@ TEST_F(EffluentEditor, LeavingTheFlowsComputesTheDischargedFlow)
 {
     auto* edit = include(2);
     ASSERT_TRUE(edit);
-    type(edit->txtqVazao, "10.5");  // the point is typed as a comma
-    EXPECT_EQ(edit->txtqVazao->text(), "10,5");
+    type(control<QLineEdit>(edit, "txtqVazao"), "10.5");  // the point is typed as a comma
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqVazao")->text(), "10,5");
     // A third decimal is taken back out as it is typed.
-    edit->txtqVazao->clear();
-    type(edit->txtqVazao, "1,25");
+    control<QLineEdit>(edit, "txtqVazao")->clear();
+    type(control<QLineEdit>(edit, "txtqVazao"), "1,25");
     store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    type(edit->txtqVazao, "7");
+    type(control<QLineEdit>(edit, "txtqVazao"), "7");
     settle();
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtqVazao->text(), "1,25");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqVazao")->text(), "1,25");
 
-    edit->txtqVazao->clear();
-    type(edit->txtqVazao, "10");
+    control<QLineEdit>(edit, "txtqVazao")->clear();
+    type(control<QLineEdit>(edit, "txtqVazao"), "10");
     tab();
-    EXPECT_EQ(edit->txtqvazaolancm->text(), "10");
-    EXPECT_EQ(focused(), edit->cboimetdovazao);  // the letter hands over to its list
-    QTest::keyClick(edit->cboimetdovazao, Qt::Key_L);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqvazaolancm")->text(), "10");
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cboimetdovazao"));  // the letter hands over to its list
+    QTest::keyClick(control<QComboBox>(edit, "cboimetdovazao"), Qt::Key_L);
     tab();
-    EXPECT_EQ(edit->txtimetdovazao->text(), "L");
-    EXPECT_FALSE(edit->cboimetdovazao->isVisible());
-    EXPECT_EQ(focused(), edit->txtnperdclancmdia);
-    type(edit->txtnperdclancmdia, "02/030");
-    EXPECT_EQ(focused(), edit->txtqdesct);
-    type(edit->txtqdesct, "6");
-    type(edit->txtqvazaorecrc, "0,4");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtimetdovazao")->text(), "L");
+    EXPECT_FALSE(control<QComboBox>(edit, "cboimetdovazao")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnperdclancmdia"));
+    type(control<QLineEdit>(edit, "txtnperdclancmdia"), "02/030");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqdesct"));
+    type(control<QLineEdit>(edit, "txtqdesct"), "6");
+    type(control<QLineEdit>(edit, "txtqvazaorecrc"), "0,4");
     tab();
     // 10 + 6 x 2 / 30 - 0.4
-    EXPECT_EQ(edit->txtqvazaolancm->text(), "10");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqvazaolancm")->text(), "10");
 
     // More recirculated than flows: refused by the box itself and by the volume.
-    edit->txtqvazaorecrc->setFocus();
-    edit->txtqvazaorecrc->clear();
-    type(edit->txtqvazaorecrc, "10,5");
+    control<QLineEdit>(edit, "txtqvazaorecrc")->setFocus();
+    control<QLineEdit>(edit, "txtqvazaorecrc")->clear();
+    type(control<QLineEdit>(edit, "txtqvazaorecrc"), "10,5");
     store.dialogs.expect(
         "Vazão de Recirculação deve ser menor ou igual a soma da Vazão Contínua com a Vazão Descontínua", Answer::Ok,
         Buttons::Ok, Icon::Critical, "QDX");
     tab();
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtqvazaorecrc);
-    EXPECT_EQ(edit->txtqvazaolancm->text(), "10");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqvazaorecrc"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqvazaolancm")->text(), "10");
 
-    edit->txtqvazaorecrc->clear();
-    edit->txtqdesct->setFocus();
-    edit->txtqvazaorecrc->setText("10,5");
+    control<QLineEdit>(edit, "txtqvazaorecrc")->clear();
+    control<QLineEdit>(edit, "txtqdesct")->setFocus();
+    control<QLineEdit>(edit, "txtqvazaorecrc")->setText("10,5");
     store.dialogs.expect("Vazão Recirc. > Q.Contínuo + Q.Descontínuo", Answer::Ok, Buttons::Ok, Icon::Critical,
                          "QDX");
     tab();
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtqvazaorecrc);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqvazaorecrc"));
 }
 
 TEST_F(EffluentEditor, TheMethodLetterFollowsItsList)
@@ -303,37 +306,37 @@ TEST_F(EffluentEditor, TheMethodLetterFollowsItsList)
     store.db().execute("UPDATE AGUA SET IMETDOVAZAO = 'c' WHERE NPROCS = 100202");
     auto* edit = alter(100202, 1);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->cboimetdovazao->currentText(), "C - Calha Parshall");
+    EXPECT_EQ(control<QComboBox>(edit, "cboimetdovazao")->currentText(), "C - Calha Parshall");
 
     // A letter of no method is told as the focus passes on, and the list takes it.
-    edit->txtimetdovazao->setText("z");
+    control<QLineEdit>(edit, "txtimetdovazao")->setText("z");
     store.dialogs.expect("Preenchimento inválido. Utilize: R, V, E, C, O, L ou T", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
     tab();
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->cboimetdovazao);
-    EXPECT_EQ(edit->txtimetdovazao->text(), "Z");
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cboimetdovazao"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtimetdovazao")->text(), "Z");
 
     // The blank entry empties the letter.
-    QTest::keyClick(edit->cboimetdovazao, Qt::Key_Home);
+    QTest::keyClick(control<QComboBox>(edit, "cboimetdovazao"), Qt::Key_Home);
     tab();
-    EXPECT_TRUE(edit->txtimetdovazao->text().isEmpty());
-    EXPECT_TRUE(edit->txtimetdovazao->isEnabled());
-    EXPECT_EQ(focused(), edit->txtnperdclancmdia);
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtimetdovazao")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtimetdovazao")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnperdclancmdia"));
 }
 
 TEST_F(EffluentEditor, ComplementTakesNoBarAndIsUpperCasedOnLeaving)
 {
     auto* edit = include(2);
     ASSERT_TRUE(edit);
-    type(edit->txtddispsfinalcompm, "rio d'|x");
+    type(control<QLineEdit>(edit, "txtddispsfinalcompm"), "rio d'|x");
     tab();
-    EXPECT_EQ(edit->txtddispsfinalcompm->text(), "RIO D`X");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtddispsfinalcompm")->text(), "RIO D`X");
     // The empty first disposal empties the code; a code selects its disposal.
-    edit->txtndispsfinal->setText("831");
-    EXPECT_EQ(edit->cboddispsresmdfinal->currentText(), "Rio, ribeirão ou córrego");
-    edit->cboddispsresmdfinal->setCurrentIndex(0);
-    EXPECT_TRUE(edit->txtndispsfinal->text().isEmpty());
+    control<QLineEdit>(edit, "txtndispsfinal")->setText("831");
+    EXPECT_EQ(control<QComboBox>(edit, "cboddispsresmdfinal")->currentText(), "Rio, ribeirão ou córrego");
+    control<QComboBox>(edit, "cboddispsresmdfinal")->setCurrentIndex(0);
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtndispsfinal")->text().isEmpty());
 }
 
 // ---- The checks before saving -----------------------------------------
@@ -411,7 +414,7 @@ TEST_P(EffluentChecks, RefuseInOrderAndWriteNothing)
     const SaveCheck& c = GetParam();
     auto* edit = include(c.step);
     ASSERT_TRUE(edit);
-    edit->pnlDPROCS->setEnabled(true);
+    control<QFrame>(edit, "pnlDPROCS")->setEnabled(true);
     const QList<std::pair<const char*, const char*>> valid = {
         {"txtnprocs", "100203"}, {"txtdProcs", "Água de resfriamento com contato"},
         {"txtqVazao", "5"},      {"txtimetdovazao", "L"},
@@ -421,7 +424,7 @@ TEST_P(EffluentChecks, RefuseInOrderAndWriteNothing)
     const int before = rows("AGUA", key);
     store.dialogs.expect(QString::fromUtf8(c.message), Answer::Ok, Buttons::Ok, c.icon,
                          c.icon == Icon::None ? std::nullopt : std::optional<QString>("QDX"));
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     if (c.focus) {
         EXPECT_EQ(focused()->objectName(), c.focus);
@@ -440,28 +443,28 @@ TEST_F(EffluentEditor, AnIncludeStoresTheRowAndMarksTheDeclaration)
     store.db().execute("UPDATE EMPRSINVNT SET SINVNTAGUA = 0");
     auto* edit = include(2);
     ASSERT_TRUE(edit);
-    type(edit->txtDesp, "resf");
-    edit->lstdesp1->setFocus();
-    QTest::keyClick(edit->lstdesp1, Qt::Key_Return);  // 100203, the first by name
-    ASSERT_EQ(edit->txtnprocs->text(), "100203");
-    type(edit->txtqVazao, "10");
+    type(control<QLineEdit>(edit, "txtDesp"), "resf");
+    control<QListWidget>(edit, "lstdesp1")->setFocus();
+    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Return);  // 100203, the first by name
+    ASSERT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100203");
+    type(control<QLineEdit>(edit, "txtqVazao"), "10");
     tab();
-    QTest::keyClick(edit->cboimetdovazao, Qt::Key_L);
+    QTest::keyClick(control<QComboBox>(edit, "cboimetdovazao"), Qt::Key_L);
     tab();
-    type(edit->txtnperdclancmdia, "02/030");
-    type(edit->txtqdesct, "6");
+    type(control<QLineEdit>(edit, "txtnperdclancmdia"), "02/030");
+    type(control<QLineEdit>(edit, "txtqdesct"), "6");
     tab();
-    type(edit->txtqdescthora, "1,5");
-    edit->txtndispsfinal->setText("831");
-    type(edit->txtqvazaorecrc, "0,4");
+    type(control<QLineEdit>(edit, "txtqdescthora"), "1,5");
+    control<QLineEdit>(edit, "txtndispsfinal")->setText("831");
+    type(control<QLineEdit>(edit, "txtqvazaorecrc"), "0,4");
     tab();
-    type(edit->txtddispsfinalcompm, "rio atibaia");
+    type(control<QLineEdit>(edit, "txtddispsfinalcompm"), "rio atibaia");
     tab();
 
     // Yes: the fields empty for the next effluent of the same step.
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo,
                          Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(column("QVAZAOLANCM", 100203, 2).toDouble(), 10);
     EXPECT_EQ(column("NPERDCLANCMDIA", 100203, 2).toInt(), 2030);
@@ -473,25 +476,26 @@ TEST_F(EffluentEditor, AnIncludeStoresTheRowAndMarksTheDeclaration)
     EXPECT_EQ(store.db().scalar("SELECT SINVNTAGUA FROM EMPRSINVNT").toInt(), -1);
     EXPECT_EQ(edit->included().effluent, "100203");
     EXPECT_EQ(edit->included().step, "2");
-    for (QLineEdit* box : {edit->txtnprocs, edit->txtdProcs, edit->txtqVazao, edit->txtqvazaolancm,
-                           edit->txtndispsfinal})
+    for (QLineEdit* box : {control<QLineEdit>(edit, "txtnprocs"), control<QLineEdit>(edit, "txtdProcs"),
+                           control<QLineEdit>(edit, "txtqVazao"), control<QLineEdit>(edit, "txtqvazaolancm"),
+                           control<QLineEdit>(edit, "txtndispsfinal")})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_EQ(edit->txtdetapa->currentText(), "2 - Pintura");
-    EXPECT_EQ(focused(), edit->txtDesp);
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->currentText(), "2 - Pintura");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtDesp"));
     EXPECT_EQ(edit->operation(), "ID");
 
     // A user effluent keeps its name; No goes back to the list.
     store.dialogs.expect("Cadastrar Despejo?", Answer::Yes, Buttons::YesNo, Icon::None, "QDX");
-    click(edit->cmdCadastrar);
+    click(control<QPushButton>(edit, "cmdCadastrar"));
     store.dialogs.verifyDone();
-    ASSERT_EQ(edit->txtnprocs->text(), "999001");
-    type(edit->txtdProcs, "Purga do secador");
-    edit->txtqVazao->setFocus();
-    type(edit->txtqVazao, "2");
-    edit->txtimetdovazao->setText("E");
-    edit->txtndispsfinal->setText("81");
+    ASSERT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "999001");
+    type(control<QLineEdit>(edit, "txtdProcs"), "Purga do secador");
+    control<QLineEdit>(edit, "txtqVazao")->setFocus();
+    type(control<QLineEdit>(edit, "txtqVazao"), "2");
+    control<QLineEdit>(edit, "txtimetdovazao")->setText("E");
+    control<QLineEdit>(edit, "txtndispsfinal")->setText("81");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     const QString handedBack = edit->included().effluent;  // read before the screen goes
     store.dialogs.verifyDone();
     settle();
@@ -504,10 +508,10 @@ TEST_F(EffluentEditor, AFailedIncludeKeepsTheFieldsAndSetsNoPendingCode)
 {
     auto* edit = include(2);
     ASSERT_TRUE(edit);
-    edit->txtnprocs->setText("100203");
-    edit->txtqVazao->setText("5");
-    edit->txtimetdovazao->setText("E");
-    edit->txtndispsfinal->setText("81");
+    control<QLineEdit>(edit, "txtnprocs")->setText("100203");
+    control<QLineEdit>(edit, "txtqVazao")->setText("5");
+    control<QLineEdit>(edit, "txtimetdovazao")->setText("E");
+    control<QLineEdit>(edit, "txtndispsfinal")->setText("81");
     store.db().executeScript(
         "CREATE TEMP TRIGGER locked BEFORE UPDATE ON EMPRSINVNT BEGIN SELECT RAISE(ABORT, 'locked'); END;");
     QString failure;
@@ -517,10 +521,10 @@ TEST_F(EffluentEditor, AFailedIncludeKeepsTheFieldsAndSetsNoPendingCode)
         failure = QString::number(e.number()) + ":" + e.description();
     }
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n" + failure, Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_TRUE(column("QVAZAO", 100203, 2).isNull());  // the row went with the mark
-    EXPECT_EQ(edit->txtnprocs->text(), "100203");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100203");
     EXPECT_TRUE(edit->included().effluent.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
 }
@@ -544,18 +548,18 @@ TEST_F(EffluentEditor, UserCodesFollowTheHighestOfTheWholeStore)
         if (!c.next)
             store.dialogs.expect("Não há mais códigos disponíveis para Despejo", Answer::Ok, Buttons::Ok,
                                  Icon::Critical, "QDX");
-        click(edit->cmdCadastrar);
+        click(control<QPushButton>(edit, "cmdCadastrar"));
         store.dialogs.verifyDone();
         if (c.next) {
-            EXPECT_EQ(edit->txtnprocs->text(), c.next);
-            EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
-            EXPECT_TRUE(edit->txtdProcs->isEnabled());
-            EXPECT_EQ(focused(), edit->txtdProcs);
+            EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), c.next);
+            EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "1");
+            EXPECT_TRUE(control<QLineEdit>(edit, "txtdProcs")->isEnabled());
+            EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdProcs"));
         } else {
-            EXPECT_EQ(edit->txtnprocs->text(), "100410");  // the step's suggestion
-            EXPECT_EQ(focused(), edit->txtdesp1);
+            EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100410");  // the step's suggestion
+            EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdesp1"));
         }
-        click(edit->cmdCancl);
+        click(control<QPushButton>(edit, "cmdCancl"));
         settle();
     }
 }
@@ -566,16 +570,16 @@ TEST_F(EffluentEditor, UserEffluentsOfEveryDeclarationAreOfferedOnceAsGroups)
     addEffluent(260, 1, 1, 999004, "LAVAGEM DE BOBINAS");
     auto* edit = include(2);
     ASSERT_TRUE(edit);
-    type(edit->txtDesp, "lavagem de b");
-    ASSERT_EQ(edit->lstDesp->currentItem()->text(), "LAVAGEM DE BOBINAS");
-    EXPECT_EQ(edit->lstdesp1->count(), 2);
+    type(control<QLineEdit>(edit, "txtDesp"), "lavagem de b");
+    ASSERT_EQ(control<QListWidget>(edit, "lstDesp")->currentItem()->text(), "LAVAGEM DE BOBINAS");
+    EXPECT_EQ(control<QListWidget>(edit, "lstdesp1")->count(), 2);
     // "Não" changes nothing.
-    edit->txtnprocs->setText("100203");
+    control<QLineEdit>(edit, "txtnprocs")->setText("100203");
     store.dialogs.expect("Cadastrar Despejo?", Answer::No);
-    click(edit->cmdCadastrar);
+    click(control<QPushButton>(edit, "cmdCadastrar"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtnprocs->text(), "100203");
-    EXPECT_EQ(focused(), edit->txtdesp1);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100203");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdesp1"));
 }
 
 // ---- The alteration -----------------------------------------------------------
@@ -586,20 +590,21 @@ TEST_F(EffluentEditor, AnAlterationRecomputesItsPollutantsLoads)
     store.db().execute("UPDATE AGUA SET QQ710 = 5, QEXPNTQ710 = 2 WHERE NPROCS = 100202");
     auto* edit = alter(100202, 1);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnperdclancmdia->text(), "02/030");
-    EXPECT_EQ(edit->txtqVazao->text(), "12,5");
-    EXPECT_EQ(edit->cboimetdovazao->currentText(), "L - Volumétrico");
-    EXPECT_EQ(edit->cboddispsresmdfinal->currentText(), "Rio, ribeirão ou córrego");
-    EXPECT_EQ(edit->txtddispsfinalcompm->text().toStdString(), "RIBEIRÃO DAS ANHUMAS");  // longer than can be typed
-    EXPECT_FALSE(edit->pnlDesp->isVisible());
-    EXPECT_FALSE(edit->cmdCadastrar->isVisible());
-    EXPECT_FALSE(edit->txtdetapa->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnperdclancmdia")->text(), "02/030");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqVazao")->text(), "12,5");
+    EXPECT_EQ(control<QComboBox>(edit, "cboimetdovazao")->currentText(), "L - Volumétrico");
+    EXPECT_EQ(control<QComboBox>(edit, "cboddispsresmdfinal")->currentText(), "Rio, ribeirão ou córrego");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtddispsfinalcompm")->text().toStdString(),
+              "RIBEIRÃO DAS ANHUMAS");  // longer than can be typed
+    EXPECT_FALSE(control<QFrame>(edit, "pnlDesp")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCadastrar")->isVisible());
+    EXPECT_FALSE(control<QComboBox>(edit, "txtdetapa")->isEnabled());
 
-    edit->txtqVazao->selectAll();
-    type(edit->txtqVazao, "20");
+    control<QLineEdit>(edit, "txtqVazao")->selectAll();
+    type(control<QLineEdit>(edit, "txtqVazao"), "20");
     tab();
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     settle();
     EXPECT_EQ(host.currentScreen()->formName(), "frminvntaguar");
@@ -619,8 +624,8 @@ TEST_F(EffluentEditor, AFailedLoadLeavesFlowsAndLoadsAsTheyWere)
 {
     auto* edit = alter(100202, 1);
     ASSERT_TRUE(edit);
-    edit->txtqVazao->selectAll();
-    type(edit->txtqVazao, "20");
+    control<QLineEdit>(edit, "txtqVazao")->selectAll();
+    type(control<QLineEdit>(edit, "txtqVazao"), "20");
     tab();
     store.db().executeScript(
         "CREATE TEMP TRIGGER locked BEFORE UPDATE ON AGUAPOLNT BEGIN SELECT RAISE(ABORT, 'locked'); END;");
@@ -631,7 +636,7 @@ TEST_F(EffluentEditor, AFailedLoadLeavesFlowsAndLoadsAsTheyWere)
         failure = QString::number(e.number()) + ":" + e.description();
     }
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n" + failure, Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(column("QVAZAO", 100202, 1).toDouble(), 12.5);
     EXPECT_EQ(store.db().scalar("SELECT QCARGABRUTA FROM AGUAPOLNT WHERE NPROCS = 100202").toDouble(), 4.375);
@@ -656,17 +661,18 @@ TEST_F(EffluentEditor, TheHandOverLocksByTheKindOfEffluent)
         store.ctx.gNUnidd = c.unit;
         auto* edit = alter(c.nprocs, c.step);
         ASSERT_TRUE(edit);
-        EXPECT_EQ(edit->pnlDPROCS->isEnabled(), c.description);
-        for (QWidget* w : std::initializer_list<QWidget*>{edit->txtqVazao, edit->txtimetdovazao,
-                                                          edit->txtnperdclancmdia, edit->txtqdesct,
-                                                          edit->txtqdescthora, edit->cboddispsresmdfinal,
-                                                          edit->txtqvazaorecrc})
+        EXPECT_EQ(control<QFrame>(edit, "pnlDPROCS")->isEnabled(), c.description);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 control<QLineEdit>(edit, "txtqVazao"), control<QLineEdit>(edit, "txtimetdovazao"),
+                 control<QLineEdit>(edit, "txtnperdclancmdia"), control<QLineEdit>(edit, "txtqdesct"),
+                 control<QLineEdit>(edit, "txtqdescthora"), control<QComboBox>(edit, "cboddispsresmdfinal"),
+                 control<QLineEdit>(edit, "txtqvazaorecrc")})
             EXPECT_EQ(w->isEnabled(), c.quantities) << w->objectName().toStdString();
-        EXPECT_EQ(edit->cboimetdovazao->isEnabled(), c.quantities);
-        EXPECT_TRUE(edit->txtddispsfinalcompm->isEnabled());
+        EXPECT_EQ(control<QComboBox>(edit, "cboimetdovazao")->isEnabled(), c.quantities);
+        EXPECT_TRUE(control<QLineEdit>(edit, "txtddispsfinalcompm")->isEnabled());
         EXPECT_EQ(focused()->objectName(), c.focus);
-        EXPECT_TRUE(edit->cmdfechr->isEnabled());
-        click(edit->cmdfechr);
+        EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
+        click(control<QPushButton>(edit, "cmdfechr"));
         settle();
     }
     // A row that is not there opens nothing.
@@ -680,19 +686,19 @@ TEST_F(EffluentEditor, AnAlteredUserEffluentRewritesItsOwnName)
     addEffluent(259, 1, 2, 999001, "PURGA DO SECADOR");
     auto* edit = alter(999001, 2);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(focused(), edit->txtqVazao);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqVazao"));
     // Opened, nothing changed yet.
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    edit->txtdProcs->setFocus();
-    edit->txtdProcs->selectAll();
-    QTest::keyClick(edit->txtdProcs, Qt::Key_Backspace);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    control<QLineEdit>(edit, "txtdProcs")->setFocus();
+    control<QLineEdit>(edit, "txtdProcs")->selectAll();
+    QTest::keyClick(control<QLineEdit>(edit, "txtdProcs"), Qt::Key_Backspace);
     tab();
     store.dialogs.expect("Preenchimento obrigatório da descrição de Despejo", Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
-    type(edit->txtdProcs, "Purga do forno");
+    type(control<QLineEdit>(edit, "txtdProcs"), "Purga do forno");
     store.dialogs.expect("Alterado com Sucesso");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(column("DDESPJ", 999001, 2).toString(), "Purga do forno");
     EXPECT_EQ(store.db().scalar("SELECT DDESPJ FROM AGUA WHERE NMUNCP = 259").toString(), "PURGA DO SECADOR");
@@ -705,12 +711,12 @@ TEST_F(EffluentEditor, AltORightAfterTypingSaves)
     addEffluent(key.code.nmuncp, 1, 2, 999001, "PURGA DO SECADOR");
     auto* edit = alter(999001, 2);
     ASSERT_TRUE(edit);
-    ASSERT_EQ(focused(), edit->txtqVazao);
-    ASSERT_FALSE(edit->cmdOk->isEnabled());
-    edit->txtqVazao->selectAll();
-    QTest::keyClicks(edit->txtqVazao, "7");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    ASSERT_EQ(focused(), control<QLineEdit>(edit, "txtqVazao"));
+    ASSERT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    control<QLineEdit>(edit, "txtqVazao")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(edit, "txtqVazao"), "7");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
     QTest::keyClick(edit->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));

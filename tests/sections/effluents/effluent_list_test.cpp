@@ -21,6 +21,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using testing_support::click;
+using testing_support::control;
 
 namespace {
 
@@ -157,55 +158,59 @@ TEST_F(EffluentListTest, TheGridsShowTheStepsEffluentsPollutantsAndTreatments)
 {
     auto* list = openList();
     EXPECT_EQ(list->windowTitle(), "Fontes de Poluição da Água  -  Efluentes Líquidos ");
-    EXPECT_EQ(row(list->fgrProces, 0), (QStringList{"Nº", "Nome do Processo", ""}));
-    EXPECT_EQ(row(list->fgrProces, 1), (QStringList{"1", "Extrusão", "1050"}));
-    EXPECT_EQ(row(list->fgrProces, 2), (QStringList{"2", "Pintura", "1034"}));
-    EXPECT_EQ(list->fgrProces->columnWidth(2), 0);
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrProces"), 0), (QStringList{"Nº", "Nome do Processo", ""}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrProces"), 1), (QStringList{"1", "Extrusão", "1050"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrProces"), 2), (QStringList{"2", "Pintura", "1034"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->columnWidth(2), 0);
 
-    EXPECT_EQ(row(list->grdDespj, 0),
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdDespj"), 0),
               (QStringList{"Código", "Id.", "Descrição", "Contínuo(m³/d)", "Descont.(m³/d)", "Lançam.(m³/d)",
                            "Disp.Final", "Descrição"}));
-    ASSERT_EQ(list->grdDespj->Rows(), 3);
-    EXPECT_EQ(row(list->grdDespj, 1), (QStringList{"100202", "1", "Água de resfriamento sem contato", "12,5", "0,4",
-                                                   "12,5", "831", "Rio, ribeirão ou córrego"}));
-    EXPECT_EQ(list->grdDespj->TextMatrix(2, 0), "999901");
-    EXPECT_EQ(list->grdDespj->TextMatrix(2, 2), "Esgoto Sanitário");
+    ASSERT_EQ(control<platform::Grid>(list, "grdDespj")->Rows(), 3);
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdDespj"), 1),
+              (QStringList{"100202", "1", "Água de resfriamento sem contato", "12,5", "0,4", "12,5", "831",
+                           "Rio, ribeirão ou córrego"}));
+    EXPECT_EQ(control<platform::Grid>(list, "grdDespj")->TextMatrix(2, 0), "999901");
+    EXPECT_EQ(control<platform::Grid>(list, "grdDespj")->TextMatrix(2, 2), "Esgoto Sanitário");
 
-    EXPECT_EQ(row(list->grdPolnt, 0),
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdPolnt"), 0),
               (QStringList{"Código", "Descrição", "Obtenção", "Conc.Bruta", "Exp.", "Unid.", "Carga Bruta", "Exp.",
                            "Conc.Final", "Unid.", "Exp.", "Carga Final", "Exp.", "Efic.(%)", "Mon?",
                            "Periodicidade"}));
-    ASSERT_EQ(list->grdPolnt->Rows(), 3);
-    EXPECT_EQ(row(list->grdPolnt, 1),
+    ASSERT_EQ(control<platform::Grid>(list, "grdPolnt")->Rows(), 3);
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdPolnt"), 1),
               (QStringList{"106", "DBO 5,20", "Amostragem Composta", "350", "+0", "mg/L", "4,375", "+0", "40", "mg/L",
                            "+0", "0,5", "+0", "88,57", "Sim", "Mensal"}));
     // A row with only its raw load: empty cells, the code of no unit.
-    EXPECT_EQ(row(list->grdPolnt, 2), (QStringList{"107", "DQO", "Amostragem Composta", "", "", "", "600", "+0", "",
-                                                   "", "", "", "", "", "Sim", "Mensal"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdPolnt"), 2),
+              (QStringList{"107", "DQO", "Amostragem Composta", "", "", "", "600", "+0", "", "", "", "", "", "", "Sim",
+                           "Mensal"}));
     for (int c : {4, 7, 10, 12})
-        EXPECT_EQ(list->grdPolnt->columnWidth(c), 0) << c;
+        EXPECT_EQ(control<platform::Grid>(list, "grdPolnt")->columnWidth(c), 0) << c;
 
-    EXPECT_EQ(row(list->grdTratm, 0), (QStringList{"Código", "Seqüência", "Repetição", "Descrição"}));
-    EXPECT_EQ(row(list->grdTratm, 1), (QStringList{"20", "1", "", "Lodos ativados"}));
-    EXPECT_EQ(row(list->grdTratm, 2), (QStringList{"28", "2", "R", "Decantação secundária"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdTratm"), 0),
+              (QStringList{"Código", "Seqüência", "Repetição", "Descrição"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdTratm"), 1), (QStringList{"20", "1", "", "Lodos ativados"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdTratm"), 2),
+              (QStringList{"28", "2", "R", "Decantação secundária"}));
 
     // It opens on the steps.
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
     EXPECT_EQ(list->helpTopic(), "21_fontes_de_poluição_da_água_efluentes_processo.htm");
-    EXPECT_TRUE(list->cmdInclr->isEnabled());
-    EXPECT_FALSE(list->cmdAltrr->isEnabled());
-    EXPECT_TRUE(list->cmdExclr->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdInclr")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExclr")->isEnabled());
 
     // Step 2: the own effluent by its own name; the row without final
     // disposal is not listed, and its step has no pollutants to show.
-    clickRow(list->fgrProces, 2);
-    ASSERT_EQ(list->grdDespj->Rows(), 2);
-    EXPECT_EQ(row(list->grdDespj, 1),
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "grdDespj")->Rows(), 2);
+    EXPECT_EQ(row(control<platform::Grid>(list, "grdDespj"), 1),
               (QStringList{"999001", "2", "Lavagem de peças", "10", "7", "15", "832", "Lago ou lagoa"}));
-    EXPECT_EQ(list->grdPolnt->Rows(), 1);
-    EXPECT_EQ(list->grdTratm->Rows(), 1);
-    EXPECT_TRUE(list->txtqdbodqobruto->text().isEmpty());
+    EXPECT_EQ(control<platform::Grid>(list, "grdPolnt")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "grdTratm")->Rows(), 1);
+    EXPECT_TRUE(control<QLineEdit>(list, "txtqdbodqobruto")->text().isEmpty());
 }
 
 TEST_F(EffluentListTest, TheGridsTipsFollowTheColumnUnderThePointer)
@@ -216,15 +221,15 @@ TEST_F(EffluentListTest, TheGridsTipsFollowTheColumnUnderThePointer)
         int col;
         const char* tip;
     } cases[] = {
-        {list->grdDespj, 1, "Identificador"},
-        {list->grdDespj, 6, "Disposição Final"},
-        {list->grdDespj, 2, ""},
-        {list->grdPolnt, 3, "Concentração Bruta"},
-        {list->grdPolnt, 9, "Unidade de Medida de Concentração Final"},
-        {list->grdPolnt, 13, "Eficiência"},
-        {list->grdPolnt, 14, ""},
-        {list->grdTratm, 2, "Repetição do Sistema de Tratamento"},
-        {list->grdTratm, 3, ""},
+        {control<platform::Grid>(list, "grdDespj"), 1, "Identificador"},
+        {control<platform::Grid>(list, "grdDespj"), 6, "Disposição Final"},
+        {control<platform::Grid>(list, "grdDespj"), 2, ""},
+        {control<platform::Grid>(list, "grdPolnt"), 3, "Concentração Bruta"},
+        {control<platform::Grid>(list, "grdPolnt"), 9, "Unidade de Medida de Concentração Final"},
+        {control<platform::Grid>(list, "grdPolnt"), 13, "Eficiência"},
+        {control<platform::Grid>(list, "grdPolnt"), 14, ""},
+        {control<platform::Grid>(list, "grdTratm"), 2, "Repetição do Sistema de Tratamento"},
+        {control<platform::Grid>(list, "grdTratm"), 3, ""},
     };
     for (const auto& c : cases) {
         QWidget* cells = c.grid->viewport();
@@ -240,30 +245,30 @@ TEST_F(EffluentListTest, AUnitWithoutEffluentsShowsOnlyHeadingsAndOffersTheInclu
 {
     store.ctx.gNUnidd = 3;
     auto* list = openList();
-    EXPECT_EQ(list->fgrProces->Rows(), 1);
-    EXPECT_EQ(list->grdDespj->Rows(), 1);
-    EXPECT_EQ(list->grdPolnt->Rows(), 1);
-    EXPECT_EQ(list->grdTratm->Rows(), 1);
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_TRUE(list->cmdInclr->isEnabled());
-    EXPECT_FALSE(list->cmdAltrr->isEnabled());
-    EXPECT_FALSE(list->cmdExclr->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "grdDespj")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "grdPolnt")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "grdTratm")->Rows(), 1);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdInclr")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExclr")->isEnabled());
 
     // Pollutants and treatments need an effluent.
-    tick(list->optOperacao[1]);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
     store.dialogs.expect("Cadastrar Despejo para Parâmetro", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdInclr);
-    tick(list->optOperacao[2]);
+    click(control<QPushButton>(list, "cmdInclr"));
+    tick(control<QRadioButton>(list, "optOperacao", 2));
     store.dialogs.expect("Cadastrar Despejo para Tratamento", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdInclr);
+    click(control<QPushButton>(list, "cmdInclr"));
     store.dialogs.expect("Cadastrar Despejo para Parâmetro", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    doubleClickRow(list->grdPolnt, 0);
+    doubleClickRow(control<platform::Grid>(list, "grdPolnt"), 0);
     EXPECT_EQ(host.currentScreen(), list);
     store.dialogs.verifyDone();
 
     // A double click on the empty effluents includes one, nothing chosen.
     FakeEdit::handed = EffluentTask();
-    QTest::mouseDClick(list->grdDespj->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(control<platform::Grid>(list, "grdDespj")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(FakeEdit::handedTo, "frminvntagua");
     EXPECT_EQ(FakeEdit::handed.operation, "ID");
     EXPECT_FALSE(FakeEdit::handed.step);
@@ -275,18 +280,18 @@ TEST_F(EffluentListTest, AStepWhoseEffluentsAreNotListedOffersNoAlterationOrDele
     // Only the row without final disposal is left on step 2.
     store.db().execute("DELETE FROM AGUA WHERE NPROCS = 999001");
     auto* list = openList();
-    clickRow(list->fgrProces, 2);
-    ASSERT_EQ(list->grdDespj->Rows(), 1);
-    tick(list->optOperacao[0]);
-    EXPECT_FALSE(list->cmdAltrr->isEnabled());
-    EXPECT_FALSE(list->cmdExclr->isEnabled());
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "grdDespj")->Rows(), 1);
+    tick(control<QRadioButton>(list, "optOperacao", 0));
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExclr")->isEnabled());
     // The double click neither alters nor includes; Delete asks nothing.
-    QTest::mouseDClick(list->grdDespj->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::keyClick(list->grdDespj, Qt::Key_Delete);
+    QTest::mouseDClick(control<platform::Grid>(list, "grdDespj")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(control<platform::Grid>(list, "grdDespj"), Qt::Key_Delete);
     EXPECT_EQ(host.currentScreen(), list);
-    tick(list->optOperacao[1]);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
     store.dialogs.expect("Cadastrar Despejo para Parâmetro", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdInclr);
+    click(control<QPushButton>(list, "cmdInclr"));
     store.dialogs.verifyDone();
 }
 
@@ -301,13 +306,13 @@ TEST_F(EffluentListTest, TheCommandsFollowTheOptionAndTheSanitaryEffluentsDispos
         SCOPED_TRACE(testing::Message() << c.disposal << " row " << c.row);
         store.db().execute("UPDATE AGUA SET NDISPSFINAL = ? WHERE NPROCS = 999901", {c.disposal});
         auto* list = openList();
-        clickRow(list->grdDespj, c.row);
-        EXPECT_TRUE(list->optOperacao[0]->isChecked());
+        clickRow(control<platform::Grid>(list, "grdDespj"), c.row);
+        EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
         EXPECT_EQ(list->actingOn(), effluents::list_rules::Despejos);
         EXPECT_EQ(list->helpTopic(), "22_fontes_de_poluição_da_água_efluentes_despejo.htm");
-        EXPECT_EQ(list->cmdAltrr->isEnabled(), c.enabled);
-        EXPECT_EQ(list->cmdExclr->isEnabled(), c.enabled);
-        EXPECT_TRUE(list->cmdInclr->isEnabled());
+        EXPECT_EQ(control<QPushButton>(list, "cmdAltrr")->isEnabled(), c.enabled);
+        EXPECT_EQ(control<QPushButton>(list, "cmdExclr")->isEnabled(), c.enabled);
+        EXPECT_TRUE(control<QPushButton>(list, "cmdInclr")->isEnabled());
         list->close();
         testing_support::settle();
     }
@@ -316,23 +321,23 @@ TEST_F(EffluentListTest, TheCommandsFollowTheOptionAndTheSanitaryEffluentsDispos
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj] = 1;
     auto* list = openList();
     // An option gives its grid the focus, and the grid its commands.
-    tick(list->optOperacao[1]);
-    EXPECT_EQ(testing_support::focused(), list->grdPolnt);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    EXPECT_EQ(testing_support::focused(), control<platform::Grid>(list, "grdPolnt"));
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Parametros);
-    EXPECT_TRUE(list->cmdAltrr->isEnabled());
-    clickRow(list->grdTratm, 1);
-    EXPECT_TRUE(list->optOperacao[2]->isChecked());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    clickRow(control<platform::Grid>(list, "grdTratm"), 1);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 2)->isChecked());
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Tratamentos);
-    EXPECT_TRUE(list->cmdExclr->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExclr")->isEnabled());
     // The steps: include and delete only.
-    clickRow(list->fgrProces, 2);
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_FALSE(list->cmdAltrr->isEnabled());
-    EXPECT_TRUE(list->cmdExclr->isEnabled());
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExclr")->isEnabled());
     // Step 2's effluent has no pollutants.
-    tick(list->optOperacao[1]);
-    EXPECT_FALSE(list->cmdAltrr->isEnabled());
-    EXPECT_FALSE(list->cmdExclr->isEnabled());
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExclr")->isEnabled());
 }
 
 TEST_F(EffluentListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
@@ -340,29 +345,29 @@ TEST_F(EffluentListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
     using testing_support::focused;
     auto* list = openList();
     ASSERT_TRUE(list);
-    tick(list->optOperacao[2]);
-    ASSERT_EQ(focused(), list->grdTratm);
+    tick(control<QRadioButton>(list, "optOperacao", 2));
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "grdTratm"));
     // Tab from the last command goes round to the steps, which it chooses.
-    list->cmdContn->setFocus();
-    QTest::keyClick(list->cmdContn, Qt::Key_Tab);
-    ASSERT_EQ(focused(), list->fgrProces);
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    control<QPushButton>(list, "cmdContn")->setFocus();
+    QTest::keyClick(control<QPushButton>(list, "cmdContn"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrProces"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
-    EXPECT_FALSE(list->cmdAltrr->isEnabled());
-    EXPECT_TRUE(list->cmdExclr->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExclr")->isEnabled());
     // So "&Excluir" acts on the step.
     store.dialogs.expect("Confirma a exclusão do Processo selecionado,\rjuntamente com os dados de Despejos ?",
                          Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExclr);
+    click(control<QPushButton>(list, "cmdExclr"));
     store.dialogs.verifyDone();
 
-    list->fgrProces->setFocus();
+    control<platform::Grid>(list, "fgrProces")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
-    ASSERT_EQ(focused(), list->grdDespj);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "grdDespj"));
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Despejos);
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), list->fgrProces);
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrProces"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
 }
 
@@ -371,18 +376,20 @@ TEST_F(EffluentListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
 TEST_F(EffluentListTest, EveryCommandHandsItsTaskByTheKeysOfTheListedRows)
 {
     using Action = std::function<void(frminvntaguar*)>;
-    const auto command = [](QPushButton* frminvntaguar::*b) { return [b](frminvntaguar* l) { click(l->*b); }; };
+    const auto command = [](const char* b) {
+        return [b](frminvntaguar* l) { click(control<QPushButton>(l, b)); };
+    };
     const auto then = [](Action a, Action b) {
         return [a, b](frminvntaguar* l) {
             a(l);
             b(l);
         };
     };
-    const auto rowOf = [](platform::Grid* frminvntaguar::*g, int r) {
-        return [g, r](frminvntaguar* l) { clickRow(l->*g, r); };
+    const auto rowOf = [](const char* g, int r) {
+        return [g, r](frminvntaguar* l) { clickRow(control<platform::Grid>(l, g), r); };
     };
-    const auto dbl = [](platform::Grid* frminvntaguar::*g, int r) {
-        return [g, r](frminvntaguar* l) { doubleClickRow(l->*g, r); };
+    const auto dbl = [](const char* g, int r) {
+        return [g, r](frminvntaguar* l) { doubleClickRow(control<platform::Grid>(l, g), r); };
     };
     using L = frminvntaguar;
     const auto none = std::optional<effluents::EffluentKey>();
@@ -397,29 +404,30 @@ TEST_F(EffluentListTest, EveryCommandHandsItsTaskByTheKeysOfTheListedRows)
         qint32 pollutant;
         std::optional<effluents::TreatmentKey> treatment;
     } cases[] = {
-        {"include a step", command(&L::cmdInclr), "frminvntagua", "IC", {}, none, 0, {}},
-        {"include an effluent", then(rowOf(&L::grdDespj, 1), command(&L::cmdInclr)), "frminvntagua", "ID", 1, none,
+        {"include a step", command("cmdInclr"), "frminvntagua", "IC", {}, none, 0, {}},
+        {"include an effluent", then(rowOf("grdDespj", 1), command("cmdInclr")), "frminvntagua", "ID", 1, none,
          0, {}},
-        {"alter an effluent", then(rowOf(&L::grdDespj, 1), command(&L::cmdAltrr)), "frminvntagua", "AD", 1, cooling,
+        {"alter an effluent", then(rowOf("grdDespj", 1), command("cmdAltrr")), "frminvntagua", "AD", 1, cooling,
          0, {}},
-        {"double click an effluent", dbl(&L::grdDespj, 1), "frminvntagua", "AD", 1, cooling, 0, {}},
+        {"double click an effluent", dbl("grdDespj", 1), "frminvntagua", "AD", 1, cooling, 0, {}},
         {"Enter on an effluent",
-         then(rowOf(&L::grdDespj, 1), [](L* l) { QTest::keyClick(l->grdDespj, Qt::Key_Return); }), "frminvntagua",
-         "AD", 1, cooling, 0, {}},
-        {"include a pollutant", then(rowOf(&L::grdPolnt, 1), command(&L::cmdInclr)), "frminvaguap", "IP", {}, cooling,
+         then(rowOf("grdDespj", 1),
+              [](L* l) { QTest::keyClick(control<platform::Grid>(l, "grdDespj"), Qt::Key_Return); }),
+         "frminvntagua", "AD", 1, cooling, 0, {}},
+        {"include a pollutant", then(rowOf("grdPolnt", 1), command("cmdInclr")), "frminvaguap", "IP", {}, cooling,
          0, {}},
-        {"alter a pollutant", then(rowOf(&L::grdPolnt, 2), command(&L::cmdAltrr)), "frminvaguap", "AP", {}, cooling,
+        {"alter a pollutant", then(rowOf("grdPolnt", 2), command("cmdAltrr")), "frminvaguap", "AP", {}, cooling,
          107, {}},
-        {"double click a pollutant", dbl(&L::grdPolnt, 1), "frminvaguap", "AP", {}, cooling, 106, {}},
-        {"include a treatment", then(rowOf(&L::grdTratm, 1), command(&L::cmdInclr)), "frminvttrat", "IT", {}, cooling,
+        {"double click a pollutant", dbl("grdPolnt", 1), "frminvaguap", "AP", {}, cooling, 106, {}},
+        {"include a treatment", then(rowOf("grdTratm", 1), command("cmdInclr")), "frminvttrat", "IT", {}, cooling,
          0, {}},
-        {"alter a treatment", then(rowOf(&L::grdTratm, 2), command(&L::cmdAltrr)), "frminvttrat", "AT", {}, cooling,
+        {"alter a treatment", then(rowOf("grdTratm", 2), command("cmdAltrr")), "frminvttrat", "AT", {}, cooling,
          0, effluents::TreatmentKey{28, 2}},
-        {"double click a treatment", dbl(&L::grdTratm, 1), "frminvttrat", "AT", {}, cooling, 0,
+        {"double click a treatment", dbl("grdTratm", 1), "frminvttrat", "AT", {}, cooling, 0,
          effluents::TreatmentKey{20, 1}},
-        {"double click no pollutant", then(rowOf(&L::fgrProces, 2), dbl(&L::grdPolnt, 0)), "frminvaguap", "IP", {},
+        {"double click no pollutant", then(rowOf("fgrProces", 2), dbl("grdPolnt", 0)), "frminvaguap", "IP", {},
          own, 0, {}},
-        {"double click no treatment", then(rowOf(&L::fgrProces, 2), dbl(&L::grdTratm, 0)), "frminvttrat", "IT", {},
+        {"double click no treatment", then(rowOf("fgrProces", 2), dbl("grdTratm", 0)), "frminvttrat", "IT", {},
          own, 0, {}},
     };
     for (const auto& c : cases) {
@@ -451,19 +459,19 @@ TEST_F(EffluentListTest, EveryCommandHandsItsTaskByTheKeysOfTheListedRows)
 TEST_F(EffluentListTest, TheSanitaryEffluentOutsideARiverIsNotOpenedNorAHandOverThatFindsNothing)
 {
     auto* list = openList();
-    doubleClickRow(list->grdDespj, 2);
-    QTest::keyClick(list->grdDespj, Qt::Key_Return);
+    doubleClickRow(control<platform::Grid>(list, "grdDespj"), 2);
+    QTest::keyClick(control<platform::Grid>(list, "grdDespj"), Qt::Key_Return);
     EXPECT_EQ(host.currentScreen(), list);
     // Enter does nothing on the pollutants.
-    clickRow(list->grdPolnt, 1);
-    QTest::keyClick(list->grdPolnt, Qt::Key_Return);
+    clickRow(control<platform::Grid>(list, "grdPolnt"), 1);
+    QTest::keyClick(control<platform::Grid>(list, "grdPolnt"), Qt::Key_Return);
     EXPECT_EQ(host.currentScreen(), list);
 
     registerEdits(false);
     store.dialogs.expect("Registro não encontrado.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdAltrr);
+    click(control<QPushButton>(list, "cmdAltrr"));
     EXPECT_EQ(host.currentScreen(), list);
-    EXPECT_TRUE(list->cmdAltrr->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAltrr")->isEnabled());
     store.dialogs.verifyDone();
 }
 
@@ -495,13 +503,13 @@ TEST_P(EffluentDeletion, RemovesItsRowsAndTheirMonitoringInOneTransaction)
     auto* list = openList();
     const auto select = [&] {
         if (d.effluentRow)
-            clickRow(list->grdDespj, d.effluentRow);
+            clickRow(control<platform::Grid>(list, "grdDespj"), d.effluentRow);
         clickRow(list->findChild<platform::Grid*>(d.grid), d.row);
-        ASSERT_TRUE(list->cmdExclr->isEnabled());
+        ASSERT_TRUE(control<QPushButton>(list, "cmdExclr")->isEnabled());
     };
     select();
     store.dialogs.expect(QString::fromUtf8(d.question), Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExclr);
+    click(control<QPushButton>(list, "cmdExclr"));
     EXPECT_EQ(store.dialogs.shown().last().defaultButton, Answer::No);
     EXPECT_EQ(counts(1), before);
 
@@ -510,18 +518,18 @@ TEST_P(EffluentDeletion, RemovesItsRowsAndTheirMonitoringInOneTransaction)
         QString("CREATE TRIGGER refused BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;").arg(d.failing));
     store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdExclr);
+    click(control<QPushButton>(list, "cmdExclr"));
     EXPECT_EQ(counts(1), before);
     store.db().executeScript("DROP TRIGGER refused;");
 
     select();
     store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdExclr);
+    click(control<QPushButton>(list, "cmdExclr"));
     EXPECT_EQ(counts(1), d.left);
     EXPECT_EQ(counts(2), otherUnit);
-    EXPECT_EQ(list->fgrProces->Rows(), d.steps);
-    EXPECT_EQ(list->fgrProces->TextMatrix(0, 1), "Nome do Processo");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), d.steps);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->TextMatrix(0, 1), "Nome do Processo");
     store.dialogs.verifyDone();
 }
 
@@ -555,25 +563,25 @@ TEST_F(EffluentListTest, AfterADeletionTheFocusGoesToTheGridOrToInclude)
         clickRow(grid, row);
         store.dialogs.expect("Confirma a exclusão do Tratamento selecionado ?", Answer::Yes);
         store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-        click(list->cmdExclr);
+        click(control<QPushButton>(list, "cmdExclr"));
         store.dialogs.verifyDone();
     };
-    clickRow(list->grdDespj, 1);
-    remove(list->grdTratm, 2);
-    EXPECT_EQ(focused(), list->grdTratm);
-    remove(list->grdTratm, 1);
-    EXPECT_EQ(focused(), list->cmdInclr);
-    EXPECT_TRUE(list->optOperacao[2]->isChecked());
+    clickRow(control<platform::Grid>(list, "grdDespj"), 1);
+    remove(control<platform::Grid>(list, "grdTratm"), 2);
+    EXPECT_EQ(focused(), control<platform::Grid>(list, "grdTratm"));
+    remove(control<platform::Grid>(list, "grdTratm"), 1);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdInclr"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 2)->isChecked());
 }
 
 TEST_F(EffluentListTest, AStepWithoutTheSanitaryEffluentLeavesTheListWithItsEffluents)
 {
     auto* list = openList();
-    clickRow(list->fgrProces, 2);
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
     store.dialogs.expect(kStepQuestion, Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExclr);
-    EXPECT_EQ(list->fgrProces->Rows(), 2);
+    click(control<QPushButton>(list, "cmdExclr"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Rows(), 2);
     EXPECT_EQ(count("AGUA", 1), 2);
     store.dialogs.verifyDone();
 }
@@ -583,20 +591,20 @@ TEST_F(EffluentListTest, TheSanitaryEffluentIsRefusedAfterTheQuestionByButtonOrD
     const QList<int> before = counts(1);
     auto* list = openList();
     // Outside a river its commands are off, but Delete still asks.
-    clickRow(list->grdDespj, 2);
+    clickRow(control<platform::Grid>(list, "grdDespj"), 2);
     store.dialogs.expect(kEffluentQuestion, Answer::Yes);
     store.dialogs.expect("Esgoto Sanitário não pode ser Excluído", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    QTest::keyClick(list->grdDespj, Qt::Key_Delete);
+    QTest::keyClick(control<platform::Grid>(list, "grdDespj"), Qt::Key_Delete);
     EXPECT_EQ(counts(1), before);
     list->close();
     testing_support::settle();
 
     store.db().execute("UPDATE AGUA SET NDISPSFINAL = 831 WHERE NPROCS = 999901");
     list = openList();
-    clickRow(list->grdDespj, 2);
+    clickRow(control<platform::Grid>(list, "grdDespj"), 2);
     store.dialogs.expect(kEffluentQuestion, Answer::Yes);
     store.dialogs.expect("Esgoto Sanitário não pode ser Excluído", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdExclr);
+    click(control<QPushButton>(list, "cmdExclr"));
     EXPECT_EQ(counts(1), before);
     store.dialogs.verifyDone();
 }
@@ -609,11 +617,11 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeTratm] = 2;
     auto* list = openList();
     list->selectIncluded({.pollutant = "107"});
-    EXPECT_EQ(list->fgrProces->Row(), 1);
-    EXPECT_EQ(list->grdDespj->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "grdDespj")->Row(), 2);
     EXPECT_EQ(store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj], 2);
     // The sanitary effluent's single pollutant: 107 is not there.
-    EXPECT_EQ(list->grdPolnt->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "grdPolnt")->Row(), 1);
     EXPECT_TRUE(list->included().pollutant.isEmpty());
     list->close();
     testing_support::settle();
@@ -621,12 +629,12 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeDespj] = 1;
     list = openList();
     list->selectIncluded({.pollutant = "107", .treatment = "28"});
-    EXPECT_EQ(list->grdPolnt->Row(), 2);
-    EXPECT_EQ(list->grdTratm->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "grdPolnt")->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "grdTratm")->Row(), 2);
     EXPECT_TRUE(list->included().pollutant.isEmpty());
     EXPECT_TRUE(list->included().treatment.isEmpty());
     // Rows stay remembered when the list goes.
-    clickRow(list->fgrProces, 2);
+    clickRow(control<platform::Grid>(list, "fgrProces"), 2);
     list->close();
     testing_support::settle();
     EXPECT_EQ(store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeProces], 2);
@@ -635,11 +643,13 @@ TEST_F(EffluentListTest, RememberedRowsAreCappedAndRowsJustIncludedAreSelectedBy
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeProces] = 1;
     list = openList();
     list->selectIncluded({.effluent = "999001", .step = "2"});
-    EXPECT_EQ(list->fgrProces->Row(), 2);
-    EXPECT_EQ(list->grdDespj->TextMatrix(list->grdDespj->Row(), 0), "999001");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProces")->Row(), 2);
+    EXPECT_EQ(
+        control<platform::Grid>(list, "grdDespj")->TextMatrix(control<platform::Grid>(list, "grdDespj")->Row(), 0),
+        "999001");
     EXPECT_TRUE(list->included().effluent.isEmpty());
     EXPECT_TRUE(list->included().step.isEmpty());
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
     EXPECT_EQ(list->actingOn(), effluents::list_rules::Processos);
 }
 
@@ -654,13 +664,13 @@ TEST_F(EffluentListTest, LeavingEitherWayStoresTheMonitoringSummaryFirst)
     };
     store.db().execute("UPDATE EMPRSINVNT SET IMONTR = 'XX'");
     auto* list = openList();
-    click(list->cmdContn);
+    click(control<QPushButton>(list, "cmdContn"));
     EXPECT_EQ(host.shown.last(), "frmResduConsl");
     EXPECT_EQ(summary(), "RG");
 
     store.db().execute("DELETE FROM EMPRSMONTRPOLNT WHERE IMONTR = 'AR'");
     list = openList();
-    click(list->cmdVoltr);
+    click(control<QPushButton>(list, "cmdVoltr"));
     EXPECT_EQ(host.shown.last(), "frmFontesPolucArConsl");
     EXPECT_EQ(summary(), "AG");
 
@@ -669,7 +679,7 @@ TEST_F(EffluentListTest, LeavingEitherWayStoresTheMonitoringSummaryFirst)
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     list = openList();
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdContn);
+    click(control<QPushButton>(list, "cmdContn"));
     EXPECT_EQ(host.currentScreen(), list);
     store.dialogs.verifyDone();
 }
@@ -727,8 +737,10 @@ TEST_F(EffluentListTest, TheOptionsShowWholeInTheScreensFont)
     auto* list = openList();
     list->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
-    const QList<QRadioButton*> shown = {list->optOperacao[effluents::list_rules::Processos], list->optOperacao[0],
-                                        list->optOperacao[1], list->optOperacao[2]};
+    const QList<QRadioButton*> shown = {control<QRadioButton>(list, "optOperacao", effluents::list_rules::Processos),
+                                        control<QRadioButton>(list, "optOperacao", 0),
+                                        control<QRadioButton>(list, "optOperacao", 1),
+                                        control<QRadioButton>(list, "optOperacao", 2)};
     for (int i = 0; i < shown.size(); ++i) {
         QRadioButton* o = shown[i];
         EXPECT_EQ(o->font().pointSizeF(), list->font().pointSizeF()) << o->text().toStdString();
@@ -736,7 +748,7 @@ TEST_F(EffluentListTest, TheOptionsShowWholeInTheScreensFont)
         if (i > 0)
             EXPECT_GT(o->x(), shown[i - 1]->geometry().right()) << o->text().toStdString();
     }
-    EXPECT_GT(list->Label2->x(), list->Framemantn->geometry().right());
+    EXPECT_GT(control<QLabel>(list, "Label2")->x(), control<QGroupBox>(list, "Framemantn")->geometry().right());
 }
 
 #include "effluent_list_test.moc"

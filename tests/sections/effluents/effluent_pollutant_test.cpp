@@ -21,6 +21,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -86,21 +87,24 @@ protected:
     // A search typed and picked with Enter.
     static void pickPollutant(frminvaguap* edit, const QString& search)
     {
-        type(edit->txtPol, search);
-        QTest::keyClick(edit->txtPol, Qt::Key_Return);
+        type(control<QLineEdit>(edit, "txtPol"), search);
+        QTest::keyClick(control<QLineEdit>(edit, "txtPol"), Qt::Key_Return);
     }
     static void pickUnit(frminvaguap* edit, const QString& search)
     {
-        type(edit->txtUnid, search);
-        QTest::keyClick(edit->txtUnid, Qt::Key_Return);
+        type(control<QLineEdit>(edit, "txtUnid"), search);
+        QTest::keyClick(control<QLineEdit>(edit, "txtUnid"), Qt::Key_Return);
     }
-    static void chooseObtention(frminvaguap* edit, int index) { edit->cboiformaobtnc->setCurrentIndex(index); }
+    static void chooseObtention(frminvaguap* edit, int index)
+    {
+        control<QComboBox>(edit, "cboiformaobtnc")->setCurrentIndex(index);
+    }
     static void choosePeriodicity(frminvaguap* edit, const QString& name)
     {
-        const int i = edit->cmbPerdc->findText(name);
+        const int i = control<QComboBox>(edit, "cmbPerdc")->findText(name);
         ASSERT_GE(i, 0) << name.toStdString();
-        edit->cmbPerdc->setCurrentIndex(i);
-        emit edit->cmbPerdc->activated(i);
+        control<QComboBox>(edit, "cmbPerdc")->setCurrentIndex(i);
+        emit control<QComboBox>(edit, "cmbPerdc")->activated(i);
     }
 
     // A concentration typed, left with Tab and given its unit in the picker.
@@ -108,7 +112,7 @@ protected:
     {
         type(box, value);
         QTest::keyClick(box, Qt::Key_Tab);
-        ASSERT_EQ(focused(), edit->txtUnid);
+        ASSERT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
         pickUnit(edit, unit);
     }
 
@@ -305,17 +309,17 @@ TEST_P(MonitoringRows, FollowTheAnswer)
     ASSERT_TRUE(edit);
     if (m.include) {
         pickPollutant(edit, "DQO");
-        ASSERT_EQ(edit->txtnPolnt->text(), "107");
+        ASSERT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "107");
         chooseObtention(edit, 2);
-        concentration(edit, edit->TXTQCONCNFINAL, "60", "Miligrama por l");
+        concentration(edit, control<QLineEdit>(edit, "TXTQCONCNFINAL"), "60", "Miligrama por l");
     }
-    tick(m.sim ? edit->optMontr : edit->optnmontr);
+    tick(m.sim ? control<QRadioButton>(edit, "optMontr") : control<QRadioButton>(edit, "optnmontr"));
     if (*m.periodicity)
         choosePeriodicity(edit, QString::fromUtf8(m.periodicity));
     store.dialogs.expect(m.include ? kMais : kAlterado, m.include ? Answer::No : Answer::Ok, std::nullopt,
                          Icon::Information, "QDX");
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
-    click(edit->cmdOk);
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(monitoring(), m.after);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
@@ -357,11 +361,11 @@ TEST_F(PollutantEditorTest, AlterNaoToSimOnAnEffluentWithoutPointAddsThePoint)
         {1, 100202, 2, 203, "T", 5.0, 9101});
     frminvaguap* edit = open("AP", 2, 203);
     ASSERT_TRUE(edit);
-    EXPECT_TRUE(edit->optnmontr->isChecked());
-    tick(edit->optMontr);
+    EXPECT_TRUE(control<QRadioButton>(edit, "optnmontr")->isChecked());
+    tick(control<QRadioButton>(edit, "optMontr"));
     choosePeriodicity(edit, "Mensal");
     store.dialogs.expect(kAlterado);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(monitoring(), (QStringList{"point 1", "point 2", "1/106 every 5", "2/203 every 5"}));
 }
@@ -372,29 +376,29 @@ TEST_F(PollutantEditorTest, AnIncludeStoresTheTypedValuesAndThePreviewLoads)
 {
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnprocs->text(), "100202");
-    EXPECT_EQ(edit->txtnperdclancmdia->text(), "02/030");
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdCadastrarParametro->isVisible());
-    EXPECT_EQ(focused(), edit->txtPol);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100202");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnperdclancmdia")->text(), "02/030");
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdCadastrarParametro")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPol"));
     pickPollutant(edit, "dq");
-    EXPECT_EQ(edit->txtdpolntresmd->text(), "DQO");
-    EXPECT_FALSE(edit->cmdCadastrarParametro->isVisible());
-    EXPECT_EQ(focused(), edit->cboiformaobtnc);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdpolntresmd")->text(), "DQO");
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCadastrarParametro")->isVisible());
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cboiformaobtnc"));
     chooseObtention(edit, 1);
-    concentration(edit, edit->txtqconcnbruta, "350", "Miligrama por l");
-    EXPECT_EQ(edit->TXTSIGLA->text(), "mg/L");
-    EXPECT_EQ(focused(), edit->TXTQCONCNFINAL);
+    concentration(edit, control<QLineEdit>(edit, "txtqconcnbruta"), "350", "Miligrama por l");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSIGLA")->text(), "mg/L");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTQCONCNFINAL"));
     // Raw flow 12,5 + 6 x 2 / 30 = 12,9 m³/d; discharged 12,5 m³/d; mg/L is g/m³.
-    concentration(edit, edit->TXTQCONCNFINAL, "40", "Miligrama por l");
+    concentration(edit, control<QLineEdit>(edit, "TXTQCONCNFINAL"), "40", "Miligrama por l");
     EXPECT_EQ(edit->unitTarget(), "Final");
-    EXPECT_EQ(edit->TXTSIGLA1->text(), "mg/L");
-    EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,515");
-    EXPECT_EQ(edit->TXTQCARGAFINAL->text(), "0,5");
-    EXPECT_EQ(edit->txttotalefici->text(), "88,571");
-    tick(edit->optnmontr);
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSIGLA1")->text(), "mg/L");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGABRUTA")->text(), "4,515");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGAFINAL")->text(), "0,5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txttotalefici")->text(), "88,571");
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect(kMais, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
 
     const platform::Row r = pollutantRow(1, 107);
@@ -414,18 +418,20 @@ TEST_F(PollutantEditorTest, AnIncludeStoresTheTypedValuesAndThePreviewLoads)
 
     // Yes: the screen waits for the effluent's next pollutant.
     EXPECT_EQ(host.currentScreen(), edit);
-    for (QLineEdit* box : {edit->txtnPolnt, edit->txtqconcnbruta, edit->TXTQCONCNFINAL, edit->TXTQCARGABRUTA,
-                           edit->txttotalefici, edit->TXTSIGLA, edit->txtcuniddmedda1})
+    for (QLineEdit* box : {control<QLineEdit>(edit, "txtnPolnt"), control<QLineEdit>(edit, "txtqconcnbruta"),
+                           control<QLineEdit>(edit, "TXTQCONCNFINAL"), control<QLineEdit>(edit, "TXTQCARGABRUTA"),
+                           control<QLineEdit>(edit, "txttotalefici"), control<QLineEdit>(edit, "TXTSIGLA"),
+                           control<QLineEdit>(edit, "txtcuniddmedda1")})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_FALSE(edit->optMontr->isChecked());
-    EXPECT_FALSE(edit->optnmontr->isChecked());
-    EXPECT_FALSE(edit->cmbPerdc->isVisible());
-    EXPECT_TRUE(edit->pnlPol->isVisible());
-    EXPECT_FALSE(edit->pnlUnid->isVisible());
-    EXPECT_TRUE(edit->cmdCadastrarParametro->isVisible());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechr->isEnabled());
-    EXPECT_EQ(focused(), edit->txtPol);
+    EXPECT_FALSE(control<QRadioButton>(edit, "optMontr")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(edit, "optnmontr")->isChecked());
+    EXPECT_FALSE(control<QComboBox>(edit, "cmbPerdc")->isVisible());
+    EXPECT_TRUE(control<QFrame>(edit, "pnlPol")->isVisible());
+    EXPECT_FALSE(control<QFrame>(edit, "pnlUnid")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdCadastrarParametro")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPol"));
 }
 
 TEST_F(PollutantEditorTest, AFinalConcentrationAloneStoresNoRawUnitAndNullLoads)
@@ -434,12 +440,12 @@ TEST_F(PollutantEditorTest, AFinalConcentrationAloneStoresNoRawUnitAndNullLoads)
     ASSERT_TRUE(edit);
     pickPollutant(edit, "pH");
     chooseObtention(edit, 0);
-    concentration(edit, edit->TXTQCONCNFINAL, "7,5", "Parte");
+    concentration(edit, control<QLineEdit>(edit, "TXTQCONCNFINAL"), "7,5", "Parte");
     // pH carries no load: the preview leaves the boxes alone.
-    EXPECT_TRUE(edit->TXTQCARGAFINAL->text().isEmpty());
-    tick(edit->optnmontr);
+    EXPECT_TRUE(control<QLineEdit>(edit, "TXTQCARGAFINAL")->text().isEmpty());
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect(kMais, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     const platform::Row r = pollutantRow(2, 100);
     EXPECT_DOUBLE_EQ(r["QCONCNBRUTA"].toDouble(), 0);
@@ -457,16 +463,16 @@ TEST_F(PollutantEditorTest, ARefusedSaveGuidesToTheMissingUnit)
     ASSERT_TRUE(edit);
     pickPollutant(edit, "DQO");
     chooseObtention(edit, 1);
-    edit->txtqconcnbruta->setText("12");
-    tick(edit->optnmontr);
+    control<QLineEdit>(edit, "txtqconcnbruta")->setText("12");
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect(effluents::pollutant_rules::kUnidadeBruta, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->pnlUnid->isVisible());
-    EXPECT_FALSE(edit->pnlPol->isVisible());
+    EXPECT_TRUE(control<QFrame>(edit, "pnlUnid")->isVisible());
+    EXPECT_FALSE(control<QFrame>(edit, "pnlPol")->isVisible());
     EXPECT_EQ(edit->unitTarget(), "Bruta");
-    EXPECT_EQ(edit->lblUnid->text(), QStringLiteral("Unid. Medida Concentração Bruta"));
-    EXPECT_EQ(focused(), edit->txtUnid);
+    EXPECT_EQ(control<QLabel>(edit, "lblUnid")->text(), QStringLiteral("Unid. Medida Concentração Bruta"));
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
     EXPECT_EQ(pollutantRows(), QStringList{"1/106"});
 }
 
@@ -475,15 +481,15 @@ TEST_F(PollutantEditorTest, APollutantTheEffluentHasIsRefusedAtTheSave)
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
     pickPollutant(edit, "DBO");
-    ASSERT_EQ(edit->txtnPolnt->text(), "106");
+    ASSERT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "106");
     chooseObtention(edit, 1);
-    concentration(edit, edit->TXTQCONCNFINAL, "5", "Miligrama por l");
-    tick(edit->optnmontr);
+    concentration(edit, control<QLineEdit>(edit, "TXTQCONCNFINAL"), "5", "Miligrama por l");
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect("Poluente já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->pnlPol->isVisible());
-    EXPECT_EQ(focused(), edit->txtPol);
+    EXPECT_TRUE(control<QFrame>(edit, "pnlPol")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPol"));
     EXPECT_EQ(monitoring(), kFixture);
 }
 
@@ -497,20 +503,20 @@ TEST_F(PollutantEditorTest, AFailedSaveWritesNothingAndKeepsTheScreen)
     ASSERT_TRUE(edit);
     pickPollutant(edit, "DQO");
     chooseObtention(edit, 1);
-    concentration(edit, edit->TXTQCONCNFINAL, "60", "Miligrama por l");
-    tick(edit->optMontr);
+    concentration(edit, control<QLineEdit>(edit, "TXTQCONCNFINAL"), "60", "Miligrama por l");
+    tick(control<QRadioButton>(edit, "optMontr"));
     choosePeriodicity(edit, "Mensal");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(pollutantRows(), QStringList{"1/106"});
     EXPECT_EQ(monitoring(), kFixture);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     EXPECT_TRUE(edit->included().pollutant.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtnPolnt->text(), "107");
-    EXPECT_EQ(edit->TXTQCONCNFINAL->text(), "60");
-    EXPECT_EQ(edit->cmbPerdc->currentText(), "Mensal");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "107");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCONCNFINAL")->text(), "60");
+    EXPECT_EQ(control<QComboBox>(edit, "cmbPerdc")->currentText(), "Mensal");
 }
 
 // ---- A user pollutant ----
@@ -523,22 +529,22 @@ TEST_F(PollutantEditorTest, AUserPollutantTakesTheFirstCodeFreeInTheWholeStore)
                        {key.ainfrm});
     frminvaguap* edit = open("IP", 2);
     ASSERT_TRUE(edit);
-    ASSERT_FALSE(edit->lstPol->findItems("Boro dissolvido", Qt::MatchExactly).isEmpty());
+    ASSERT_FALSE(control<QListWidget>(edit, "lstPol")->findItems("Boro dissolvido", Qt::MatchExactly).isEmpty());
     store.dialogs.expect(QStringLiteral("Cadastrar Parâmetro?"), Answer::Yes, Buttons::YesNo, Icon::Question, "QDX");
-    click(edit->cmdCadastrarParametro);
+    click(control<QPushButton>(edit, "cmdCadastrarParametro"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtnPolnt->text(), "902");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "902");
     EXPECT_EQ(store.ctx.gNovoCodigo, -1);
-    EXPECT_TRUE(edit->pnldpolnt->isEnabled());
-    EXPECT_FALSE(edit->cmdCadastrarParametro->isVisible());
-    EXPECT_EQ(focused(), edit->txtdpolntresmd);
-    type(edit->txtdpolntresmd, "Corante d'azul");
-    EXPECT_EQ(edit->txtdpolntresmd->text(), "Corante d`azul");
+    EXPECT_TRUE(control<QFrame>(edit, "pnldpolnt")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCadastrarParametro")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdpolntresmd"));
+    type(control<QLineEdit>(edit, "txtdpolntresmd"), "Corante d'azul");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdpolntresmd")->text(), "Corante d`azul");
     chooseObtention(edit, 0);
-    concentration(edit, edit->TXTQCONCNFINAL, "2", "Miligrama por l");
-    tick(edit->optnmontr);
+    concentration(edit, control<QLineEdit>(edit, "TXTQCONCNFINAL"), "2", "Miligrama por l");
+    tick(control<QRadioButton>(edit, "optnmontr"));
     store.dialogs.expect(kMais, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(pollutantRow(2, 902)["DPOLNT"].toString(), "Corante d`azul");
     EXPECT_EQ(edit->included().pollutant, "902");
@@ -555,10 +561,10 @@ TEST_F(PollutantEditorTest, WithEveryUserCodeUsedTheRegistrationChangesNothing)
     store.dialogs.expect(QStringLiteral("Cadastrar Parâmetro?"), Answer::Yes)
         .expect(QStringLiteral("Superou o número de Parâmetros disponíveis para cadastro."), Answer::Ok, Buttons::Ok,
                 Icon::Critical);
-    click(edit->cmdCadastrarParametro);
+    click(control<QPushButton>(edit, "cmdCadastrarParametro"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->txtnPolnt->text().isEmpty());
-    EXPECT_FALSE(edit->pnldpolnt->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtnPolnt")->text().isEmpty());
+    EXPECT_FALSE(control<QFrame>(edit, "pnldpolnt")->isEnabled());
     EXPECT_EQ(store.ctx.gNovoCodigo, 0);
 }
 
@@ -568,46 +574,46 @@ TEST_F(PollutantEditorTest, AConcentrationIsAPlainDecimalBelow10000)
 {
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
-    type(edit->txtqconcnbruta, "12.5,3");
-    EXPECT_EQ(edit->txtqconcnbruta->text(), "12,53");
+    type(control<QLineEdit>(edit, "txtqconcnbruta"), "12.5,3");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqconcnbruta")->text(), "12,53");
     store.dialogs.expect("Digitar apenas 3 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    type(edit->txtqconcnbruta, "45");
+    type(control<QLineEdit>(edit, "txtqconcnbruta"), "45");
     testing_support::settle();
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtqconcnbruta->text(), "12,534");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqconcnbruta")->text(), "12,534");
 
-    edit->txtqconcnbruta->setText("10000,5");
+    control<QLineEdit>(edit, "txtqconcnbruta")->setText("10000,5");
     store.dialogs.expect("Concentração Bruta Inválida. Valor tem de ser inferior a 10000", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqconcnbruta"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtqconcnbruta);
-    EXPECT_EQ(edit->txtqconcnbruta->text(), "10000,5");
-    EXPECT_FALSE(edit->pnlUnid->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqconcnbruta"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqconcnbruta")->text(), "10000,5");
+    EXPECT_FALSE(control<QFrame>(edit, "pnlUnid")->isVisible());
 
-    edit->txtqconcnbruta->setText("1,2.3");
+    control<QLineEdit>(edit, "txtqconcnbruta")->setText("1,2.3");
     store.dialogs.expect("Preenchimento Incorreto", Answer::Ok, Buttons::Ok, Icon::None);
-    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqconcnbruta"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtqconcnbruta);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqconcnbruta"));
 
-    edit->txtqconcnbruta->setText("9999,999");
-    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
-    EXPECT_TRUE(edit->pnlUnid->isVisible());
+    control<QLineEdit>(edit, "txtqconcnbruta")->setText("9999,999");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqconcnbruta"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QFrame>(edit, "pnlUnid")->isVisible());
     EXPECT_EQ(edit->unitTarget(), "Bruta");
-    EXPECT_EQ(focused(), edit->txtUnid);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
 }
 
 TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsTheTarget)
 {
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
-    edit->txtqconcnbruta->setFocus();
-    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);  // empty: the panel still opens
+    control<QLineEdit>(edit, "txtqconcnbruta")->setFocus();
+    QTest::keyClick(control<QLineEdit>(edit, "txtqconcnbruta"), Qt::Key_Tab);  // empty: the panel still opens
     ASSERT_EQ(edit->unitTarget(), "Bruta");
-    edit->TXTQCONCNFINAL->setFocus();
-    QTest::mouseClick(edit->txtUnid, Qt::LeftButton);
-    EXPECT_EQ(focused(), edit->txtUnid);
+    control<QLineEdit>(edit, "TXTQCONCNFINAL")->setFocus();
+    QTest::mouseClick(control<QLineEdit>(edit, "txtUnid"), Qt::LeftButton);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
     EXPECT_EQ(edit->unitTarget(), "Bruta");
 }
 
@@ -618,15 +624,15 @@ TEST_F(PollutantEditorTest, TheUnitSearchStartsAfreshForTheFinalConcentration)
     frminvaguap* edit = open("IP");
     ASSERT_TRUE(edit);
     pickPollutant(edit, "DQO");
-    concentration(edit, edit->txtqconcnbruta, "350", "Miligrama por l");
-    ASSERT_EQ(focused(), edit->TXTQCONCNFINAL);
-    QTest::keyClicks(edit->TXTQCONCNFINAL, "40");
-    QTest::keyClick(edit->TXTQCONCNFINAL, Qt::Key_Tab);
-    ASSERT_EQ(focused(), edit->txtUnid);
+    concentration(edit, control<QLineEdit>(edit, "txtqconcnbruta"), "350", "Miligrama por l");
+    ASSERT_EQ(focused(), control<QLineEdit>(edit, "TXTQCONCNFINAL"));
+    QTest::keyClicks(control<QLineEdit>(edit, "TXTQCONCNFINAL"), "40");
+    QTest::keyClick(control<QLineEdit>(edit, "TXTQCONCNFINAL"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
     ASSERT_EQ(edit->unitTarget(), "Final");
-    QTest::keyClicks(edit->txtUnid, "Micro");
-    EXPECT_EQ(edit->txtUnid->text(), "Micro");
-    EXPECT_EQ(edit->lstUnid->currentItem()->text(), "Micrograma por litro");
+    QTest::keyClicks(control<QLineEdit>(edit, "txtUnid"), "Micro");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtUnid")->text(), "Micro");
+    EXPECT_EQ(control<QListWidget>(edit, "lstUnid")->currentItem()->text(), "Micrograma por litro");
 }
 
 // ---- Picking the final unit ----
@@ -654,33 +660,37 @@ TEST_P(FinalUnitPick, ShowsThePreviewsMessageOnce)
     pickPollutant(edit, "DQO");
     chooseObtention(edit, 1);
     if (c.rawUnit) {
-        concentration(edit, edit->txtqconcnbruta, c.raw, "Miligrama por l");
+        concentration(edit, control<QLineEdit>(edit, "txtqconcnbruta"), c.raw, "Miligrama por l");
     } else {
-        type(edit->txtqconcnbruta, c.raw);
-        QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
+        type(control<QLineEdit>(edit, "txtqconcnbruta"), c.raw);
+        QTest::keyClick(control<QLineEdit>(edit, "txtqconcnbruta"), Qt::Key_Tab);
         ASSERT_EQ(edit->unitTarget(), "Bruta");
     }
-    click(edit->TXTQCONCNFINAL);
-    QTest::keyClicks(edit->TXTQCONCNFINAL, "40");
-    QTest::keyClick(edit->TXTQCONCNFINAL, Qt::Key_Tab);
+    click(control<QLineEdit>(edit, "TXTQCONCNFINAL"));
+    QTest::keyClicks(control<QLineEdit>(edit, "TXTQCONCNFINAL"), "40");
+    QTest::keyClick(control<QLineEdit>(edit, "TXTQCONCNFINAL"), Qt::Key_Tab);
     ASSERT_EQ(edit->unitTarget(), "Final");
-    edit->txtUnid->clear();
+    control<QLineEdit>(edit, "txtUnid")->clear();
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok);
     if (c.byDoubleClick) {
-        type(edit->txtUnid, "Miligrama por l");
-        const QPoint row = edit->lstUnid->visualItemRect(edit->lstUnid->currentItem()).center();
-        QTest::mouseClick(edit->lstUnid->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(edit->lstUnid->viewport(), Qt::LeftButton, {}, row);
+        type(control<QLineEdit>(edit, "txtUnid"), "Miligrama por l");
+        const QPoint row = control<QListWidget>(edit, "lstUnid")
+                               ->visualItemRect(control<QListWidget>(edit, "lstUnid")->currentItem())
+                               .center();
+        QTest::mouseClick(control<QListWidget>(edit, "lstUnid")->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(control<QListWidget>(edit, "lstUnid")->viewport(), Qt::LeftButton, {}, row);
     } else {
         pickUnit(edit, "Miligrama por l");
     }
-    EXPECT_EQ(edit->txtcuniddmedda1->text(), "9101");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcuniddmedda1")->text(), "9101");
     // A click on the raw unit afterwards shows nothing more.
-    click(edit->TXTSIGLA);
+    click(control<QLineEdit>(edit, "TXTSIGLA"));
     store.dialogs.verifyDone();
     EXPECT_EQ(edit->unitTarget(), c.rawPickerAfter ? "Bruta" : "Final");
-    EXPECT_EQ(focused(), c.rawPickerAfter ? static_cast<QWidget*>(edit->txtUnid) : edit->optMontr);
-    EXPECT_EQ(edit->TXTQCARGAFINAL->text(), c.rawPickerAfter ? "" : "0,5");
+    EXPECT_EQ(focused(),
+              c.rawPickerAfter ? static_cast<QWidget*>(control<QLineEdit>(edit, "txtUnid"))
+                               : control<QRadioButton>(edit, "optMontr"));
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGAFINAL")->text(), c.rawPickerAfter ? "" : "0,5");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -698,34 +708,34 @@ TEST_F(PollutantEditorTest, AnAlterationShowsTheStoredPollutant)
 {
     frminvaguap* edit = open("AP", 1, 106);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnPolnt->text(), "106");
-    EXPECT_EQ(edit->txtdpolntresmd->text(), "DBO 5,20");
-    EXPECT_FALSE(edit->pnldpolnt->isEnabled());
-    EXPECT_EQ(edit->txtqconcnbruta->text(), "350");
-    EXPECT_EQ(edit->TXTQCONCNFINAL->text(), "40");
-    EXPECT_EQ(edit->TXTISINALCONCNBRUTA->text(), "+");
-    EXPECT_EQ(edit->TXTQEXPNTCONCNBRUTA->text(), "");  // a stored 0 shows empty
-    EXPECT_EQ(edit->txtcuniddmedda->text(), "9101");
-    EXPECT_EQ(edit->TXTSIGLA->text(), "mg/L");
-    EXPECT_EQ(edit->TXTSIGLA1->text(), "mg/L");
-    EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,375");
-    EXPECT_EQ(edit->TXTQCARGAFINAL->text(), "0,5");
-    EXPECT_EQ(edit->txttotalefici->text(), "88,57");
-    EXPECT_EQ(edit->cboiformaobtnc->currentText(), "C-Amostragem Composta");
-    EXPECT_TRUE(edit->optMontr->isChecked());
-    EXPECT_TRUE(edit->cmbPerdc->isVisible());
-    EXPECT_EQ(edit->cmbPerdc->currentText(), "Mensal");
-    EXPECT_FALSE(edit->cmdCadastrarParametro->isVisible());
-    EXPECT_FALSE(edit->pnlPol->isVisible());
-    EXPECT_EQ(edit->lstPol->count(), 0);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdCancl->isEnabled());
-    EXPECT_TRUE(edit->cmdfechr->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnPolnt")->text(), "106");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdpolntresmd")->text(), "DBO 5,20");
+    EXPECT_FALSE(control<QFrame>(edit, "pnldpolnt")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqconcnbruta")->text(), "350");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCONCNFINAL")->text(), "40");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTISINALCONCNBRUTA")->text(), "+");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQEXPNTCONCNBRUTA")->text(), "");  // a stored 0 shows empty
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcuniddmedda")->text(), "9101");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSIGLA")->text(), "mg/L");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSIGLA1")->text(), "mg/L");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGABRUTA")->text(), "4,375");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGAFINAL")->text(), "0,5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txttotalefici")->text(), "88,57");
+    EXPECT_EQ(control<QComboBox>(edit, "cboiformaobtnc")->currentText(), "C-Amostragem Composta");
+    EXPECT_TRUE(control<QRadioButton>(edit, "optMontr")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(edit, "cmbPerdc")->isVisible());
+    EXPECT_EQ(control<QComboBox>(edit, "cmbPerdc")->currentText(), "Mensal");
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCadastrarParametro")->isVisible());
+    EXPECT_FALSE(control<QFrame>(edit, "pnlPol")->isVisible());
+    EXPECT_EQ(control<QListWidget>(edit, "lstPol")->count(), 0);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCancl")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
     choosePeriodicity(edit, "Anual");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
     choosePeriodicity(edit, "Mensal");
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 }
 
 // Leaving a concentration of a stored pollutant opens the unit list on that
@@ -742,27 +752,28 @@ TEST_F(PollutantEditorTest, EnterInTheUnitListOpenedOnLeavingKeepsTheStoredUnit)
         SCOPED_TRACE(raw ? "raw" : "final");
         frminvaguap* edit = open("AP", 1, 107);
         ASSERT_TRUE(edit);
-        QLineEdit* box = raw ? edit->txtqconcnbruta : edit->TXTQCONCNFINAL;
+        QLineEdit* box = raw ? control<QLineEdit>(edit, "txtqconcnbruta") : control<QLineEdit>(edit, "TXTQCONCNFINAL");
         click(box);
         QTest::keyClick(box, Qt::Key_Tab);
-        ASSERT_EQ(focused(), edit->txtUnid);
+        ASSERT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
         ASSERT_EQ(edit->unitTarget(), raw ? "Bruta" : "Final");
-        EXPECT_EQ(edit->lstUnid->currentItem()->text(), "Miligrama por litro");
-        QTest::keyClick(edit->txtUnid, Qt::Key_Return);
-        for (QLineEdit* unit : {edit->txtcuniddmedda, edit->txtcuniddmedda1})
+        EXPECT_EQ(control<QListWidget>(edit, "lstUnid")->currentItem()->text(), "Miligrama por litro");
+        QTest::keyClick(control<QLineEdit>(edit, "txtUnid"), Qt::Key_Return);
+        for (QLineEdit* unit :
+             {control<QLineEdit>(edit, "txtcuniddmedda"), control<QLineEdit>(edit, "txtcuniddmedda1")})
             EXPECT_EQ(unit->text(), "9101");
-        for (QLineEdit* symbol : {edit->TXTSIGLA, edit->TXTSIGLA1})
+        for (QLineEdit* symbol : {control<QLineEdit>(edit, "TXTSIGLA"), control<QLineEdit>(edit, "TXTSIGLA1")})
             EXPECT_EQ(symbol->text(), "mg/L");
-        EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,515");
-        EXPECT_EQ(edit->TXTQCARGAFINAL->text(), "0,5");
-        EXPECT_EQ(edit->txttotalefici->text(), "88,571");
-        EXPECT_FALSE(edit->cmdOk->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGABRUTA")->text(), "4,515");
+        EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGAFINAL")->text(), "0,5");
+        EXPECT_EQ(control<QLineEdit>(edit, "txttotalefici")->text(), "88,571");
+        EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 
         // Saved with another change, the row keeps its units and loads.
-        tick(edit->optMontr);
+        tick(control<QRadioButton>(edit, "optMontr"));
         choosePeriodicity(edit, raw ? "Mensal" : "Anual");
         store.dialogs.expect(kAlterado);
-        click(edit->cmdOk);
+        click(control<QPushButton>(edit, "cmdOk"));
         store.dialogs.verifyDone();
         const platform::Row r = pollutantRow(1, 107);
         EXPECT_EQ(r["CUNIDDMEDDA"].toInt(), 9101);
@@ -781,15 +792,15 @@ TEST_F(PollutantEditorTest, LoadsWorkedOutAgainUnlikeTheStoredOnesAreAChange)
 {
     frminvaguap* edit = open("AP", 1, 106);
     ASSERT_TRUE(edit);
-    ASSERT_EQ(edit->TXTQCARGABRUTA->text(), "4,375");
-    click(edit->txtqconcnbruta);
-    QTest::keyClick(edit->txtqconcnbruta, Qt::Key_Tab);
-    ASSERT_EQ(focused(), edit->txtUnid);
-    QTest::keyClick(edit->txtUnid, Qt::Key_Return);
-    EXPECT_EQ(edit->TXTQCARGABRUTA->text(), "4,515");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    ASSERT_EQ(control<QLineEdit>(edit, "TXTQCARGABRUTA")->text(), "4,375");
+    click(control<QLineEdit>(edit, "txtqconcnbruta"));
+    QTest::keyClick(control<QLineEdit>(edit, "txtqconcnbruta"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
+    QTest::keyClick(control<QLineEdit>(edit, "txtUnid"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQCARGABRUTA")->text(), "4,515");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect(kAlterado);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_DOUBLE_EQ(pollutantRow(1, 106)["QCARGABRUTA"].toDouble(), 4.515);
 }
@@ -811,9 +822,9 @@ TEST_P(EfficiencyShown, AsTheRowHoldsIt)
     addPollutant(e.npolnt, e.stored);
     frminvaguap* edit = open("AP", 1, e.npolnt);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txttotalefici->text(), e.shown);
-    EXPECT_TRUE(edit->optnmontr->isChecked());
-    EXPECT_FALSE(edit->cmbPerdc->isVisible());
+    EXPECT_EQ(control<QLineEdit>(edit, "txttotalefici")->text(), e.shown);
+    EXPECT_TRUE(control<QRadioButton>(edit, "optnmontr")->isChecked());
+    EXPECT_FALSE(control<QComboBox>(edit, "cmbPerdc")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EfficiencyShown,
@@ -829,14 +840,14 @@ TEST_F(PollutantEditorTest, AUserPollutantsDescriptionIsAlteredWithIt)
     addPollutant(905, 10.0, "Corante");
     frminvaguap* edit = open("AP", 1, 905);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtdpolntresmd->text(), "Corante");
-    EXPECT_TRUE(edit->pnldpolnt->isEnabled());
-    EXPECT_EQ(focused(), edit->txtdpolntresmd);
-    type(edit->txtdpolntresmd, " azul");
-    QTest::keyClick(edit->txtdpolntresmd, Qt::Key_Tab);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdpolntresmd")->text(), "Corante");
+    EXPECT_TRUE(control<QFrame>(edit, "pnldpolnt")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdpolntresmd"));
+    type(control<QLineEdit>(edit, "txtdpolntresmd"), " azul");
+    QTest::keyClick(control<QLineEdit>(edit, "txtdpolntresmd"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect(kAlterado);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     const platform::Row r = pollutantRow(1, 905);
     EXPECT_EQ(r["DPOLNT"].toString(), "Corante azul");
@@ -859,10 +870,10 @@ TEST_F(PollutantEditorTest, AStoredRawUnitMissingFromTheDictionaryIsAskedFor)
     frminvaguap* edit = open("AP", 1, 204);
     store.dialogs.verifyDone();
     ASSERT_TRUE(edit);
-    EXPECT_TRUE(edit->pnlUnid->isVisible());
+    EXPECT_TRUE(control<QFrame>(edit, "pnlUnid")->isVisible());
     EXPECT_EQ(edit->unitTarget(), "Bruta");
-    EXPECT_EQ(edit->TXTQEXPNTCONCNBRUTA->text(), "2");
-    click(edit->cmdfechr);
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTQEXPNTCONCNBRUTA")->text(), "2");
+    click(control<QPushButton>(edit, "cmdfechr"));
 
     store.dialogs.expect("Unidade não Cadastrada")
         .expect("Preenchimento inválido. O valor tem de ser inferior a 13", Answer::Ok, Buttons::Ok, Icon::Critical,
@@ -870,9 +881,9 @@ TEST_F(PollutantEditorTest, AStoredRawUnitMissingFromTheDictionaryIsAskedFor)
     edit = open("AP", 1, 205);
     store.dialogs.verifyDone();
     ASSERT_TRUE(edit);
-    EXPECT_FALSE(edit->pnlUnid->isVisible());
+    EXPECT_FALSE(control<QFrame>(edit, "pnlUnid")->isVisible());
     EXPECT_TRUE(edit->unitTarget().isEmpty());
-    EXPECT_TRUE(edit->TXTQEXPNTCONCNBRUTA->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(edit, "TXTQEXPNTCONCNBRUTA")->text().isEmpty());
 }
 
 TEST_F(PollutantEditorTest, APollutantThatIsNotThereOpensNothing)
@@ -886,7 +897,7 @@ TEST_F(PollutantEditorTest, FecharReturnsToTheListWithNothingPending)
 {
     frminvaguap* edit = open("IP", 2);
     ASSERT_TRUE(edit);
-    click(edit->cmdfechr);
+    click(control<QPushButton>(edit, "cmdfechr"));
     const QString handedBack = edit->included().pollutant;  // read before the screen goes
     testing_support::settle();
     EXPECT_EQ(host.shown.last(), "frminvntaguar");

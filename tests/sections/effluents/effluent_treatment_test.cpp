@@ -25,6 +25,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -56,7 +57,8 @@ protected:
         if (!list)
             return QStringLiteral("(no list)");
         EXPECT_TRUE(list->included().treatment.isEmpty());
-        return list->grdTratm->TextMatrix(list->grdTratm->Row(), 0);
+        return control<platform::Grid>(list, "grdTratm")
+            ->TextMatrix(control<platform::Grid>(list, "grdTratm")->Row(), 0);
     }
 
     platform::Database& db() { return store.db(); }
@@ -103,8 +105,8 @@ protected:
     // The search box typed and Enter: the first entry beginning so is picked.
     static void pick(frminvttrat* edit, const QString& beginning)
     {
-        type(edit->txtTrat, beginning);
-        QTest::keyClick(edit->txtTrat, Qt::Key_Return);
+        type(control<QLineEdit>(edit, "txtTrat"), beginning);
+        QTest::keyClick(control<QLineEdit>(edit, "txtTrat"), Qt::Key_Return);
     }
 
     DeclarationKey key;
@@ -119,55 +121,57 @@ TEST_F(TreatmentEditor, AnIncludeSeriesStaysOnYesAndReturnsOnNo)
 {
     frminvttrat* edit = openEditor("IT");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnprocs->text(), "100202");
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
-    EXPECT_EQ(edit->txtnperdclancmdia->text(), "02/030");
-    EXPECT_EQ(edit->txtqVazao->text(), "12,5");
-    EXPECT_FALSE(edit->txtddispsresmdfinal->text().isEmpty());
-    EXPECT_FALSE(edit->txtq710->isVisible());
-    EXPECT_FALSE(edit->txtnprocs->isEnabled());
-    EXPECT_TRUE(edit->cmdCadastrar->isVisible());
-    EXPECT_EQ(focused(), edit->txtTrat);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdCancl->isEnabled());
-    EXPECT_TRUE(edit->cmdfechr->isEnabled());
-    EXPECT_EQ(edit->lstTrat->currentRow(), 0);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100202");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnperdclancmdia")->text(), "02/030");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqVazao")->text(), "12,5");
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtddispsresmdfinal")->text().isEmpty());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtq710")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtnprocs")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdCadastrar")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtTrat"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCancl")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
+    EXPECT_EQ(control<QListWidget>(edit, "lstTrat")->currentRow(), 0);
 
     pick(edit, "lagoa ae");
-    EXPECT_EQ(edit->txtNTRATM->text(), "21");
-    EXPECT_EQ(edit->txtDTRATM->text(), "Lagoa aerada");
-    EXPECT_FALSE(edit->Panel3D1->isEnabled());
-    EXPECT_EQ(focused(), edit->TXTNSEQNCTRATM);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechr->isEnabled());
-    type(edit->TXTNSEQNCTRATM, "3x");
-    QTest::keyClick(edit->TXTNSEQNCTRATM, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->TXTSREPTCTRATM);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtNTRATM")->text(), "21");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtDTRATM")->text(), "Lagoa aerada");
+    EXPECT_FALSE(control<QFrame>(edit, "Panel3D1")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTNSEQNCTRATM"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "3x");
+    QTest::keyClick(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTSREPTCTRATM"));
     // A full mark box sends the focus on, the letter upper-cased.
-    type(edit->TXTSREPTCTRATM, "r");
-    EXPECT_EQ(edit->TXTSREPTCTRATM->text(), "R");
-    EXPECT_EQ(focused(), edit->cmdOk);
+    type(control<QLineEdit>(edit, "TXTSREPTCTRATM"), "r");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSREPTCTRATM")->text(), "R");
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
     store.dialogs.expect(kMais, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key), (QStringList{"20/1/null/null", "28/2/R/null", "21/3/R/null"}));
     EXPECT_EQ(edit->included().treatment, "21");
     // Yes: empty and unchanged, waiting for the next unit.
     EXPECT_EQ(host.currentScreen(), edit);
-    for (QLineEdit* box : {edit->txtNTRATM, edit->TXTNSEQNCTRATM, edit->txtDTRATM, edit->TXTSREPTCTRATM, edit->txtTrat})
+    for (QLineEdit* box : {control<QLineEdit>(edit, "txtNTRATM"), control<QLineEdit>(edit, "TXTNSEQNCTRATM"),
+                           control<QLineEdit>(edit, "txtDTRATM"), control<QLineEdit>(edit, "TXTSREPTCTRATM"),
+                           control<QLineEdit>(edit, "txtTrat")})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdCancl->isEnabled());
-    EXPECT_TRUE(edit->cmdfechr->isEnabled());
-    EXPECT_EQ(focused(), edit->txtTrat);
-    EXPECT_EQ(edit->lstTrat->currentRow(), 0);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCancl")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtTrat"));
+    EXPECT_EQ(control<QListWidget>(edit, "lstTrat")->currentRow(), 0);
 
     // A position typed as "04" is the position 4; a full box moves on.
     pick(edit, "Filtro b");
-    type(edit->TXTNSEQNCTRATM, "04");
-    EXPECT_EQ(focused(), edit->TXTSREPTCTRATM);
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "04");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTSREPTCTRATM"));
     store.dialogs.expect(kMais, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key).last(), "25/4/null/null");
     testing_support::settle();
@@ -179,19 +183,20 @@ TEST_F(TreatmentEditor, TabGoesThroughTheWorkingFields)
 {
     frminvttrat* edit = openEditor("IT");
     ASSERT_TRUE(edit);
-    QTest::keyClick(edit->txtTrat, Qt::Key_Down);
-    EXPECT_EQ(focused(), edit->lstTrat);
+    QTest::keyClick(control<QLineEdit>(edit, "txtTrat"), Qt::Key_Down);
+    EXPECT_EQ(focused(), control<QListWidget>(edit, "lstTrat"));
     // Space picks in the list, as a double click does.
-    QTest::keyClick(edit->lstTrat, Qt::Key_End);
-    QTest::keyClick(edit->lstTrat, Qt::Key_Space);
-    EXPECT_EQ(edit->txtDTRATM->text(), edit->lstTrat->item(edit->lstTrat->count() - 1)->text());
-    EXPECT_EQ(focused(), edit->TXTNSEQNCTRATM);
+    QTest::keyClick(control<QListWidget>(edit, "lstTrat"), Qt::Key_End);
+    QTest::keyClick(control<QListWidget>(edit, "lstTrat"), Qt::Key_Space);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtDTRATM")->text(),
+              control<QListWidget>(edit, "lstTrat")->item(control<QListWidget>(edit, "lstTrat")->count() - 1)->text());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTNSEQNCTRATM"));
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->TXTSREPTCTRATM);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTSREPTCTRATM"));
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->cmdOk);
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->cmdCancl);
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdCancl"));
 }
 
 TEST_F(TreatmentEditor, AChainUnitBelongsToItsEffluentAndStep)
@@ -201,12 +206,12 @@ TEST_F(TreatmentEditor, AChainUnitBelongsToItsEffluentAndStep)
                  id(key));
     frminvttrat* edit = openEditor("IT", {100202, 2});
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "2");
     // Step 1's code and position are free on step 2.
     pick(edit, "Lodos");
-    type(edit->TXTNSEQNCTRATM, "1");
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "1");
     store.dialogs.expect(kMais, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key, 2), QStringList{"20/1/null/null"});
     EXPECT_EQ(chain(key), kFixtureChain);
@@ -234,22 +239,22 @@ TEST_P(IncludeChecks, StopTheSaveAndKeepTheFields)
     const QString picked = QString::fromUtf8(c.picked);
     if (picked == "*") {
         store.dialogs.expect(kCadastrar, Answer::Yes, Buttons::YesNo, Icon::Question, "QDX");
-        click(edit->cmdCadastrar);
+        click(control<QPushButton>(edit, "cmdCadastrar"));
     } else if (!picked.isEmpty()) {
         pick(edit, picked);
     }
-    type(edit->TXTNSEQNCTRATM, c.position);
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), c.position);
     QTest::keyClick(focused(), Qt::Key_Tab);
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
-    const QString code = edit->txtNTRATM->text();
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    const QString code = control<QLineEdit>(edit, "txtNTRATM")->text();
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused()->objectName(), c.focus);
     EXPECT_EQ(chain(key), kFixtureChain);
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtNTRATM->text(), code);
-    EXPECT_EQ(edit->TXTNSEQNCTRATM->text(), c.position);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtNTRATM")->text(), code);
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTNSEQNCTRATM")->text(), c.position);
     EXPECT_TRUE(edit->included().treatment.isEmpty());
 }
 
@@ -279,30 +284,30 @@ TEST_F(TreatmentEditor, UserCodesAreTheWholeStoresAndTheirNamesAreOfferedAgain)
     frminvttrat* edit = openEditor("IT");
     ASSERT_TRUE(edit);
     store.dialogs.expect(kCadastrar, Answer::Yes);
-    type(edit->txtTrat, "zzz");
-    click(edit->cmdCadastrar);
+    type(control<QLineEdit>(edit, "txtTrat"), "zzz");
+    click(control<QPushButton>(edit, "cmdCadastrar"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->txtTrat->text().isEmpty());
-    EXPECT_EQ(edit->txtNTRATM->text(), "902");
-    EXPECT_TRUE(edit->Panel3D1->isEnabled());
-    EXPECT_EQ(focused(), edit->txtDTRATM);
-    type(edit->txtDTRATM, "Filtro d'areia");
-    EXPECT_EQ(edit->txtDTRATM->text(), "Filtro d`areia");
-    type(edit->TXTNSEQNCTRATM, "3");
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtTrat")->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtNTRATM")->text(), "902");
+    EXPECT_TRUE(control<QFrame>(edit, "Panel3D1")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtDTRATM"));
+    type(control<QLineEdit>(edit, "txtDTRATM"), "Filtro d'areia");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtDTRATM")->text(), "Filtro d`areia");
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "3");
     store.dialogs.expect(kMais, Answer::Yes);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(edit->included().treatment, "902");
 
     // A user treatment stored elsewhere is picked with its name, no
     // description asked.
     pick(edit, "Biof");
-    EXPECT_EQ(edit->txtNTRATM->text(), "901");
-    EXPECT_EQ(edit->txtDTRATM->text(), "Biofiltro de turfa");
-    EXPECT_FALSE(edit->Panel3D1->isEnabled());
-    type(edit->TXTNSEQNCTRATM, "4");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtNTRATM")->text(), "901");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtDTRATM")->text(), "Biofiltro de turfa");
+    EXPECT_FALSE(control<QFrame>(edit, "Panel3D1")->isEnabled());
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "4");
     store.dialogs.expect(kMais, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key).mid(2), (QStringList{"902/3/null/Filtro d`areia", "901/4/null/Biofiltro de turfa"}));
     testing_support::settle();
@@ -314,20 +319,20 @@ TEST_F(TreatmentEditor, RegisteringAnsweredNoOrWithEveryCodeTakenChangesNothing)
     frminvttrat* edit = openEditor("IT");
     ASSERT_TRUE(edit);
     store.dialogs.expect(kCadastrar, Answer::No);
-    click(edit->cmdCadastrar);
+    click(control<QPushButton>(edit, "cmdCadastrar"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->txtNTRATM->text().isEmpty());
-    EXPECT_EQ(focused(), edit->txtTrat);
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtNTRATM")->text().isEmpty());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtTrat"));
 
     for (int code = 901; code <= 999; ++code)
         addUnit(other, code, code - 890, "Própria");
     store.dialogs.expect(kCadastrar, Answer::Yes)
         .expect("Superou o número de Unidade de Tratamento disponíveis para cadastro.", Answer::Ok, Buttons::Ok,
                 Icon::Critical, "QDX");
-    click(edit->cmdCadastrar);
+    click(control<QPushButton>(edit, "cmdCadastrar"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(edit->txtNTRATM->text().isEmpty());
-    EXPECT_FALSE(edit->Panel3D1->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtNTRATM")->text().isEmpty());
+    EXPECT_FALSE(control<QFrame>(edit, "Panel3D1")->isEnabled());
 }
 
 // ---- The alteration ----
@@ -337,24 +342,24 @@ TEST_F(TreatmentEditor, AnAlterationOpensOnTheRowAsTheListShowsIt)
     addUnit(key, 905, 3, "Minha ETE");
     frminvttrat* edit = openEditor("AT", {100202, 1}, TreatmentKey{28, 2});
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtNTRATM->text(), "28");
-    EXPECT_EQ(edit->TXTNSEQNCTRATM->text(), "2");
-    EXPECT_EQ(edit->TXTSREPTCTRATM->text(), "R");
-    EXPECT_EQ(edit->txtDTRATM->text(), QStringLiteral("Decantação secundária"));
-    EXPECT_EQ(edit->txtnprocs->text(), "100202");
-    EXPECT_FALSE(edit->pnlTrat->isVisible());
-    EXPECT_FALSE(edit->cmdCadastrar->isVisible());
-    EXPECT_FALSE(edit->TXTNSEQNCTRATM->isEnabled());
-    EXPECT_FALSE(edit->txtDTRATM->isEnabled());
-    EXPECT_EQ(focused(), edit->TXTSREPTCTRATM);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechr->isEnabled());
-    click(edit->cmdfechr);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtNTRATM")->text(), "28");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTNSEQNCTRATM")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSREPTCTRATM")->text(), "R");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtDTRATM")->text(), QStringLiteral("Decantação secundária"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100202");
+    EXPECT_FALSE(control<QGroupBox>(edit, "pnlTrat")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCadastrar")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(edit, "TXTNSEQNCTRATM")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtDTRATM")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTSREPTCTRATM"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
+    click(control<QPushButton>(edit, "cmdfechr"));
     testing_support::settle();
 
     edit = openEditor("AT", {100202, 1}, TreatmentKey{905, 3});
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtDTRATM->text(), "Minha ETE");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtDTRATM")->text(), "Minha ETE");
 }
 
 TEST_F(TreatmentEditor, AnAlterationOfARowNotThereDoesNotOpen)
@@ -369,12 +374,12 @@ TEST_F(TreatmentEditor, AnAlterationWritesOnlyTheMark)
 {
     frminvttrat* edit = openEditor("AT", {100202, 1}, TreatmentKey{28, 2});
     ASSERT_TRUE(edit);
-    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Backspace);
-    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Tab);
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_Backspace);
+    QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_Tab);
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
     store.dialogs.expect(kAlterado, Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key), (QStringList{"20/1/null/null", "28/2/null/null"}));
     // The same unit of another declaration stays as it was.
@@ -389,9 +394,9 @@ TEST_F(TreatmentEditor, AUserTreatmentsAlterationKeepsItsName)
     addUnit(key, 905, 3, "Minha ETE");
     frminvttrat* edit = openEditor("AT", {100202, 1}, TreatmentKey{905, 3});
     ASSERT_TRUE(edit);
-    type(edit->TXTSREPTCTRATM, "R");
+    type(control<QLineEdit>(edit, "TXTSREPTCTRATM"), "R");
     store.dialogs.expect(kAlterado);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key).last(), "905/3/R/Minha ETE");
 }
@@ -415,22 +420,22 @@ TEST_P(RepetitionMark, IsROrNothing)
     ASSERT_TRUE(edit);
     if (c.refused)
         store.dialogs.expect(kMarca, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    type(edit->TXTSREPTCTRATM, c.typed);
+    type(control<QLineEdit>(edit, "TXTSREPTCTRATM"), c.typed);
     store.dialogs.verifyDone();
     if (c.refused) {
-        EXPECT_EQ(focused(), edit->TXTSREPTCTRATM);
-        EXPECT_EQ(edit->TXTSREPTCTRATM->text(), QString(c.typed).toUpper());
+        EXPECT_EQ(focused(), control<QLineEdit>(edit, "TXTSREPTCTRATM"));
+        EXPECT_EQ(control<QLineEdit>(edit, "TXTSREPTCTRATM")->text(), QString(c.typed).toUpper());
         // Nor can a command be clicked past it.
         store.dialogs.expect(kMarca);
-        click(edit->cmdOk);
+        click(control<QPushButton>(edit, "cmdOk"));
         store.dialogs.verifyDone();
         EXPECT_EQ(chain(key), kFixtureChain);
         return;
     }
-    EXPECT_EQ(edit->TXTSREPTCTRATM->text(), "R");
-    EXPECT_EQ(focused(), edit->cmdOk);
+    EXPECT_EQ(control<QLineEdit>(edit, "TXTSREPTCTRATM")->text(), "R");
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
     store.dialogs.expect(kAlterado);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key).first(), "20/1/R/null");
 }
@@ -447,8 +452,8 @@ TEST_F(TreatmentEditor, CancelLeavesWithoutSaving)
     frminvttrat* edit = openEditor("IT");
     ASSERT_TRUE(edit);
     pick(edit, "Grad");
-    type(edit->TXTNSEQNCTRATM, "3");
-    click(edit->cmdCancl);
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "3");
+    click(control<QPushButton>(edit, "cmdCancl"));
     testing_support::settle();
     EXPECT_TRUE(current<effluents::frminvntaguar>());
     EXPECT_EQ(chain(key), kFixtureChain);
@@ -476,20 +481,20 @@ TEST_P(FailedSaves, LeaveTheStoreAndTheScreenAsTheyWere)
     ASSERT_TRUE(edit);
     if (include) {
         pick(edit, "Grad");
-        type(edit->TXTNSEQNCTRATM, "3");
+        type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "3");
     } else {
-        QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Backspace);
+        QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_Backspace);
     }
     QTest::keyClick(focused(), Qt::Key_Tab);
     store.dialogs.expect(kBloqueado);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key), kFixtureChain);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
     EXPECT_TRUE(edit->included().treatment.isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtNTRATM->text(), include ? "10" : "28");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtNTRATM")->text(), include ? "10" : "28");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocked, FailedSaves,
@@ -502,10 +507,10 @@ TEST_F(TreatmentEditor, AnAlterationOfAUnitGoneReportsNoSuccess)
     frminvttrat* edit = openEditor("AT", {100202, 1}, TreatmentKey{28, 2});
     ASSERT_TRUE(edit);
     db().execute("DELETE FROM AGUATRATM WHERE NSEQNC = ? AND NTRATM = 28", {key.code.nseqnc});
-    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Backspace);
-    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_Backspace);
+    QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_Tab);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n3021:Nenhum registro atual.");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(chain(key), QStringList{"20/1/null/null"});
     EXPECT_EQ(host.currentScreen(), edit);
@@ -519,11 +524,11 @@ TEST_F(TreatmentEditor, AltORightAfterAnEditPressesOk)
 {
     frminvttrat* edit = openEditor("AT", {100202, 1}, TreatmentKey{28, 2});
     ASSERT_TRUE(edit);
-    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_End);
-    QTest::keyClick(edit->TXTSREPTCTRATM, Qt::Key_Backspace);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdCancl->isEnabled());
-    EXPECT_FALSE(edit->cmdfechr->isEnabled());
+    QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_End);
+    QTest::keyClick(control<QLineEdit>(edit, "TXTSREPTCTRATM"), Qt::Key_Backspace);
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdCancl")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
     store.dialogs.expect(kAlterado, Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
     QTest::keyClick(edit->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));
@@ -534,18 +539,18 @@ TEST_F(TreatmentEditor, AltORightAfterAnEditPressesOk)
     testing_support::settle();
     edit = openEditor("IT");
     ASSERT_TRUE(edit);
-    type(edit->TXTNSEQNCTRATM, "4");
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "4");
     store.dialogs.expect("Preenchimento obrigatório do código do tratamento", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
     QTest::keyClick(edit->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.shown().size() == 2; }));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtTrat);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtTrat"));
     // Typed back to what it held, the commands are as they were.
-    type(edit->TXTNSEQNCTRATM, "");
-    QTest::keyClick(edit->TXTNSEQNCTRATM, Qt::Key_Backspace);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechr->isEnabled());
+    type(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), "");
+    QTest::keyClick(control<QLineEdit>(edit, "TXTNSEQNCTRATM"), Qt::Key_Backspace);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
 }
 
 }  // namespace

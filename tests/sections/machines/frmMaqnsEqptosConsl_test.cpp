@@ -9,6 +9,7 @@ using platform::Icon;
 using testing_support::click;
 using testing_support::focused;
 using testing_support::settle;
+using testing_support::control;
 
 namespace {
 
@@ -19,8 +20,8 @@ protected:
     QStringList rowText(frmMaqnsEqptosConsl* list, int row)
     {
         QStringList cells;
-        for (int c = 0; c < list->fgrMaqnaEqupm->Cols(); ++c)
-            cells << list->fgrMaqnaEqupm->TextMatrix(row, c);
+        for (int c = 0; c < control<platform::Grid>(list, "fgrMaqnaEqupm")->Cols(); ++c)
+            cells << control<platform::Grid>(list, "fgrMaqnaEqupm")->TextMatrix(row, c);
         return cells;
     }
 
@@ -38,21 +39,21 @@ TEST_F(MachineList, ListsTheUnitsMachinesByDescription)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->header.txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
+    EXPECT_EQ(control<QLineEdit>(list, "txtdUniddProdt")->text(), "LINHA DE EXTRUSÃO");
     EXPECT_EQ(rowText(list, 0), QStringList({"Código", "Ident.", "Descrição", "Qtde.", "Potênc.", "Unid.", "Capac.",
                                              "Unid.", "Nº Etapa"}));
-    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 3);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 3);
     // "N/A" beside an empty capacity shows nothing.
     EXPECT_EQ(rowText(list, 1),
               QStringList({"1030", "1", "Cabine de pintura", "1", "", "", "", "", "2 - Pintura"}));
     EXPECT_EQ(rowText(list, 2), QStringList({"1060", "1", "Extrusora", "2", "150", "kW", "500", "kg/h",
                                              "1 - Extrusão"}));
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
-    click(list->cmdVoltar);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmProcsConsl");
     openList();
-    click(qobject_cast<frmMaqnsEqptosConsl*>(host.currentScreen())->cmdContinuar);
+    click(control<QPushButton>(qobject_cast<frmMaqnsEqptosConsl*>(host.currentScreen()), "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmCombustivelConsl");
 }
 
@@ -60,16 +61,16 @@ TEST_F(MachineList, AUnitWithoutMachinesOffersOnlyTheInclude)
 {
     chooseUnit(3, "UNIDADE NOVA");
     auto* list = openList();
-    EXPECT_EQ(list->fgrMaqnaEqupm->Rows(), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
-    list->fgrMaqnaEqupm->setFocus();
-    QTest::keyClick(list->fgrMaqnaEqupm, Qt::Key_Return);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 1);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    control<platform::Grid>(list, "fgrMaqnaEqupm")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrMaqnaEqupm"), Qt::Key_Return);
     settle();
     auto* edit = qobject_cast<machines::frmMaqnsEqptos*>(host.currentScreen());
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), core::Operation::Include);
-    EXPECT_EQ(edit->txtdetapa->count(), 1);  // the empty item; unit 3 has no steps
+    EXPECT_EQ(control<QComboBox>(edit, "txtdetapa")->count(), 1);  // the empty item; unit 3 has no steps
 }
 
 TEST_F(MachineList, TheRememberedRowIsKeptWithinTheList)
@@ -81,15 +82,15 @@ TEST_F(MachineList, TheRememberedRowIsKeptWithinTheList)
     for (const auto& c : cases) {
         store.ctx.gLinhaGrade[kRemembered] = c.remembered;
         auto* list = openList();
-        EXPECT_EQ(list->fgrMaqnaEqupm->Row(), c.row) << c.remembered;
+        EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Row(), c.row) << c.remembered;
         EXPECT_EQ(store.ctx.gLinhaGrade[kRemembered], c.row) << c.remembered;
         list->close();
         settle();
     }
     // Leaving the list keeps its current row.
     auto* list = openList();
-    list->fgrMaqnaEqupm->setRow(1);
-    click(list->cmdContinuar);
+    control<platform::Grid>(list, "fgrMaqnaEqupm")->setRow(1);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(store.ctx.gLinhaGrade[kRemembered], 1);
 }
 
@@ -97,7 +98,7 @@ TEST_F(MachineList, AMachineJustIncludedIsSelectedOnceByItsKey)
 {
     store.ctx.gLinhaGrade[kRemembered] = 1;
     auto* list = openList({"1060", "1"});
-    EXPECT_EQ(list->fgrMaqnaEqupm->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Row(), 2);
     EXPECT_TRUE(list->included().code.isEmpty());
     EXPECT_TRUE(list->included().ident.isEmpty());
     // A key not in the list (1002 is in unit 2) is dropped; the list
@@ -106,39 +107,43 @@ TEST_F(MachineList, AMachineJustIncludedIsSelectedOnceByItsKey)
     settle();
     EXPECT_EQ(store.ctx.gLinhaGrade[kRemembered], 2);
     list = openList({"1002", "1"});
-    EXPECT_EQ(list->fgrMaqnaEqupm->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Row(), 1);
     EXPECT_TRUE(list->included().code.isEmpty());
 }
 
 TEST_F(MachineList, ClicksAndDoubleClicksOnTheGrid)
 {
     auto* list = openList();
-    QTest::mouseClick(list->fgrMaqnaEqupm->viewport(), Qt::LeftButton, {},
-                      list->fgrMaqnaEqupm->visualRect(list->fgrMaqnaEqupm->model()->index(1, 2)).center());
-    EXPECT_EQ(focused(), list->cmdAlterar);
-    QTest::mouseDClick(list->fgrMaqnaEqupm->viewport(), Qt::LeftButton, {},
-                       list->fgrMaqnaEqupm->visualRect(list->fgrMaqnaEqupm->model()->index(1, 2)).center());
+    QTest::mouseClick(control<platform::Grid>(list, "fgrMaqnaEqupm")->viewport(), Qt::LeftButton, {},
+                      control<platform::Grid>(list, "fgrMaqnaEqupm")
+                          ->visualRect(control<platform::Grid>(list, "fgrMaqnaEqupm")->model()->index(1, 2))
+                          .center());
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdAlterar"));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrMaqnaEqupm")->viewport(), Qt::LeftButton, {},
+                       control<platform::Grid>(list, "fgrMaqnaEqupm")
+                           ->visualRect(control<platform::Grid>(list, "fgrMaqnaEqupm")->model()->index(1, 2))
+                           .center());
     settle();
     auto* edit = qobject_cast<machines::frmMaqnsEqptos*>(host.currentScreen());
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), core::Operation::Alter);
-    EXPECT_EQ(edit->txtcFonte->text(), "1060");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcFonte")->text(), "1060");
 }
 
 TEST_F(MachineList, AnAirSourceIsNotDeleted)
 {
     auto* list = openList();
     const auto before = census();
-    list->fgrMaqnaEqupm->setRow(1);
+    control<platform::Grid>(list, "fgrMaqnaEqupm")->setRow(1);
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes, Buttons::YesNo, Icon::Question, QString("QDX"))
         .expect("Este Equipamento Não Pode Ser Excluído Porque Já Está Sendo Utilizado Como Fonte de Poluição no Ar",
                 Answer::Ok, Buttons::Ok, Icon::None);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(census(), before);
     // Answered No, nothing is asked further.
     store.dialogs.expect("Confirma a Exclusão?", Answer::No);
-    list->fgrMaqnaEqupm->setRow(2);
-    click(list->cmdExcluir);
+    control<platform::Grid>(list, "fgrMaqnaEqupm")->setRow(2);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(census(), before);
     ASSERT_TRUE(store.dialogs.shown().last().defaultButton);
     EXPECT_EQ(*store.dialogs.shown().last().defaultButton, Answer::No);
@@ -154,24 +159,24 @@ TEST_F(MachineList, DeletionRemovesOneMachineOrNothing)
     const int all = count();
     store.db().executeScript(
         "CREATE TEMP TRIGGER bloqueio BEFORE DELETE ON MAQNAEQUPM BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
-    list->fgrMaqnaEqupm->setRow(2);
+    control<platform::Grid>(list, "fgrMaqnaEqupm")->setRow(2);
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes)
         .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count(), all);
-    EXPECT_EQ(list->fgrMaqnaEqupm->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 3);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 
     store.db().executeScript("DROP TRIGGER bloqueio;");
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes)
         .expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, QString("QDX"));
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count(), all - 1);
     EXPECT_EQ(count("NUNIDD = 1 AND CFONTE = 1060 AND NSEQNC = ?", {key.code.nseqnc}), 0);
     EXPECT_EQ(count("CFONTE = 1060 AND NSEQNC = ?", {other.code.nseqnc}), 2);
     EXPECT_EQ(count("NUNIDD = 2 AND CFONTE = 1060 AND NSEQNC = ?", {key.code.nseqnc}), 1);
-    EXPECT_EQ(list->fgrMaqnaEqupm->Rows(), 2);
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 2);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 }
 
 // After a deletion the focus is on the list while it has rows, else on
@@ -179,13 +184,13 @@ TEST_F(MachineList, DeletionRemovesOneMachineOrNothing)
 TEST_F(MachineList, TheFocusStaysOnTheListAfterADeletion)
 {
     auto* list = openList();
-    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 3);
-    list->fgrMaqnaEqupm->setRow(2);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 3);
+    control<platform::Grid>(list, "fgrMaqnaEqupm")->setRow(2);
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
-    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 2);
-    EXPECT_EQ(focused(), list->fgrMaqnaEqupm);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 2);
+    EXPECT_EQ(focused(), control<platform::Grid>(list, "fgrMaqnaEqupm"));
 
     store.db().execute("INSERT INTO MAQNAEQUPM (NMUNCP, NSEQNC, AINFRM, NUNIDD, CFONTE, NFONTEIDENT, QFONTE, "
                        "CUNIDDMEDDA1, DFONTE, NPROCSIDENT, ISITCA) VALUES (?, ?, ?, 3, 1001, 1, 1, 3406, '', 1, '')",
@@ -193,10 +198,10 @@ TEST_F(MachineList, TheFocusStaysOnTheListAfterADeletion)
     chooseUnit(3, "UNIDADE NOVA");
     list = openList();
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
-    ASSERT_EQ(list->fgrMaqnaEqupm->Rows(), 1);
-    EXPECT_EQ(focused(), list->cmdIncluir);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 1);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdIncluir"));
 }
 
 TEST_F(MachineList, DeletingTheLastMachineDisablesTheRowCommands)
@@ -207,10 +212,10 @@ TEST_F(MachineList, DeletingTheLastMachineDisablesTheRowCommands)
     chooseUnit(3, "UNIDADE NOVA");
     auto* list = openList();
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-    click(list->cmdExcluir);
-    EXPECT_EQ(list->fgrMaqnaEqupm->Rows(), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    click(control<QPushButton>(list, "cmdExcluir"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMaqnaEqupm")->Rows(), 1);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 }
 
 }  // namespace

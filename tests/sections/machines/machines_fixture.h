@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::control;
+
 namespace machines_testing {
 
 // A full declaration with unit 1 chosen: "Cabine de pintura" (1030, step 2,
@@ -64,14 +66,14 @@ protected:
     machines::frmMaqnsEqptos* openInclude()
     {
         auto* list = openList();
-        testing_support::click(list->cmdIncluir);
+        testing_support::click(control<QPushButton>(list, "cmdIncluir"));
         return editScreen();
     }
     machines::frmMaqnsEqptos* openAlter(int row)
     {
         auto* list = openList();
-        list->fgrMaqnaEqupm->setRow(row);
-        testing_support::click(list->cmdAlterar);
+        control<platform::Grid>(list, "fgrMaqnaEqupm")->setRow(row);
+        testing_support::click(control<QPushButton>(list, "cmdAlterar"));
         return editScreen();
     }
 

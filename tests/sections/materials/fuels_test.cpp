@@ -24,6 +24,7 @@ using testing_support::click;
 using testing_support::focused;
 using testing_support::settle;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -85,9 +86,9 @@ protected:
     // The fuel's row of the list, by its key.
     static int rowOf(frmCombustivelConsl* list, int code, int ident)
     {
-        for (int r = 1; r < list->fgrCombs->Rows(); ++r)
-            if (list->fgrCombs->TextMatrix(r, 0) == QString::number(code) &&
-                list->fgrCombs->TextMatrix(r, 1) == QString::number(ident))
+        for (int r = 1; r < control<platform::Grid>(list, "fgrCombs")->Rows(); ++r)
+            if (control<platform::Grid>(list, "fgrCombs")->TextMatrix(r, 0) == QString::number(code) &&
+                control<platform::Grid>(list, "fgrCombs")->TextMatrix(r, 1) == QString::number(ident))
                 return r;
         return -1;
     }
@@ -112,12 +113,12 @@ protected:
     frmCombustivel* includeFuel(const QString& beginning)
     {
         auto* list = openList();
-        click(list->cmdIncluir);
+        click(control<QPushButton>(list, "cmdIncluir"));
         auto* edit = editScreen();
         if (!edit)
             return nullptr;
-        type(edit->txtPesquisa, beginning);
-        QTest::keyClick(edit->txtPesquisa, Qt::Key_Return);
+        type(control<QLineEdit>(edit, "txtPesquisa"), beginning);
+        QTest::keyClick(control<QLineEdit>(edit, "txtPesquisa"), Qt::Key_Return);
         return edit;
     }
 
@@ -132,50 +133,54 @@ TEST_F(FuelsTest, ListsTheUnitsFuelsWithTheStoragesOfTheSelectedOne)
     addFuel(2, 900, 1, QVariant());  // neither dictionary nor own: not listed
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(rowText(list->fgrCombs, 0),
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrCombs"), 0),
               QStringList({"Código", "Ident.", "Descrição", "Teor S %", "Quantidade", "Unid."}));
-    ASSERT_EQ(list->fgrCombs->Rows(), 4);
-    EXPECT_EQ(rowText(list->fgrCombs, 1), QStringList({"11", "1", "Óleo diesel S500", "0,5", "20", "t"}));
-    EXPECT_EQ(rowText(list->fgrCombs, 2), QStringList({"42", "1", "Gás natural", "", "350000", "m³"}));
-    EXPECT_EQ(rowText(list->fgrCombs, 3), QStringList({"901", "1", "HIDROGÊNIO", "", "5", "t"}));
-    EXPECT_EQ(rowText(list->fgrCombsEstcg, 0),
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCombs")->Rows(), 4);
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrCombs"), 1),
+              QStringList({"11", "1", "Óleo diesel S500", "0,5", "20", "t"}));
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrCombs"), 2),
+              QStringList({"42", "1", "Gás natural", "", "350000", "m³"}));
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrCombs"), 3),
+              QStringList({"901", "1", "HIDROGÊNIO", "", "5", "t"}));
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrCombsEstcg"), 0),
               QStringList({"Código", "Id.", "Descrição", "Posição", "Capacidade", "Unid."}));
-    ASSERT_EQ(list->fgrCombsEstcg->Rows(), 2);
-    EXPECT_EQ(rowText(list->fgrCombsEstcg, 1), QStringList({"1", "1", "TANQUE", "A - Aérea", "15", "m³"}));
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 2);
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrCombsEstcg"), 1),
+              QStringList({"1", "1", "TANQUE", "A - Aérea", "15", "m³"}));
 
-    clickRow(list->fgrCombs, 2);
-    EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
-    EXPECT_TRUE(list->optOperacao[0]->isChecked());
-    clickRow(list->fgrCombs, 1);
-    EXPECT_EQ(list->fgrCombsEstcg->Rows(), 2);
-    clickRow(list->fgrCombsEstcg, 1);
-    EXPECT_TRUE(list->optOperacao[1]->isChecked());
-    EXPECT_EQ(focused(), list->cmdAlterar);
+    clickRow(control<platform::Grid>(list, "fgrCombs"), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 1);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
+    clickRow(control<platform::Grid>(list, "fgrCombs"), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 2);
+    clickRow(control<platform::Grid>(list, "fgrCombsEstcg"), 1);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->isChecked());
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdAlterar"));
     store.dialogs.verifyDone();
 }
 
 TEST_F(FuelsTest, TheChoiceSetsTheCommandsByItsGrid)
 {
     auto* list = openList();
-    clickRow(list->fgrCombs, 2);  // natural gas, no storage
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
-    tick(list->optOperacao[1]);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_EQ(focused(), list->cmdIncluir);
+    clickRow(control<platform::Grid>(list, "fgrCombs"), 2);  // natural gas, no storage
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdIncluir"));
     EXPECT_EQ(list->helpTopic(), "13_combustiveis_estocagem.htm");
-    tick(list->optOperacao[0]);
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
+    tick(control<QRadioButton>(list, "optOperacao", 0));
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
     EXPECT_EQ(list->helpTopic(), "12_combustivel.htm");
 
     // Moving through the fuels by the keys brings each one's storages along.
-    tick(list->optOperacao[1]);
-    list->fgrCombs->setFocus();
-    QTest::keyClick(list->fgrCombs, Qt::Key_Up);
-    EXPECT_EQ(list->fgrCombs->Row(), 1);
-    EXPECT_EQ(list->fgrCombsEstcg->Rows(), 2);
-    EXPECT_TRUE(list->optOperacao[0]->isChecked());
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    control<platform::Grid>(list, "fgrCombs")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrCombs"), Qt::Key_Up);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 2);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
 }
 
 // Entering a grid by Tab or Shift+Tab points the commands at it as a click
@@ -183,20 +188,20 @@ TEST_F(FuelsTest, TheChoiceSetsTheCommandsByItsGrid)
 TEST_F(FuelsTest, EnteringAGridByTheKeysPointsTheCommandsAtIt)
 {
     auto* list = openList();
-    list->fgrCombs->setFocus();
+    control<platform::Grid>(list, "fgrCombs")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
-    ASSERT_EQ(focused(), list->fgrCombsEstcg);
-    EXPECT_TRUE(list->optOperacao[1]->isChecked());
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrCombsEstcg"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->isChecked());
     EXPECT_EQ(list->helpTopic(), "13_combustiveis_estocagem.htm");
     // Alt+E asks for the storage alone.
     store.dialogs.expect(" Confirma Exclusão?", Answer::No);
     QTest::keyClick(list->windowHandle(), Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
 
-    list->fgrCombsEstcg->setFocus();
+    control<platform::Grid>(list, "fgrCombsEstcg")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), list->fgrCombs);
-    EXPECT_TRUE(list->optOperacao[0]->isChecked());
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrCombs"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
     EXPECT_EQ(list->helpTopic(), "12_combustivel.htm");
     store.dialogs.expect("Existem dados de estocagem associados para este combustível. Confirma Exclusão?",
                          Answer::No);
@@ -204,13 +209,13 @@ TEST_F(FuelsTest, EnteringAGridByTheKeysPointsTheCommandsAtIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
 
     // Natural gas has no storage: its empty grid is entered all the same.
-    list->fgrCombs->setFocus();
+    control<platform::Grid>(list, "fgrCombs")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Down);
-    ASSERT_EQ(list->fgrCombs->Row(), 2);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), 2);
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), list->fgrCombsEstcg);
-    EXPECT_TRUE(list->optOperacao[1]->isChecked());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(focused(), control<platform::Grid>(list, "fgrCombsEstcg"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->isChecked());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
     store.dialogs.verifyDone();
 }
 
@@ -226,19 +231,19 @@ TEST_F(FuelsTest, AfterADeletionTheFocusStaysOnTheList)
         const char* question;
         bool rowsLeft;
     } deletions[] = {
-        {list->fgrCombsEstcg, 2, " Confirma Exclusão?", true},
-        {list->fgrCombsEstcg, 1, " Confirma Exclusão?", false},
-        {list->fgrCombs, 1, " Confirma Exclusão?", true},
-        {list->fgrCombs, 1, " Confirma Exclusão?", false},
+        {control<platform::Grid>(list, "fgrCombsEstcg"), 2, " Confirma Exclusão?", true},
+        {control<platform::Grid>(list, "fgrCombsEstcg"), 1, " Confirma Exclusão?", false},
+        {control<platform::Grid>(list, "fgrCombs"), 1, " Confirma Exclusão?", true},
+        {control<platform::Grid>(list, "fgrCombs"), 1, " Confirma Exclusão?", false},
     };
     for (const auto& d : deletions) {
         SCOPED_TRACE(d.row);
         clickRow(d.grid, d.row);
         store.dialogs.expect(QString::fromUtf8(d.question), Answer::Yes).expect("Excluído com Sucesso");
-        click(list->cmdExcluir);
+        click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
         EXPECT_EQ(d.grid->Rows() > 1, d.rowsLeft);
-        EXPECT_EQ(focused(), d.rowsLeft ? static_cast<QWidget*>(d.grid) : list->cmdIncluir);
+        EXPECT_EQ(focused(), d.rowsLeft ? static_cast<QWidget*>(d.grid) : control<QPushButton>(list, "cmdIncluir"));
     }
     EXPECT_EQ(count("COMBS", "NUNIDD = 2 AND NSEQNC = ?", {key.code.nseqnc}), 0);
 }
@@ -246,23 +251,23 @@ TEST_F(FuelsTest, AfterADeletionTheFocusStaysOnTheList)
 TEST_F(FuelsTest, AStorageNeedsAFuelOtherThanNaturalGas)
 {
     auto* list = openList();
-    clickRow(list->fgrCombs, 2);
-    tick(list->optOperacao[1]);
+    clickRow(control<platform::Grid>(list, "fgrCombs"), 2);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
     store.dialogs.expect("Para Gás Natural não é preenchida a forma de estocagem", Answer::Ok, Buttons::Ok,
                          Icon::None);
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     EXPECT_EQ(host.currentScreen(), list);
 
     // A unit without fuels: the same choice asks for a fuel first, also on a double click.
     store.ctx.gNUnidd = 1;
     list = openList();
-    EXPECT_EQ(list->fgrCombs->Rows(), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    tick(list->optOperacao[1]);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Rows(), 1);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    tick(control<QRadioButton>(list, "optOperacao", 1));
     store.dialogs.expect("Cadastrar Combustível para Estocagem", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     store.dialogs.expect("Cadastrar Combustível para Estocagem", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    QTest::mouseDClick(list->fgrCombsEstcg->viewport(), Qt::LeftButton);
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrCombsEstcg")->viewport(), Qt::LeftButton);
     settle();
     EXPECT_EQ(host.currentScreen(), list);
     store.dialogs.verifyDone();
@@ -277,8 +282,8 @@ TEST_F(FuelsTest, TheSectionIsLeftOnlyWhenEveryFuelButNaturalGasIsStored)
                              "QDX");
         click(list->findChild<QPushButton*>(command));
         ASSERT_EQ(host.currentScreen(), list);
-        EXPECT_EQ(list->fgrCombs->Row(), 3);  // fuel 901, with its empty storage grid
-        EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
+        EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), 3);  // fuel 901, with its empty storage grid
+        EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 1);
     }
     addStorage(901, 1, 10, 1, "");
     const struct {
@@ -300,7 +305,7 @@ TEST_F(FuelsTest, AFuelIsDeletedWithItsStoragesInOneTransaction)
     auto* list = openList();
     store.dialogs.expect("Existem dados de estocagem associados para este combustível. Confirma Exclusão?",
                          Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("COMBSESTCG", fuel11, {key.code.nseqnc}), 2);
 
     // A statement that fails leaves the fuel and its storages.
@@ -309,7 +314,7 @@ TEST_F(FuelsTest, AFuelIsDeletedWithItsStoragesInOneTransaction)
     store.dialogs.expect("Existem dados de estocagem associados para este combustível. Confirma Exclusão?",
                          Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("COMBS", fuel11, {key.code.nseqnc}), 1);
     EXPECT_EQ(count("COMBSESTCG", fuel11, {key.code.nseqnc}), 2);
 
@@ -317,19 +322,19 @@ TEST_F(FuelsTest, AFuelIsDeletedWithItsStoragesInOneTransaction)
     store.dialogs.expect("Existem dados de estocagem associados para este combustível. Confirma Exclusão?",
                          Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("COMBS", fuel11, {key.code.nseqnc}), 0);
     EXPECT_EQ(count("COMBSESTCG", fuel11, {key.code.nseqnc}), 0);
-    ASSERT_EQ(list->fgrCombs->Rows(), 2);
-    EXPECT_EQ(list->fgrCombs->TextMatrix(1, 0), "42");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCombs")->Rows(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->TextMatrix(1, 0), "42");
 
     // Natural gas has no storage: the question is the bare confirmation.
     store.dialogs.expect(" Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
-    EXPECT_EQ(list->fgrCombs->Rows(), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    click(control<QPushButton>(list, "cmdExcluir"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Rows(), 1);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
     store.dialogs.verifyDone();
 }
 
@@ -337,25 +342,25 @@ TEST_F(FuelsTest, AStorageIsDeletedByItsFullKeyWhateverItsLetter)
 {
     addStorage(11, 1, 1, 2, "X");  // a letter no position has
     auto* list = openList();
-    ASSERT_EQ(list->fgrCombsEstcg->Rows(), 3);
-    tick(list->optOperacao[1]);
-    clickRow(list->fgrCombsEstcg, 2);
-    EXPECT_EQ(list->fgrCombsEstcg->TextMatrix(2, 3), "");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 3);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    clickRow(control<platform::Grid>(list, "fgrCombsEstcg"), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->TextMatrix(2, 3), "");
     store.dialogs.expect(" Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("COMBSESTCG", "NCOMBS = 11"), 1);
     EXPECT_EQ(count("COMBSESTCG", "NCOMBS = 11 AND CESTCGIDENT = 1"), 1);
-    EXPECT_EQ(list->fgrCombsEstcg->Rows(), 2);
-    EXPECT_EQ(list->fgrCombs->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), 1);
 
     store.dialogs.expect(" Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("COMBSESTCG", "NCOMBS = 11"), 0);
     EXPECT_EQ(count("COMBS", "NCOMBS = 11"), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
     store.dialogs.verifyDone();
 }
 
@@ -364,29 +369,29 @@ TEST_F(FuelsTest, AnIncludedFuelIsFoundAgainByItsKeyValuesNotTheirJoinedText)
     // "1" with 11 and "11" with 1 both read "111".
     addFuel(2, 1, 11, 2.0);
     auto* list = backFrom(materials::ItemOperation::IncludeItem, {"11", "1"});
-    EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 11, 1));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), rowOf(list, 11, 1));
     EXPECT_TRUE(list->included().first.isEmpty());
 
     list = backFrom(materials::ItemOperation::IncludeItem, {"1", "11"});
-    EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 1, 11));
-    EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), rowOf(list, 1, 11));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 1);
 }
 
 TEST_F(FuelsTest, TheListKeepsItsRowsAcrossVisits)
 {
     addStorage(11, 1, 10, 1, "");
     auto* list = openList();
-    tick(list->optOperacao[1]);
-    clickRow(list->fgrCombsEstcg, 2);
-    const QString second = list->fgrCombsEstcg->TextMatrix(2, 0);
-    click(list->cmdAlterar);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    clickRow(control<platform::Grid>(list, "fgrCombsEstcg"), 2);
+    const QString second = control<platform::Grid>(list, "fgrCombsEstcg")->TextMatrix(2, 0);
+    click(control<QPushButton>(list, "cmdAlterar"));
     ASSERT_TRUE(editScreen());
-    click(editScreen()->cmdfechar);
+    click(control<QPushButton>(editScreen(), "cmdfechar"));
     list = current<frmCombustivelConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrCombs->Row(), 1);
-    EXPECT_EQ(list->fgrCombsEstcg->Row(), 2);
-    EXPECT_EQ(list->fgrCombsEstcg->TextMatrix(2, 0), second);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->TextMatrix(2, 0), second);
     EXPECT_EQ(store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeEstcgCombs], 2);
 }
 
@@ -452,25 +457,25 @@ TEST_F(FuelsTest, AFuelFromThePrefixListIsIncludedWithTheNextIdentifier)
 {
     auto* edit = includeFuel("Óleo diesel S5");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnCombs->text(), "11");
-    EXPECT_EQ(edit->txtnCombsIdent->text(), "2");
-    EXPECT_EQ(edit->txtdCombs->text(), "Óleo diesel S500");
-    EXPECT_FALSE(edit->fraPesquisa->isVisible());
-    EXPECT_EQ(focused(), edit->txtpTeorEnxfr);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "11");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombsIdent")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdCombs")->text(), "Óleo diesel S500");
+    EXPECT_FALSE(control<QGroupBox>(edit, "fraPesquisa")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtpTeorEnxfr"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
-    type(edit->txtpTeorEnxfr, "0,5");
-    type(edit->txtqCombs, "12,75");
+    type(control<QLineEdit>(edit, "txtpTeorEnxfr"), "0,5");
+    type(control<QLineEdit>(edit, "txtqCombs"), "12,75");
     store.dialogs.expect("Combustível já Cadastrado com mesmo Teor de Enxofre", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    click(edit->cmdOk);
-    EXPECT_EQ(edit->txtpTeorEnxfr->text(), "");
-    EXPECT_EQ(focused(), edit->txtpTeorEnxfr);
+    click(control<QPushButton>(edit, "cmdOk"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtpTeorEnxfr")->text(), "");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtpTeorEnxfr"));
 
-    type(edit->txtpTeorEnxfr, "1");
+    type(control<QLineEdit>(edit, "txtpTeorEnxfr"), "1");
     store.dialogs.expect(kIncluido, Answer::No, Buttons::YesNo, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     const platform::Row row = store.db().current(
         "SELECT * FROM COMBS WHERE NSEQNC = ? AND NUNIDD = 2 AND NCOMBS = 11 AND NCOMBSIDENT = 2",
         {key.code.nseqnc});
@@ -482,8 +487,8 @@ TEST_F(FuelsTest, AFuelFromThePrefixListIsIncludedWithTheNextIdentifier)
 
     auto* list = current<frmCombustivelConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrCombs->Row(), rowOf(list, 11, 2));
-    EXPECT_EQ(list->fgrCombsEstcg->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), rowOf(list, 11, 2));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->Rows(), 1);
     store.dialogs.verifyDone();
 }
 
@@ -491,19 +496,19 @@ TEST_F(FuelsTest, AYesKeepsTheScreenForTheNextFuelWithTheDefaultUnit)
 {
     auto* edit = includeFuel("Biod");
     ASSERT_TRUE(edit);
-    type(edit->txtqCombs, "3");
+    type(control<QLineEdit>(edit, "txtqCombs"), "3");
     store.dialogs.expect(kIncluido, Answer::Yes);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(current<frmCombustivel>(), edit);
-    EXPECT_EQ(edit->txtnCombs->text(), "");
-    EXPECT_EQ(edit->txtqCombs->text(), "");
-    EXPECT_EQ(edit->txtcUnidd->text(), "2103");
-    EXPECT_EQ(edit->txtcSiglaUnidd->text(), "t");
-    EXPECT_EQ(edit->header.txtdUniddProdt->text(), "UTILIDADES");
-    EXPECT_TRUE(edit->fraPesquisa->isVisible());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
-    EXPECT_EQ(focused(), edit->txtPesquisa);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqCombs")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcUnidd")->text(), "2103");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaUnidd")->text(), "t");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdUniddProdt")->text(), "UTILIDADES");
+    EXPECT_TRUE(control<QGroupBox>(edit, "fraPesquisa")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPesquisa"));
     EXPECT_EQ(count("COMBS", "NCOMBS = 12 AND PTEORENXFR IS NULL"), 1);
     store.dialogs.verifyDone();
 }
@@ -513,13 +518,13 @@ TEST_F(FuelsTest, AFailedInclusionAsksNothingAndKeepsWhatWasTyped)
     store.db().executeScript("CREATE TRIGGER no_fuel BEFORE INSERT ON COMBS BEGIN SELECT RAISE(ABORT, 'x'); END;");
     auto* edit = includeFuel("Biod");
     ASSERT_TRUE(edit);
-    type(edit->txtqCombs, "3");
+    type(control<QLineEdit>(edit, "txtqCombs"), "3");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:x", Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(current<frmCombustivel>(), edit);
-    EXPECT_EQ(edit->txtnCombs->text(), "12");
-    EXPECT_EQ(edit->txtqCombs->text(), "3");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());  // it can be saved again
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "12");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqCombs")->text(), "3");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());  // it can be saved again
     EXPECT_EQ(count("COMBS", "NCOMBS = 12"), 0);
     EXPECT_TRUE(edit->included().first.isEmpty());
     store.dialogs.verifyDone();
@@ -546,28 +551,28 @@ TEST_F(FuelsTest, TheSaveChecksTheFuelInItsOrder)
             edit = includeFuel(c.fuel);
         } else {
             // A refused keyword choice leaves the commands on without a fuel.
-            click(openList()->cmdIncluir);
+            click(control<QPushButton>(openList(), "cmdIncluir"));
             edit = editScreen();
             ASSERT_TRUE(edit);
-            tick(edit->OptPesquisa[1]);
-            type(edit->txtPesquisa, "S500");
-            QTest::keyClick(edit->txtPesquisa, Qt::Key_Return);
+            tick(control<QRadioButton>(edit, "OptPesquisa", 1));
+            type(control<QLineEdit>(edit, "txtPesquisa"), "S500");
+            QTest::keyClick(control<QLineEdit>(edit, "txtPesquisa"), Qt::Key_Return);
             settle();
             store.dialogs.expect("Combustível já Cadastrado", Answer::Ok);
-            doubleClick(edit->lstdcombs2, 0);
+            doubleClick(control<QListWidget>(edit, "lstdcombs2"), 0);
         }
         ASSERT_TRUE(edit);
         if (*c.sulphur)
-            type(edit->txtpTeorEnxfr, c.sulphur);
+            type(control<QLineEdit>(edit, "txtpTeorEnxfr"), c.sulphur);
         if (*c.quantity)
-            type(edit->txtqCombs, c.quantity);
-        ASSERT_TRUE(edit->cmdOk->isEnabled()) << c.message;
+            type(control<QLineEdit>(edit, "txtqCombs"), c.quantity);
+        ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled()) << c.message;
         store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        click(edit->cmdOk);
+        click(control<QPushButton>(edit, "cmdOk"));
         ASSERT_TRUE(focused()) << c.message;
         EXPECT_EQ(focused()->objectName().toStdString(), c.focus) << c.message;
         if (c.emptied) {
-            EXPECT_EQ(edit->txtpTeorEnxfr->text(), "");
+            EXPECT_EQ(control<QLineEdit>(edit, "txtpTeorEnxfr")->text(), "");
         }
         EXPECT_EQ(current<frmCombustivel>(), edit);
         QTest::keyClick(focused(), Qt::Key_Escape);
@@ -592,20 +597,20 @@ TEST_F(FuelsTest, TheDecimalFieldsTakeDigitsAndOneComma)
         {"a1b", "1", "1"},
     };
     for (const auto& c : cases) {
-        edit->txtpTeorEnxfr->clear();
-        type(edit->txtpTeorEnxfr, c.typed);
-        EXPECT_EQ(edit->txtpTeorEnxfr->text().toStdString(), c.sulphur) << c.typed;
-        edit->txtqCombs->clear();
-        type(edit->txtqCombs, c.typed);
-        EXPECT_EQ(edit->txtqCombs->text().toStdString(), c.quantity) << c.typed;
+        control<QLineEdit>(edit, "txtpTeorEnxfr")->clear();
+        type(control<QLineEdit>(edit, "txtpTeorEnxfr"), c.typed);
+        EXPECT_EQ(control<QLineEdit>(edit, "txtpTeorEnxfr")->text().toStdString(), c.sulphur) << c.typed;
+        control<QLineEdit>(edit, "txtqCombs")->clear();
+        type(control<QLineEdit>(edit, "txtqCombs"), c.typed);
+        EXPECT_EQ(control<QLineEdit>(edit, "txtqCombs")->text().toStdString(), c.quantity) << c.typed;
     }
     // A third decimal is refused and taken back out.
-    edit->txtqCombs->clear();
-    type(edit->txtqCombs, "2,50");
+    control<QLineEdit>(edit, "txtqCombs")->clear();
+    type(control<QLineEdit>(edit, "txtqCombs"), "2,50");
     store.dialogs.expect("Digitar apenas 2 casas decimais", Answer::Ok, Buttons::Ok, Icon::Critical);
-    QTest::keyClicks(edit->txtqCombs, "1");
+    QTest::keyClicks(control<QLineEdit>(edit, "txtqCombs"), "1");
     settle();
-    EXPECT_EQ(edit->txtqCombs->text(), "2,50");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqCombs")->text(), "2,50");
     store.dialogs.verifyDone();
 }
 
@@ -613,31 +618,31 @@ TEST_F(FuelsTest, TheSulphurContentAndTheQuantityAreCheckedAsTheyAreLeft)
 {
     auto* edit = includeFuel("Biod");
     ASSERT_TRUE(edit);
-    type(edit->txtpTeorEnxfr, "10");
+    type(control<QLineEdit>(edit, "txtpTeorEnxfr"), "10");
     store.dialogs.expect("Teor de Enxofre Inválido. Valor tem de ser inferior a 10", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    QTest::keyClick(edit->txtpTeorEnxfr, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->txtpTeorEnxfr);
+    QTest::keyClick(control<QLineEdit>(edit, "txtpTeorEnxfr"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtpTeorEnxfr"));
     store.dialogs.expect("Teor de Enxofre Inválido. Valor tem de ser inferior a 10", Answer::Ok);
-    click(edit->txtqCombs);  // the click that would leave it does not happen
-    EXPECT_EQ(focused(), edit->txtpTeorEnxfr);
+    click(control<QLineEdit>(edit, "txtqCombs"));  // the click that would leave it does not happen
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtpTeorEnxfr"));
 
-    edit->txtpTeorEnxfr->clear();
-    type(edit->txtpTeorEnxfr, "9,9");
-    QTest::keyClick(edit->txtpTeorEnxfr, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->txtqCombs);
-    type(edit->txtqCombs, "100000000");
+    control<QLineEdit>(edit, "txtpTeorEnxfr")->clear();
+    type(control<QLineEdit>(edit, "txtpTeorEnxfr"), "9,9");
+    QTest::keyClick(control<QLineEdit>(edit, "txtpTeorEnxfr"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqCombs"));
+    type(control<QLineEdit>(edit, "txtqCombs"), "100000000");
     store.dialogs.expect("Quantidade de Combustível Não Pode Ser Superior a 99999999,99", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    QTest::keyClick(edit->txtqCombs, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->txtqCombs);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqCombs"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqCombs"));
 
-    edit->txtqCombs->clear();
-    type(edit->txtqCombs, "99999999,99");
-    QTest::keyClick(edit->txtqCombs, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->cmdOk);  // the save is next
+    control<QLineEdit>(edit, "txtqCombs")->clear();
+    type(control<QLineEdit>(edit, "txtqCombs"), "99999999,99");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqCombs"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));  // the save is next
     store.dialogs.expect(kIncluido, Answer::No);
-    QTest::keyClick(edit->cmdOk, Qt::Key_Space);
+    QTest::keyClick(control<QPushButton>(edit, "cmdOk"), Qt::Key_Space);
     settle();
     EXPECT_EQ(count("COMBS", "NCOMBS = 12 AND QCOMBS = 99999999.99 AND PTEORENXFR = 9.9"), 1);
     store.dialogs.verifyDone();
@@ -646,43 +651,43 @@ TEST_F(FuelsTest, TheSulphurContentAndTheQuantityAreCheckedAsTheyAreLeft)
 TEST_F(FuelsTest, AKeywordWithoutMatchRegistersTheFirstOwnFuel)
 {
     auto* list = openList();
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    tick(edit->OptPesquisa[1]);
-    EXPECT_EQ(focused(), edit->txtPesquisa);
-    type(edit->txtPesquisa, "HIDROGÊNIO");
+    tick(control<QRadioButton>(edit, "OptPesquisa", 1));
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPesquisa"));
+    type(control<QLineEdit>(edit, "txtPesquisa"), "HIDROGÊNIO");
     store.dialogs.expect("Combustível Inexistente Para Esta Procura. Cadastrar Combustível?", Answer::Yes);
-    QTest::keyClick(edit->txtPesquisa, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(edit, "txtPesquisa"), Qt::Key_Return);
     settle();
-    EXPECT_EQ(edit->txtnCombs->text(), "901");
-    EXPECT_EQ(edit->txtnCombsIdent->text(), "1");
-    EXPECT_EQ(edit->txtdCombs->text(), "HIDROGÊNIO");
-    EXPECT_EQ(focused(), edit->txtdCombs);
-    type(edit->txtqCombs, "4");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "901");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombsIdent")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdCombs")->text(), "HIDROGÊNIO");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdCombs"));
+    type(control<QLineEdit>(edit, "txtqCombs"), "4");
     store.dialogs.expect(kIncluido, Answer::Yes);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(count("COMBS", "NCOMBS = 901 AND NCOMBSIDENT = 1 AND DCOMBS = 'HIDROGÊNIO'"), 1);
     // The own fuel is offered from now on.
-    EXPECT_FALSE(edit->lstdCombs->findItems("HIDROGÊNIO", Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(control<QListWidget>(edit, "lstdCombs")->findItems("HIDROGÊNIO", Qt::MatchExactly).isEmpty());
     store.dialogs.verifyDone();
 }
 
 TEST_F(FuelsTest, AKeywordFuelAlreadyInTheDeclarationIsRefused)
 {
     auto* list = openList();
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    tick(edit->OptPesquisa[1]);
-    type(edit->txtPesquisa, "S500");
-    QTest::keyClick(edit->txtPesquisa, Qt::Key_Return);
+    tick(control<QRadioButton>(edit, "OptPesquisa", 1));
+    type(control<QLineEdit>(edit, "txtPesquisa"), "S500");
+    QTest::keyClick(control<QLineEdit>(edit, "txtPesquisa"), Qt::Key_Return);
     settle();
-    ASSERT_EQ(edit->lstdcombs2->count(), 1);
+    ASSERT_EQ(control<QListWidget>(edit, "lstdcombs2")->count(), 1);
     store.dialogs.expect("Combustível já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    doubleClick(edit->lstdcombs2, 0);
-    EXPECT_EQ(edit->txtnCombs->text(), "");
-    EXPECT_EQ(focused(), edit->txtPesquisa);
+    doubleClick(control<QListWidget>(edit, "lstdcombs2"), 0);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPesquisa"));
     store.dialogs.verifyDone();
 }
 
@@ -691,23 +696,23 @@ TEST_F(FuelsTest, AnOwnFuelsNameCanBeAlteredAndTypingItBackUndoesTheChange)
     addFuel(2, 901, 1, 2.0, "HIDROGÊNIO");
     addStorage(901, 1, 10, 1, "");
     auto* list = openList();
-    clickRow(list->fgrCombs, 3);
-    click(list->cmdAlterar);
+    clickRow(control<platform::Grid>(list, "fgrCombs"), 3);
+    click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), materials::ItemOperation::AlterItem);
-    EXPECT_EQ(focused(), edit->txtdCombs);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    type(edit->txtdCombs, "X");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    QTest::keyClick(edit->txtdCombs, Qt::Key_Backspace);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdCombs"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    type(control<QLineEdit>(edit, "txtdCombs"), "X");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    QTest::keyClick(control<QLineEdit>(edit, "txtdCombs"), Qt::Key_Backspace);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 
-    type(edit->txtdCombs, " VERDE");
-    edit->txtpTeorEnxfr->selectAll();
-    QTest::keyClick(edit->txtpTeorEnxfr, Qt::Key_Delete);
+    type(control<QLineEdit>(edit, "txtdCombs"), " VERDE");
+    control<QLineEdit>(edit, "txtpTeorEnxfr")->selectAll();
+    QTest::keyClick(control<QLineEdit>(edit, "txtpTeorEnxfr"), Qt::Key_Delete);
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(count("COMBS", "NCOMBS = 901 AND DCOMBS = 'HIDROGÊNIO VERDE' AND PTEORENXFR IS NULL"), 1);
     EXPECT_EQ(host.shown.last(), "frmCombustivelConsl");
     store.dialogs.verifyDone();
@@ -716,27 +721,27 @@ TEST_F(FuelsTest, AnOwnFuelsNameCanBeAlteredAndTypingItBackUndoesTheChange)
 TEST_F(FuelsTest, ADictionaryFuelsAlterationKeepsItsName)
 {
     auto* list = openList();
-    click(list->cmdAlterar);
+    click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnCombs->text(), "11");
-    EXPECT_EQ(edit->txtnCombsIdent->text(), "1");
-    EXPECT_EQ(edit->txtdCombs->text(), "Óleo diesel S500");
-    EXPECT_EQ(edit->txtpTeorEnxfr->text(), "0,5");
-    EXPECT_EQ(edit->txtqCombs->text(), "20");
-    EXPECT_EQ(edit->txtcUnidd->text(), "2103");
-    EXPECT_EQ(edit->txtcSiglaUnidd->text(), "t");
-    EXPECT_FALSE(edit->fraPesquisa->isVisible());
-    EXPECT_EQ(focused(), edit->txtpTeorEnxfr);
-    EXPECT_FALSE(edit->txtdCombs->isEnabled());
-    QTest::keyClick(edit->txtpTeorEnxfr, Qt::Key_Tab);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());  // left unchanged
-    edit->txtqCombs->selectAll();
-    QTest::keyClicks(edit->txtqCombs, "30");
-    QTest::keyClick(edit->txtqCombs, Qt::Key_Tab);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "11");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombsIdent")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdCombs")->text(), "Óleo diesel S500");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtpTeorEnxfr")->text(), "0,5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqCombs")->text(), "20");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcUnidd")->text(), "2103");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaUnidd")->text(), "t");
+    EXPECT_FALSE(control<QGroupBox>(edit, "fraPesquisa")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtpTeorEnxfr"));
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtdCombs")->isEnabled());
+    QTest::keyClick(control<QLineEdit>(edit, "txtpTeorEnxfr"), Qt::Key_Tab);
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());  // left unchanged
+    control<QLineEdit>(edit, "txtqCombs")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(edit, "txtqCombs"), "30");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqCombs"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(count("COMBS", "NCOMBS = 11 AND QCOMBS = 30 AND DCOMBS = ''"), 1);
     store.dialogs.verifyDone();
 }
@@ -746,18 +751,18 @@ TEST_F(FuelsTest, AFailedAlterationKeepsWhatWasTyped)
     store.db().executeScript("CREATE TRIGGER no_fuel_update BEFORE UPDATE ON COMBS "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto* list = openList();
-    click(list->cmdAlterar);
+    click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    edit->txtqCombs->setFocus();
-    edit->txtqCombs->selectAll();
-    QTest::keyClicks(edit->txtqCombs, "30");
-    QTest::keyClick(edit->txtqCombs, Qt::Key_Tab);
+    control<QLineEdit>(edit, "txtqCombs")->setFocus();
+    control<QLineEdit>(edit, "txtqCombs")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(edit, "txtqCombs"), "30");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqCombs"), Qt::Key_Tab);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(current<materials::frmCombustivel>(), edit);
-    EXPECT_EQ(edit->txtqCombs->text(), "30");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqCombs")->text(), "30");
     EXPECT_EQ(count("COMBS", "NCOMBS = 11 AND QCOMBS = 20"), 1);
 }
 
@@ -765,9 +770,9 @@ TEST_F(FuelsTest, EscapeLeavesWithoutSavingAndFecharWaitsForTheSave)
 {
     auto* edit = includeFuel("Biod");
     ASSERT_TRUE(edit);
-    click(edit->cmdfechar);
+    click(control<QPushButton>(edit, "cmdfechar"));
     EXPECT_EQ(current<frmCombustivel>(), edit);
-    QTest::keyClick(edit->txtqCombs, Qt::Key_Escape);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqCombs"), Qt::Key_Escape);
     settle();
     EXPECT_EQ(host.shown.last(), "frmCombustivelConsl");
     EXPECT_EQ(count("COMBS", "NCOMBS = 12"), 0);
@@ -781,9 +786,9 @@ protected:
     frmCombustivel* includeStorage(int row = 1)
     {
         auto* list = openList();
-        clickRow(list->fgrCombs, row);
-        tick(list->optOperacao[1]);
-        click(list->cmdIncluir);
+        clickRow(control<platform::Grid>(list, "fgrCombs"), row);
+        tick(control<QRadioButton>(list, "optOperacao", 1));
+        click(control<QPushButton>(list, "cmdIncluir"));
         auto* edit = editScreen();
         if (edit) {
             EXPECT_EQ(edit->operation(), materials::ItemOperation::IncludeStorage);
@@ -794,8 +799,8 @@ protected:
 
     void chooseForm(frmCombustivel* edit, const QString& beginning)
     {
-        type(edit->txtPesquisa, beginning);
-        QTest::keyClick(edit->txtPesquisa, Qt::Key_Return);
+        type(control<QLineEdit>(edit, "txtPesquisa"), beginning);
+        QTest::keyClick(control<QLineEdit>(edit, "txtPesquisa"), Qt::Key_Return);
         settle();
     }
 
@@ -827,12 +832,12 @@ TEST_F(FuelStorage, TheFuelsPositionsAreOfferedInTheirOrder)
     auto* edit = includeStorage();
     ASSERT_TRUE(edit);
     QStringList items;
-    for (int i = 0; i < edit->cboiPoscaEstcg->count(); ++i)
-        items << edit->cboiPoscaEstcg->itemText(i);
+    for (int i = 0; i < control<QComboBox>(edit, "cboiPoscaEstcg")->count(); ++i)
+        items << control<QComboBox>(edit, "cboiPoscaEstcg")->itemText(i);
     EXPECT_EQ(items, QStringList({"Aérea", "Enterrada", "Apoiada", "Semi-Enterrada", "Outras"}));
     QStringList units;
-    for (int i = 0; i < edit->lstdUniddMedda->count(); ++i)
-        units << edit->lstdUniddMedda->item(i)->data(core::kItemData).toString();
+    for (int i = 0; i < control<QListWidget>(edit, "lstdUniddMedda")->count(); ++i)
+        units << control<QListWidget>(edit, "lstdUniddMedda")->item(i)->data(core::kItemData).toString();
     units.sort();
     EXPECT_EQ(units, QStringList({"1201", "1203", "2101", "2103"}));
 }
@@ -841,31 +846,31 @@ TEST_F(FuelStorage, AFormThatIsNoTankIsStoredOnceWithIdentifierOne)
 {
     auto* edit = includeStorage();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnCombs->text(), "11");
-    EXPECT_EQ(edit->txtnCombsIdent->text(), "1");
-    EXPECT_EQ(focused(), edit->txtPesquisa);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombs")->text(), "11");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnCombsIdent")->text(), "1");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPesquisa"));
     chooseForm(edit, "TAMB");
-    EXPECT_EQ(edit->txtcEstcg->text(), "10");
-    EXPECT_EQ(edit->txtcEstcgIdent->text(), "1");
-    EXPECT_EQ(edit->txtdEstcg->text(), "TAMBOR");
-    EXPECT_EQ(focused(), edit->txtqCapcdNomnl);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    type(edit->txtqCapcdNomnl, "12,5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcg")->text(), "10");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcgIdent")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdEstcg")->text(), "TAMBOR");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqCapcdNomnl"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    type(control<QLineEdit>(edit, "txtqCapcdNomnl"), "12,5");
     store.dialogs.expect(kIncluido, Answer::Yes);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     const platform::Row row = storageRow(11, 1, 10, 1);
     EXPECT_DOUBLE_EQ(row["QCAPCDNOMNL"].toDouble(), 12.5);
     EXPECT_EQ(row["CUNIDDMEDDA"].toInt(), 2103);
     EXPECT_EQ(row["IPOSCAESTCG"].toString(), "");
-    EXPECT_EQ(edit->txtcSiglaUnidd1->text(), "t");  // the capacity unit stays
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_EQ(focused(), edit->txtPesquisa);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaUnidd1")->text(), "t");  // the capacity unit stays
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPesquisa"));
 
     // The same form again.
     store.dialogs.expect("Estocagem já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     chooseForm(edit, "TAMB");
-    EXPECT_EQ(edit->txtcEstcg->text(), "");
-    EXPECT_EQ(focused(), edit->txtPesquisa);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcg")->text(), "");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtPesquisa"));
     store.dialogs.verifyDone();
 }
 
@@ -876,33 +881,33 @@ TEST_F(FuelStorage, ATankTakesAFreePositionAndTheNextIdentifier)
     auto* edit = includeStorage(3);
     ASSERT_TRUE(edit);
     chooseForm(edit, "TANQUE");  // form 1, whose position A is taken
-    EXPECT_EQ(edit->txtcEstcg->text(), "1");
-    EXPECT_TRUE(edit->cboiPoscaEstcg->isEnabled());
-    EXPECT_EQ(focused(), edit->cboiPoscaEstcg);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcg")->text(), "1");
+    EXPECT_TRUE(control<QComboBox>(edit, "cboiPoscaEstcg")->isEnabled());
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cboiPoscaEstcg"));
 
     store.dialogs.expect("Posição já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    choosePosition(edit->cboiPoscaEstcg, "Aérea");
-    EXPECT_EQ(edit->txtcEstcgIdent->text(), "");
+    choosePosition(control<QComboBox>(edit, "cboiPoscaEstcg"), "Aérea");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcgIdent")->text(), "");
 
     // Without a free position the tank is not saved.
-    type(edit->txtqCapcdNomnl, "30");
+    type(control<QLineEdit>(edit, "txtqCapcdNomnl"), "30");
     store.dialogs.expect("Posição já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(count("COMBSESTCG", "NCOMBS = 901"), 1);
 
-    choosePosition(edit->cboiPoscaEstcg, "Apoiada");
-    EXPECT_EQ(edit->txtcEstcgIdent->text(), "2");
+    choosePosition(control<QComboBox>(edit, "cboiPoscaEstcg"), "Apoiada");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcgIdent")->text(), "2");
     store.dialogs.expect(kIncluido, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(storageRow(901, 1, 1, 2)["IPOSCAESTCG"].toString(), "P");
 
     auto* list = current<frmCombustivelConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrCombs->Row(), 3);  // the fuel it was included for
-    const int row = list->fgrCombsEstcg->Row();
-    EXPECT_EQ(list->fgrCombsEstcg->TextMatrix(row, 0), "1");
-    EXPECT_EQ(list->fgrCombsEstcg->TextMatrix(row, 1), "2");
-    EXPECT_EQ(list->fgrCombsEstcg->TextMatrix(row, 3), "P - Apoiada");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombs")->Row(), 3);  // the fuel it was included for
+    const int row = control<platform::Grid>(list, "fgrCombsEstcg")->Row();
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->TextMatrix(row, 0), "1");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->TextMatrix(row, 1), "2");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrCombsEstcg")->TextMatrix(row, 3), "P - Apoiada");
     store.dialogs.verifyDone();
 }
 
@@ -912,28 +917,28 @@ TEST_F(FuelStorage, TheSaveNeedsTheCapacityATanksPositionAndAUnit)
     ASSERT_TRUE(edit);
     chooseForm(edit, "TANQUE COM TETO FIXO");  // a tank of a name the old test missed would be the same
     store.dialogs.expect("Preenchimento Obrigatório da Capacidade", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(edit->cmdOk);
-    EXPECT_EQ(focused(), edit->txtqCapcdNomnl);
-    type(edit->txtqCapcdNomnl, "8");
+    click(control<QPushButton>(edit, "cmdOk"));
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqCapcdNomnl"));
+    type(control<QLineEdit>(edit, "txtqCapcdNomnl"), "8");
     store.dialogs.expect("Preenchimento Obrigatório da Posição de Estocagem", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    click(edit->cmdOk);
-    EXPECT_EQ(focused(), edit->cboiPoscaEstcg);
-    choosePosition(edit->cboiPoscaEstcg, "Enterrada");
-    EXPECT_EQ(edit->txtcEstcgIdent->text(), "1");
-    edit->txtcSiglaUnidd1->clear();
+    click(control<QPushButton>(edit, "cmdOk"));
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cboiPoscaEstcg"));
+    choosePosition(control<QComboBox>(edit, "cboiPoscaEstcg"), "Enterrada");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcgIdent")->text(), "1");
+    control<QLineEdit>(edit, "txtcSiglaUnidd1")->clear();
     store.dialogs.expect("Preenchimento Obrigatório da Unidade de Medida", Answer::Ok, Buttons::Ok, Icon::Critical,
                          "QDX");
-    click(edit->cmdOk);
-    EXPECT_TRUE(edit->lstdUniddMedda->isVisible());
-    EXPECT_EQ(focused(), edit->txtdUniddMedda);
-    type(edit->txtdUniddMedda, "Quilo");
-    QTest::keyClick(edit->txtdUniddMedda, Qt::Key_Return);
-    EXPECT_EQ(edit->txtcUnidd1->text(), "2101");
-    EXPECT_EQ(edit->txtcSiglaUnidd1->text(), "kg");
-    EXPECT_EQ(focused(), edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
+    EXPECT_TRUE(control<QListWidget>(edit, "lstdUniddMedda")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdUniddMedda"));
+    type(control<QLineEdit>(edit, "txtdUniddMedda"), "Quilo");
+    QTest::keyClick(control<QLineEdit>(edit, "txtdUniddMedda"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcUnidd1")->text(), "2101");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaUnidd1")->text(), "kg");
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
     store.dialogs.expect(kIncluido, Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     const platform::Row row = storageRow(11, 1, 2, 1);
     EXPECT_EQ(row["IPOSCAESTCG"].toString(), "E");
     EXPECT_EQ(row["CUNIDDMEDDA"].toInt(), 2101);
@@ -956,38 +961,38 @@ TEST_F(FuelStorage, TheCapacityIsCheckedAsItIsLeft)
         {"", ""},
     };
     for (const auto& c : cases) {
-        edit->txtqCapcdNomnl->clear();
-        type(edit->txtqCapcdNomnl, c.typed);
+        control<QLineEdit>(edit, "txtqCapcdNomnl")->clear();
+        type(control<QLineEdit>(edit, "txtqCapcdNomnl"), c.typed);
         if (*c.message)
             store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        QTest::keyClick(edit->txtqCapcdNomnl, Qt::Key_Tab);
-        EXPECT_EQ(focused() == edit->txtqCapcdNomnl, *c.message != 0) << c.typed;
+        QTest::keyClick(control<QLineEdit>(edit, "txtqCapcdNomnl"), Qt::Key_Tab);
+        EXPECT_EQ(focused() == control<QLineEdit>(edit, "txtqCapcdNomnl"), *c.message != 0) << c.typed;
     }
-    edit->txtqCapcdNomnl->clear();
-    type(edit->txtqCapcdNomnl, "1.5,");
-    EXPECT_EQ(edit->txtqCapcdNomnl->text(), "1,5");
+    control<QLineEdit>(edit, "txtqCapcdNomnl")->clear();
+    type(control<QLineEdit>(edit, "txtqCapcdNomnl"), "1.5,");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqCapcdNomnl")->text(), "1,5");
     store.dialogs.verifyDone();
 }
 
 TEST_F(FuelStorage, AnAlterationKeepsTheStoredLetterUnlessAPositionIsChosen)
 {
     auto* list = openList();
-    tick(list->optOperacao[1]);
-    click(list->cmdAlterar);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), materials::ItemOperation::AlterStorage);
-    EXPECT_EQ(edit->txtcEstcg->text(), "1");
-    EXPECT_EQ(edit->txtcEstcgIdent->text(), "1");
-    EXPECT_EQ(edit->txtcSiglaUnidd1->text(), "m³");
-    EXPECT_EQ(focused(), edit->cboiPoscaEstcg);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    edit->txtqCapcdNomnl->selectAll();
-    type(edit->txtqCapcdNomnl, "16");
-    QTest::keyClick(edit->txtqCapcdNomnl, Qt::Key_Tab);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcg")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcEstcgIdent")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcSiglaUnidd1")->text(), "m³");
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cboiPoscaEstcg"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    control<QLineEdit>(edit, "txtqCapcdNomnl")->selectAll();
+    type(control<QLineEdit>(edit, "txtqCapcdNomnl"), "16");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqCapcdNomnl"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     platform::Row row = storageRow(11, 1, 1, 1);
     EXPECT_DOUBLE_EQ(row["QCAPCDNOMNL"].toDouble(), 16);
     EXPECT_EQ(row["IPOSCAESTCG"].toString(), "A");
@@ -995,16 +1000,17 @@ TEST_F(FuelStorage, AnAlterationKeepsTheStoredLetterUnlessAPositionIsChosen)
 
     list = current<frmCombustivelConsl>();
     ASSERT_TRUE(list);
-    tick(list->optOperacao[1]);
-    click(list->cmdAlterar);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    click(control<QPushButton>(list, "cmdAlterar"));
     edit = editScreen();
     ASSERT_TRUE(edit);
-    choosePosition(edit->cboiPoscaEstcg, "Outras");
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    QTest::keyClick(edit->cboiPoscaEstcg, Qt::Key_Tab);  // the change counts once the position is left
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
+    choosePosition(control<QComboBox>(edit, "cboiPoscaEstcg"), "Outras");
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    QTest::keyClick(control<QComboBox>(edit, "cboiPoscaEstcg"),
+                    Qt::Key_Tab);  // the change counts once the position is left
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     EXPECT_EQ(storageRow(11, 1, 1, 1)["IPOSCAESTCG"].toString(), "O");
     store.dialogs.verifyDone();
 }

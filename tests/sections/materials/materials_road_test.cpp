@@ -19,6 +19,7 @@
 using platform::Answer;
 using testing_support::click;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -55,43 +56,43 @@ TEST_F(MaterialsRoad, AnItemTypedInNeedsItsStorageBeforeTheProducts)
     auto* list = current<materials::frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
     testing_support::showActive(list);
-    ASSERT_EQ(list->fgrProdt->Rows(), 1);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrProdt")->Rows(), 1);
 
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     auto* e = edit();
     ASSERT_TRUE(e);
-    type(e->txtPesquisa, "cobre");
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
-    type(e->txtqMatriPrima, "12,5");
-    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-    type(e->txtPesquisa_Medidas, "tone");
-    QTest::keyClick(e->txtPesquisa_Medidas, Qt::Key_Return);
+    type(control<QLineEdit>(e, "txtPesquisa"), "cobre");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
+    type(control<QLineEdit>(e, "txtqMatriPrima"), "12,5");
+    QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+    type(control<QLineEdit>(e, "txtPesquisa_Medidas"), "tone");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa_Medidas"), Qt::Key_Return);
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
 
     list = current<materials::frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
     testing_support::showActive(list);
-    ASSERT_EQ(list->fgrProdt->Rows(), 2);
-    EXPECT_EQ(list->fgrProdt->TextMatrix(1, 1), "Cobre eletrolítico");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrProdt")->Rows(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProdt")->TextMatrix(1, 1), "Cobre eletrolítico");
     store.dialogs.expect("Preechimento Obrigatório da Estocagem.");
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     store.dialogs.verifyDone();
     ASSERT_EQ(host.currentScreen(), list);
 
     // Its storage: a drum, by the keyboard.
-    clickRow(list->fgrEstcg, 0);
-    EXPECT_TRUE(list->optOperacao[1]->isChecked());
-    click(list->cmdIncluir);
+    clickRow(control<platform::Grid>(list, "fgrEstcg"), 0);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->isChecked());
+    click(control<QPushButton>(list, "cmdIncluir"));
     e = edit();
     ASSERT_TRUE(e);
-    type(e->txtPesquisa, "tamb");
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
-    EXPECT_EQ(e->txtcEstcgIdent->text(), "1");
-    type(e->txtqCapcdNomnl, "200");
+    type(control<QLineEdit>(e, "txtPesquisa"), "tamb");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(e, "txtcEstcgIdent")->text(), "1");
+    type(control<QLineEdit>(e, "txtqCapcdNomnl"), "200");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(store.db()
                   .scalar("SELECT QCAPCDNOMNL FROM MATRIPRIMAPRODTESTCG WHERE NMUNCP = ? AND NSEQNC = ? AND "
@@ -103,17 +104,17 @@ TEST_F(MaterialsRoad, AnItemTypedInNeedsItsStorageBeforeTheProducts)
     list = current<materials::frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
     testing_support::showActive(list);
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     list = current<materials::frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Produtos");
     testing_support::showActive(list);
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     list = current<materials::frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Matéria Prima");
     testing_support::showActive(list);
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmUniddProdtConsl");
 }
 

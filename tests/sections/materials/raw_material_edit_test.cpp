@@ -16,6 +16,7 @@ using testing_support::click;
 using testing_support::focused;
 using testing_support::settle;
 using testing_support::type;
+using testing_support::control;
 
 namespace {
 
@@ -23,7 +24,7 @@ class RawMaterialEdit : public materials_testing::RawMaterialsTest {
 protected:
     frmMateriaPrima* openInclude(const char* mode = "M")
     {
-        click(openList(mode)->cmdIncluir);
+        click(control<QPushButton>(openList(mode), "cmdIncluir"));
         return edit();
     }
 
@@ -31,52 +32,52 @@ protected:
     frmMateriaPrima* openStorageInclude(int row)
     {
         auto* list = openList();
-        list->fgrProdt->setRow(row);
-        tick(list->optOperacao[1]);
-        click(list->cmdIncluir);
+        control<platform::Grid>(list, "fgrProdt")->setRow(row);
+        tick(control<QRadioButton>(list, "optOperacao", 1));
+        click(control<QPushButton>(list, "cmdIncluir"));
         return edit();
     }
 
     frmMateriaPrima* openAlter(int row, int storageRow = 0)
     {
         auto* list = openList();
-        list->fgrProdt->setRow(row);
+        control<platform::Grid>(list, "fgrProdt")->setRow(row);
         if (storageRow > 0) {
-            tick(list->optOperacao[1]);
-            list->fgrEstcg->setRow(storageRow);
+            tick(control<QRadioButton>(list, "optOperacao", 1));
+            control<platform::Grid>(list, "fgrEstcg")->setRow(storageRow);
         }
-        click(list->cmdAlterar);
+        click(control<QPushButton>(list, "cmdAlterar"));
         return edit();
     }
 
     // Types a name's beginning into the search box and Enter, as the user picks.
     static void pick(frmMateriaPrima* e, const QString& beginning)
     {
-        type(e->txtPesquisa, beginning);
-        QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
+        type(control<QLineEdit>(e, "txtPesquisa"), beginning);
+        QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
     }
 
     // Quantity, then the unit list's first entry that begins with unit.
     static void quantityAndUnit(frmMateriaPrima* e, const QString& quantity, const QString& unit)
     {
-        type(e->txtqMatriPrima, quantity);
-        QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-        type(e->txtPesquisa_Medidas, unit);
-        QTest::keyClick(e->txtPesquisa_Medidas, Qt::Key_Return);
+        type(control<QLineEdit>(e, "txtqMatriPrima"), quantity);
+        QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+        type(control<QLineEdit>(e, "txtPesquisa_Medidas"), unit);
+        QTest::keyClick(control<QLineEdit>(e, "txtPesquisa_Medidas"), Qt::Key_Return);
     }
 
     // Chooses the storage form whose name begins with the text.
     static void chooseForm(frmMateriaPrima* e, const QString& beginning)
     {
-        e->txtPesquisa->clear();
-        type(e->txtPesquisa, beginning);
-        QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
+        control<QLineEdit>(e, "txtPesquisa")->clear();
+        type(control<QLineEdit>(e, "txtPesquisa"), beginning);
+        QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
     }
 
     // Opens the combo's list with the mouse and picks a position with the keys.
     static void choosePosition(frmMateriaPrima* e, const QString& entry)
     {
-        QComboBox* combo = e->cboiPoscaEstcg;
+        QComboBox* combo = control<QComboBox>(e, "cboiPoscaEstcg");
         QTest::mouseClick(combo, Qt::LeftButton);
         QAbstractItemView* view = combo->view();
         ASSERT_TRUE(view->isVisible());
@@ -100,40 +101,40 @@ TEST_F(RawMaterialEdit, IncludedByKeysTheListSelectsIt)
     auto* e = openInclude();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), "Matéria Prima");
-    EXPECT_EQ(e->lblIdentForm->text(), "Matéria Prima");
+    EXPECT_EQ(control<QLabel>(e, "lblIdentForm")->text(), "Matéria Prima");
     EXPECT_EQ(e->helpTopic(), "06_materia_prima.HTM");
-    EXPECT_EQ(focused(), e->txtPesquisa);
-    EXPECT_FALSE(e->cmdOk->isEnabled());
-    EXPECT_FALSE(e->frmEstcg->isVisible());
-    EXPECT_FALSE(e->frmEstcg1->isVisible());
-    EXPECT_FALSE(e->lstUniddMedda->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
+    EXPECT_FALSE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(e, "frmEstcg")->isVisible());
+    EXPECT_FALSE(control<QFrame>(e, "frmEstcg1")->isVisible());
+    EXPECT_FALSE(control<QListWidget>(e, "lstUniddMedda")->isVisible());
     // Raw materials are not counted in kilowatts.
-    EXPECT_TRUE(e->lstUniddMedda->findItems("Quilowatt", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(control<QListWidget>(e, "lstUniddMedda")->findItems("Quilowatt", Qt::MatchExactly).isEmpty());
 
-    type(e->txtPesquisa, "resina de polip");
-    EXPECT_EQ(e->lstdMatriPrima->currentItem()->text(), "Resina de polipropileno");
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
-    EXPECT_EQ(e->txtcmatriprima->text(), "12000002");
-    EXPECT_EQ(e->txtdMatriPrima->text(), "Resina de polipropileno");
-    EXPECT_FALSE(e->fraPesquisa->isVisible());
-    EXPECT_TRUE(e->cmdOk->isEnabled());
-    EXPECT_FALSE(e->cmdfechar->isEnabled());
-    EXPECT_EQ(focused(), e->txtqMatriPrima);
+    type(control<QLineEdit>(e, "txtPesquisa"), "resina de polip");
+    EXPECT_EQ(control<QListWidget>(e, "lstdMatriPrima")->currentItem()->text(), "Resina de polipropileno");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(e, "txtcmatriprima")->text(), "12000002");
+    EXPECT_EQ(control<QLineEdit>(e, "txtdMatriPrima")->text(), "Resina de polipropileno");
+    EXPECT_FALSE(control<QGroupBox>(e, "fraPesquisa")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(e, "cmdfechar")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
 
-    type(e->txtqMatriPrima, "1.5");
-    EXPECT_EQ(e->txtqMatriPrima->text(), "1,5");
-    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-    EXPECT_TRUE(e->lstUniddMedda->isVisible());
-    EXPECT_EQ(focused(), e->txtPesquisa_Medidas);
-    type(e->txtPesquisa_Medidas, "tone");
-    QTest::keyClick(e->txtPesquisa_Medidas, Qt::Key_Return);
-    EXPECT_EQ(e->txtcUnidd->text(), "2103");
-    EXPECT_EQ(e->txtcSiglaUnidd->text(), "t");
-    EXPECT_EQ(focused(), e->cmdOk);
+    type(control<QLineEdit>(e, "txtqMatriPrima"), "1.5");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqMatriPrima")->text(), "1,5");
+    QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QListWidget>(e, "lstUniddMedda")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa_Medidas"));
+    type(control<QLineEdit>(e, "txtPesquisa_Medidas"), "tone");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa_Medidas"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(e, "txtcUnidd")->text(), "2103");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcSiglaUnidd")->text(), "t");
+    EXPECT_EQ(focused(), control<QPushButton>(e, "cmdOk"));
 
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No, Buttons::YesNo,
                          Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     const platform::Row row = materialRow(12000002);
     EXPECT_EQ(row["DMATRIPRIMA"].toString(), "");
@@ -141,7 +142,8 @@ TEST_F(RawMaterialEdit, IncludedByKeysTheListSelectsIt)
     EXPECT_EQ(row["CUNIDDMEDDA"].toInt(), 2103);
     auto* list = current<frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(rowText(list->fgrProdt, list->fgrProdt->Row())[0], "12000002");
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrProdt"), control<platform::Grid>(list, "fgrProdt")->Row())[0],
+              "12000002");
 }
 
 TEST_F(RawMaterialEdit, AnsweredYesTheScreenWaitsForTheNextItem)
@@ -149,34 +151,34 @@ TEST_F(RawMaterialEdit, AnsweredYesTheScreenWaitsForTheNextItem)
     auto* e = openInclude("P");
     EXPECT_EQ(e->windowTitle(), "Produtos");
     // Products may be counted in kilowatts.
-    EXPECT_FALSE(e->lstUniddMedda->findItems("Quilowatt", Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(control<QListWidget>(e, "lstUniddMedda")->findItems("Quilowatt", Qt::MatchExactly).isEmpty());
     // A raw material of the unit can still be a product of it.
     pick(e, "Resina de polie");
-    EXPECT_EQ(e->txtcmatriprima->text(), "12000001");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcmatriprima")->text(), "12000001");
     quantityAndUnit(e, "7", "Quilograma");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(materialRow(12000001, "P")["CUNIDDMEDDA"].toInt(), 2101);
     EXPECT_EQ(host.currentScreen(), e);
-    EXPECT_TRUE(e->txtcmatriprima->text().isEmpty());
-    EXPECT_TRUE(e->txtqMatriPrima->text().isEmpty());
-    EXPECT_EQ(e->header.txtdUniddProdt->text(), "LINHA DE EXTRUSÃO");
-    EXPECT_TRUE(e->fraPesquisa->isVisible());
-    EXPECT_FALSE(e->lstUniddMedda->isVisible());
-    EXPECT_FALSE(e->cmdOk->isEnabled());
-    EXPECT_TRUE(e->cmdfechar->isEnabled());
-    EXPECT_EQ(focused(), e->txtPesquisa);
+    EXPECT_TRUE(control<QLineEdit>(e, "txtcmatriprima")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(e, "txtqMatriPrima")->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(e, "txtdUniddProdt")->text(), "LINHA DE EXTRUSÃO");
+    EXPECT_TRUE(control<QGroupBox>(e, "fraPesquisa")->isVisible());
+    EXPECT_FALSE(control<QListWidget>(e, "lstUniddMedda")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(e, "cmdfechar")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
 
     // The product just included is refused the second time.
-    type(e->txtPesquisa, "Resina de polie");
+    type(control<QLineEdit>(e, "txtPesquisa"), "Resina de polie");
     store.dialogs.expect("Produto já Cadastrado", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
     store.dialogs.verifyDone();
-    EXPECT_EQ(e->lstdMatriPrima->currentRow(), 0);
-    EXPECT_TRUE(e->txtPesquisa->text().isEmpty());
-    EXPECT_EQ(focused(), e->txtPesquisa);
-    EXPECT_TRUE(e->cmdOk->isEnabled());
+    EXPECT_EQ(control<QListWidget>(e, "lstdMatriPrima")->currentRow(), 0);
+    EXPECT_TRUE(control<QLineEdit>(e, "txtPesquisa")->text().isEmpty());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
 }
 
 TEST_F(RawMaterialEdit, AFailedInclusionAsksNothingAndKeepsTheEntry)
@@ -187,12 +189,12 @@ TEST_F(RawMaterialEdit, AFailedInclusionAsksNothingAndKeepsTheEntry)
     pick(e, "Argila");
     quantityAndUnit(e, "8", "Quilograma");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), e);
-    EXPECT_EQ(e->txtcmatriprima->text(), "14000002");
-    EXPECT_EQ(e->txtqMatriPrima->text(), "8");
-    EXPECT_TRUE(e->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcmatriprima")->text(), "14000002");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqMatriPrima")->text(), "8");
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
     EXPECT_TRUE(e->included().first.isEmpty());
     EXPECT_EQ(materials("CMATRIPRIMA = 14000002"), 0);
 }
@@ -214,7 +216,7 @@ TEST_F(RawMaterialEdit, OkChecksInTheirOrder)
         {"no unit", "MP", "M",
          [](frmMateriaPrima* e) {
              pick(e, "Argila");
-             e->txtqMatriPrima->setText("3");
+             control<QLineEdit>(e, "txtqMatriPrima")->setText("3");
          },
          "Seleção Obrigatória da Unidade de Medida", "txtPesquisa_Medidas"},
         {"a tank without position", "ESTCG", "M", [](frmMateriaPrima* e) { chooseForm(e, "TANQUE C"); },
@@ -225,15 +227,15 @@ TEST_F(RawMaterialEdit, OkChecksInTheirOrder)
         {"no capacity unit", "ESTCG", "M",
          [](frmMateriaPrima* e) {
              chooseForm(e, "BOMBONA");
-             e->txtqCapcdNomnl->setText("5");
-             e->txtcSiglaUnidd1->clear();
+             control<QLineEdit>(e, "txtqCapcdNomnl")->setText("5");
+             control<QLineEdit>(e, "txtcSiglaUnidd1")->clear();
          },
          "Seleção Obrigatória da Unidade de Medida", "txtPesquisa_Medidas"},
         {"capacity 0", "ESTCG", "M",
          [](frmMateriaPrima* e) {
              chooseForm(e, "BOMBONA");
-             e->cmdCancelar->setFocus();
-             e->txtqCapcdNomnl->setText("0,00");
+             control<QPushButton>(e, "cmdCancelar")->setFocus();
+             control<QLineEdit>(e, "txtqCapcdNomnl")->setText("0,00");
          },
          "A Capacidade Nominal é campo obrigatório, não pode ser nulo ou igual a zero.", "txtqCapcdNomnl"},
     };
@@ -242,9 +244,9 @@ TEST_F(RawMaterialEdit, OkChecksInTheirOrder)
         frmMateriaPrima* e = QString(c.operation) == "MP" ? openInclude(c.mode) : openStorageInclude(1);
         ASSERT_TRUE(e);
         c.fill(e);
-        e->cmdOk->setEnabled(true);
+        control<QPushButton>(e, "cmdOk")->setEnabled(true);
         store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        click(e->cmdOk);
+        click(control<QPushButton>(e, "cmdOk"));
         store.dialogs.verifyDone();
         ASSERT_TRUE(focused());
         EXPECT_EQ(focused()->objectName(), c.focus);
@@ -267,24 +269,24 @@ TEST_F(RawMaterialEdit, TheQuantityFiltersItsKeysAndChecksItsSize)
         bool decimalsMessage;
     } keys[] = {{"1.5", "1,5", false}, {"1,2,3", "1,23", false}, {"12a3", "123", false}, {"1,234", "1,23", true}};
     for (const auto& k : keys) {
-        e->txtqMatriPrima->clear();
+        control<QLineEdit>(e, "txtqMatriPrima")->clear();
         if (k.decimalsMessage)
             store.dialogs.expect("Digitar apenas 2 casas decimais");
-        type(e->txtqMatriPrima, k.typed);
+        type(control<QLineEdit>(e, "txtqMatriPrima"), k.typed);
         settle();
         store.dialogs.verifyDone();
-        EXPECT_EQ(e->txtqMatriPrima->text(), k.shown) << k.typed;
+        EXPECT_EQ(control<QLineEdit>(e, "txtqMatriPrima")->text(), k.shown) << k.typed;
     }
-    e->txtqMatriPrima->setText("100000000");
+    control<QLineEdit>(e, "txtqMatriPrima")->setText("100000000");
     store.dialogs.expect("Quantidade de Matéria Prima Inválida. Valor tem de ser inferior a 100000000", Answer::Ok,
                          Buttons::Ok, Icon::Critical, "QDX");
-    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), e->txtqMatriPrima);
-    EXPECT_FALSE(e->lstUniddMedda->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
+    EXPECT_FALSE(control<QListWidget>(e, "lstUniddMedda")->isVisible());
     // Towards "&Cancelar" the unit list stays closed.
-    e->txtqMatriPrima->setText("99999999,99");
-    QTest::mouseClick(e->cmdCancelar, Qt::LeftButton);
+    control<QLineEdit>(e, "txtqMatriPrima")->setText("99999999,99");
+    QTest::mouseClick(control<QPushButton>(e, "cmdCancelar"), Qt::LeftButton);
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
     EXPECT_EQ(materials("CMATRIPRIMA = 14000002"), 0);
 }
@@ -293,59 +295,60 @@ TEST_F(RawMaterialEdit, KeywordSearchRegistersTheFirstOwnCode)
 {
     store.db().execute("DELETE FROM MATRIPRIMAPRODT WHERE CMATRIPRIMA > 99990000");
     auto* e = openInclude();
-    tick(e->OptPesquisa[1]);
-    EXPECT_EQ(e->lblMsgMatriPrima->text(), "( Digite a palavra-chave e tecle <ENTER> )");
-    EXPECT_TRUE(e->lstdMatriPrima2->isVisible());
-    EXPECT_EQ(focused(), e->txtPesquisa);
+    tick(control<QRadioButton>(e, "OptPesquisa", 1));
+    EXPECT_EQ(control<QLabel>(e, "lblMsgMatriPrima")->text(), "( Digite a palavra-chave e tecle <ENTER> )");
+    EXPECT_TRUE(control<QListWidget>(e, "lstdMatriPrima2")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
 
     // Found: the keyword list holds every name with the word.
-    type(e->txtPesquisa, "LINGOTES");
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
-    EXPECT_EQ(e->lstdMatriPrima2->count(), 3);
-    EXPECT_EQ(e->lblMsgMatriPrima->text(),
+    type(control<QLineEdit>(e, "txtPesquisa"), "LINGOTES");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
+    EXPECT_EQ(control<QListWidget>(e, "lstdMatriPrima2")->count(), 3);
+    EXPECT_EQ(control<QLabel>(e, "lblMsgMatriPrima")->text(),
               "( Digite a palavra-chave e tecle <ENTER> ou selecione com duplo clique )");
 
     // Not found, answered No: back to the search box.
-    type(e->txtPesquisa, "GRAFENO");
+    type(control<QLineEdit>(e, "txtPesquisa"), "GRAFENO");
     store.dialogs.expect("Matéria Prima Inexistente Para Esta Procura. Cadastrar Matéria Prima?", Answer::No,
                          Buttons::YesNo, Icon::Question, "QDX");
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
     store.dialogs.verifyDone();
-    EXPECT_TRUE(e->txtcmatriprima->text().isEmpty());
-    EXPECT_EQ(focused(), e->txtPesquisa);
+    EXPECT_TRUE(control<QLineEdit>(e, "txtcmatriprima")->text().isEmpty());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
 
     // Answered Yes: the first own code, the keyword as the description to complete.
-    type(e->txtPesquisa, "GRAFENO");
+    type(control<QLineEdit>(e, "txtPesquisa"), "GRAFENO");
     store.dialogs.expect("Matéria Prima Inexistente Para Esta Procura. Cadastrar Matéria Prima?", Answer::Yes);
-    QTest::keyClick(e->txtPesquisa, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa"), Qt::Key_Return);
     store.dialogs.verifyDone();
-    EXPECT_EQ(e->txtcmatriprima->text(), "99990001");
-    EXPECT_EQ(e->txtdMatriPrima->text(), "GRAFENO");
-    EXPECT_EQ(focused(), e->txtdMatriPrima);
-    EXPECT_FALSE(e->txtPesquisa->isVisible());
-    EXPECT_FALSE(e->fraPesquisa->isVisible());
-    EXPECT_TRUE(e->cmdOk->isEnabled());
-    EXPECT_FALSE(e->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcmatriprima")->text(), "99990001");
+    EXPECT_EQ(control<QLineEdit>(e, "txtdMatriPrima")->text(), "GRAFENO");
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtdMatriPrima"));
+    EXPECT_FALSE(control<QLineEdit>(e, "txtPesquisa")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(e, "fraPesquisa")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(e, "cmdfechar")->isEnabled());
 
     // A blank description may not be left.
-    e->txtdMatriPrima->setText("   ");
+    control<QLineEdit>(e, "txtdMatriPrima")->setText("   ");
     store.dialogs.expect("Descrição da Matéria Prima Não Pode Ser Vazia", Answer::Ok, Buttons::Ok, Icon::Critical,
                          "QDX");
-    QTest::keyClick(e->txtdMatriPrima, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(e, "txtdMatriPrima"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), e->txtdMatriPrima);
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtdMatriPrima"));
 
-    e->txtdMatriPrima->setText(" GRAFENO EM PÓ ");
-    QTest::keyClick(e->txtdMatriPrima, Qt::Key_Tab);
-    EXPECT_EQ(focused(), e->txtqMatriPrima);
+    control<QLineEdit>(e, "txtdMatriPrima")->setText(" GRAFENO EM PÓ ");
+    QTest::keyClick(control<QLineEdit>(e, "txtdMatriPrima"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
     quantityAndUnit(e, "2", "Quilograma");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(materialRow(99990001)["DMATRIPRIMA"].toString(), "GRAFENO EM PÓ");
     auto* list = current<frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(rowText(list->fgrProdt, list->fgrProdt->Row())[1], "GRAFENO EM PÓ");
+    EXPECT_EQ(rowText(control<platform::Grid>(list, "fgrProdt"), control<platform::Grid>(list, "fgrProdt")->Row())[1],
+              "GRAFENO EM PÓ");
 }
 
 TEST_F(RawMaterialEdit, AlteringAMaterial)
@@ -354,22 +357,22 @@ TEST_F(RawMaterialEdit, AlteringAMaterial)
     auto* e = openAlter(2);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->operation(), materials::ItemOperation::AlterItem);
-    EXPECT_EQ(e->txtcmatriprima->text(), "12000001");
-    EXPECT_EQ(e->txtqMatriPrima->text(), "1200");
-    EXPECT_EQ(e->txtcSiglaUnidd->text(), "t");
-    EXPECT_TRUE(e->txtdMatriPrima->isReadOnly());
-    EXPECT_EQ(focused(), e->txtqMatriPrima);
-    EXPECT_FALSE(e->fraPesquisa->isVisible());
-    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-    EXPECT_FALSE(e->cmdOk->isEnabled());
-    e->txtqMatriPrima->setFocus();
-    type(e->txtqMatriPrima, "5");
-    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-    EXPECT_TRUE(e->cmdOk->isEnabled());
-    EXPECT_TRUE(e->cmdCancelar->isEnabled());
-    EXPECT_FALSE(e->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcmatriprima")->text(), "12000001");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqMatriPrima")->text(), "1200");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcSiglaUnidd")->text(), "t");
+    EXPECT_TRUE(control<QLineEdit>(e, "txtdMatriPrima")->isReadOnly());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
+    EXPECT_FALSE(control<QGroupBox>(e, "fraPesquisa")->isVisible());
+    QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+    EXPECT_FALSE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    control<QLineEdit>(e, "txtqMatriPrima")->setFocus();
+    type(control<QLineEdit>(e, "txtqMatriPrima"), "5");
+    QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(e, "cmdCancelar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(e, "cmdfechar")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_DOUBLE_EQ(materialRow(12000001)["QMATRIPRIMA"].toDouble(), 12005);
     EXPECT_EQ(materialRow(12000001)["DMATRIPRIMA"].toString(), "");
@@ -377,14 +380,14 @@ TEST_F(RawMaterialEdit, AlteringAMaterial)
 
     // An own material: the description first, stored as typed.
     e = openAlter(1);
-    EXPECT_FALSE(e->txtdMatriPrima->isReadOnly());
-    EXPECT_EQ(focused(), e->txtdMatriPrima);
-    e->txtdMatriPrima->setText("MASTERBATCH AZUL ");
-    QTest::keyClick(e->txtdMatriPrima, Qt::Key_Tab);
-    EXPECT_EQ(focused(), e->txtqMatriPrima);
-    EXPECT_TRUE(e->cmdOk->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(e, "txtdMatriPrima")->isReadOnly());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtdMatriPrima"));
+    control<QLineEdit>(e, "txtdMatriPrima")->setText("MASTERBATCH AZUL ");
+    QTest::keyClick(control<QLineEdit>(e, "txtdMatriPrima"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(materialRow(99990001)["DMATRIPRIMA"].toString(), "MASTERBATCH AZUL ");
 }
@@ -395,15 +398,15 @@ TEST_F(RawMaterialEdit, EnterInTheUnitListOpenedOnLeavingKeepsTheUnit)
 {
     auto* e = openAlter(2);
     ASSERT_TRUE(e);
-    ASSERT_EQ(focused(), e->txtqMatriPrima);
-    QTest::keyClicks(e->txtqMatriPrima, "5");
-    QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-    ASSERT_EQ(focused(), e->txtPesquisa_Medidas);
-    EXPECT_EQ(e->lstUniddMedda->currentItem()->text(), "Tonelada");
-    QTest::keyClick(e->txtPesquisa_Medidas, Qt::Key_Return);
-    EXPECT_EQ(e->txtcSiglaUnidd->text(), "t");
+    ASSERT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
+    QTest::keyClicks(control<QLineEdit>(e, "txtqMatriPrima"), "5");
+    QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa_Medidas"));
+    EXPECT_EQ(control<QListWidget>(e, "lstUniddMedda")->currentItem()->text(), "Tonelada");
+    QTest::keyClick(control<QLineEdit>(e, "txtPesquisa_Medidas"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(e, "txtcSiglaUnidd")->text(), "t");
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_DOUBLE_EQ(materialRow(12000001)["QMATRIPRIMA"].toDouble(), 12005);
     EXPECT_EQ(materialRow(12000001)["CUNIDDMEDDA"].toInt(), 2103);
@@ -421,11 +424,11 @@ TEST_F(RawMaterialEdit, ANewUnitIsCarriedToTheStoragesInTheSameSave)
     };
     const auto alterUnit = [this](const QString& unit) {
         auto* e = openAlter(2);
-        e->txtqMatriPrima->setFocus();
-        QTest::keyClick(e->txtqMatriPrima, Qt::Key_Tab);
-        type(e->txtPesquisa_Medidas, unit);
-        QTest::keyClick(e->txtPesquisa_Medidas, Qt::Key_Return);
-        click(e->cmdOk);
+        control<QLineEdit>(e, "txtqMatriPrima")->setFocus();
+        QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+        type(control<QLineEdit>(e, "txtPesquisa_Medidas"), unit);
+        QTest::keyClick(control<QLineEdit>(e, "txtPesquisa_Medidas"), Qt::Key_Return);
+        click(control<QPushButton>(e, "cmdOk"));
     };
 
     // A failing storage statement keeps the material's unit as well.
@@ -462,28 +465,28 @@ TEST_F(RawMaterialEdit, StorageFormsAndTankIdentifiers)
     auto* e = openStorageInclude(2);  // Resina de polietileno, a silo
     ASSERT_TRUE(e);
     EXPECT_EQ(e->operation(), materials::ItemOperation::IncludeStorage);
-    EXPECT_TRUE(e->frmEstcg->isVisible());
-    EXPECT_TRUE(e->lstEstcg->isVisible());
-    EXPECT_FALSE(e->lstdMatriPrima->isVisible());
-    EXPECT_FALSE(e->fraPesquisa->isVisible());
-    EXPECT_EQ(e->txtcmatriprima->text(), "12000001");
-    EXPECT_EQ(e->txtcSiglaUnidd1->text(), "t");  // the material's unit
-    EXPECT_EQ(focused(), e->txtPesquisa);
+    EXPECT_TRUE(control<QGroupBox>(e, "frmEstcg")->isVisible());
+    EXPECT_TRUE(control<QListWidget>(e, "lstEstcg")->isVisible());
+    EXPECT_FALSE(control<QListWidget>(e, "lstdMatriPrima")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(e, "fraPesquisa")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcmatriprima")->text(), "12000001");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcSiglaUnidd1")->text(), "t");  // the material's unit
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
 
     // A form that is no tank, a second time.
     store.dialogs.expect("Estocagem já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
     chooseForm(e, "SILO");
     store.dialogs.verifyDone();
-    EXPECT_TRUE(e->txtcEstcg->text().isEmpty());
-    EXPECT_FALSE(e->cmdOk->isEnabled());
-    EXPECT_EQ(focused(), e->txtPesquisa);
+    EXPECT_TRUE(control<QLineEdit>(e, "txtcEstcg")->text().isEmpty());
+    EXPECT_FALSE(control<QPushButton>(e, "cmdOk")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa"));
 
     // Another one: identifier 1, the focus in the capacity.
     chooseForm(e, "TAMBOR");
-    EXPECT_EQ(e->txtcEstcg->text(), "10");
-    EXPECT_EQ(e->txtcEstcgIdent->text(), "1");
-    EXPECT_FALSE(e->cboiPoscaEstcg->isEnabled());
-    EXPECT_EQ(focused(), e->txtqCapcdNomnl);
+    EXPECT_EQ(control<QLineEdit>(e, "txtcEstcg")->text(), "10");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcEstcgIdent")->text(), "1");
+    EXPECT_FALSE(control<QComboBox>(e, "cboiPoscaEstcg")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqCapcdNomnl"));
     const struct {
         const char* capacity;
         const char* message;
@@ -491,16 +494,16 @@ TEST_F(RawMaterialEdit, StorageFormsAndTankIdentifiers)
                       {"0", "A Capacidade Nominal é campo obrigatório, não pode ser nulo ou igual a zero."},
                       {"99999999,99", nullptr}};
     for (const auto& c : capacities) {
-        e->txtqCapcdNomnl->setFocus();
-        e->txtqCapcdNomnl->setText(c.capacity);
+        control<QLineEdit>(e, "txtqCapcdNomnl")->setFocus();
+        control<QLineEdit>(e, "txtqCapcdNomnl")->setText(c.capacity);
         if (c.message)
             store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        QTest::keyClick(e->txtqCapcdNomnl, Qt::Key_Tab);
+        QTest::keyClick(control<QLineEdit>(e, "txtqCapcdNomnl"), Qt::Key_Tab);
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused() == e->txtqCapcdNomnl, c.message != nullptr) << c.capacity;
+        EXPECT_EQ(focused() == control<QLineEdit>(e, "txtqCapcdNomnl"), c.message != nullptr) << c.capacity;
     }
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     const platform::Row drum = store.db().current(
         "SELECT * FROM MATRIPRIMAPRODTESTCG WHERE NUNIDD = 1 AND CMATRIPRIMA = 12000001 AND CESTCG = 10");
@@ -509,42 +512,43 @@ TEST_F(RawMaterialEdit, StorageFormsAndTankIdentifiers)
     EXPECT_EQ(drum["CUNIDDMEDDA"].toInt(), 2103);
     EXPECT_EQ(drum["IPOSCAESTCG"].toString(), "");
     // Ready for the next storage, with the material's unit.
-    EXPECT_TRUE(e->txtcEstcg->text().isEmpty());
-    EXPECT_TRUE(e->txtqCapcdNomnl->text().isEmpty());
-    EXPECT_EQ(e->txtcSiglaUnidd1->text(), "t");
-    EXPECT_EQ(e->lstEstcg->currentRow(), 0);
-    EXPECT_TRUE(e->cmdfechar->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(e, "txtcEstcg")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(e, "txtqCapcdNomnl")->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcSiglaUnidd1")->text(), "t");
+    EXPECT_EQ(control<QListWidget>(e, "lstEstcg")->currentRow(), 0);
+    EXPECT_TRUE(control<QPushButton>(e, "cmdfechar")->isEnabled());
 
     // Tanks: the identifier comes with the position, one above the highest.
     const auto tank = [&](const char* position, const char* ident, bool used) {
         chooseForm(e, "TANQUE");
-        EXPECT_TRUE(e->txtcEstcgIdent->text().isEmpty());
-        EXPECT_EQ(focused(), e->cboiPoscaEstcg);
+        EXPECT_TRUE(control<QLineEdit>(e, "txtcEstcgIdent")->text().isEmpty());
+        EXPECT_EQ(focused(), control<QComboBox>(e, "cboiPoscaEstcg"));
         if (used)
             store.dialogs.expect("Posição já Cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
         choosePosition(e, position);
         store.dialogs.verifyDone();
-        EXPECT_EQ(e->txtcEstcgIdent->text(), ident) << position;
+        EXPECT_EQ(control<QLineEdit>(e, "txtcEstcgIdent")->text(), ident) << position;
     };
     tank("A - Aérea", "1", false);
-    e->txtqCapcdNomnl->setText("30");
+    control<QLineEdit>(e, "txtqCapcdNomnl")->setText("30");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     tank("A - Aérea", "", true);
     tank("E - Enterrada", "2", false);
-    e->txtqCapcdNomnl->setText("40");
+    control<QLineEdit>(e, "txtqCapcdNomnl")->setText("40");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(storages("CMATRIPRIMA = 12000001 AND CESTCG = 1 AND CESTCGIDENT = 2 AND IPOSCAESTCG = 'E'"), 1);
 
     // The list shows the storage just included.
     auto* list = current<frmMateriaPrimaConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrProdt->Row(), 2);
-    EXPECT_EQ(rowText(list->fgrEstcg, list->fgrEstcg->Row()).mid(0, 4),
-              QStringList({"1", "2", "TANQUE", "E - Enterrada"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProdt")->Row(), 2);
+    EXPECT_EQ(
+        rowText(control<platform::Grid>(list, "fgrEstcg"), control<platform::Grid>(list, "fgrEstcg")->Row()).mid(0, 4),
+        QStringList({"1", "2", "TANQUE", "E - Enterrada"}));
 
     // With identifier 1 gone the next tank is still one above the highest.
     store.db().execute("DELETE FROM MATRIPRIMAPRODTESTCG WHERE CESTCG = 1 AND CESTCGIDENT = 1");
@@ -560,28 +564,28 @@ TEST_F(RawMaterialEdit, AlteringAStorage)
     auto* e = openAlter(2, 2);  // SILO, TANQUE
     ASSERT_TRUE(e);
     EXPECT_EQ(e->operation(), materials::ItemOperation::AlterStorage);
-    EXPECT_EQ(e->txtcEstcg->text(), "1");
-    EXPECT_EQ(e->txtdEstcg->text(), "TANQUE");
-    EXPECT_EQ(e->cboiPoscaEstcg->currentText(), "A - Aérea");
-    EXPECT_EQ(e->txtqCapcdNomnl->text(), "30");
-    EXPECT_EQ(e->txtcSiglaUnidd1->text(), "m³");
-    EXPECT_FALSE(e->txtcEstcg->isEnabled());
-    EXPECT_EQ(focused(), e->cboiPoscaEstcg);
-    EXPECT_FALSE(e->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcEstcg")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(e, "txtdEstcg")->text(), "TANQUE");
+    EXPECT_EQ(control<QComboBox>(e, "cboiPoscaEstcg")->currentText(), "A - Aérea");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqCapcdNomnl")->text(), "30");
+    EXPECT_EQ(control<QLineEdit>(e, "txtcSiglaUnidd1")->text(), "m³");
+    EXPECT_FALSE(control<QLineEdit>(e, "txtcEstcg")->isEnabled());
+    EXPECT_EQ(focused(), control<QComboBox>(e, "cboiPoscaEstcg"));
+    EXPECT_FALSE(control<QPushButton>(e, "cmdOk")->isEnabled());
 
     // Its own position again is taken.
     store.dialogs.expect("Posição já Cadastrada");
     choosePosition(e, "A - Aérea");
     store.dialogs.verifyDone();
     choosePosition(e, "S - Semi-Enterrada");
-    EXPECT_EQ(e->txtcEstcgIdent->text(), "1");
-    e->txtqCapcdNomnl->setFocus();
-    e->txtqCapcdNomnl->selectAll();
-    type(e->txtqCapcdNomnl, "35,5");
-    QTest::keyClick(e->txtqCapcdNomnl, Qt::Key_Tab);
-    EXPECT_TRUE(e->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(e, "txtcEstcgIdent")->text(), "1");
+    control<QLineEdit>(e, "txtqCapcdNomnl")->setFocus();
+    control<QLineEdit>(e, "txtqCapcdNomnl")->selectAll();
+    type(control<QLineEdit>(e, "txtqCapcdNomnl"), "35,5");
+    QTest::keyClick(control<QLineEdit>(e, "txtqCapcdNomnl"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso");
-    click(e->cmdOk);
+    click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     const platform::Row r = store.db().current(
         "SELECT * FROM MATRIPRIMAPRODTESTCG WHERE NUNIDD = 1 AND CMATRIPRIMA = 12000001 AND CESTCG = 1");
@@ -592,9 +596,9 @@ TEST_F(RawMaterialEdit, AlteringAStorage)
 
     // A storage that is no tank: the capacity alone.
     e = openAlter(2, 1);
-    EXPECT_EQ(e->txtdEstcg->text(), "SILO");
-    EXPECT_FALSE(e->cboiPoscaEstcg->isEnabled());
-    EXPECT_EQ(focused(), e->txtqCapcdNomnl);
+    EXPECT_EQ(control<QLineEdit>(e, "txtdEstcg")->text(), "SILO");
+    EXPECT_FALSE(control<QComboBox>(e, "cboiPoscaEstcg")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqCapcdNomnl"));
 }
 
 }  // namespace

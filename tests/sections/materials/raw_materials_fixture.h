@@ -61,15 +61,19 @@ protected:
     void material(qint64 code, const char* kind, double quantity, int unit = 2103, const QString& own = {},
                   int nunidd = 1)
     {
-        store.db().execute("INSERT INTO MATRIPRIMAPRODT VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           id(key) + QVariantList{nunidd, code, kind, own, quantity, unit});
+        store.db().execute(
+            "INSERT INTO MATRIPRIMAPRODT (NMUNCP, NSEQNC, AINFRM, NUNIDD, CMATRIPRIMA, IMATRIPRIMAPRODT, DMATRIPRIMA, "
+            "QMATRIPRIMA, CUNIDDMEDDA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            id(key) + QVariantList{nunidd, code, kind, own, quantity, unit});
     }
 
     void storageRow(qint64 code, const char* kind, int form, int ident, double capacity, int unit = 2103,
                     const char* position = "")
     {
-        store.db().execute("INSERT INTO MATRIPRIMAPRODTESTCG VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                           id(key) + QVariantList{code, kind, form, ident, capacity, unit, position});
+        store.db().execute(
+            "INSERT INTO MATRIPRIMAPRODTESTCG (NMUNCP, NSEQNC, AINFRM, NUNIDD, CMATRIPRIMA, IMATRIPRIMAPRODT, CESTCG, "
+            "CESTCGIDENT, QCAPCDNOMNL, CUNIDDMEDDA, IPOSCAESTCG) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
+            id(key) + QVariantList{code, kind, form, ident, capacity, unit, position});
     }
 
     int materials(const QString& where = "1 = 1", const QVariantList& params = {})

@@ -12,6 +12,7 @@
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using testing_support::control;
 
 namespace {
 
@@ -37,19 +38,19 @@ TEST_F(MonitoringToDelivery, AnImportedAreaTheFeeCannotUseIsToldOnceAndTheDelive
     ASSERT_TRUE(list);
     store.dialogs.expect("Preenchimento Incorreto da Área da Lavra em Informações Cadastrais", Answer::Ok,
                          Buttons::Ok, Icon::None, "QDX");
-    testing_support::click(list->cmdContinuar);
+    testing_support::click(control<QPushButton>(list, "cmdContinuar"));
     testing_support::settle();
     store.dialogs.verifyDone();
 
     auto* delivery = current<declaration::frmEntrg>();
     ASSERT_TRUE(delivery);
-    EXPECT_TRUE(delivery->txtvrecta->text().isEmpty());
-    EXPECT_EQ(delivery->Label10->text(), "UFESP");
-    EXPECT_TRUE(delivery->Label8->text().contains("da Renovação da Licença de Operação , que"));
+    EXPECT_TRUE(control<QLineEdit>(delivery, "txtvrecta")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(delivery, "Label10")->text(), "UFESP");
+    EXPECT_TRUE(control<QLabel>(delivery, "Label8")->text().contains("da Renovação da Licença de Operação , que"));
     // The rest of the screen works: its stored row is there to alter.
-    EXPECT_TRUE(delivery->cmdAlterar->isEnabled());
-    testing_support::click(delivery->cmdAlterar);
-    EXPECT_TRUE(delivery->cmdOk->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(delivery, "cmdAlterar")->isEnabled());
+    testing_support::click(control<QPushButton>(delivery, "cmdAlterar"));
+    EXPECT_TRUE(control<QPushButton>(delivery, "cmdOk")->isEnabled());
 }
 
 }  // namespace

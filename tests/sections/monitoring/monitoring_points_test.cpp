@@ -19,6 +19,8 @@ using platform::Buttons;
 using platform::Icon;
 using testing_support::click;
 using testing_support::DeclarationKey;
+using testing_support::control;
+using testing_support::controls;
 
 namespace {
 
@@ -155,7 +157,7 @@ protected:
     }
     static QString option(frmMontrEmissConsl* list)
     {
-        for (QRadioButton* o : list->optOperacao)
+        for (QRadioButton* o : controls<QRadioButton>(list, "optOperacao"))
             if (o->isChecked())
                 return o->text();
         return {};
@@ -163,8 +165,9 @@ protected:
     // The enabled commands, as "IAE" with a dash for each disabled one.
     static QString commands(frmMontrEmissConsl* list)
     {
-        return QString(list->cmdIncluir->isEnabled() ? "I" : "-") + (list->cmdAlterar->isEnabled() ? "A" : "-") +
-               (list->cmdExcluir->isEnabled() ? "E" : "-");
+        return QString(control<QPushButton>(list, "cmdIncluir")->isEnabled() ? "I" : "-") +
+            (control<QPushButton>(list, "cmdAlterar")->isEnabled() ? "A" : "-") +
+            (control<QPushButton>(list, "cmdExcluir")->isEnabled() ? "E" : "-");
     }
     static void doubleClickRow(platform::Grid* grid, int r)
     {
@@ -186,45 +189,46 @@ TEST_F(MonitoringPointsTest, ListsThePointsAndParametersOfTheOpenDeclaration)
     auto* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Monitoramento de Emissões de Poluentes");
-    EXPECT_EQ(list->header.txtQDX->text(), "258 123456-0");
-    EXPECT_TRUE(list->header.txtdUniddProdt->isHidden());
-    EXPECT_EQ(row(list->fgrMontrEmiss, 0),
+    EXPECT_EQ(control<QLineEdit>(list, "txtQDX")->text(), "258 123456-0");
+    EXPECT_TRUE(control<QLineEdit>(list, "txtdUniddProdt")->isHidden());
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrMontrEmiss"), 0),
               (QStringList{"Tipo", "Unidade", "Despejo/Chaminé", "Nº Etapa (se despejo)", "", ""}));
     // B's points are not listed; the hidden columns hold the point's code and unit.
-    ASSERT_EQ(list->fgrMontrEmiss->Rows(), 4);
-    EXPECT_EQ(row(list->fgrMontrEmiss, 1), (QStringList{"Chaminé", " ", "1", "", "1", ""}));
-    EXPECT_EQ(row(list->fgrMontrEmiss, 2), (QStringList{"Despejo", "LINHA DE EXTRUSÃO",
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 4);
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrMontrEmiss"), 1), (QStringList{"Chaminé", " ", "1", "", "1", ""}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrMontrEmiss"), 2), (QStringList{"Despejo", "LINHA DE EXTRUSÃO",
                                                         "Água de resfriamento sem contato", "1", "100202", "1"}));
     // An effluent the dictionary lacks shows the declaration's own text.
-    EXPECT_EQ(row(list->fgrMontrEmiss, 3),
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrMontrEmiss"), 3),
               (QStringList{"Despejo", "LINHA DE EXTRUSÃO", "EFLUENTE DA PINTURA", "2", "999001", "1"}));
-    EXPECT_EQ(list->fgrMontrEmiss->ColWidth(4), 0);
-    EXPECT_EQ(list->fgrMontrEmiss->ColWidth(5), 0);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->ColWidth(4), 0);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->ColWidth(5), 0);
 
-    EXPECT_EQ(row(list->fgrEmissParmt, 0), (QStringList{"Parâmetro", "Periodicidade", ""}));
-    EXPECT_EQ(list->fgrEmissParmt->ColWidth(2), 0);
-    ASSERT_EQ(list->fgrEmissParmt->Rows(), 2);
-    EXPECT_EQ(row(list->fgrEmissParmt, 1), (QStringList{"Óxidos de nitrogênio", "Semestral", "503"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrEmissParmt"), 0), (QStringList{"Parâmetro", "Periodicidade", ""}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->ColWidth(2), 0);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Rows(), 2);
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrEmissParmt"), 1),
+              (QStringList{"Óxidos de nitrogênio", "Semestral", "503"}));
 
     // The company's own pollutant is named by this effluent of this
     // declaration, once; an unknown periodicity is not listed.
-    clickRow(list->fgrMontrEmiss, 3);
-    ASSERT_EQ(list->fgrEmissParmt->Rows(), 3);
-    EXPECT_EQ(row(list->fgrEmissParmt, 1), (QStringList{"TINTA XYZ", "Mensal", "901"}));
-    EXPECT_EQ(row(list->fgrEmissParmt, 2),
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 3);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Rows(), 3);
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrEmissParmt"), 1), (QStringList{"TINTA XYZ", "Mensal", "901"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrEmissParmt"), 2),
               (QStringList{"Demanda bioquímica de oxigênio (DBO 5,20)", "Diária", "106"}));
-    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Up);
-    EXPECT_EQ(column(list->fgrEmissParmt, 2), (QStringList{"106"}));
-    EXPECT_EQ(list->fgrEmissParmt->TextMatrix(0, 1), "Periodicidade");
+    QTest::keyClick(control<platform::Grid>(list, "fgrMontrEmiss"), Qt::Key_Up);
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrEmissParmt"), 2), (QStringList{"106"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->TextMatrix(0, 1), "Periodicidade");
 
     // Declaration B lists its own texts.
     list->close();
     testing_support::openDeclaration(store.ctx, b);
     list = openList();
-    ASSERT_EQ(list->fgrMontrEmiss->Rows(), 4);
-    EXPECT_EQ(list->fgrMontrEmiss->TextMatrix(3, 2), "LAVAGEM");
-    clickRow(list->fgrMontrEmiss, 3);
-    EXPECT_EQ(column(list->fgrEmissParmt, 0), (QStringList{"SOLVENTE DE B"}));
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->TextMatrix(3, 2), "LAVAGEM");
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 3);
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrEmissParmt"), 0), (QStringList{"SOLVENTE DE B"}));
 }
 
 TEST_F(MonitoringPointsTest, AnOwnEffluentIsNamedByItsPointsUnit)
@@ -235,8 +239,8 @@ TEST_F(MonitoringPointsTest, AnOwnEffluentIsNamedByItsPointsUnit)
     insert(a, "AGUA", {{"NUNIDD", 2}, {"NPROCSIDENT", 1}, {"NPROCS", 999001}, {"DDESPJ", "EFLUENTE DAS CALDEIRAS"}});
     insert(a, "AGUA", {{"NUNIDD", 1}, {"NPROCSIDENT", 2}, {"NPROCS", 999001}, {"DDESPJ", "EFLUENTE DA PINTURA"}});
     auto* list = openList();
-    ASSERT_EQ(list->fgrMontrEmiss->Rows(), 4);
-    EXPECT_EQ(row(list->fgrMontrEmiss, 3),
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 4);
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrMontrEmiss"), 3),
               (QStringList{"Despejo", "LINHA DE EXTRUSÃO", "EFLUENTE DA PINTURA", "2", "999001", "1"}));
 }
 
@@ -249,33 +253,33 @@ TEST_F(MonitoringPointsTest, OperationChoiceAndCommandsFollowTheSelection)
     EXPECT_EQ(commands(list), "--E");
 
     // A point option that is not the selected point's does not stay.
-    tick(list->optOperacao[0]);
+    tick(control<QRadioButton>(list, "optOperacao", 0));
     EXPECT_EQ(option(list), "Chaminé");
-    clickRow(list->fgrMontrEmiss, 2);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 2);
     EXPECT_EQ(option(list), "Despejo");
-    tick(list->optOperacao[1]);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
     EXPECT_EQ(option(list), "Despejo");
     EXPECT_EQ(commands(list), "--E");
 
-    tick(list->optOperacao[2]);
+    tick(control<QRadioButton>(list, "optOperacao", 2));
     EXPECT_EQ(commands(list), "-AE");
     // Back on a point, its option; a click on a parameter readies "&Excluir".
-    clickRow(list->fgrMontrEmiss, 3);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 3);
     EXPECT_EQ(option(list), "Despejo");
     EXPECT_EQ(commands(list), "--E");
-    clickRow(list->fgrEmissParmt, 2);
+    clickRow(control<platform::Grid>(list, "fgrEmissParmt"), 2);
     EXPECT_EQ(option(list), "Parâmetro");
     EXPECT_EQ(commands(list), "-AE");
-    EXPECT_TRUE(list->cmdExcluir->hasFocus());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->hasFocus());
     // Moving through the parameters by key keeps "Parâmetro".
-    list->fgrEmissParmt->setFocus();
-    QTest::keyClick(list->fgrEmissParmt, Qt::Key_Up);
-    EXPECT_EQ(list->fgrEmissParmt->Row(), 1);
+    control<platform::Grid>(list, "fgrEmissParmt")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrEmissParmt"), Qt::Key_Up);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Row(), 1);
     EXPECT_EQ(option(list), "Parâmetro");
     // Moving through the points by key follows each point's kind.
-    list->fgrMontrEmiss->setFocus();
-    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Up);
-    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Up);
+    control<platform::Grid>(list, "fgrMontrEmiss")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrMontrEmiss"), Qt::Key_Up);
+    QTest::keyClick(control<platform::Grid>(list, "fgrMontrEmiss"), Qt::Key_Up);
     EXPECT_EQ(option(list), "Chaminé");
     EXPECT_EQ(commands(list), "--E");
     list->close();
@@ -283,9 +287,9 @@ TEST_F(MonitoringPointsTest, OperationChoiceAndCommandsFollowTheSelection)
     // A point without parameters: under "Parâmetro" nothing to act on.
     point(a, {0, "AR", 7, 0});
     list = openList();
-    clickRow(list->fgrMontrEmiss, 4);
-    EXPECT_EQ(list->fgrEmissParmt->Rows(), 1);
-    tick(list->optOperacao[2]);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Rows(), 1);
+    tick(control<QRadioButton>(list, "optOperacao", 2));
     EXPECT_EQ(commands(list), "---");
     list->close();
 
@@ -293,14 +297,14 @@ TEST_F(MonitoringPointsTest, OperationChoiceAndCommandsFollowTheSelection)
     // grid asks for a point first.
     emptyA();
     list = openList();
-    EXPECT_EQ(list->fgrMontrEmiss->Rows(), 1);
-    EXPECT_EQ(list->fgrEmissParmt->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Rows(), 1);
     EXPECT_EQ(option(list), "Despejo");
     EXPECT_EQ(commands(list), "---");
-    tick(list->optOperacao[1]);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
     EXPECT_EQ(commands(list), "---");
     store.dialogs.expect("Cadastrar Emissão para Parâmetro", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    QTest::mouseDClick(list->fgrEmissParmt->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrEmissParmt")->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
     store.dialogs.verifyDone();
     EXPECT_EQ(option(list), "Parâmetro");
     EXPECT_EQ(FakeEditor::handings, 0);
@@ -314,9 +318,9 @@ TEST_F(MonitoringPointsTest, RemembersRowsAcrossOpeningsAndDeclarations)
     remembered[core::grid_keys::gLinhaGradeEmissParmt] = 2;
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrMontrEmiss->Row(), 3);
-    EXPECT_EQ(list->fgrEmissParmt->Row(), 2);
-    EXPECT_EQ(list->fgrEmissParmt->TextMatrix(2, 2), "106");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->TextMatrix(2, 2), "106");
     // Coming to the remembered parameter chose "Parâmetro".
     EXPECT_EQ(option(list), "Parâmetro");
     EXPECT_EQ(commands(list), "-AE");
@@ -329,9 +333,9 @@ TEST_F(MonitoringPointsTest, RemembersRowsAcrossOpeningsAndDeclarations)
     store.db().execute("DELETE FROM EMPRSMONTR WHERE NSEQNC = ? AND NMONTR = 999001", QVariantList{b.code.nseqnc});
     testing_support::openDeclaration(store.ctx, b);
     list = openList();
-    EXPECT_EQ(list->fgrMontrEmiss->Rows(), 3);
-    EXPECT_EQ(list->fgrMontrEmiss->Row(), 2);
-    EXPECT_EQ(list->fgrEmissParmt->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Row(), 1);
     EXPECT_EQ(option(list), "Despejo");
     list->close();
 
@@ -339,8 +343,8 @@ TEST_F(MonitoringPointsTest, RemembersRowsAcrossOpeningsAndDeclarations)
     remembered[core::grid_keys::gLinhaGradeMontrEmiss] = 0;
     remembered[core::grid_keys::gLinhaGradeEmissParmt] = 0;
     list = openList();
-    EXPECT_EQ(list->fgrMontrEmiss->Row(), 1);
-    EXPECT_EQ(list->fgrEmissParmt->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Row(), 1);
     EXPECT_EQ(option(list), "Chaminé");
 }
 
@@ -349,8 +353,8 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
     // A double click on a parameter alters it; the list makes way.
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrMontrEmiss, 3);
-    doubleClickRow(list->fgrEmissParmt, 1);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 3);
+    doubleClickRow(control<platform::Grid>(list, "fgrEmissParmt"), 1);
     EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Alter);
     EXPECT_EQ(FakeEditor::handed.point, kPainting);
     EXPECT_EQ(FakeEditor::handed.npolnt, 901);
@@ -359,9 +363,9 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
 
     // "&Alterar" on the chimney's parameter.
     list = openList();
-    clickRow(list->fgrMontrEmiss, 1);
-    tick(list->optOperacao[2]);
-    click(list->cmdAlterar);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 1);
+    tick(control<QRadioButton>(list, "optOperacao", 2));
+    click(control<QPushButton>(list, "cmdAlterar"));
     EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Alter);
     EXPECT_EQ(FakeEditor::handed.point, kChimney);
     EXPECT_EQ(FakeEditor::handed.npolnt, 503);
@@ -369,8 +373,8 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
     // A double click on the empty parameter grid of a point includes its first one.
     point(a, {0, "AR", 7, 0});
     list = openList();
-    clickRow(list->fgrMontrEmiss, 4);
-    QTest::mouseDClick(list->fgrEmissParmt->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 4);
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrEmissParmt")->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
     EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Include);
     EXPECT_EQ(FakeEditor::handed.point, (PointKey{0, "AR", 7, 0}));
     EXPECT_EQ(FakeEditor::handed.npolnt, 0);
@@ -379,9 +383,9 @@ TEST_F(MonitoringPointsTest, HandsTheEditorThePointByItsHiddenKey)
     // An editor that finds nothing leaves the list where it was.
     registerEditor(false);
     list = openList();
-    clickRow(list->fgrMontrEmiss, 2);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 2);
     store.dialogs.expect("Registro não encontrado.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    doubleClickRow(list->fgrEmissParmt, 1);
+    doubleClickRow(control<platform::Grid>(list, "fgrEmissParmt"), 1);
     store.dialogs.verifyDone();
     EXPECT_EQ(FakeEditor::handed.point, kCooling);
     EXPECT_EQ(FakeEditor::handed.npolnt, 106);
@@ -411,13 +415,13 @@ TEST_P(MonitoringDeletions, LeaveTheRowsTheyShould)
     const Deletion& d = GetParam();
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrMontrEmiss, d.pointRow);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), d.pointRow);
     if (d.parameterRow > 0)
-        clickRow(list->fgrEmissParmt, d.parameterRow);
-    tick(list->optOperacao[d.option]);
+        clickRow(control<platform::Grid>(list, "fgrEmissParmt"), d.parameterRow);
+    tick(control<QRadioButton>(list, "optOperacao", d.option));
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes, Buttons::YesNo, Icon::Question, "QDX");
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     const PointKey points[3] = {kChimney, kCooling, kPainting};
     for (int i = 0; i < 3; ++i) {
@@ -427,13 +431,16 @@ TEST_P(MonitoringDeletions, LeaveTheRowsTheyShould)
         // B keeps everything.
         EXPECT_EQ(stored("EMPRSMONTR", b, points[i]), 1);
     }
-    EXPECT_EQ(list->fgrMontrEmiss->Rows() - 1, d.listed);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows() - 1, d.listed);
     // The list is back on the point option of the selected point.
-    EXPECT_EQ(option(list), list->fgrMontrEmiss->TextMatrix(list->fgrMontrEmiss->Row(), 0));
+    EXPECT_EQ(option(list),
+              control<platform::Grid>(list, "fgrMontrEmiss")
+                  ->TextMatrix(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 0));
     EXPECT_EQ(commands(list), "--E");
     // The user's effluent keeps its own text after the grids are read again.
-    EXPECT_TRUE(list->fgrMontrEmiss->findItems("EFLUENTE DA PINTURA", Qt::MatchExactly).size() ==
-                (d.left[2][0] ? 1 : 0));
+    EXPECT_TRUE(
+        control<platform::Grid>(list, "fgrMontrEmiss")->findItems("EFLUENTE DA PINTURA", Qt::MatchExactly).size() ==
+        (d.left[2][0] ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -456,52 +463,52 @@ TEST_F(MonitoringPointsTest, DeletionDeclinedOrFailedChangesNothing)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrMontrEmiss, 2);
-    clickRow(list->fgrEmissParmt, 1);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 2);
+    clickRow(control<platform::Grid>(list, "fgrEmissParmt"), 1);
     ASSERT_EQ(option(list), "Parâmetro");
     // Declined: the selection comes back to the point and its option.
     store.dialogs.expect("Confirma Exclusão?", Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored("EMPRSMONTRPOLNT", a, kCooling), 2);
-    EXPECT_EQ(list->fgrMontrEmiss->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 2);
     EXPECT_EQ(option(list), "Despejo");
     EXPECT_EQ(commands(list), "--E");
 
     // A refused statement takes the whole deletion back; the grids stay.
     store.db().executeScript(
         "CREATE TRIGGER refused BEFORE DELETE ON EMPRSMONTR BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    clickRow(list->fgrMontrEmiss, 3);
+    clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 3);
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored("EMPRSMONTR", a, kPainting), 1);
     EXPECT_EQ(stored("EMPRSMONTRPOLNT", a, kPainting), 3);
-    EXPECT_EQ(list->fgrMontrEmiss->Rows(), 4);
-    EXPECT_EQ(list->fgrMontrEmiss->Row(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 3);
     store.db().executeScript("DROP TRIGGER refused;");
 
     // The last point deleted: its row is past the new end, the selection
     // stays on the first point and takes its option.
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(list->fgrMontrEmiss->Rows(), 3);
-    EXPECT_EQ(list->fgrMontrEmiss->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 1);
     EXPECT_EQ(option(list), "Chaminé");
-    EXPECT_EQ(column(list->fgrEmissParmt, 2), (QStringList{"503"}));
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrEmissParmt"), 2), (QStringList{"503"}));
 
     // Every point deleted: nothing is left to act on.
     for (int i = 0; i < 2; ++i) {
         store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
         store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-        click(list->cmdExcluir);
+        click(control<QPushButton>(list, "cmdExcluir"));
     }
     store.dialogs.verifyDone();
-    EXPECT_EQ(list->fgrMontrEmiss->Rows(), 1);
-    EXPECT_EQ(list->fgrEmissParmt->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Rows(), 1);
     EXPECT_EQ(commands(list), "---");
     EXPECT_EQ(rows("EMPRSMONTR", a), 0);
     EXPECT_EQ(rows("EMPRSMONTRPOLNT", a), 0);
@@ -516,14 +523,14 @@ TEST_F(MonitoringPointsTest, EnteringAGridByTheKeysChoosesItsOption)
     using testing_support::focused;
     auto* list = openList();
     ASSERT_TRUE(list);
-    list->fgrMontrEmiss->setFocus();
-    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Down);
-    QTest::keyClick(list->fgrMontrEmiss, Qt::Key_Down);
-    ASSERT_EQ(list->fgrMontrEmiss->Row(), 3);
+    control<platform::Grid>(list, "fgrMontrEmiss")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrMontrEmiss"), Qt::Key_Down);
+    QTest::keyClick(control<platform::Grid>(list, "fgrMontrEmiss"), Qt::Key_Down);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 3);
     ASSERT_EQ(option(list), "Despejo");
 
     QTest::keyClick(focused(), Qt::Key_Tab);
-    ASSERT_EQ(focused(), list->fgrEmissParmt);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrEmissParmt"));
     EXPECT_EQ(option(list), "Parâmetro");
     EXPECT_EQ(commands(list), "-AE");
     // Alt+E deletes the parameter, the point keeps the others.
@@ -534,11 +541,11 @@ TEST_F(MonitoringPointsTest, EnteringAGridByTheKeysChoosesItsOption)
     EXPECT_EQ(stored("EMPRSMONTRPOLNT", a, kPainting), 2);
 
     // Back on the points, the selected point's option: Alt+E acts on it.
-    ASSERT_EQ(list->fgrMontrEmiss->Row(), 3);
-    tick(list->optOperacao[2]);
-    list->fgrEmissParmt->setFocus();
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Row(), 3);
+    tick(control<QRadioButton>(list, "optOperacao", 2));
+    control<platform::Grid>(list, "fgrEmissParmt")->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), list->fgrMontrEmiss);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrMontrEmiss"));
     EXPECT_EQ(option(list), "Despejo");
     EXPECT_EQ(commands(list), "--E");
     store.dialogs.expect("Confirma Exclusão?", Answer::No);
@@ -562,14 +569,14 @@ TEST_F(MonitoringPointsTest, AfterADeletionEnterStaysOnTheList)
     } deletions[] = {{3, 1, 3}, {3, 0, 2}, {2, 0, 1}, {1, 0, 0}};
     for (const auto& d : deletions) {
         SCOPED_TRACE(d.pointsLeft);
-        clickRow(list->fgrMontrEmiss, d.pointRow);
+        clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), d.pointRow);
         if (d.parameterRow > 0)
-            clickRow(list->fgrEmissParmt, d.parameterRow);
+            clickRow(control<platform::Grid>(list, "fgrEmissParmt"), d.parameterRow);
         store.dialogs.expect("Confirma Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-        click(list->cmdExcluir);
+        click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
-        ASSERT_EQ(list->fgrMontrEmiss->Rows() - 1, d.pointsLeft);
-        EXPECT_EQ(focused(), list->fgrMontrEmiss);
+        ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows() - 1, d.pointsLeft);
+        EXPECT_EQ(focused(), control<platform::Grid>(list, "fgrMontrEmiss"));
         QTest::keyClick(focused(), Qt::Key_Return);
         EXPECT_EQ(host.currentScreen(), list);
     }
@@ -586,21 +593,21 @@ TEST_F(MonitoringPointsTest, EnterAndSpaceOnTheParametersDoWhatTheDoubleClickDoe
         SCOPED_TRACE(key);
         auto* list = openList();
         ASSERT_TRUE(list);
-        clickRow(list->fgrMontrEmiss, 3);
-        list->fgrEmissParmt->setFocus();
-        QTest::keyClick(list->fgrEmissParmt, Qt::Key_Down);
-        ASSERT_EQ(list->fgrEmissParmt->Row(), 2);
-        QTest::keyClick(list->fgrEmissParmt, key);
+        clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 3);
+        control<platform::Grid>(list, "fgrEmissParmt")->setFocus();
+        QTest::keyClick(control<platform::Grid>(list, "fgrEmissParmt"), Qt::Key_Down);
+        ASSERT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Row(), 2);
+        QTest::keyClick(control<platform::Grid>(list, "fgrEmissParmt"), key);
         ASSERT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
         EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Alter);
         EXPECT_EQ(FakeEditor::handed.point, kPainting);
         EXPECT_EQ(FakeEditor::handed.npolnt, 106);
 
         list = openList();
-        clickRow(list->fgrMontrEmiss, 4);
-        ASSERT_EQ(list->fgrEmissParmt->Rows(), 1);
-        list->fgrEmissParmt->setFocus();
-        QTest::keyClick(list->fgrEmissParmt, key);
+        clickRow(control<platform::Grid>(list, "fgrMontrEmiss"), 4);
+        ASSERT_EQ(control<platform::Grid>(list, "fgrEmissParmt")->Rows(), 1);
+        control<platform::Grid>(list, "fgrEmissParmt")->setFocus();
+        QTest::keyClick(control<platform::Grid>(list, "fgrEmissParmt"), key);
         ASSERT_EQ(host.currentScreen()->formName(), "frmMontrEmiss");
         EXPECT_EQ(FakeEditor::handed.operation, core::Operation::Include);
         EXPECT_EQ(FakeEditor::handed.point, (PointKey{0, "AR", 7, 0}));
@@ -609,9 +616,9 @@ TEST_F(MonitoringPointsTest, EnterAndSpaceOnTheParametersDoWhatTheDoubleClickDoe
 
     emptyA();
     auto* list = openList();
-    list->fgrEmissParmt->setFocus();
+    control<platform::Grid>(list, "fgrEmissParmt")->setFocus();
     store.dialogs.expect("Cadastrar Emissão para Parâmetro", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    QTest::keyClick(list->fgrEmissParmt, Qt::Key_Space);
+    QTest::keyClick(control<platform::Grid>(list, "fgrEmissParmt"), Qt::Key_Space);
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), list);
     EXPECT_EQ(FakeEditor::handings, 6);
@@ -624,7 +631,7 @@ TEST_F(MonitoringPointsTest, LeavingWritesTheSummaryFromTheStoredParameters)
     store.db().execute("DELETE FROM EMPRSMONTRPOLNT WHERE IMONTR = 'AR' AND NSEQNC = ?", QVariantList{a.code.nseqnc});
     auto* list = openList();
     ASSERT_TRUE(list);
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(summary(a), "AG");
     EXPECT_EQ(summary(b), "null");
     EXPECT_EQ(host.shown.last(), "frmEntrg");
@@ -632,8 +639,8 @@ TEST_F(MonitoringPointsTest, LeavingWritesTheSummaryFromTheStoredParameters)
     // Back to the question, which keeps its own answer while points are listed.
     store.db().execute("DELETE FROM EMPRSMONTRPOLNT WHERE IMONTR = 'AG' AND NSEQNC = ?", QVariantList{a.code.nseqnc});
     list = openList();
-    ASSERT_EQ(list->fgrMontrEmiss->Rows(), 4);
-    click(list->cmdVoltar);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrMontrEmiss")->Rows(), 4);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(summary(a), " ");
     ASSERT_EQ(host.shown.last(), "frmMontrConsl");
     EXPECT_FALSE(testing_support::find<QCheckBox>(host.currentScreen(), "chkMontr(1)")->isChecked());
@@ -641,7 +648,7 @@ TEST_F(MonitoringPointsTest, LeavingWritesTheSummaryFromTheStoredParameters)
     // No point: the question comes back answered "não".
     emptyA();
     list = openList();
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     ASSERT_EQ(host.shown.last(), "frmMontrConsl");
     EXPECT_TRUE(testing_support::find<QCheckBox>(host.currentScreen(), "chkMontr(1)")->isChecked());
     EXPECT_FALSE(testing_support::find<QCheckBox>(host.currentScreen(), "chkMontr(0)")->isChecked());
@@ -650,7 +657,7 @@ TEST_F(MonitoringPointsTest, LeavingWritesTheSummaryFromTheStoredParameters)
     store.db().executeScript(
         "CREATE TRIGGER refused BEFORE UPDATE ON EMPRSINVNT BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     list = openList();
-    for (QPushButton* leave : {list->cmdContinuar, list->cmdVoltar}) {
+    for (QPushButton* leave : {control<QPushButton>(list, "cmdContinuar"), control<QPushButton>(list, "cmdVoltar")}) {
         store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
         click(leave);
         store.dialogs.verifyDone();

@@ -18,6 +18,8 @@ using platform::Buttons;
 using platform::Icon;
 using testing_support::click;
 using testing_support::DeclarationKey;
+using testing_support::control;
+using testing_support::controls;
 
 namespace {
 
@@ -57,14 +59,15 @@ protected:
     static int sga(frmMontrConsl* q)
     {
         int ticked = 0;
-        for (int i = 0; i < q->chkSGA.size(); ++i)
-            if (q->chkSGA[i]->isChecked())
+        for (int i = 0; i < controls<QCheckBox>(q, "chkSGA").size(); ++i)
+            if (control<QCheckBox>(q, "chkSGA", i + 1)->isChecked())
                 ticked = ticked ? -1 : i + 1;
         return ticked;
     }
     static QString answer(frmMontrConsl* q)
     {
-        return QString(q->chkMontr[0]->isChecked() ? "sim" : "") + (q->chkMontr[1]->isChecked() ? "não" : "");
+        return QString(control<QCheckBox>(q, "chkMontr", 0)->isChecked() ? "sim" : "") +
+            (control<QCheckBox>(q, "chkMontr", 1)->isChecked() ? "não" : "");
     }
 
     // Which commands are enabled, in the order Incluir, Alterar, OK,
@@ -72,9 +75,11 @@ protected:
     static QString commands(frmMontrConsl* q)
     {
         QString s;
-        for (QWidget* w : {(QWidget*)q->cmdIncluir, (QWidget*)q->cmdAlterar, (QWidget*)q->cmdOk,
-                           (QWidget*)q->cmdCancelar, (QWidget*)q->cmdVoltar, (QWidget*)q->cmdContinuar,
-                           (QWidget*)q->fraSGA})
+        for (QWidget* w :
+             {(QWidget*)control<QPushButton>(q, "cmdIncluir"), (QWidget*)control<QPushButton>(q, "cmdAlterar"),
+              (QWidget*)control<QPushButton>(q, "cmdOk"), (QWidget*)control<QPushButton>(q, "cmdCancelar"),
+              (QWidget*)control<QPushButton>(q, "cmdVoltar"), (QWidget*)control<QPushButton>(q, "cmdContinuar"),
+              (QWidget*)control<QGroupBox>(q, "fraSGA")})
             s += w->isEnabled() ? '1' : '0';
         return s;
     }
@@ -113,7 +118,7 @@ TEST_F(Question, LoadShowsTheStoredSituationAndTheSummarysAnswer)
         EXPECT_EQ(sga(q), c.box);
         EXPECT_EQ(answer(q), c.answer);
         EXPECT_EQ(commands(q), c.commands);
-        EXPECT_FALSE(q->fraMontr->isEnabled());
+        EXPECT_FALSE(control<QGroupBox>(q, "fraMontr")->isEnabled());
         q->close();
     }
 }
@@ -124,11 +129,11 @@ TEST_F(Question, HeaderShowsTheOpenDeclarationAndKeepsTheUnitUnseen)
     auto* q = question();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->windowTitle(), "Monitoramento");
-    EXPECT_EQ(q->header.txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(q->header.txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
-    EXPECT_FALSE(q->header.fraCbclh->isEnabled());
-    EXPECT_FALSE(q->header.txtdUniddProdt->isVisible());
-    EXPECT_EQ(q->header.txtdUniddProdt->text(), "CALDEIRA");
+    EXPECT_EQ(control<QLineEdit>(q, "txtQDX")->text(), "258 123456-0");
+    EXPECT_EQ(control<QLineEdit>(q, "txtRazaoSocil")->text(), "INDÚSTRIA EXEMPLO LTDA");
+    EXPECT_FALSE(control<QGroupBox>(q, "fraCbclh")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(q, "txtdUniddProdt")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(q, "txtdUniddProdt")->text(), "CALDEIRA");
 }
 
 TEST_F(Question, TheAnswerIsTheScreensOwn)
@@ -137,11 +142,11 @@ TEST_F(Question, TheAnswerIsTheScreensOwn)
     auto* q = question();
     ASSERT_TRUE(q);
     // The user cannot change it, viewing or editing.
-    tick(q->chkMontr[0]);
+    tick(control<QCheckBox>(q, "chkMontr", 0));
     EXPECT_EQ(answer(q), "não");
-    click(q->cmdAlterar);
-    tick(q->chkMontr[0]);
-    tick(q->chkMontr[1]);
+    click(control<QPushButton>(q, "cmdAlterar"));
+    tick(control<QCheckBox>(q, "chkMontr", 0));
+    tick(control<QCheckBox>(q, "chkMontr", 1));
     EXPECT_EQ(answer(q), "não");
 
     // A caller that ticks "não" clears "sim".
@@ -158,45 +163,45 @@ TEST_F(Question, IncluirThenAlterarRecordTheSituation)
     situation(kNull, "AG");
     auto* q = question();
     ASSERT_TRUE(q);
-    click(q->cmdIncluir);
+    click(control<QPushButton>(q, "cmdIncluir"));
     EXPECT_EQ(q->operation(), core::Operation::Include);
     EXPECT_EQ(commands(q), kEditing);
-    EXPECT_EQ(QApplication::focusWidget(), q->chkSGA[0]);
+    EXPECT_EQ(QApplication::focusWidget(), control<QCheckBox>(q, "chkSGA", 1));
 
     // One box at a time; a click on the ticked one clears the choice, and OK refuses it.
-    tick(q->chkSGA[1]);
-    tick(q->chkSGA[3]);
+    tick(control<QCheckBox>(q, "chkSGA", 2));
+    tick(control<QCheckBox>(q, "chkSGA", 4));
     EXPECT_EQ(sga(q), 4);
-    tick(q->chkSGA[3]);
+    tick(control<QCheckBox>(q, "chkSGA", 4));
     EXPECT_EQ(sga(q), 0);
     store.dialogs.expect(kObrigatoria, Answer::Ok, Buttons::Ok, Icon::Critical, QStringLiteral("QDX"));
-    click(q->cmdOk);
+    click(control<QPushButton>(q, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(commands(q), kEditing);
-    EXPECT_EQ(QApplication::focusWidget(), q->chkSGA[0]);
+    EXPECT_EQ(QApplication::focusWidget(), control<QCheckBox>(q, "chkSGA", 1));
     EXPECT_TRUE(stored("ISGA").isNull());
 
     // The success box comes after the commit.
-    tick(q->chkSGA[2]);
+    tick(control<QCheckBox>(q, "chkSGA", 3));
     store.dialogs.expect("Dados incluídos com Sucesso.", Answer::Ok, Buttons::Ok, Icon::Information,
                          QStringLiteral("QDX"))
         .whenShown([&] {
             EXPECT_FALSE(store.db().inTransaction());
             EXPECT_EQ(stored("ISGA").toInt(), 3);
         });
-    click(q->cmdOk);
+    click(control<QPushButton>(q, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(commands(q), kViewingStored);
-    EXPECT_FALSE(q->fraMontr->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(q, "fraMontr")->isEnabled());
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 
-    click(q->cmdAlterar);
+    click(control<QPushButton>(q, "cmdAlterar"));
     EXPECT_EQ(q->operation(), core::Operation::Alter);
     EXPECT_EQ(commands(q), kEditing);
-    tick(q->chkSGA[4]);
+    tick(control<QCheckBox>(q, "chkSGA", 5));
     EXPECT_EQ(sga(q), 5);
     store.dialogs.expect("Dados alterados com Sucesso.", Answer::Ok, Buttons::Ok, Icon::Information);
-    click(q->cmdOk);
+    click(control<QPushButton>(q, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored("ISGA").toInt(), 5);
     // The summary is never written here.
@@ -208,11 +213,11 @@ TEST_F(Question, ASaveThatFindsNoRowReportsNoSuccessAndStaysInTheEdit)
 {
     auto* q = question();
     ASSERT_TRUE(q);
-    click(q->cmdAlterar);
-    tick(q->chkSGA[0]);
+    click(control<QPushButton>(q, "cmdAlterar"));
+    tick(control<QCheckBox>(q, "chkSGA", 1));
     store.db().execute("UPDATE EMPRSINVNT SET AINFRM = ? WHERE NSEQNC = ?", {QDate(2020, 1, 1), key.code.nseqnc});
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n3021:Nenhum registro atual.", Answer::Ok);
-    click(q->cmdOk);
+    click(control<QPushButton>(q, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(commands(q), kEditing);
     EXPECT_FALSE(store.db().inTransaction());
@@ -226,10 +231,10 @@ TEST_F(Question, ADatabaseErrorDuringTheSaveKeepsTheEdit)
                              "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
     auto* q = question();
     ASSERT_TRUE(q);
-    click(q->cmdAlterar);
-    tick(q->chkSGA[4]);
+    click(control<QPushButton>(q, "cmdAlterar"));
+    tick(control<QCheckBox>(q, "chkSGA", 5));
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    click(q->cmdOk);
+    click(control<QPushButton>(q, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(commands(q), kEditing);
     EXPECT_EQ(stored("ISGA").toInt(), 2);
@@ -257,8 +262,8 @@ TEST_F(Question, CancelRestoresTheAnswerOnlyWithAStoredSituation)
         auto* q = question();
         ASSERT_TRUE(q);
         click(q->findChild<QPushButton*>(c.edit));
-        tick(q->chkSGA[3]);
-        click(q->cmdCancelar);
+        tick(control<QCheckBox>(q, "chkSGA", 4));
+        click(control<QPushButton>(q, "cmdCancelar"));
         EXPECT_EQ(sga(q), c.box);
         EXPECT_EQ(answer(q), c.answer);
         EXPECT_EQ(commands(q), c.commands);
@@ -285,7 +290,7 @@ TEST_F(Question, ContinuarFollowsTheAnswer)
         situation(c.isga, c.imontr);
         QPointer<frmMontrConsl> q = question();
         ASSERT_TRUE(q);
-        click(q->cmdContinuar);
+        click(control<QPushButton>(q, "cmdContinuar"));
         EXPECT_EQ(host.shown.last(), c.next);
         testing_support::settle();
         EXPECT_TRUE(!q || !q->isVisible());
@@ -296,16 +301,16 @@ TEST_F(Question, ContinuarFollowsTheAnswer)
     situation(2, "RG");
     auto* q = question();
     ASSERT_TRUE(q);
-    q->chkMontr[1]->setChecked(true);
-    click(q->cmdContinuar);
+    control<QCheckBox>(q, "chkMontr", 1)->setChecked(true);
+    click(control<QPushButton>(q, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmEntrg");
 
     situation(kNull, " ");
     q = question();
     ASSERT_TRUE(q);
-    click(q->cmdIncluir);
-    click(q->cmdCancelar);
-    click(q->cmdContinuar);
+    click(control<QPushButton>(q, "cmdIncluir"));
+    click(control<QPushButton>(q, "cmdCancelar"));
+    click(control<QPushButton>(q, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmMontrEmissConsl");
 }
 
@@ -314,7 +319,7 @@ TEST_F(Question, VoltarGoesToTheChimneysOrTheGrantsOrTheBalance)
     // With the chimney.
     auto* q = question();
     ASSERT_TRUE(q);
-    click(q->cmdVoltar);
+    click(control<QPushButton>(q, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmChamnPolntConsl");
 
     // Without it the grant flags are worked out again, whatever they were.
@@ -323,7 +328,7 @@ TEST_F(Question, VoltarGoesToTheChimneysOrTheGrantsOrTheBalance)
     store.ctx.gOutorga = QStringLiteral("nao");
     q = question();
     ASSERT_TRUE(q);
-    click(q->cmdVoltar);
+    click(control<QPushButton>(q, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "FrmOutrgConsl");
     EXPECT_EQ(store.ctx.gOutorga, "sim");
 
@@ -334,7 +339,7 @@ TEST_F(Question, VoltarGoesToTheChimneysOrTheGrantsOrTheBalance)
     store.ctx.gOutorga = QStringLiteral("sim");
     q = question();
     ASSERT_TRUE(q);
-    click(q->cmdVoltar);
+    click(control<QPushButton>(q, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmBalancHidrc");
     EXPECT_EQ(store.ctx.gOutorga, "nao");
 }

@@ -10,6 +10,7 @@ using platform::Answer;
 using testing_support::focused;
 
 using core::DeclarationKey;
+using testing_support::control;
 
 namespace {
 
@@ -35,32 +36,33 @@ TEST_F(StepList, AUnitWithoutStepsCanOnlyIncludeOrGoBack)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Etapas do Processo");
     EXPECT_EQ(list->helpTopic(), "14_fontes_de_poluição_do_ar.htm");
-    EXPECT_EQ(list->fgrProcs->Rows(), 1);
-    EXPECT_EQ(list->fgrProcs->TextMatrix(0, 1), "Nome da Etapa");
-    for (QPushButton* b : {list->cmdAlterar, list->cmdExcluir, list->cmdContinuar})
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->TextMatrix(0, 1), "Nome da Etapa");
+    for (QPushButton* b : {control<QPushButton>(list, "cmdAlterar"), control<QPushButton>(list, "cmdExcluir"),
+                           control<QPushButton>(list, "cmdContinuar")})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
-    QTest::mouseClick(list->fgrProcs->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(focused(), list->cmdIncluir);
-    QTest::keyClick(list->fgrProcs, Qt::Key_Return);  // Enter on an empty grid includes
+    QTest::mouseClick(control<platform::Grid>(list, "fgrProcs")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdIncluir"));
+    QTest::keyClick(control<platform::Grid>(list, "fgrProcs"), Qt::Key_Return);  // Enter on an empty grid includes
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), core::Operation::Include);
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "1");
 }
 
 TEST_F(StepList, IncluirProposesTheHighestNumberPlusOne)
 {
     withSteps({1, 2, 5});
     auto* list = openList();
-    EXPECT_EQ(list->fgrProcs->Rows(), 4);
-    EXPECT_EQ(list->fgrProcs->TextMatrix(3, 0), "5");
-    EXPECT_EQ(focused(), list->cmdContinuar);
-    testing_support::click(list->cmdIncluir);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->TextMatrix(3, 0), "5");
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdContinuar"));
+    testing_support::click(control<QPushButton>(list, "cmdIncluir"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "6");
-    EXPECT_FALSE(edit->txtnProcsIdent->isReadOnly());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "6");
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtnProcsIdent")->isReadOnly());
 }
 
 TEST_F(StepList, AlterarHandsTheStepOverAndFreesOnlyAnOwnName)
@@ -69,29 +71,30 @@ TEST_F(StepList, AlterarHandsTheStepOverAndFreesOnlyAnOwnName)
     step(k, 1, 2, 999004, "ENVASE MANUAL", "Envase em bombonas");
     auto* list = openList();
 
-    clickRow(list->fgrProcs, 1);
-    EXPECT_EQ(focused(), list->cmdAlterar);
-    testing_support::click(list->cmdAlterar);
+    clickRow(control<platform::Grid>(list, "fgrProcs"), 1);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdAlterar"));
+    testing_support::click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = editScreen();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), core::Operation::Alter);
-    EXPECT_EQ(edit->txtnProcsIdent->text(), "1");
-    EXPECT_FALSE(edit->FramenProcs->isEnabled());
-    EXPECT_FALSE(edit->txtdProcs->isEnabled());  // a dictionary process keeps its name
-    EXPECT_EQ(edit->txtdProcsCompl->toPlainText(), "Descrição da etapa");
-    EXPECT_FALSE(edit->lstdProces->isVisible());
-    testing_support::click(edit->cmdfechar);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "1");
+    EXPECT_FALSE(control<QGroupBox>(edit, "FramenProcs")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtdProcs")->isEnabled());  // a dictionary process keeps its name
+    EXPECT_EQ(control<QPlainTextEdit>(edit, "txtdProcsCompl")->toPlainText(), "Descrição da etapa");
+    EXPECT_FALSE(control<QListWidget>(edit, "lstdProces")->isVisible());
+    testing_support::click(control<QPushButton>(edit, "cmdfechar"));
     list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
     testing_support::showActive(list);
-    const QRect second = list->fgrProcs->visualRect(list->fgrProcs->model()->index(1, 1));
-    QTest::mouseDClick(list->fgrProcs->viewport(), Qt::LeftButton, {}, second.center());
+    const QRect second = control<platform::Grid>(list, "fgrProcs")
+                             ->visualRect(control<platform::Grid>(list, "fgrProcs")->model()->index(1, 1));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrProcs")->viewport(), Qt::LeftButton, {}, second.center());
     edit = editScreen();
     ASSERT_TRUE(edit);
     testing_support::showActive(edit);
-    EXPECT_EQ(edit->txtdProcs->text(), "ENVASE MANUAL");
-    EXPECT_TRUE(edit->txtdProcs->isEnabled());
-    EXPECT_EQ(focused(), edit->txtdProcs);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdProcs")->text(), "ENVASE MANUAL");
+    EXPECT_TRUE(control<QLineEdit>(edit, "txtdProcs")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdProcs"));
 }
 
 TEST_F(StepList, RestoresTheRememberedRowWithinTheSteps)
@@ -107,12 +110,12 @@ TEST_F(StepList, RestoresTheRememberedRowWithinTheSteps)
             host.currentScreen()->close();
         store.ctx.gLinhaGrade[kRemembered] = qint16(c.remembered);
         auto* list = openList();
-        EXPECT_EQ(list->fgrProcs->Row(), c.current);
+        EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Row(), c.current);
         EXPECT_EQ(store.ctx.gLinhaGrade[kRemembered], c.stored);
     }
     // Whatever closes the list, its row is kept.
     auto* list = openList();
-    clickRow(list->fgrProcs, 2);
+    clickRow(control<platform::Grid>(list, "fgrProcs"), 2);
     list->close();
     testing_support::settle();
     EXPECT_EQ(store.ctx.gLinhaGrade[kRemembered], 2);
@@ -123,13 +126,13 @@ TEST_F(StepList, SelectsTheStepJustIncludedOnce)
     withSteps({1, 2, 3});
     store.ctx.gLinhaGrade[kRemembered] = 1;
     auto* list = openList("2");
-    EXPECT_EQ(list->fgrProcs->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Row(), 2);
     EXPECT_TRUE(list->included().isEmpty());
 
     // A number no row shows is only forgotten.
     list = openList("4");
     EXPECT_TRUE(list->included().isEmpty());
-    EXPECT_EQ(list->fgrProcs->Rows(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 4);
 }
 
 TEST_F(StepList, LeavingTakesTheSanitaryEffluentAndItsPointToTheLowestStep)
@@ -143,7 +146,7 @@ TEST_F(StepList, LeavingTakesTheSanitaryEffluentAndItsPointToTheLowestStep)
     testing_support::settle();
     EXPECT_EQ(rows("AGUA", k, "NPROCS = 999901 AND NPROCSIDENT = 7"), 1);
 
-    testing_support::click(openList()->cmdContinuar);
+    testing_support::click(control<QPushButton>(openList(), "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmMaqnsEqptosConsl");
     EXPECT_EQ(rows("AGUA", k, "NPROCS = 999901 AND NUNIDD = 1 AND NPROCSIDENT = 2"), 1);
     EXPECT_EQ(rows("AGUATRATM", k, "NPROCS = 999901 AND NPROCSIDENT = 2"), 1);
@@ -154,7 +157,7 @@ TEST_F(StepList, LeavingTakesTheSanitaryEffluentAndItsPointToTheLowestStep)
     step(k, 5, 1, 1014, "Mistura");
     openOn(k, 5);
     auto* list = openList();
-    testing_support::click(list->cmdVoltar);
+    testing_support::click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
     EXPECT_EQ(store.ctx.gTipoMatriPrima, "P");
     EXPECT_EQ(rows("AGUA", k, "NPROCS = 999901 AND NUNIDD = 1 AND NPROCSIDENT = 2"), 1);

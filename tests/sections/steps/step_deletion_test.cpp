@@ -8,6 +8,7 @@ using platform::Icon;
 using testing_support::DeclarationData;
 
 using core::DeclarationKey;
+using testing_support::control;
 
 namespace {
 
@@ -42,14 +43,15 @@ protected:
         auto* list = openList();
         ASSERT_TRUE(list);
         int row = 1;
-        while (row < list->fgrProcs->Rows() && list->fgrProcs->TextMatrix(row, 0) != QString::number(number))
+        while (row < control<platform::Grid>(list, "fgrProcs")->Rows() &&
+               control<platform::Grid>(list, "fgrProcs")->TextMatrix(row, 0) != QString::number(number))
             ++row;
-        ASSERT_LT(row, list->fgrProcs->Rows());
-        clickRow(list->fgrProcs, row);
+        ASSERT_LT(row, control<platform::Grid>(list, "fgrProcs")->Rows());
+        clickRow(control<platform::Grid>(list, "fgrProcs"), row);
         const QString warning = warned ? "Foram detectados dados associados para esta etapa de processo. " : "";
         store.dialogs.expect(warning + "Confirma a Exclusão?", Answer::Yes, Buttons::YesNo, Icon::Question, "QDX")
             .expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-        testing_support::click(list->cmdExcluir);
+        testing_support::click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
         EXPECT_EQ(store.dialogs.shown().first().defaultButton, Answer::No);
     }
@@ -103,14 +105,14 @@ TEST_F(StepDeletion, AFailingStatementLeavesEveryRow)
     const auto before = counts();
     openOn(k, 1);
     auto* list = openList();
-    clickRow(list->fgrProcs, 2);
+    clickRow(control<platform::Grid>(list, "fgrProcs"), 2);
     store.dialogs
         .expect("Foram detectados dados associados para esta etapa de processo. Confirma a Exclusão?", Answer::Yes)
         .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(counts(), before);
-    EXPECT_EQ(list->fgrProcs->Rows(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 4);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 }
 
@@ -119,10 +121,10 @@ TEST_F(StepDeletion, ARefusedConfirmationDeletesNothing)
     const auto before = counts();
     openOn(k, 1);
     auto* list = openList();
-    clickRow(list->fgrProcs, 1);
+    clickRow(control<platform::Grid>(list, "fgrProcs"), 1);
     store.dialogs.expect("Foram detectados dados associados para esta etapa de processo. Confirma a Exclusão?",
                          Answer::No);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(counts(), before);
 }
 
@@ -133,14 +135,14 @@ TEST_F(StepDeletion, TheFocusStaysOnTheListAfterADeletion)
     deleteStep(1, 3, false);
     auto* list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
-    ASSERT_GT(list->fgrProcs->Rows(), 1);
-    EXPECT_EQ(testing_support::focused(), list->fgrProcs);
+    ASSERT_GT(control<platform::Grid>(list, "fgrProcs")->Rows(), 1);
+    EXPECT_EQ(testing_support::focused(), control<platform::Grid>(list, "fgrProcs"));
 
     deleteStep(2, 1, true);
     list = qobject_cast<steps::frmProcsConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->fgrProcs->Rows(), 1);
-    EXPECT_EQ(testing_support::focused(), list->cmdIncluir);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 1);
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(list, "cmdIncluir"));
 }
 
 TEST_F(StepDeletion, DeletingTheLastStepLeavesOnlyIncluirAndVoltar)
@@ -150,12 +152,13 @@ TEST_F(StepDeletion, DeletingTheLastStepLeavesOnlyIncluirAndVoltar)
     store.dialogs.expect("Foram detectados dados associados para esta etapa de processo. Confirma a Exclusão?",
                          Answer::Yes)
         .expect("Excluído com Sucesso");
-    testing_support::click(list->cmdExcluir);
-    EXPECT_EQ(list->fgrProcs->Rows(), 1);
-    for (QPushButton* b : {list->cmdAlterar, list->cmdExcluir, list->cmdContinuar})
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 1);
+    for (QPushButton* b : {control<QPushButton>(list, "cmdAlterar"), control<QPushButton>(list, "cmdExcluir"),
+                           control<QPushButton>(list, "cmdContinuar")})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_TRUE(list->cmdVoltar->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdVoltar")->isEnabled());
 
     // Back with no step left: the sanitary effluent and its point go to step 1.
     for (const char* t : {"AGUA", "AGUATRATM"})
@@ -164,7 +167,7 @@ TEST_F(StepDeletion, DeletingTheLastStepLeavesOnlyIncluirAndVoltar)
     for (const char* t : {"EMPRSMONTR", "EMPRSMONTRPOLNT"})
         db().execute(QStringLiteral("UPDATE %1 SET NMONTRIDENT = 4 WHERE NMONTR = 999901 AND NSEQNC = ?").arg(t),
                      {k.code.nseqnc});
-    testing_support::click(list->cmdVoltar);
+    testing_support::click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
     EXPECT_EQ(rows("AGUA", k, "NPROCS = 999901 AND NUNIDD = 2 AND NPROCSIDENT = 1"), 1);
     EXPECT_EQ(rows("AGUATRATM", k, "NPROCS = 999901 AND NPROCSIDENT = 1"), 1);

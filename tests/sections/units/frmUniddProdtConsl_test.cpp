@@ -9,6 +9,7 @@ using platform::Answer;
 using testing_support::click;
 using testing_support::focused;
 using units::frmUniddProdtConsl;
+using testing_support::control;
 namespace keys = core::grid_keys;
 
 namespace {
@@ -32,8 +33,8 @@ TEST_F(UnitList, ShowsTheUnitsInNumberOrderWithTheirTypeWords)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Unidade Produtiva");
     EXPECT_EQ(list->helpTopic(), "05_unidade_produtiva.htm");
-    EXPECT_EQ(list->header.txtRazaoSocil->text(), "INDÚSTRIA EXEMPLO LTDA");
-    const platform::Grid* g = list->fgrUniddProdt;
+    EXPECT_EQ(control<QLineEdit>(list, "txtRazaoSocil")->text(), "INDÚSTRIA EXEMPLO LTDA");
+    const platform::Grid* g = control<platform::Grid>(list, "fgrUniddProdt");
     ASSERT_EQ(g->Rows(), 5);
     EXPECT_EQ(QStringList({g->TextMatrix(0, 0), g->TextMatrix(0, 1), g->TextMatrix(0, 2)}),
               QStringList({"Número", "Descrição", "Tipo"}));
@@ -43,18 +44,21 @@ TEST_F(UnitList, ShowsTheUnitsInNumberOrderWithTheirTypeWords)
     EXPECT_EQ(shown, QStringList({"1 Produtiva", "2 Utilidades", "3 Utilidades", "10 Produtiva"}));
     EXPECT_EQ(g->TextMatrix(4, 1), "ALMOXARIFADO");
     EXPECT_EQ(g->Row(), 1);
-    EXPECT_EQ(focused(), list->cmdContinuar);
-    for (QPushButton* b : {list->cmdIncluir, list->cmdAlterar, list->cmdExcluir, list->cmdContinuar, list->cmdVoltar})
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdContinuar"));
+    for (QPushButton* b : {control<QPushButton>(list, "cmdIncluir"), control<QPushButton>(list, "cmdAlterar"),
+                           control<QPushButton>(list, "cmdExcluir"), control<QPushButton>(list, "cmdContinuar"),
+                           control<QPushButton>(list, "cmdVoltar")})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     // Tips over the number and description columns only.
-    QWidget* cells = list->fgrUniddProdt->viewport();
+    QWidget* cells = control<platform::Grid>(list, "fgrUniddProdt")->viewport();
     for (auto [col, tip] : {std::pair{0, "Número"}, {1, "Descrição"}, {2, ""}}) {
-        const QRect cell = list->fgrUniddProdt->visualRect(list->fgrUniddProdt->model()->index(0, col));
+        const QRect cell = control<platform::Grid>(list, "fgrUniddProdt")
+                               ->visualRect(control<platform::Grid>(list, "fgrUniddProdt")->model()->index(0, col));
         QMouseEvent move(QEvent::MouseMove, QPointF(cell.center()), cells->mapToGlobal(QPointF(cell.center())),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(cells, &move);
-        EXPECT_EQ(list->fgrUniddProdt->toolTip(), tip) << col;
+        EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->toolTip(), tip) << col;
     }
 }
 
@@ -63,25 +67,26 @@ TEST_F(UnitList, AnEmptyListOffersOnlyIncluirAndVoltar)
     removeUnits();
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrUniddProdt->Rows(), 1);
-    for (QPushButton* b : {list->cmdAlterar, list->cmdExcluir, list->cmdContinuar})
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 1);
+    for (QPushButton* b : {control<QPushButton>(list, "cmdAlterar"), control<QPushButton>(list, "cmdExcluir"),
+                           control<QPushButton>(list, "cmdContinuar")})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_TRUE(list->cmdVoltar->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdVoltar")->isEnabled());
 
-    QWidget* blank = list->fgrUniddProdt->viewport();
+    QWidget* blank = control<platform::Grid>(list, "fgrUniddProdt")->viewport();
     QTest::mouseClick(blank, Qt::LeftButton, {}, blank->rect().center());
-    EXPECT_EQ(focused(), list->cmdIncluir);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdIncluir"));
 
-    list->fgrUniddProdt->setFocus();
-    QTest::keyClick(list->fgrUniddProdt, Qt::Key_Return);
+    control<platform::Grid>(list, "fgrUniddProdt")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrUniddProdt"), Qt::Key_Return);
     EXPECT_EQ(host.shown.last(), "frmUniddProdt");
     if (auto* edit = current<units::frmUniddProdt>())
         EXPECT_EQ(edit->operation(), core::Operation::Include);
 
     list = openList();
-    QTest::mouseDClick(list->fgrUniddProdt->viewport(), Qt::LeftButton, {},
-                       list->fgrUniddProdt->viewport()->rect().center());
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrUniddProdt")->viewport(), Qt::LeftButton, {},
+                       control<platform::Grid>(list, "fgrUniddProdt")->viewport()->rect().center());
     EXPECT_EQ(host.shown.last(), "frmUniddProdt");
 }
 
@@ -89,15 +94,16 @@ TEST_F(UnitList, AClickOnARowGoesToAlterarAndADoubleClickAlters)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrUniddProdt, 2);
-    EXPECT_EQ(focused(), list->cmdAlterar);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 2);
-    const QRect cell = list->fgrUniddProdt->visualRect(list->fgrUniddProdt->model()->index(1, 0));
-    QTest::mouseDClick(list->fgrUniddProdt->viewport(), Qt::LeftButton, {}, cell.center());
+    clickRow(control<platform::Grid>(list, "fgrUniddProdt"), 2);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdAlterar"));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 2);
+    const QRect cell = control<platform::Grid>(list, "fgrUniddProdt")
+                           ->visualRect(control<platform::Grid>(list, "fgrUniddProdt")->model()->index(1, 0));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrUniddProdt")->viewport(), Qt::LeftButton, {}, cell.center());
     auto* edit = current<units::frmUniddProdt>();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->operation(), core::Operation::Alter);
-    EXPECT_EQ(edit->txtnUniddProdt->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnUniddProdt")->text(), "2");
 }
 
 struct Remembered {
@@ -117,7 +123,7 @@ TEST_P(UnitListRow, TheRememberedRowIsKeptWithinTheList)
     store.ctx.gLinhaGrade[keys::gLinhaGradeUniddProdt] = qint16(r.stored);
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), r.row);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), r.row);
     list->close();
     EXPECT_EQ(store.ctx.gLinhaGrade.value(keys::gLinhaGradeUniddProdt), r.row);
 }
@@ -134,11 +140,11 @@ TEST_F(UnitList, AnIncludedUnitIsSelectedOnceThenTheRememberedRowAgain)
     addUnit(5, "PÁTIO", "P");
     store.ctx.gLinhaGrade[keys::gLinhaGradeUniddProdt] = 1;
     auto* list = openList("5");
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 3);
     EXPECT_TRUE(list->included().isEmpty());
 
     list = openList("8");  // not in the list: the remembered row
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 3);
     EXPECT_TRUE(list->included().isEmpty());
 }
 
@@ -155,8 +161,8 @@ TEST_F(UnitList, ContinuarEntersTheUnitAndForgetsTheOtherUnitsRows)
                        {1, 2, key.code.nseqnc, kSanitary});
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrUniddProdt, 2);
-    click(list->cmdContinuar);
+    clickRow(control<platform::Grid>(list, "fgrUniddProdt"), 2);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
     EXPECT_EQ(store.ctx.gNUnidd, 2);
     EXPECT_EQ(store.ctx.gDUnidd, "CASA DE CALDEIRAS");
@@ -175,7 +181,7 @@ TEST_F(UnitList, VoltarReattachesOnlyWhereThereIsSomethingToDo)
     // Unit 1 made utilities: the effluent and its point go to it.
     store.db().execute("UPDATE EMPRSUNIDD SET IUNIDD = ? WHERE NSEQNC = ? AND NUNIDD = ?", {"U", key.code.nseqnc, 1});
     auto* list = openList();
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
     EXPECT_EQ(sanitaryPlaces(key), placedOn("1/1"));
     EXPECT_EQ(store.ctx.gNUnidd, 0);
@@ -187,14 +193,14 @@ TEST_F(UnitList, VoltarReattachesOnlyWhereThereIsSomethingToDo)
     store.db().execute("UPDATE AGUA SET NUNIDD = ?, NPROCSIDENT = ? WHERE NSEQNC = ?", {999, 7, third.code.nseqnc});
     testing_support::openDeclaration(store.ctx, third);
     list = openList();
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
     EXPECT_EQ(store.db().scalar("SELECT NPROCSIDENT FROM AGUA WHERE NSEQNC = ?", {third.code.nseqnc}), QVariant(7));
 
     // Without a sanitary effluent: straight back to the chimneys.
     store.db().execute("DELETE FROM AGUA WHERE NSEQNC = ?", {third.code.nseqnc});
     list = openList();
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
 }
 

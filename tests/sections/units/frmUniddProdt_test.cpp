@@ -13,6 +13,7 @@ using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
 using units::frmUniddProdt;
+using testing_support::control;
 
 namespace {
 
@@ -32,11 +33,11 @@ protected:
     void fill(frmUniddProdt* edit, const QString& number, const QString& description, int option = -1)
     {
         if (!number.isEmpty())
-            type(edit->txtnUniddProdt, number);
+            type(control<QLineEdit>(edit, "txtnUniddProdt"), number);
         if (!description.isEmpty())
-            type(edit->txtdUniddProdt, description);
+            type(control<QLineEdit>(edit, "txtdUniddProdt"), description);
         if (option >= 0)
-            tick(edit->optUnidd[option]);
+            tick(control<QRadioButton>(edit, "optUnidd", option));
         else
             QTest::keyClick(focused(), Qt::Key_Tab);
     }
@@ -55,26 +56,26 @@ TEST_F(UnitEdit, OpensEmptyAndUnchangedForANewUnit)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->windowTitle(), "Unidade Produtiva");
-    EXPECT_EQ(edit->header.txtQDX->text(), "258 123456-0");
-    EXPECT_EQ(edit->header.txtAinfrm->text(), "15/03/2024");
-    EXPECT_EQ(focused(), edit->txtnUniddProdt);
-    EXPECT_FALSE(edit->optUnidd[0]->isChecked());
-    EXPECT_FALSE(edit->optUnidd[1]->isChecked());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdCancelar->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtQDX")->text(), "258 123456-0");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtAinfrm")->text(), "15/03/2024");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnUniddProdt"));
+    EXPECT_FALSE(control<QRadioButton>(edit, "optUnidd", 0)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(edit, "optUnidd", 1)->isChecked());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdCancelar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // Digits only, four at most; Enter goes on to the description.
-    type(edit->txtnUniddProdt, "1a2b345");
-    EXPECT_EQ(edit->txtnUniddProdt->text(), "1234");
-    QTest::keyClick(edit->txtnUniddProdt, Qt::Key_Return);
-    EXPECT_EQ(focused(), edit->txtdUniddProdt);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());  // the number changed, noticed as it was left
-    type(edit->txtdUniddProdt, "FORNO D'ÁGUA");
-    EXPECT_EQ(edit->txtdUniddProdt->text(), "FORNO D`ÁGUA");
+    type(control<QLineEdit>(edit, "txtnUniddProdt"), "1a2b345");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnUniddProdt")->text(), "1234");
+    QTest::keyClick(control<QLineEdit>(edit, "txtnUniddProdt"), Qt::Key_Return);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdUniddProdt"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());  // the number changed, noticed as it was left
+    type(control<QLineEdit>(edit, "txtdUniddProdt"), "FORNO D'ÁGUA");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdUniddProdt")->text(), "FORNO D`ÁGUA");
 
     // Esc is "&Fechar" only while it is enabled.
-    QTest::keyClick(edit->txtdUniddProdt, Qt::Key_Escape);
+    QTest::keyClick(control<QLineEdit>(edit, "txtdUniddProdt"), Qt::Key_Escape);
     EXPECT_EQ(host.currentScreen(), edit);
 }
 
@@ -95,12 +96,12 @@ TEST_P(UnitChecks, RefusesWithItsMessageAndFocus)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     fill(edit, r.number, r.description, r.option);
-    ASSERT_TRUE(edit->cmdOk->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     store.dialogs.expect(r.message, Answer::Ok, Buttons::Ok, r.icon, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused()->objectName(), r.focus);
-    EXPECT_FALSE(edit->optUnidd[0]->isChecked() && r.option < 0);
+    EXPECT_FALSE(control<QRadioButton>(edit, "optUnidd", 0)->isChecked() && r.option < 0);
     EXPECT_EQ(rows("EMPRSUNIDD", key), 2);
     EXPECT_EQ(host.currentScreen(), edit);
 }
@@ -128,38 +129,40 @@ TEST_F(UnitEdit, IncludesAndGoesOnWithAnEmptyScreenUntilNo)
     fill(edit, "0007", "  FORNO  ", 1);
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo, Icon::Question,
                          "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored(7, "DUNIDD"), QVariant("FORNO"));
     EXPECT_EQ(stored(7, "IUNIDD"), QVariant("U"));
     // Still including, on an empty and unchanged screen, its header emptied too.
     EXPECT_EQ(host.currentScreen(), edit);
-    for (QLineEdit* box : {edit->txtnUniddProdt, edit->txtdUniddProdt, edit->header.txtQDX, edit->header.txtRazaoSocil})
+    for (QLineEdit* box : {control<QLineEdit>(edit, "txtnUniddProdt"), control<QLineEdit>(edit, "txtdUniddProdt"),
+                           control<QLineEdit>(edit, "txtQDX"), control<QLineEdit>(edit, "txtRazaoSocil")})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_FALSE(edit->optUnidd[0]->isChecked() || edit->optUnidd[1]->isChecked());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(edit, "optUnidd", 0)->isChecked() ||
+                 control<QRadioButton>(edit, "optUnidd", 1)->isChecked());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     // The number compares by value: 07 is unit 7.
     fill(edit, "07", "OUTRO", 0);
     store.dialogs.expect("Unidade Produtiva já cadastrada", Answer::Ok, Buttons::Ok, Icon::Critical);
-    click(edit->cmdOk);
-    EXPECT_EQ(focused(), edit->txtnUniddProdt);
-    EXPECT_EQ(edit->txtnUniddProdt->selectedText(), "07");
+    click(control<QPushButton>(edit, "cmdOk"));
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtnUniddProdt"));
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnUniddProdt")->selectedText(), "07");
 
-    type(edit->txtnUniddProdt, "9999");
-    QTest::keyClick(edit->txtnUniddProdt, Qt::Key_Tab);
+    type(control<QLineEdit>(edit, "txtnUniddProdt"), "9999");
+    QTest::keyClick(control<QLineEdit>(edit, "txtnUniddProdt"), Qt::Key_Tab);
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored(9999, "IUNIDD"), QVariant("P"));
 
     // Back on the list, the unit just included selected.
     auto* list = current<units::frmUniddProdtConsl>();
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->fgrUniddProdt->Rows(), 5);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 4);
-    EXPECT_EQ(list->fgrUniddProdt->TextMatrix(4, 0), "9999");
+    ASSERT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 5);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->TextMatrix(4, 0), "9999");
     EXPECT_TRUE(list->included().isEmpty());
 }
 
@@ -171,10 +174,10 @@ TEST_F(UnitEdit, AFailedInsertKeepsWhatWasTyped)
     ASSERT_TRUE(edit);
     fill(edit, "5", "FORNO", 0);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txtnUniddProdt->text(), "5");
-    EXPECT_EQ(edit->txtdUniddProdt->text(), "FORNO");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnUniddProdt")->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdUniddProdt")->text(), "FORNO");
     EXPECT_TRUE(edit->included().isEmpty());
     EXPECT_EQ(host.currentScreen(), edit);
 }
@@ -183,46 +186,46 @@ TEST_F(UnitEdit, AltersDescriptionAndTypeOfTheListsUnit)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrUniddProdt, 2);
-    testing_support::click(list->cmdAlterar);
+    clickRow(control<platform::Grid>(list, "fgrUniddProdt"), 2);
+    testing_support::click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = current<frmUniddProdt>();
     ASSERT_TRUE(edit);
     testing_support::showActive(edit);
-    EXPECT_EQ(edit->txtnUniddProdt->text(), "2");
-    EXPECT_EQ(edit->txtdUniddProdt->text(), "CASA DE CALDEIRAS");
-    EXPECT_TRUE(edit->optUnidd[1]->isChecked());
-    EXPECT_FALSE(edit->FramenUniddProdt->isEnabled());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnUniddProdt")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdUniddProdt")->text(), "CASA DE CALDEIRAS");
+    EXPECT_TRUE(control<QRadioButton>(edit, "optUnidd", 1)->isChecked());
+    EXPECT_FALSE(control<QGroupBox>(edit, "FramenUniddProdt")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
 
     // A typed change counts as it is typed, so an access key can save it at once.
-    type(edit->txtdUniddProdt, " ");
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    tick(edit->optUnidd[0]);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    tick(edit->optUnidd[1]);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());  // the description still differs
+    type(control<QLineEdit>(edit, "txtdUniddProdt"), " ");
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    tick(control<QRadioButton>(edit, "optUnidd", 0));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    tick(control<QRadioButton>(edit, "optUnidd", 1));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());  // the description still differs
 
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(stored(2, "DUNIDD"), QVariant("CASA DE CALDEIRAS "));  // as typed, blanks kept
     EXPECT_EQ(stored(2, "IUNIDD"), QVariant("U"));
     list = current<units::frmUniddProdtConsl>();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 2);  // remembered on the way out
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 2);  // remembered on the way out
 }
 
 TEST_F(UnitEdit, AnAlterationOfAUnitNoLongerThereIsNoSuccess)
 {
     auto* list = openList();
-    testing_support::click(list->cmdAlterar);
+    testing_support::click(control<QPushButton>(list, "cmdAlterar"));
     auto* edit = current<frmUniddProdt>();
     ASSERT_TRUE(edit);
     testing_support::showActive(edit);
-    tick(edit->optUnidd[1]);
+    tick(control<QRadioButton>(edit, "optUnidd", 1));
     store.db().execute("DELETE FROM EMPRSUNIDD WHERE NSEQNC = ? AND NUNIDD = ?", {key.code.nseqnc, 1});
     store.dialogs.expect("Anote este Numero : <3021> : Nenhum registro atual.", Answer::Cancel);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), edit);
     EXPECT_EQ(rows("EMPRSUNIDD", key), 1);
@@ -233,13 +236,13 @@ TEST_F(UnitEdit, CancelarAndFecharLeaveForTheListWithNothingSaved)
     auto* edit = openNew();
     ASSERT_TRUE(edit);
     fill(edit, "5", "FORNO", 0);
-    ASSERT_TRUE(edit->cmdCancelar->isEnabled());
-    click(edit->cmdCancelar);
+    ASSERT_TRUE(control<QPushButton>(edit, "cmdCancelar")->isEnabled());
+    click(control<QPushButton>(edit, "cmdCancelar"));
     EXPECT_EQ(host.shown.last(), "frmUniddProdtConsl");
     EXPECT_EQ(rows("EMPRSUNIDD", key), 2);
 
     edit = openNew();
-    QTest::keyClick(edit->txtnUniddProdt, Qt::Key_Escape);
+    QTest::keyClick(control<QLineEdit>(edit, "txtnUniddProdt"), Qt::Key_Escape);
     EXPECT_EQ(host.shown.last(), "frmUniddProdtConsl");
 }
 

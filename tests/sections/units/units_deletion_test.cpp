@@ -10,6 +10,7 @@
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using testing_support::control;
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST_P(UnitDeletion, RemovesEveryRowOfTheUnitAndNothingElse)
 
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrUniddProdt, c.row);
+    clickRow(control<platform::Grid>(list, "fgrUniddProdt"), c.row);
     store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes, Buttons::YesNo, Icon::Question, "QDX")
         .expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(store.dialogs.shown().first().defaultButton, Answer::No);
 
@@ -52,10 +53,11 @@ TEST_P(UnitDeletion, RemovesEveryRowOfTheUnitAndNothingElse)
     EXPECT_EQ(store.db().scalar("SELECT count(*) FROM EMPRSMONTRPOLNT WHERE NSEQNC = ? AND IMONTR = ?",
                                 {key.code.nseqnc, "AR"}),
               QVariant(1));
-    ASSERT_EQ(list->fgrUniddProdt->Rows(), 2);
-    EXPECT_EQ(list->fgrUniddProdt->TextMatrix(1, 0), c.unit == 1 ? "2" : "1");
-    EXPECT_EQ(list->fgrUniddProdt->TextMatrix(1, 2), c.unit == 1 ? "Utilidades" : "Produtiva");
-    EXPECT_TRUE(list->cmdContinuar->isEnabled());
+    ASSERT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->TextMatrix(1, 0), c.unit == 1 ? "2" : "1");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->TextMatrix(1, 2),
+              c.unit == 1 ? "Utilidades" : "Produtiva");
+    EXPECT_TRUE(control<QPushButton>(list, "cmdContinuar")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,9 +84,9 @@ TEST_F(Deleting, TheEffluentHangingElsewhereIsSkippedNotParked)
     // Its AGUA row on unit 1, the rest on unit 2: deleting unit 2 neither parks nor deletes any of it.
     store.db().execute("UPDATE AGUA SET NUNIDD = ? WHERE NSEQNC = ? AND NPROCS = ?", {1, key.code.nseqnc, kSanitary});
     auto* list = openList();
-    list->fgrUniddProdt->setRow(2);
+    control<platform::Grid>(list, "fgrUniddProdt")->setRow(2);
     store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     QStringList expected = placedOn("2/1");
     expected[0] = "AGUA 1/1";
     EXPECT_EQ(sanitaryPlaces(key), expected);
@@ -101,11 +103,11 @@ TEST_F(Deleting, AFailingStatementLeavesEveryRow)
     auto* list = openList();
     store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes)
         .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     for (const QString& table : units::store::removedTables())
         EXPECT_EQ(rows(table, key), before[table]) << table.toStdString();
-    EXPECT_EQ(list->fgrUniddProdt->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 3);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 }
 
@@ -127,15 +129,15 @@ TEST_P(ParkedDeletionFails, LeavesTheUnitAndItsEffluentAsTheyWere)
     ASSERT_EQ(places, placedOn("2/1"));
     store.db().executeScript(GetParam().trigger);
     auto* list = openList();
-    clickRow(list->fgrUniddProdt, 2);
+    clickRow(control<platform::Grid>(list, "fgrUniddProdt"), 2);
     store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes)
         .expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado", Answer::Ok);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     for (const QString& table : units::store::removedTables())
         EXPECT_EQ(rows(table, key), before[table]) << table.toStdString();
     EXPECT_EQ(sanitaryPlaces(key), places);
-    EXPECT_EQ(list->fgrUniddProdt->Rows(), 3);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 3);
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 }
 
@@ -151,27 +153,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Deleting, AskingFirstAndTheWarningOnlyForMaterialsMachinesOrSteps)
 {
     // Unit 3 has only a waste: no warning, and the waste goes with it.
-    store.db().execute("INSERT INTO EMPRSUNIDD (NMUNCP, NSEQNC, AINFRM, NUNIDD, DUNIDD, IUNIDD) VALUES (?, ?, ?, ?, ?, ?)",
-                       {key.code.nmuncp, key.code.nseqnc, key.ainfrm, 3, "PÁTIO", "P"});
+    store.db().execute(
+        "INSERT INTO EMPRSUNIDD (NMUNCP, NSEQNC, AINFRM, NUNIDD, DUNIDD, IUNIDD) VALUES (?, ?, ?, ?, ?, ?)",
+        {key.code.nmuncp, key.code.nseqnc, key.ainfrm, 3, "PÁTIO", "P"});
     store.db().execute("UPDATE RESDU SET NUNIDD = ? WHERE NSEQNC = ? AND NUNIDD = ?", {3, key.code.nseqnc, 2});
     auto* list = openList();
-    list->fgrUniddProdt->setRow(3);
+    control<platform::Grid>(list, "fgrUniddProdt")->setRow(3);
     store.dialogs.expect("Confirma a Exclusão?", Answer::No);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(rows("EMPRSUNIDD", key), 3);
 
-    list->fgrUniddProdt->setRow(2);
+    control<platform::Grid>(list, "fgrUniddProdt")->setRow(2);
     store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::No);
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(sanitaryPlaces(key), placedOn("2/1"));  // not parked either
 
-    list->fgrUniddProdt->setRow(3);
+    control<platform::Grid>(list, "fgrUniddProdt")->setRow(3);
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(rows("EMPRSUNIDD", key), 2);
     EXPECT_EQ(rows("RESDU", key), 1);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 2);  // the new last row
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 2);  // the new last row
 }
 
 // While units are left the focus is on the list after a deletion, not on
@@ -180,10 +183,10 @@ TEST_F(Deleting, TheFocusIsOnTheListWhileUnitsAreLeft)
 {
     auto* list = openList();
     store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-    testing_support::click(list->cmdExcluir);
+    testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
-    ASSERT_EQ(list->fgrUniddProdt->Rows(), 2);
-    EXPECT_EQ(testing_support::focused(), list->fgrUniddProdt);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 2);
+    EXPECT_EQ(testing_support::focused(), control<platform::Grid>(list, "fgrUniddProdt"));
 }
 
 TEST_F(Deleting, TheLastUnitGoneLeavesOnlyIncluirAndVoltar)
@@ -191,15 +194,16 @@ TEST_F(Deleting, TheLastUnitGoneLeavesOnlyIncluirAndVoltar)
     auto* list = openList();
     for (int i = 0; i < 2; ++i) {
         store.dialogs.expect(kWarning + "Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-        testing_support::click(list->cmdExcluir);
+        testing_support::click(control<QPushButton>(list, "cmdExcluir"));
     }
     store.dialogs.verifyDone();
-    EXPECT_EQ(list->fgrUniddProdt->Rows(), 1);
-    for (QPushButton* b : {list->cmdAlterar, list->cmdExcluir, list->cmdContinuar})
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 1);
+    for (QPushButton* b : {control<QPushButton>(list, "cmdAlterar"), control<QPushButton>(list, "cmdExcluir"),
+                           control<QPushButton>(list, "cmdContinuar")})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_TRUE(list->cmdVoltar->isEnabled());
-    EXPECT_EQ(testing_support::focused(), list->cmdIncluir);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdVoltar")->isEnabled());
+    EXPECT_EQ(testing_support::focused(), control<QPushButton>(list, "cmdIncluir"));
     EXPECT_EQ(sanitaryPlaces(key), placedOn("999/1"));
 }
 

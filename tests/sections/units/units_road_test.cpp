@@ -19,6 +19,7 @@
 
 using platform::Answer;
 using testing_support::click;
+using testing_support::control;
 
 namespace {
 
@@ -42,24 +43,25 @@ TEST(UnitsRoad, ChimneysUnitsRawMaterialsAndBack)
     click(button(host, "cmdContinuar"));
     auto* list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->fgrUniddProdt->Rows(), 3);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Rows(), 3);
 
     // A new unit on the way.
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     auto* edit = qobject_cast<units::frmUniddProdt*>(host.currentScreen());
     ASSERT_TRUE(edit);
     testing_support::showActive(edit);
-    testing_support::type(edit->txtnUniddProdt, "3");
-    testing_support::type(edit->txtdUniddProdt, "EXPEDIÇÃO");
-    QTest::mouseClick(edit->optUnidd[0], Qt::LeftButton, {}, QPoint(6, edit->optUnidd[0]->height() / 2));
+    testing_support::type(control<QLineEdit>(edit, "txtnUniddProdt"), "3");
+    testing_support::type(control<QLineEdit>(edit, "txtdUniddProdt"), "EXPEDIÇÃO");
+    QTest::mouseClick(control<QRadioButton>(edit, "optUnidd", 0), Qt::LeftButton, {},
+                      QPoint(6, control<QRadioButton>(edit, "optUnidd", 0)->height() / 2));
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
 
     list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 3);
-    click(list->cmdContinuar);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 3);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmMateriaPrimaConsl");
     EXPECT_EQ(store.ctx.gNUnidd, 3);
     EXPECT_EQ(store.ctx.gDUnidd, "EXPEDIÇÃO");
@@ -67,8 +69,8 @@ TEST(UnitsRoad, ChimneysUnitsRawMaterialsAndBack)
     click(button(host, "cmdVoltar"));
     list = qobject_cast<units::frmUniddProdtConsl*>(host.currentScreen());
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrUniddProdt->Row(), 3);  // remembered
-    click(list->cmdVoltar);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrUniddProdt")->Row(), 3);  // remembered
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmChamnConsl");
     click(button(host, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmQDX");

@@ -30,6 +30,7 @@ using waste::frmResdu;
 using waste::frmResduCompl;
 using waste::WasteKey;
 using waste::WasteTask;
+using testing_support::control;
 
 namespace {
 
@@ -74,19 +75,19 @@ protected:
     // The quick search typed and Enter: the first name so beginning is picked.
     static void pick(frmResdu* edit, const QString& beginning)
     {
-        type(edit->txtRes, beginning);
-        QTest::keyClick(edit->txtRes, Qt::Key_Return);
+        type(control<QLineEdit>(edit, "txtRes"), beginning);
+        QTest::keyClick(control<QLineEdit>(edit, "txtRes"), Qt::Key_Return);
     }
 
     // The state chosen by keyboard on the list.
     static void chooseState(frmResdu* edit, const QString& name)
     {
-        edit->cbocestdofisco->setFocus();
-        const int i = edit->cbocestdofisco->findText(name);
+        control<QComboBox>(edit, "cbocestdofisco")->setFocus();
+        const int i = control<QComboBox>(edit, "cbocestdofisco")->findText(name);
         ASSERT_GE(i, 0);
-        QTest::keyClick(edit->cbocestdofisco, Qt::Key_Home);
+        QTest::keyClick(control<QComboBox>(edit, "cbocestdofisco"), Qt::Key_Home);
         for (int k = 0; k < i; ++k)
-            QTest::keyClick(edit->cbocestdofisco, Qt::Key_Down);
+            QTest::keyClick(control<QComboBox>(edit, "cbocestdofisco"), Qt::Key_Down);
     }
 
     QVariantList wasteRow(const QString& code, int ident, int unit = 2)
@@ -123,36 +124,36 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
                        id(key));
     frmResdu* edit = openEditor();
     ASSERT_TRUE(edit);
-    EXPECT_TRUE(edit->search.fraPesquisa->isVisible());
-    EXPECT_EQ(focused(), edit->txtRes);
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
-    EXPECT_FALSE(names(edit->lstRes).contains("Resíduos não perigosos não especificados"));
+    EXPECT_TRUE(control<QGroupBox>(edit, "fraPesquisa")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtRes"));
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
+    EXPECT_FALSE(names(control<QListWidget>(edit, "lstRes")).contains("Resíduos não perigosos não especificados"));
 
     // A004 has number 1 on unit 1: unit 2 gets 2.
     pick(edit, "Sucata de metais f");
-    EXPECT_EQ(edit->txtcresdu->text(), "A004");
-    EXPECT_EQ(edit->txtnresduident->text(), "2");
-    EXPECT_EQ(edit->txtdresdu->text(), "Sucata de metais ferrosos");
-    EXPECT_TRUE(edit->txticlassresdu->text().isEmpty());
-    EXPECT_TRUE(edit->pnlCla->isEnabled());
-    EXPECT_FALSE(edit->search.fraPesquisa->isVisible());
-    EXPECT_EQ(focused(), edit->cbocestdofisco);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcresdu")->text(), "A004");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnresduident")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtdresdu")->text(), "Sucata de metais ferrosos");
+    EXPECT_TRUE(control<QLineEdit>(edit, "txticlassresdu")->text().isEmpty());
+    EXPECT_TRUE(control<QFrame>(edit, "pnlCla")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(edit, "fraPesquisa")->isVisible());
+    EXPECT_EQ(focused(), control<QComboBox>(edit, "cbocestdofisco"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
     chooseState(edit, "Pastoso");
-    EXPECT_EQ(edit->txtcestdofisco->text(), "P ");
-    edit->txticlassresdu->setFocus();
-    type(edit->txticlassresdu, "x3");
-    EXPECT_EQ(edit->txticlassresdu->text(), "3");
-    QTest::keyClick(edit->txticlassresdu, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->txtqresdu);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcestdofisco")->text(), "P ");
+    control<QLineEdit>(edit, "txticlassresdu")->setFocus();
+    type(control<QLineEdit>(edit, "txticlassresdu"), "x3");
+    EXPECT_EQ(control<QLineEdit>(edit, "txticlassresdu")->text(), "3");
+    QTest::keyClick(control<QLineEdit>(edit, "txticlassresdu"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqresdu"));
     // A point is a comma, a second separator and a third decimal are refused.
-    type(edit->txtqresdu, "7.2,5");
-    EXPECT_EQ(edit->txtqresdu->text(), "7,25");
+    type(control<QLineEdit>(edit, "txtqresdu"), "7.2,5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqresdu")->text(), "7,25");
     store.dialogs.expect(kIncluido, Answer::Ok, std::nullopt, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     const QString handedOn = edit->included().code;  // read before the screen goes
     testing_support::settle();
@@ -168,20 +169,20 @@ TEST_F(WasteEditor, AnIncludeNumbersOverAllUnitsAndLeadsToTheComplement)
 
     auto* compl_ = current<frmResduCompl>();
     ASSERT_TRUE(compl_);
-    EXPECT_EQ(compl_->txtcresdu->text(), "A004");
-    EXPECT_EQ(compl_->txtnresduident->text(), "2");
-    EXPECT_EQ(compl_->txtcestdofisco->text(), "Pastoso");
-    EXPECT_EQ(compl_->txticlassresdu->text(), "3");
-    EXPECT_EQ(compl_->txtqresdu->text(), "7,25");
-    EXPECT_FALSE(compl_->pnlcresdu->isEnabled());
-    EXPECT_EQ(focused(), compl_->txtkresduorign);
+    EXPECT_EQ(control<QLineEdit>(compl_, "txtcresdu")->text(), "A004");
+    EXPECT_EQ(control<QLineEdit>(compl_, "txtnresduident")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(compl_, "txtcestdofisco")->text(), "Pastoso");
+    EXPECT_EQ(control<QLineEdit>(compl_, "txticlassresdu")->text(), "3");
+    EXPECT_EQ(control<QLineEdit>(compl_, "txtqresdu")->text(), "7,25");
+    EXPECT_FALSE(control<QGroupBox>(compl_, "pnlcresdu")->isEnabled());
+    EXPECT_EQ(focused(), control<QPlainTextEdit>(compl_, "txtkresduorign"));
 
     // With the code's rows gone it starts again at 1.
     store.db().execute("DELETE FROM RESDU WHERE CRESDU = 'A004'");
     frmResdu* again = openEditor();
     ASSERT_TRUE(again);
     pick(again, "Sucata de metais f");
-    EXPECT_EQ(again->txtnresduident->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(again, "txtnresduident")->text(), "1");
 }
 
 // The state list dropped down with nothing chosen: the first Down is the
@@ -191,16 +192,16 @@ TEST_F(WasteEditor, TheFirstDownInTheOpenedStateListIsTheFirstState)
     frmResdu* edit = openEditor();
     ASSERT_TRUE(edit);
     pick(edit, "Sucata de metais f");
-    ASSERT_EQ(focused(), edit->cbocestdofisco);
-    ASSERT_EQ(edit->cbocestdofisco->currentIndex(), -1);
-    QTest::keyClick(edit->cbocestdofisco, Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView* view = edit->cbocestdofisco->view();
+    ASSERT_EQ(focused(), control<QComboBox>(edit, "cbocestdofisco"));
+    ASSERT_EQ(control<QComboBox>(edit, "cbocestdofisco")->currentIndex(), -1);
+    QTest::keyClick(control<QComboBox>(edit, "cbocestdofisco"), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = control<QComboBox>(edit, "cbocestdofisco")->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->hasFocus(); }));
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
     testing_support::settle();
-    EXPECT_EQ(edit->cbocestdofisco->currentText(), "Líquido");
-    EXPECT_EQ(edit->txtcestdofisco->text(), "L ");
+    EXPECT_EQ(control<QComboBox>(edit, "cbocestdofisco")->currentText(), "Líquido");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcestdofisco")->text(), "L ");
 }
 
 TEST_F(WasteEditor, TheClassRuleFixesClassOneAndAcceptsOnlyTwoOrThreeOtherwise)
@@ -208,29 +209,29 @@ TEST_F(WasteEditor, TheClassRuleFixesClassOneAndAcceptsOnlyTwoOrThreeOtherwise)
     frmResdu* edit = openEditor();
     ASSERT_TRUE(edit);
     pick(edit, "Solventes h");
-    EXPECT_EQ(edit->txtcresdu->text(), "F001");
-    EXPECT_EQ(edit->txticlassresdu->text(), "1");
-    EXPECT_FALSE(edit->pnlCla->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcresdu")->text(), "F001");
+    EXPECT_EQ(control<QLineEdit>(edit, "txticlassresdu")->text(), "1");
+    EXPECT_FALSE(control<QFrame>(edit, "pnlCla")->isEnabled());
 
     pick(edit, "Sucata de metais f");
-    EXPECT_TRUE(edit->txticlassresdu->text().isEmpty());
-    EXPECT_TRUE(edit->pnlCla->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(edit, "txticlassresdu")->text().isEmpty());
+    EXPECT_TRUE(control<QFrame>(edit, "pnlCla")->isEnabled());
 
     for (const char* value : {"1", "4", "0"}) {
-        edit->txticlassresdu->setFocus();
-        edit->txticlassresdu->clear();
-        type(edit->txticlassresdu, value);
+        control<QLineEdit>(edit, "txticlassresdu")->setFocus();
+        control<QLineEdit>(edit, "txticlassresdu")->clear();
+        type(control<QLineEdit>(edit, "txticlassresdu"), value);
         store.dialogs.expect(kClasse, Answer::Ok, std::nullopt, Icon::Critical, "QDX");
-        QTest::keyClick(edit->txticlassresdu, Qt::Key_Tab);
+        QTest::keyClick(control<QLineEdit>(edit, "txticlassresdu"), Qt::Key_Tab);
         store.dialogs.verifyDone();
-        EXPECT_EQ(focused(), edit->txticlassresdu) << value;
+        EXPECT_EQ(focused(), control<QLineEdit>(edit, "txticlassresdu")) << value;
     }
     for (const char* value : {"2", "3"}) {
-        edit->txticlassresdu->clear();
-        type(edit->txticlassresdu, value);
-        QTest::keyClick(edit->txticlassresdu, Qt::Key_Tab);
-        EXPECT_EQ(focused(), edit->txtqresdu) << value;
-        edit->txticlassresdu->setFocus();
+        control<QLineEdit>(edit, "txticlassresdu")->clear();
+        type(control<QLineEdit>(edit, "txticlassresdu"), value);
+        QTest::keyClick(control<QLineEdit>(edit, "txticlassresdu"), Qt::Key_Tab);
+        EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqresdu")) << value;
+        control<QLineEdit>(edit, "txticlassresdu")->setFocus();
     }
 }
 
@@ -239,16 +240,16 @@ TEST_F(WasteEditor, TheQuantityLimitIsCheckedOnLeaving)
     frmResdu* edit = openEditor();
     ASSERT_TRUE(edit);
     pick(edit, "Sucata de metais f");
-    edit->txtqresdu->setFocus();
-    type(edit->txtqresdu, "100000000");
+    control<QLineEdit>(edit, "txtqresdu")->setFocus();
+    type(control<QLineEdit>(edit, "txtqresdu"), "100000000");
     store.dialogs.expect(kLimite, Answer::Ok, std::nullopt, Icon::Critical, "QDX");
-    QTest::keyClick(edit->txtqresdu, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(edit, "txtqresdu"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), edit->txtqresdu);
-    edit->txtqresdu->clear();
-    type(edit->txtqresdu, "99999999,99");
-    QTest::keyClick(edit->txtqresdu, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->cmdOk);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtqresdu"));
+    control<QLineEdit>(edit, "txtqresdu")->clear();
+    type(control<QLineEdit>(edit, "txtqresdu"), "99999999,99");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqresdu"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
 }
 
 // ---- The save's checks ----
@@ -271,14 +272,14 @@ TEST_P(WasteEditorChecks, RefusesWithItsMessageAndFocus)
     const SaveCheck& c = GetParam();
     frmResdu* edit = openEditor();
     ASSERT_TRUE(edit);
-    edit->txtcresdu->setText(c.code);
-    edit->txtnresduident->setText(c.ident);
-    edit->txtcestdofisco->setText(c.state);
-    edit->txticlassresdu->setText(c.klass);
-    edit->txtqresdu->setText(c.quantity);
-    edit->cmdOk->setEnabled(true);
+    control<QLineEdit>(edit, "txtcresdu")->setText(c.code);
+    control<QLineEdit>(edit, "txtnresduident")->setText(c.ident);
+    control<QLineEdit>(edit, "txtcestdofisco")->setText(c.state);
+    control<QLineEdit>(edit, "txticlassresdu")->setText(c.klass);
+    control<QLineEdit>(edit, "txtqresdu")->setText(c.quantity);
+    control<QPushButton>(edit, "cmdOk")->setEnabled(true);
     store.dialogs.expect(QString::fromUtf8(c.message), Answer::Ok, std::nullopt, Icon::Critical, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(focused()->objectName(), c.focus);
     EXPECT_EQ(host.currentScreen(), edit);
@@ -309,14 +310,14 @@ TEST_F(WasteEditor, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
     ASSERT_TRUE(edit);
     pick(edit, "Sucata de metais f");
     chooseState(edit, "Sólido");
-    edit->txticlassresdu->setText("2");
-    edit->txtqresdu->setText("5");
+    control<QLineEdit>(edit, "txticlassresdu")->setText("2");
+    control<QLineEdit>(edit, "txtqresdu")->setText("5");
     store.dialogs.expect(QStringLiteral("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado"));
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), edit);
-    EXPECT_EQ(edit->txtcresdu->text(), "A004");
-    EXPECT_EQ(edit->txtqresdu->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcresdu")->text(), "A004");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqresdu")->text(), "5");
     EXPECT_TRUE(edit->included().code.isEmpty());
     EXPECT_EQ(rows("RESDU", key), 2);
 }
@@ -327,44 +328,44 @@ TEST_F(WasteEditor, TheKeywordSearchIsBoundAndKeepsItsWildcards)
 {
     frmResdu* edit = openEditor();
     ASSERT_TRUE(edit);
-    const QStringList full = names(edit->lstRes);
-    tick(edit->search.OptPesquisa[1]);
-    EXPECT_EQ(edit->lstRes->count(), 0);
-    EXPECT_EQ(edit->lblMsgResdu->text(), "( Digite a palavra-chave e tecle <ENTER> )");
-    EXPECT_EQ(focused(), edit->txtRes);
+    const QStringList full = names(control<QListWidget>(edit, "lstRes"));
+    tick(control<QRadioButton>(edit, "OptPesquisa", 1));
+    EXPECT_EQ(control<QListWidget>(edit, "lstRes")->count(), 0);
+    EXPECT_EQ(control<QLabel>(edit, "lblMsgResdu")->text(), "( Digite a palavra-chave e tecle <ENTER> )");
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtRes"));
 
     // The catch-all code is offered here; ? stands for one character.
-    type(edit->txtRes, "n?o perigosos n");
-    QTest::keyClick(edit->txtRes, Qt::Key_Return);
-    EXPECT_EQ(names(edit->lstRes), QStringList{"Resíduos não perigosos não especificados"});
-    EXPECT_EQ(edit->lstRes->currentRow(), 0);
-    QTest::keyClick(edit->lstRes, Qt::Key_Return);
-    EXPECT_EQ(edit->txtcresdu->text(), "A199");
-    const QStringList kept = names(edit->lstRes);
+    type(control<QLineEdit>(edit, "txtRes"), "n?o perigosos n");
+    QTest::keyClick(control<QLineEdit>(edit, "txtRes"), Qt::Key_Return);
+    EXPECT_EQ(names(control<QListWidget>(edit, "lstRes")), QStringList{"Resíduos não perigosos não especificados"});
+    EXPECT_EQ(control<QListWidget>(edit, "lstRes")->currentRow(), 0);
+    QTest::keyClick(control<QListWidget>(edit, "lstRes"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcresdu")->text(), "A199");
+    const QStringList kept = names(control<QListWidget>(edit, "lstRes"));
 
     // An apostrophe, a percent sign or a quote stay text: nothing found, the list kept.
     for (const char* keyword : {"'", "100%", "x' OR '1'='1", "_"}) {
-        edit->txtRes->setFocus();
-        edit->txtRes->clear();
-        type(edit->txtRes, QString::fromUtf8(keyword));
+        control<QLineEdit>(edit, "txtRes")->setFocus();
+        control<QLineEdit>(edit, "txtRes")->clear();
+        type(control<QLineEdit>(edit, "txtRes"), QString::fromUtf8(keyword));
         store.dialogs.expect("Resíduo Inexistente Para Esta Procura", Answer::Ok, std::nullopt, Icon::Critical, "QDX");
-        QTest::keyClick(edit->txtRes, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(edit, "txtRes"), Qt::Key_Return);
         store.dialogs.verifyDone();
-        EXPECT_TRUE(edit->txtRes->text().isEmpty()) << keyword;
-        EXPECT_EQ(names(edit->lstRes), kept) << keyword;
+        EXPECT_TRUE(control<QLineEdit>(edit, "txtRes")->text().isEmpty()) << keyword;
+        EXPECT_EQ(names(control<QListWidget>(edit, "lstRes")), kept) << keyword;
     }
 
-    type(edit->txtRes, "pl?sticos*polim");
-    QTest::keyClick(edit->txtRes, Qt::Key_Return);
-    EXPECT_EQ(names(edit->lstRes), QStringList{"Resíduos de plásticos polimerizados"});
+    type(control<QLineEdit>(edit, "txtRes"), "pl?sticos*polim");
+    QTest::keyClick(control<QLineEdit>(edit, "txtRes"), Qt::Key_Return);
+    EXPECT_EQ(names(control<QListWidget>(edit, "lstRes")), QStringList{"Resíduos de plásticos polimerizados"});
 
     // Back to the quick search: every offered name again, picked by its own code.
-    edit->search.fraPesquisa->show();
-    tick(edit->search.OptPesquisa[0]);
-    EXPECT_EQ(names(edit->lstRes), full);
+    control<QGroupBox>(edit, "fraPesquisa")->show();
+    tick(control<QRadioButton>(edit, "OptPesquisa", 0));
+    EXPECT_EQ(names(control<QListWidget>(edit, "lstRes")), full);
     pick(edit, "Solventes h");
-    EXPECT_EQ(edit->txtcresdu->text(), "F001");
-    EXPECT_EQ(edit->txtnresduident->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcresdu")->text(), "F001");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnresduident")->text(), "1");
 }
 
 // ---- Alter ----
@@ -375,26 +376,26 @@ TEST_F(WasteEditor, AnAlterReadsTheWasteAndSavesStateClassAndQuantity)
     EXPECT_FALSE(openEditor("Alterar_Resdu", WasteKey{"A007", 9}));
     frmResdu* edit = openEditor("Alterar_Resdu", WasteKey{"A007", 1});
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->txtcresdu->text(), "A007");
-    EXPECT_EQ(edit->txtnresduident->text(), "1");
-    EXPECT_EQ(edit->cbocestdofisco->currentText(), "Sólido");
-    EXPECT_EQ(edit->txticlassresdu->text(), "2");
-    EXPECT_EQ(edit->txtqresdu->text(), "12,5");
-    EXPECT_FALSE(edit->txtRes->isVisible());
-    EXPECT_FALSE(edit->lstRes->isVisible());
-    EXPECT_FALSE(edit->search.fraPesquisa->isVisible());
-    EXPECT_FALSE(edit->cmdOk->isEnabled());
-    EXPECT_TRUE(edit->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(edit, "txtcresdu")->text(), "A007");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnresduident")->text(), "1");
+    EXPECT_EQ(control<QComboBox>(edit, "cbocestdofisco")->currentText(), "Sólido");
+    EXPECT_EQ(control<QLineEdit>(edit, "txticlassresdu")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(edit, "txtqresdu")->text(), "12,5");
+    EXPECT_FALSE(control<QLineEdit>(edit, "txtRes")->isVisible());
+    EXPECT_FALSE(control<QListWidget>(edit, "lstRes")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(edit, "fraPesquisa")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
 
-    edit->txtqresdu->setFocus();
-    edit->txtqresdu->selectAll();
-    type(edit->txtqresdu, "13,75");
-    QTest::keyClick(edit->txtqresdu, Qt::Key_Tab);
-    EXPECT_EQ(focused(), edit->cmdOk);
-    EXPECT_TRUE(edit->cmdOk->isEnabled());
-    EXPECT_FALSE(edit->cmdfechar->isEnabled());
+    control<QLineEdit>(edit, "txtqresdu")->setFocus();
+    control<QLineEdit>(edit, "txtqresdu")->selectAll();
+    type(control<QLineEdit>(edit, "txtqresdu"), "13,75");
+    QTest::keyClick(control<QLineEdit>(edit, "txtqresdu"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QPushButton>(edit, "cmdOk"));
+    EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(edit, "cmdfechar")->isEnabled());
     store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
-    click(edit->cmdOk);
+    click(control<QPushButton>(edit, "cmdOk"));
     store.dialogs.verifyDone();
     const QString handedOn = edit->included().code;  // read before the screen goes
     testing_support::settle();
@@ -406,9 +407,9 @@ TEST_F(WasteEditor, AnAlterReadsTheWasteAndSavesStateClassAndQuantity)
     // The complement reads what is stored.
     auto* compl_ = current<frmResduCompl>();
     ASSERT_TRUE(compl_);
-    EXPECT_EQ(compl_->cbocio->currentText(), "I");
-    EXPECT_EQ(compl_->txtkresduorign->toPlainText(), "Aparas e refugos da extrusão");
-    EXPECT_EQ(compl_->txtqresdu->text(), "13,75");
+    EXPECT_EQ(control<QComboBox>(compl_, "cbocio")->currentText(), "I");
+    EXPECT_EQ(control<QPlainTextEdit>(compl_, "txtkresduorign")->toPlainText(), "Aparas e refugos da extrusão");
+    EXPECT_EQ(control<QLineEdit>(compl_, "txtqresdu")->text(), "13,75");
 }
 
 TEST_F(WasteEditor, CloseInAlterOpensTheComplementWithoutSaving)
@@ -421,8 +422,8 @@ TEST_F(WasteEditor, CloseInAlterOpensTheComplementWithoutSaving)
     frmResdu* edit = openEditor("Alterar_Resdu", WasteKey{"F130", 1});
     ASSERT_TRUE(edit);
     store.dialogs.verifyDone();
-    EXPECT_EQ(edit->txticlassresdu->text(), "1");
-    click(edit->cmdfechar);
+    EXPECT_EQ(control<QLineEdit>(edit, "txticlassresdu")->text(), "1");
+    click(control<QPushButton>(edit, "cmdfechar"));
     testing_support::settle();
     ASSERT_TRUE(current<frmResduCompl>());
     EXPECT_EQ(wasteRow("F130", 1).value(0).toDouble(), 0.8);
@@ -434,44 +435,44 @@ TEST_F(WasteEditor, TheComplementStoresLineBreaksAsCrLfAndOnYesOpensANewWaste)
 {
     frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Incluir_Resdu", WasteKey{"F130", 1});
     ASSERT_TRUE(c);
-    EXPECT_EQ(focused(), c->txtkresduorign);
+    EXPECT_EQ(focused(), control<QPlainTextEdit>(c, "txtkresduorign"));
     // Fechar at once: the first required text.
     store.dialogs.expect(kOrigem, Answer::Ok, std::nullopt, Icon::Critical, "QDX");
-    click(c->cmdfechar);
+    click(control<QPushButton>(c, "cmdfechar"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), c->txtkresduorign);
+    EXPECT_EQ(focused(), control<QPlainTextEdit>(c, "txtkresduorign"));
 
-    type(c->txtkresduorign, "Troca d'oleo|");
-    QTest::keyClick(c->txtkresduorign, Qt::Key_Return);
-    type(c->txtkresduorign, "motores");
-    EXPECT_EQ(c->txtkresduorign->toPlainText(), "Troca d`oleo\nmotores");
-    QTest::keyClick(c->txtkresduorign, Qt::Key_Tab);
-    EXPECT_EQ(focused(), c->txtkcomps);
+    type(control<QPlainTextEdit>(c, "txtkresduorign"), "Troca d'oleo|");
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkresduorign"), Qt::Key_Return);
+    type(control<QPlainTextEdit>(c, "txtkresduorign"), "motores");
+    EXPECT_EQ(control<QPlainTextEdit>(c, "txtkresduorign")->toPlainText(), "Troca d`oleo\nmotores");
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkresduorign"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QPlainTextEdit>(c, "txtkcomps"));
     // Include mode: a change never turns Cancelar on.
-    EXPECT_TRUE(c->cmdOk->isEnabled());
-    EXPECT_FALSE(c->cmdCancelar->isEnabled());
-    EXPECT_FALSE(c->cmdfechar->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(c, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(c, "cmdCancelar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(c, "cmdfechar")->isEnabled());
     store.dialogs.expect("Preechimento Obrigatório do campo Composição.", Answer::Ok, std::nullopt, Icon::Critical,
                          "QDX");
-    click(c->cmdOk);
+    click(control<QPushButton>(c, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), c->txtkcomps);
-    type(c->txtkcomps, " ");
-    QTest::keyClick(c->txtkcomps, Qt::Key_Tab);
-    type(c->txtkmetdo, "M");
-    QTest::keyClick(c->txtkmetdo, Qt::Key_Tab);
-    type(c->txtkaspct, "Escuro");
+    EXPECT_EQ(focused(), control<QPlainTextEdit>(c, "txtkcomps"));
+    type(control<QPlainTextEdit>(c, "txtkcomps"), " ");
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkcomps"), Qt::Key_Tab);
+    type(control<QPlainTextEdit>(c, "txtkmetdo"), "M");
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkmetdo"), Qt::Key_Tab);
+    type(control<QPlainTextEdit>(c, "txtkaspct"), "Escuro");
     // 255 stored characters: a line break counts as two.
-    c->txtkaspct->setPlainText(QString(252, u'x'));
-    c->txtkaspct->moveCursor(QTextCursor::End);
-    QTest::keyClick(c->txtkaspct, Qt::Key_Return);
-    type(c->txtkaspct, "yz");
-    EXPECT_EQ(c->txtkaspct->toPlainText(), QString(252, u'x') + "\ny");
-    c->cbocio->setFocus();
-    type(c->cbocio, "X'");
+    control<QPlainTextEdit>(c, "txtkaspct")->setPlainText(QString(252, u'x'));
+    control<QPlainTextEdit>(c, "txtkaspct")->moveCursor(QTextCursor::End);
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkaspct"), Qt::Key_Return);
+    type(control<QPlainTextEdit>(c, "txtkaspct"), "yz");
+    EXPECT_EQ(control<QPlainTextEdit>(c, "txtkaspct")->toPlainText(), QString(252, u'x') + "\ny");
+    control<QComboBox>(c, "cbocio")->setFocus();
+    type(control<QComboBox>(c, "cbocio"), "X'");
 
     store.dialogs.expect(kMais, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    click(c->cmdOk);
+    click(control<QPushButton>(c, "cmdOk"));
     store.dialogs.verifyDone();
     testing_support::settle();
     const QVariantList r = wasteRow("F130", 1);
@@ -482,7 +483,7 @@ TEST_F(WasteEditor, TheComplementStoresLineBreaksAsCrLfAndOnYesOpensANewWaste)
     auto* next = current<frmResdu>();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->operation(), "Incluir_Resdu");
-    EXPECT_TRUE(next->txtcresdu->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(next, "txtcresdu")->text().isEmpty());
 }
 
 TEST_F(WasteEditor, TheComplementInAlterShowsStoredBreaksAndReturnsToTheList)
@@ -490,24 +491,24 @@ TEST_F(WasteEditor, TheComplementInAlterShowsStoredBreaksAndReturnsToTheList)
     store.db().execute("UPDATE RESDU SET KMETDO = ?, KRESDUORIGN = 'Troca', KCOMPS = 'Oleo', KASPCT = 'Escuro', CIO = NULL WHERE CRESDU = 'F130'", {"um\r\ndois"});
     frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 1});
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->txtkmetdo->toPlainText(), "um\ndois");
-    EXPECT_TRUE(c->cbocio->currentText().isEmpty());
-    EXPECT_FALSE(c->cmdOk->isEnabled());
+    EXPECT_EQ(control<QPlainTextEdit>(c, "txtkmetdo")->toPlainText(), "um\ndois");
+    EXPECT_TRUE(control<QComboBox>(c, "cbocio")->currentText().isEmpty());
+    EXPECT_FALSE(control<QPushButton>(c, "cmdOk")->isEnabled());
     // Leaving the I/O box holding text, with an origin, offers the save.
-    c->cbocio->setFocus();
-    type(c->cbocio, "O");
+    control<QComboBox>(c, "cbocio")->setFocus();
+    type(control<QComboBox>(c, "cbocio"), "O");
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_TRUE(c->cmdOk->isEnabled());
-    EXPECT_TRUE(c->cmdCancelar->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(c, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(c, "cmdCancelar")->isEnabled());
     // Leaving a text unchanged turns it back off.
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_FALSE(c->cmdOk->isEnabled());
-    c->txtkmetdo->moveCursor(QTextCursor::End);
-    type(c->txtkmetdo, "\rtres");
-    QTest::keyClick(c->txtkmetdo, Qt::Key_Tab);
-    EXPECT_TRUE(c->cmdOk->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(c, "cmdOk")->isEnabled());
+    control<QPlainTextEdit>(c, "txtkmetdo")->moveCursor(QTextCursor::End);
+    type(control<QPlainTextEdit>(c, "txtkmetdo"), "\rtres");
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkmetdo"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(c, "cmdOk")->isEnabled());
     store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
-    click(c->cmdOk);
+    click(control<QPushButton>(c, "cmdOk"));
     store.dialogs.verifyDone();
     testing_support::settle();
     const QVariantList r = wasteRow("F130", 1);
@@ -520,12 +521,12 @@ TEST_F(WasteEditor, TheComplementsCancelWritesNothing)
 {
     frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 1});
     ASSERT_TRUE(c);
-    c->txtkcomps->setFocus();
-    type(c->txtkcomps, " mais");
-    QTest::keyClick(c->txtkcomps, Qt::Key_Tab);
-    ASSERT_TRUE(c->cmdCancelar->isEnabled());
+    control<QPlainTextEdit>(c, "txtkcomps")->setFocus();
+    type(control<QPlainTextEdit>(c, "txtkcomps"), " mais");
+    QTest::keyClick(control<QPlainTextEdit>(c, "txtkcomps"), Qt::Key_Tab);
+    ASSERT_TRUE(control<QPushButton>(c, "cmdCancelar")->isEnabled());
     const QString before = wasteRow("F130", 1).value(6).toString();
-    click(c->cmdCancelar);
+    click(control<QPushButton>(c, "cmdCancelar"));
     testing_support::settle();
     EXPECT_EQ(host.currentScreen()->formName(), "frmResduConsl");
     EXPECT_EQ(wasteRow("F130", 1).value(6).toString(), before);
@@ -539,12 +540,12 @@ TEST_F(WasteEditor, TheComplementTypedAndAltOAtOnceSaves)
                        "WHERE CRESDU = 'F130'");
     frmResduCompl* c = openAs<frmResduCompl>("frmResduCompl", "Alterar_Resdu", WasteKey{"F130", 1});
     ASSERT_TRUE(c);
-    c->txtkcomps->setFocus();
-    c->txtkcomps->moveCursor(QTextCursor::End);
-    QTest::keyClicks(c->txtkcomps, " mais");
-    EXPECT_TRUE(c->cmdOk->isEnabled());
-    EXPECT_TRUE(c->cmdCancelar->isEnabled());
-    EXPECT_FALSE(c->cmdfechar->isEnabled());
+    control<QPlainTextEdit>(c, "txtkcomps")->setFocus();
+    control<QPlainTextEdit>(c, "txtkcomps")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(control<QPlainTextEdit>(c, "txtkcomps"), " mais");
+    EXPECT_TRUE(control<QPushButton>(c, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(c, "cmdCancelar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(c, "cmdfechar")->isEnabled());
     store.dialogs.expect(kAlterado, Answer::Ok, std::nullopt, Icon::Information, "QDX");
     QTest::keyClick(c->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !store.dialogs.shown().isEmpty(); }));

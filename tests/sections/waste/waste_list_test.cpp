@@ -17,6 +17,7 @@ using platform::Icon;
 using testing_support::click;
 using waste::frmResduConsl;
 using waste::WasteTask;
+using testing_support::control;
 namespace list_rules = waste::list_rules;
 
 namespace {
@@ -146,7 +147,7 @@ protected:
         return out;
     }
     // Selects a waste by its grid row with a real click.
-    void pickWaste(frmResduConsl* list, int r) { clickRow(list->fgrResdu, r); }
+    void pickWaste(frmResduConsl* list, int r) { clickRow(control<platform::Grid>(list, "fgrResdu"), r); }
 
     testing_support::DeclarationKey key;
 };
@@ -160,40 +161,41 @@ TEST_F(WasteListTest, ListsWastesByShortNameAndSplitsDestinationsByFirstLetter)
     auto* list = openList();
     ASSERT_TRUE(list);
     // By the type's short name, not the name shown; the unknown state is left out.
-    EXPECT_EQ(column(list->fgrResdu, 0), (QStringList{"D001", "A009", "A007", "A007"}));
-    EXPECT_EQ(column(list->fgrResdu, 1), (QStringList{"1", "1", "1", "2"}));
-    EXPECT_EQ(row(list->fgrResdu, kPlastics),
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResdu"), 0), (QStringList{"D001", "A009", "A007", "A007"}));
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResdu"), 1), (QStringList{"1", "1", "1", "2"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrResdu"), kPlastics),
               (QStringList{"A007", "1", "Resíduos de plásticos polimerizados", "Sólido", "2", "12,5", "t"}));
-    EXPECT_EQ(row(list->fgrResdu, 0).mid(0, 6), (QStringList{"Código", "Id.", "Descrição", "Estado Físico", "Classe",
-                                                             "Qtde. (t/ano)"}));
-    EXPECT_EQ(list->fgrResdu->ColWidth(6), 0);
-    EXPECT_TRUE(list->optOperacao[0]->isChecked());
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrResdu"), 0).mid(0, 6),
+              (QStringList{"Código", "Id.", "Descrição", "Estado Físico", "Classe", "Qtde. (t/ano)"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->ColWidth(6), 0);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
 
     pickWaste(list, kPlastics);
-    EXPECT_EQ(column(list->fgrResduArmzn, 0), (QStringList{"E01", "S04", "Z01"}));
-    EXPECT_EQ(column(list->fgrResduDisps, 0), (QStringList{"B01", "M01", "R01", "T01"}));
-    EXPECT_EQ(column(list->fgrResduArmznFora, 0), (QStringList{"E02"}));
-    EXPECT_EQ(column(list->fgrResduDispsFora, 0), (QStringList{"R02"}));
-    EXPECT_EQ(list->fgrResduArmzn->TextMatrix(0, 4), "Qtde. (t)");
-    EXPECT_EQ(list->fgrResduArmznFora->TextMatrix(0, 5), "Qtde. (t)");
-    EXPECT_EQ(list->fgrResduDisps->TextMatrix(0, 4), "Qtde. (t/ano)");
-    EXPECT_EQ(list->fgrResduDispsFora->TextMatrix(0, 5), "Qtde. (t/ano)");
-    EXPECT_EQ(list->fgrResduArmznFora->Cols(), 14);
-    EXPECT_EQ(list->fgrResduDispsFora->Cols(), 15);
-    EXPECT_EQ(row(list->fgrResduDispsFora, 1),
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResduArmzn"), 0), (QStringList{"E01", "S04", "Z01"}));
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResduDisps"), 0), (QStringList{"B01", "M01", "R01", "T01"}));
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResduArmznFora"), 0), (QStringList{"E02"}));
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResduDispsFora"), 0), (QStringList{"R02"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduArmzn")->TextMatrix(0, 4), "Qtde. (t)");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduArmznFora")->TextMatrix(0, 5), "Qtde. (t)");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduDisps")->TextMatrix(0, 4), "Qtde. (t/ano)");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduDispsFora")->TextMatrix(0, 5), "Qtde. (t/ano)");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduArmznFora")->Cols(), 14);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduDispsFora")->Cols(), 15);
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrResduDispsFora"), 1),
               (QStringList{"R02", "R02 Reciclagem", "RECICLADORA EXEMPLO LTDA", "7466000", "291000", "12,5",
                            "11444777000161", "RUA DO COMÉRCIO", "250", "13060000", "258", "Campinas", "",
                            "CAMPINAS", "12345678"}));
 
     // Another waste brings its own destinations; none at all leaves headers only.
     pickWaste(list, 2);
-    EXPECT_EQ(column(list->fgrResduArmzn, 0), (QStringList{"S01"}));
-    EXPECT_EQ(list->fgrResduDisps->Rows(), 1);
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResduArmzn"), 0), (QStringList{"S01"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduDisps")->Rows(), 1);
     pickWaste(list, 1);
-    for (platform::Grid* g : {list->fgrResduArmzn, list->fgrResduArmznFora, list->fgrResduDisps,
-                              list->fgrResduDispsFora})
+    for (platform::Grid* g :
+         {control<platform::Grid>(list, "fgrResduArmzn"), control<platform::Grid>(list, "fgrResduArmznFora"),
+          control<platform::Grid>(list, "fgrResduDisps"), control<platform::Grid>(list, "fgrResduDispsFora")})
         EXPECT_EQ(g->Rows(), 1);
-    EXPECT_EQ(list->fgrResduArmzn->TextMatrix(0, 0), "Código");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduArmzn")->TextMatrix(0, 0), "Código");
 }
 
 TEST_F(WasteListTest, UnitWithoutWastesOffersOnlyInclude)
@@ -201,12 +203,12 @@ TEST_F(WasteListTest, UnitWithoutWastesOffersOnlyInclude)
     store.ctx.gNUnidd = 3;
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrResdu->Rows(), 1);
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->Rows(), 1);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
     // Nothing to check on the way out.
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frminvntaguar");
 }
 
@@ -218,23 +220,25 @@ TEST_F(WasteListTest, ReselectsRowJustIncludedElseTheRememberedRows)
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduDisps] = 9;
     auto* list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
-    EXPECT_EQ(list->fgrResduArmzn->Row(), 2);
-    EXPECT_EQ(list->fgrResduDisps->Row(), 4);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->Row(), kPlastics);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduArmzn")->Row(), 2);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduDisps")->Row(), 4);
     list->close();
 
     // A storage row just included is selected and no longer pending; the
     // waste's code alone selects the first waste of that code.
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduArmzn] = 1;
     list = backFrom("Incluir_ResduArmzn", list_rules::Armazenado, "Z01");
-    EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
-    EXPECT_EQ(list->fgrResduArmzn->TextMatrix(list->fgrResduArmzn->Row(), 0), "Z01");
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->Row(), kPlastics);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduArmzn")
+                  ->TextMatrix(control<platform::Grid>(list, "fgrResduArmzn")->Row(), 0),
+              "Z01");
     EXPECT_TRUE(list->included(list_rules::Armazenado).isEmpty());
     list->close();
 
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResdu] = 1;
     list = backFrom("Incluir_Resdu", list_rules::Resduos, "A007");
-    EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->Row(), kPlastics);
     EXPECT_TRUE(list->included(list_rules::Resduos).isEmpty());
     list->close();
 
@@ -244,7 +248,7 @@ TEST_F(WasteListTest, ReselectsRowJustIncludedElseTheRememberedRows)
     list->close();
     store.ctx.gLinhaGrade[core::grid_keys::gLinhaGradeResduDisps] = 1;
     list = backFrom("Alterar_ResduDisps", list_rules::Disposto, "T01");
-    EXPECT_EQ(list->fgrResduDisps->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResduDisps")->Row(), 1);
     EXPECT_EQ(list->included(list_rules::Disposto), "T01");
 }
 
@@ -272,10 +276,10 @@ TEST_F(WasteListTest, IncludeHandsTheSelectedWasteByOption)
         auto* list = openList();
         ASSERT_TRUE(list);
         pickWaste(list, kPlastics);
-        tick(list->optOperacao[c.option]);
+        tick(control<QRadioButton>(list, "optOperacao", c.option));
         if (c.question)
             store.dialogs.expect(QString::fromUtf8(c.question), c.answer, Buttons::YesNo, Icon::Information, "QDX");
-        click(list->cmdIncluir);
+        click(control<QPushButton>(list, "cmdIncluir"));
         store.dialogs.verifyDone();
         EXPECT_EQ(FakeEdit::handedTo, c.form);
         EXPECT_EQ(FakeEdit::handed.operation, c.operation);
@@ -312,11 +316,11 @@ TEST_F(WasteListTest, DestinationIncludeWithoutWasteIsRefusedAfterTheQuestion)
     ASSERT_TRUE(list);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
-        tick(list->optOperacao[c.option]);
+        tick(control<QRadioButton>(list, "optOperacao", c.option));
         if (c.question)
             store.dialogs.expect(QString::fromUtf8(c.question), Answer::No, Buttons::YesNo, Icon::Information);
         store.dialogs.expect(QString::fromUtf8(c.refusal), Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-        click(list->cmdIncluir);
+        click(control<QPushButton>(list, "cmdIncluir"));
         store.dialogs.verifyDone();
         EXPECT_EQ(host.currentScreen(), list);
     }
@@ -327,7 +331,7 @@ TEST_F(WasteListTest, AlterHandsTheSelectedRowsKeysAndTheLocation)
 {
     struct Case {
         int option;
-        platform::Grid* frmResduConsl::*grid;
+        const char* grid;
         int row;
         const char* form;
         const char* operation;
@@ -335,23 +339,23 @@ TEST_F(WasteListTest, AlterHandsTheSelectedRowsKeysAndTheLocation)
         const char* local;
     };
     const Case cases[] = {
-        {0, &frmResduConsl::fgrResdu, kPlastics, "frmResdu", "Alterar_Resdu", "", ""},
-        {1, &frmResduConsl::fgrResduArmzn, 3, "frmResduArmzn", "Alterar_ResduArmzn", "Z01", ""},
-        {2, &frmResduConsl::fgrResduArmznFora, 1, "frmResduArmznFora", "Alterar_ResduArmznFora", "E02", "Outrs"},
-        {3, &frmResduConsl::fgrResduDisps, 2, "frmResduDisps", "Alterar_ResduDisps", "M01", ""},
-        {4, &frmResduConsl::fgrResduDispsFora, 1, "FrmResduDispsFora", "Alterar_ResduDispsFora", "R02", "SP"},
+        {0, "fgrResdu", kPlastics, "frmResdu", "Alterar_Resdu", "", ""},
+        {1, "fgrResduArmzn", 3, "frmResduArmzn", "Alterar_ResduArmzn", "Z01", ""},
+        {2, "fgrResduArmznFora", 1, "frmResduArmznFora", "Alterar_ResduArmznFora", "E02", "Outrs"},
+        {3, "fgrResduDisps", 2, "frmResduDisps", "Alterar_ResduDisps", "M01", ""},
+        {4, "fgrResduDispsFora", 1, "FrmResduDispsFora", "Alterar_ResduDispsFora", "R02", "SP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         auto* list = openList();
         ASSERT_TRUE(list);
         pickWaste(list, kPlastics);
-        platform::Grid* grid = list->*c.grid;
+        platform::Grid* grid = control<platform::Grid>(list, c.grid);
         // A click on the row chooses the grid's option and readies "&Alterar".
         clickRow(grid, c.row);
-        EXPECT_TRUE(list->optOperacao[c.option]->isChecked());
-        EXPECT_TRUE(list->cmdAlterar->hasFocus());
-        click(list->cmdAlterar);
+        EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", c.option)->isChecked());
+        EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->hasFocus());
+        click(control<QPushButton>(list, "cmdAlterar"));
         EXPECT_EQ(FakeEdit::handedTo, c.form);
         EXPECT_EQ(FakeEdit::handed.operation, c.operation);
         EXPECT_EQ(FakeEdit::handed.destination, c.destination);
@@ -365,18 +369,19 @@ TEST_F(WasteListTest, AlterHandsTheSelectedRowsKeysAndTheLocation)
     // A double click on a row alters it; on an empty grid it includes.
     auto* list = openList();
     pickWaste(list, kPlastics);
-    const QRect cell = list->fgrResduDisps->visualRect(list->fgrResduDisps->model()->index(0, 1));
-    QTest::mouseDClick(list->fgrResduDisps->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = control<platform::Grid>(list, "fgrResduDisps")
+                           ->visualRect(control<platform::Grid>(list, "fgrResduDisps")->model()->index(0, 1));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrResduDisps")->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(FakeEdit::handed.operation, "Alterar_ResduDisps");
     EXPECT_EQ(FakeEdit::handed.destination, "B01");
     host.currentScreen()->close();
 
     list = openList();
     pickWaste(list, 2);
-    tick(list->optOperacao[3]);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdIncluir->hasFocus());
-    QTest::mouseDClick(list->fgrResduDisps->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    tick(control<QRadioButton>(list, "optOperacao", 3));
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->hasFocus());
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrResduDisps")->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
     EXPECT_EQ(FakeEdit::handed.operation, "Incluir_ResduDisps");
     EXPECT_EQ(FakeEdit::handed.waste->cresdu, "A009");
     host.currentScreen()->close();
@@ -385,12 +390,12 @@ TEST_F(WasteListTest, AlterHandsTheSelectedRowsKeysAndTheLocation)
     // rows of the kind: no header text is taken for a key, it includes.
     list = openList();
     pickWaste(list, kPlastics);
-    clickRow(list->fgrResduDisps, 1);
-    ASSERT_TRUE(list->cmdAlterar->isEnabled());
-    list->fgrResdu->setFocus();
-    QTest::keyClick(list->fgrResdu, Qt::Key_Up);
-    ASSERT_EQ(list->fgrResduDisps->Rows(), 1);
-    click(list->cmdAlterar);
+    clickRow(control<platform::Grid>(list, "fgrResduDisps"), 1);
+    ASSERT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    control<platform::Grid>(list, "fgrResdu")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrResdu"), Qt::Key_Up);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrResduDisps")->Rows(), 1);
+    click(control<QPushButton>(list, "cmdAlterar"));
     EXPECT_EQ(FakeEdit::handed.operation, "Incluir_ResduDisps");
     EXPECT_EQ(FakeEdit::handed.destination, "");
     EXPECT_EQ(FakeEdit::handed.waste->cresdu, "A009");
@@ -403,7 +408,7 @@ TEST_F(WasteListTest, HandOverThatFindsNothingStays)
     ASSERT_TRUE(list);
     pickWaste(list, kPlastics);
     store.dialogs.expect("Registro não encontrado.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdAlterar);
+    click(control<QPushButton>(list, "cmdAlterar"));
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), list);
 }
@@ -416,34 +421,34 @@ TEST_F(WasteListTest, DeletionsRemoveWhatTheyShouldInOneTransaction)
     pickWaste(list, kPlastics);
 
     // One destination row by its keys; the waste and its other rows stay.
-    clickRow(list->fgrResduArmzn, 2);
+    clickRow(control<platform::Grid>(list, "fgrResduArmzn"), 2);
     store.dialogs.expect("Confirma Exclusão?", Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("RESDUDESTN", 1), 9);
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("RESDUDESTN", 1, "AND CDESTNRESDU = ?", {"S04"}), 0);
     EXPECT_EQ(count("RESDUDESTN", 1), 8);
-    EXPECT_EQ(column(list->fgrResduArmzn, 0), (QStringList{"E01", "Z01"}));
-    EXPECT_EQ(list->fgrResdu->Row(), kPlastics);
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResduArmzn"), 0), (QStringList{"E01", "Z01"}));
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->Row(), kPlastics);
 
     // The only outside storage row: the commands follow its now empty grid.
-    clickRow(list->fgrResduArmznFora, 1);
+    clickRow(control<platform::Grid>(list, "fgrResduArmznFora"), 1);
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("RESDUDESTNFORA", 1), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 
     // A refused statement takes the whole waste deletion back.
-    clickRow(list->fgrResdu, kPlastics);
+    clickRow(control<platform::Grid>(list, "fgrResdu"), kPlastics);
     store.db().executeScript(
         "CREATE TRIGGER refused BEFORE DELETE ON RESDUDESTNFORA BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     EXPECT_EQ(count("RESDU", 1), 5);
     EXPECT_EQ(count("RESDUDESTN", 1), 8);
     store.db().executeScript("DROP TRIGGER refused;");
@@ -451,7 +456,7 @@ TEST_F(WasteListTest, DeletionsRemoveWhatTheyShouldInOneTransaction)
     // The waste with all its rows; A007/2 and the other unit keep theirs.
     store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     const QVariantList plastics1{"A007", 1};
     EXPECT_EQ(count("RESDU", 1, "AND CRESDU = ? AND NRESDUIDENT = ?", plastics1), 0);
@@ -460,7 +465,7 @@ TEST_F(WasteListTest, DeletionsRemoveWhatTheyShouldInOneTransaction)
     EXPECT_EQ(count("RESDU", 1), 4);
     EXPECT_EQ(count("RESDUDESTN", 1), 1);
     EXPECT_EQ(count("RESDU", 2) + count("RESDUDESTN", 2) + count("RESDUDESTNFORA", 2), otherUnit);
-    EXPECT_EQ(column(list->fgrResdu, 0), (QStringList{"D001", "A009", "A007"}));
+    EXPECT_EQ(column(control<platform::Grid>(list, "fgrResdu"), 0), (QStringList{"D001", "A009", "A007"}));
 }
 
 // Enter after a deletion must not leave the screen: the focus goes to the
@@ -474,25 +479,25 @@ TEST_F(WasteListTest, AfterADeletionTheFocusGoesToTheGridOrToInclude)
     const auto remove = [&] {
         store.dialogs.expect("Confirma Exclusão?", Answer::Yes);
         store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-        click(list->cmdExcluir);
+        click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
     };
-    clickRow(list->fgrResduArmzn, 1);
+    clickRow(control<platform::Grid>(list, "fgrResduArmzn"), 1);
     remove();
-    EXPECT_EQ(focused(), list->fgrResduArmzn);
-    EXPECT_TRUE(list->optOperacao[1]->isChecked());
-    clickRow(list->fgrResduArmznFora, 1);
+    EXPECT_EQ(focused(), control<platform::Grid>(list, "fgrResduArmzn"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->isChecked());
+    clickRow(control<platform::Grid>(list, "fgrResduArmznFora"), 1);
     remove();
-    EXPECT_EQ(focused(), list->cmdIncluir);
-    clickRow(list->fgrResdu, kPlastics);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdIncluir"));
+    clickRow(control<platform::Grid>(list, "fgrResdu"), kPlastics);
     remove();
-    EXPECT_EQ(focused(), list->fgrResdu);
+    EXPECT_EQ(focused(), control<platform::Grid>(list, "fgrResdu"));
 
     // Declined, the focus stays on the command.
     store.dialogs.expect("Confirma Exclusão?", Answer::No);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), list->cmdExcluir);
+    EXPECT_EQ(focused(), control<QPushButton>(list, "cmdExcluir"));
 }
 
 TEST_F(WasteListTest, LeavingChecksEveryWasteInGridOrder)
@@ -501,11 +506,11 @@ TEST_F(WasteListTest, LeavingChecksEveryWasteInGridOrder)
     ASSERT_TRUE(list);
     // D001, first in the grid, has nothing: storage is reported first.
     store.dialogs.expect("Preechimento Obrigatório do Armazenado.", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(list->fgrResdu->Row(), 1);
-    EXPECT_TRUE(list->optOperacao[1]->isChecked());
-    EXPECT_TRUE(list->optOperacao[1]->hasFocus());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrResdu")->Row(), 1);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 1)->hasFocus());
     EXPECT_EQ(host.currentScreen(), list);
 
     // With its storage in place, its treatment is missing.
@@ -514,10 +519,10 @@ TEST_F(WasteListTest, LeavingChecksEveryWasteInGridOrder)
     list = openList();
     store.dialogs.expect("Preechimento Obrigatório do Recuperado / Tratado / Disposto.", Answer::Ok, Buttons::Ok,
                          Icon::Information, "QDX");
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     store.dialogs.verifyDone();
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
-    EXPECT_TRUE(list->optOperacao[3]->hasFocus());
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->hasFocus());
 
     // Storage outside only and treatment inside only pass.
     store.db().execute("DELETE FROM RESDUDESTN WHERE CRESDU = 'D001'");
@@ -531,14 +536,14 @@ TEST_F(WasteListTest, LeavingChecksEveryWasteInGridOrder)
     list = openList();
     store.dialogs.expect("Deseja Retornar À Lista das Unidades Produtivas da Empresa?", Answer::No, Buttons::YesNo,
                          Icon::Information, "QDX");
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmBalancHidrc");
     list = openList();
     store.dialogs.expect("Deseja Retornar À Lista das Unidades Produtivas da Empresa?", Answer::Yes);
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmUniddProdtConsl");
     list = openList();
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frminvntaguar");
     store.dialogs.verifyDone();
 }
@@ -549,19 +554,20 @@ TEST_F(WasteListTest, GridClicksChooseTheirOption)
     ASSERT_TRUE(list);
     pickWaste(list, 1);
     // An empty grid chooses its option and readies "&Incluir" alone.
-    QTest::mouseClick(list->fgrResduArmznFora->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-    EXPECT_TRUE(list->optOperacao[2]->isChecked());
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
-    EXPECT_TRUE(list->cmdIncluir->hasFocus());
+    QTest::mouseClick(control<platform::Grid>(list, "fgrResduArmznFora")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, 40));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 2)->isChecked());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->hasFocus());
 
     // Choosing the waste option by key comes back to all three.
-    list->optOperacao[0]->setFocus();
-    QTest::keyClick(list->optOperacao[0], Qt::Key_Space);
-    EXPECT_TRUE(list->optOperacao[0]->isChecked());
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdAlterar->hasFocus());
+    control<QRadioButton>(list, "optOperacao", 0)->setFocus();
+    QTest::keyClick(control<QRadioButton>(list, "optOperacao", 0), Qt::Key_Space);
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->hasFocus());
 
     // The tips over the columns that have one.
     pickWaste(list, kPlastics);
@@ -570,15 +576,15 @@ TEST_F(WasteListTest, GridClicksChooseTheirOption)
         int col;
         const char* tip;
     } tips[] = {
-        {list->fgrResdu, 1, "Identificação do Resíduo"},
-        {list->fgrResdu, 5, "Quantidade Gerada de Resíduo"},
-        {list->fgrResdu, 2, ""},
-        {list->fgrResduArmzn, 4, "Quantidade de Resíduo Armazenado"},
-        {list->fgrResduArmznFora, 5, "Quantidade de Resíduo Armazenado"},
-        {list->fgrResduArmznFora, 4, ""},
-        {list->fgrResduDisps, 4, "Quantidade de Resíduo Disposto"},
-        {list->fgrResduDispsFora, 5, "Quantidade de Resíduo Disposto"},
-        {list->fgrResduDispsFora, 2, ""},
+        {control<platform::Grid>(list, "fgrResdu"), 1, "Identificação do Resíduo"},
+        {control<platform::Grid>(list, "fgrResdu"), 5, "Quantidade Gerada de Resíduo"},
+        {control<platform::Grid>(list, "fgrResdu"), 2, ""},
+        {control<platform::Grid>(list, "fgrResduArmzn"), 4, "Quantidade de Resíduo Armazenado"},
+        {control<platform::Grid>(list, "fgrResduArmznFora"), 5, "Quantidade de Resíduo Armazenado"},
+        {control<platform::Grid>(list, "fgrResduArmznFora"), 4, ""},
+        {control<platform::Grid>(list, "fgrResduDisps"), 4, "Quantidade de Resíduo Disposto"},
+        {control<platform::Grid>(list, "fgrResduDispsFora"), 5, "Quantidade de Resíduo Disposto"},
+        {control<platform::Grid>(list, "fgrResduDispsFora"), 2, ""},
     };
     for (const auto& c : tips) {
         QWidget* cells = c.grid->viewport();
@@ -597,24 +603,24 @@ TEST_F(WasteListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
     ASSERT_TRUE(list);
     pickWaste(list, kPlastics);
     // Put there by code, the focus chooses nothing; Tab and Shift+Tab do.
-    list->fgrResdu->setFocus();
+    control<platform::Grid>(list, "fgrResdu")->setFocus();
     const struct {
         Qt::KeyboardModifiers modifiers;
         platform::Grid* grid;
         int option;
-    } moves[] = {{Qt::NoModifier, list->fgrResduArmzn, 1},
-                 {Qt::NoModifier, list->fgrResduArmznFora, 2},
-                 {Qt::ShiftModifier, list->fgrResduArmzn, 1},
-                 {Qt::NoModifier, list->fgrResduArmznFora, 2},
-                 {Qt::NoModifier, list->fgrResduDisps, 3}};
+    } moves[] = {{Qt::NoModifier, control<platform::Grid>(list, "fgrResduArmzn"), 1},
+                 {Qt::NoModifier, control<platform::Grid>(list, "fgrResduArmznFora"), 2},
+                 {Qt::ShiftModifier, control<platform::Grid>(list, "fgrResduArmzn"), 1},
+                 {Qt::NoModifier, control<platform::Grid>(list, "fgrResduArmznFora"), 2},
+                 {Qt::NoModifier, control<platform::Grid>(list, "fgrResduDisps"), 3}};
     for (const auto& m : moves) {
         QTest::keyClick(focused(), Qt::Key_Tab, m.modifiers);
         ASSERT_EQ(focused(), m.grid);
-        EXPECT_TRUE(list->optOperacao[m.option]->isChecked()) << m.option;
-        EXPECT_EQ(list->cmdAlterar->isEnabled(), m.grid->Rows() > 1) << m.option;
+        EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", m.option)->isChecked()) << m.option;
+        EXPECT_EQ(control<QPushButton>(list, "cmdAlterar")->isEnabled(), m.grid->Rows() > 1) << m.option;
     }
     // The commands act on the grid the user is in.
-    click(list->cmdIncluir);
+    click(control<QPushButton>(list, "cmdIncluir"));
     EXPECT_EQ(FakeEdit::handedTo, "frmResduDisps");
     EXPECT_EQ(FakeEdit::handed.operation, "Incluir_ResduDisps");
     host.currentScreen()->close();
@@ -622,19 +628,19 @@ TEST_F(WasteListTest, TheFocusEnteringAGridByTheKeyboardChoosesItsOption)
     // An arrow on the last command goes round to the wastes.
     list = openList();
     pickWaste(list, kPlastics);
-    tick(list->optOperacao[4]);
-    list->cmdContinuar->setFocus();
-    QTest::keyClick(list->cmdContinuar, Qt::Key_Right);
-    ASSERT_EQ(focused(), list->fgrResdu);
-    EXPECT_TRUE(list->optOperacao[0]->isChecked());
+    tick(control<QRadioButton>(list, "optOperacao", 4));
+    control<QPushButton>(list, "cmdContinuar")->setFocus();
+    QTest::keyClick(control<QPushButton>(list, "cmdContinuar"), Qt::Key_Right);
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrResdu"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 0)->isChecked());
 
     // The focus coming back with the window chooses nothing.
-    tick(list->optOperacao[3]);
-    list->fgrResdu->setFocus();
+    tick(control<QRadioButton>(list, "optOperacao", 3));
+    control<platform::Grid>(list, "fgrResdu")->setFocus();
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(list);
-    ASSERT_EQ(focused(), list->fgrResdu);
-    EXPECT_TRUE(list->optOperacao[3]->isChecked());
+    ASSERT_EQ(focused(), control<platform::Grid>(list, "fgrResdu"));
+    EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", 3)->isChecked());
 }
 
 }  // namespace

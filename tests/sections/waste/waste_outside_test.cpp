@@ -29,6 +29,7 @@ using testing_support::type;
 using waste::OutsideScreen;
 using waste::WasteKey;
 using waste::WasteTask;
+using testing_support::control;
 namespace rules = waste::outside_rules;
 namespace store = waste::outside_store;
 
@@ -264,21 +265,21 @@ protected:
     static void pickDestination(OutsideScreen* s, const QString& code)
     {
         int row = -1;
-        for (int i = 0; i < s->lstCodRes->count(); ++i)
-            if (s->lstCodRes->item(i)->text() == code)
+        for (int i = 0; i < control<QListWidget>(s, "lstCodRes")->count(); ++i)
+            if (control<QListWidget>(s, "lstCodRes")->item(i)->text() == code)
                 row = i;
         ASSERT_GE(row, 0);
-        QTest::keyClick(s->txtRes, Qt::Key_Down);
-        ASSERT_EQ(focused(), s->lstRes);
-        s->lstRes->setCurrentRow(row);
-        QTest::keyClick(s->lstRes, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(s, "txtRes"), Qt::Key_Down);
+        ASSERT_EQ(focused(), control<QListWidget>(s, "lstRes"));
+        control<QListWidget>(s, "lstRes")->setCurrentRow(row);
+        QTest::keyClick(control<QListWidget>(s, "lstRes"), Qt::Key_Return);
     }
 
     static void pickPlace(OutsideScreen* s, const QString& beginning)
     {
-        s->Txtmuncp->setFocus();
-        type(s->Txtmuncp, beginning);
-        QTest::keyClick(s->Txtmuncp, Qt::Key_Return);
+        control<QLineEdit>(s, "Txtmuncp")->setFocus();
+        type(control<QLineEdit>(s, "Txtmuncp"), beginning);
+        QTest::keyClick(control<QLineEdit>(s, "Txtmuncp"), Qt::Key_Return);
     }
 
     static void typeInto(QWidget* w, const QString& text)
@@ -302,59 +303,59 @@ TEST_F(OutsideScreens, AnInStateStorageIsIncludedWithItsValueForms)
     OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "SP");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->windowTitle(), " Armazenamento de Resíduos Fora da Indústria");
-    EXPECT_EQ(s->txtcresdu->text(), "A007");
-    EXPECT_EQ(s->txtnresduident->text(), "1");
-    EXPECT_EQ(s->txtqresdu->text(), "12,5");
-    EXPECT_FALSE(s->txtcSiglaUnidd->text().isEmpty());
-    EXPECT_TRUE(s->LblSP->isVisible());
-    EXPECT_FALSE(s->LblOutrs->isVisible());
-    EXPECT_FALSE(s->txtdmuncpoutrs->isVisible());
-    EXPECT_EQ(s->LblMuncpEst->text(), "Município");
-    EXPECT_TRUE(s->pnlRes->isVisible());
-    EXPECT_EQ(focused(), s->txtRes);
-    EXPECT_FALSE(s->cmdOk->isEnabled());
-    EXPECT_TRUE(s->cmdfechar->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(s, "txtcresdu")->text(), "A007");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnresduident")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(s, "txtqresdu")->text(), "12,5");
+    EXPECT_FALSE(control<QLineEdit>(s, "txtcSiglaUnidd")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(s, "LblSP")->isVisible());
+    EXPECT_FALSE(control<QLabel>(s, "LblOutrs")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(s, "txtdmuncpoutrs")->isVisible());
+    EXPECT_EQ(control<QLabel>(s, "LblMuncpEst")->text(), "Município");
+    EXPECT_TRUE(control<QGroupBox>(s, "pnlRes")->isVisible());
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtRes"));
+    EXPECT_FALSE(control<QPushButton>(s, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(s, "cmdfechar")->isEnabled());
 
     pickDestination(s, "S04");
-    EXPECT_EQ(s->txtnarmzn->text(), "S04");
-    EXPECT_EQ(s->txtdresduarmzn->text(), "S04 Caçambas");
-    EXPECT_EQ(focused(), s->txtdRazaoSocil);
-    EXPECT_TRUE(s->cmdOk->isEnabled());
-    EXPECT_FALSE(s->cmdfechar->isEnabled());
-    type(s->txtdRazaoSocil, "dep'osito");
-    QTest::keyClick(s->txtdRazaoSocil, Qt::Key_Tab);
-    EXPECT_EQ(s->txtdRazaoSocil->text(), "DEP`OSITO");
-    EXPECT_EQ(focused(), s->txtcCnpj);
-    type(s->txtcCnpj, "1144477700016199");  // the fifteenth digit on is refused
-    EXPECT_EQ(s->txtcCnpj->text(), "11444777000161");
-    QTest::keyClick(s->txtcCnpj, Qt::Key_Tab);
-    EXPECT_EQ(s->txtcCnpj->text(), "11.444.777/0001-61");
-    typeInto(s->txtdLogrd, "Rua das Flores");
-    typeInto(s->txtccep, "01306000");
-    EXPECT_EQ(s->txtccep->text(), "01306-000");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "S04");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text(), "S04 Caçambas");
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtdRazaoSocil"));
+    EXPECT_TRUE(control<QPushButton>(s, "cmdOk")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(s, "cmdfechar")->isEnabled());
+    type(control<QLineEdit>(s, "txtdRazaoSocil"), "dep'osito");
+    QTest::keyClick(control<QLineEdit>(s, "txtdRazaoSocil"), Qt::Key_Tab);
+    EXPECT_EQ(control<QLineEdit>(s, "txtdRazaoSocil")->text(), "DEP`OSITO");
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtcCnpj"));
+    type(control<QLineEdit>(s, "txtcCnpj"), "1144477700016199");  // the fifteenth digit on is refused
+    EXPECT_EQ(control<QLineEdit>(s, "txtcCnpj")->text(), "11444777000161");
+    QTest::keyClick(control<QLineEdit>(s, "txtcCnpj"), Qt::Key_Tab);
+    EXPECT_EQ(control<QLineEdit>(s, "txtcCnpj")->text(), "11.444.777/0001-61");
+    typeInto(control<QLineEdit>(s, "txtdLogrd"), "Rua das Flores");
+    typeInto(control<platform::MaskedEdit>(s, "txtccep"), "01306000");
+    EXPECT_EQ(control<platform::MaskedEdit>(s, "txtccep")->text(), "01306-000");
     pickPlace(s, "Campinas");
-    EXPECT_EQ(s->txtnmuncp->text(), "258");
-    EXPECT_EQ(s->txtdmuncp->text(), "Campinas");
-    EXPECT_EQ(s->Txtuf->text(), "SP");
-    EXPECT_EQ(focused(), s->Txtqutmn);
-    type(s->Txtqutmn, "746x6000");
-    EXPECT_EQ(s->Txtqutmn->text(), "7466000");
-    typeInto(s->Txtqutme, "291000");
-    typeInto(s->txtqresduarmzn, "2.5");
-    EXPECT_EQ(s->txtqresduarmzn->text(), "2,5");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnmuncp")->text(), "258");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdmuncp")->text(), "Campinas");
+    EXPECT_EQ(control<QLineEdit>(s, "Txtuf")->text(), "SP");
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "Txtqutmn"));
+    type(control<QLineEdit>(s, "Txtqutmn"), "746x6000");
+    EXPECT_EQ(control<QLineEdit>(s, "Txtqutmn")->text(), "7466000");
+    typeInto(control<QLineEdit>(s, "Txtqutme"), "291000");
+    typeInto(control<QLineEdit>(s, "txtqresduarmzn"), "2.5");
+    EXPECT_EQ(control<QLineEdit>(s, "txtqresduarmzn")->text(), "2,5");
 
     // The postal code starting 013 is no postal code of Campinas.
     store.dialogs.expect("Preenchimento Incorreto do CEP para este Município", Answer::Ok, Buttons::Ok, Icon::None);
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), s->txtccep);
+    EXPECT_EQ(focused(), control<platform::MaskedEdit>(s, "txtccep"));
     EXPECT_FALSE(stored("S04"));
     EXPECT_TRUE(s->included().code.isEmpty());
 
-    s->txtccep->setText("");
-    type(s->txtccep, "13060000");
+    control<platform::MaskedEdit>(s, "txtccep")->setText("");
+    type(control<platform::MaskedEdit>(s, "txtccep"), "13060000");
     store.dialogs.expect(kMais, Answer::Yes, Buttons::YesNo, Icon::Information, "QDX");
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
     const auto row = stored("S04");
     ASSERT_TRUE(row);
@@ -372,60 +373,62 @@ TEST_F(OutsideScreens, AnInStateStorageIsIncludedWithItsValueForms)
     EXPECT_EQ(s->included().code, "S04");
     // Yes: the same waste, the receiver emptied.
     EXPECT_EQ(host.currentScreen(), s);
-    EXPECT_EQ(s->txtcresdu->text(), "A007");
-    for (QLineEdit* box : {s->txtnarmzn, s->txtdRazaoSocil, s->txtcCnpj, s->txtnmuncp, s->Txtqutmn, s->txtqresduarmzn})
+    EXPECT_EQ(control<QLineEdit>(s, "txtcresdu")->text(), "A007");
+    for (QLineEdit* box : {control<QLineEdit>(s, "txtnarmzn"), control<QLineEdit>(s, "txtdRazaoSocil"),
+                           control<QLineEdit>(s, "txtcCnpj"), control<QLineEdit>(s, "txtnmuncp"),
+                           control<QLineEdit>(s, "Txtqutmn"), control<QLineEdit>(s, "txtqresduarmzn")})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_EQ(s->txtccep->text(), "_____-___");
-    EXPECT_FALSE(s->cmdOk->isEnabled());
-    EXPECT_TRUE(s->cmdfechar->isEnabled());
-    EXPECT_EQ(focused(), s->txtRes);
+    EXPECT_EQ(control<platform::MaskedEdit>(s, "txtccep")->text(), "_____-___");
+    EXPECT_FALSE(control<QPushButton>(s, "cmdOk")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(s, "cmdfechar")->isEnabled());
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtRes"));
 }
 
 TEST_F(OutsideScreens, AnotherStateDisposalTakesItsLicenceAndReturnsOnNo)
 {
     OutsideScreen* s = openScreen("FrmResduDispsFora", "Incluir_ResduDispsFora", "Outrs");
     ASSERT_TRUE(s);
-    EXPECT_FALSE(s->LblSP->isVisible());
-    EXPECT_TRUE(s->LblOutrs->isVisible());
-    EXPECT_TRUE(s->txtdmuncpoutrs->isVisible());
-    EXPECT_EQ(s->LblMuncpEst->text(), "Estado");
+    EXPECT_FALSE(control<QLabel>(s, "LblSP")->isVisible());
+    EXPECT_TRUE(control<QLabel>(s, "LblOutrs")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(s, "txtdmuncpoutrs")->isVisible());
+    EXPECT_EQ(control<QLabel>(s, "LblMuncpEst")->text(), "Estado");
 
     // The waste already goes to R02 outside.
-    QTest::keyClick(s->txtRes, Qt::Key_Down);
+    QTest::keyClick(control<QLineEdit>(s, "txtRes"), Qt::Key_Down);
     int r02 = -1;
-    for (int i = 0; i < s->lstCodRes->count(); ++i)
-        if (s->lstCodRes->item(i)->text() == "R02")
+    for (int i = 0; i < control<QListWidget>(s, "lstCodRes")->count(); ++i)
+        if (control<QListWidget>(s, "lstCodRes")->item(i)->text() == "R02")
             r02 = i;
-    s->lstRes->setCurrentRow(r02);
+    control<QListWidget>(s, "lstRes")->setCurrentRow(r02);
     store.dialogs.expect("Disposto já Cadastrado", Answer::Ok, std::nullopt, Icon::Critical, "QDX");
-    QTest::keyClick(s->lstRes, Qt::Key_Return);
+    QTest::keyClick(control<QListWidget>(s, "lstRes"), Qt::Key_Return);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), s->txtRes);
-    EXPECT_TRUE(s->txtnarmzn->text().isEmpty());
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtRes"));
+    EXPECT_TRUE(control<QLineEdit>(s, "txtnarmzn")->text().isEmpty());
 
     pickDestination(s, "T01");
-    type(s->txtdRazaoSocil, "incineradora");
-    QTest::keyClick(s->txtdRazaoSocil, Qt::Key_Tab);
-    EXPECT_EQ(focused(), s->Txtndocmn);
+    type(control<QLineEdit>(s, "txtdRazaoSocil"), "incineradora");
+    QTest::keyClick(control<QLineEdit>(s, "txtdRazaoSocil"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "Txtndocmn"));
     store.dialogs.expect("Preenchimento Obrigatório do Número da LO do Destino", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), s->Txtndocmn);
-    type(s->Txtndocmn, "98a765");
-    typeInto(s->txtdLogrd, "Rodovia BR-050");
-    typeInto(s->txtnlogrd, "12");
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "Txtndocmn"));
+    type(control<QLineEdit>(s, "Txtndocmn"), "98a765");
+    typeInto(control<QLineEdit>(s, "txtdLogrd"), "Rodovia BR-050");
+    typeInto(control<QLineEdit>(s, "txtnlogrd"), "12");
     pickPlace(s, "Minas");
-    EXPECT_EQ(s->txtnmuncp->text(), "013");
-    EXPECT_EQ(s->Txtuf->text(), "MG");
-    EXPECT_EQ(focused(), s->txtdmuncpoutrs);
-    type(s->txtdmuncpoutrs, "Uberaba");
-    typeInto(s->Txtqutmn, "5");
-    typeInto(s->Txtqutme, "5");
-    typeInto(s->txtqresduarmzn, "1");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnmuncp")->text(), "013");
+    EXPECT_EQ(control<QLineEdit>(s, "Txtuf")->text(), "MG");
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtdmuncpoutrs"));
+    type(control<QLineEdit>(s, "txtdmuncpoutrs"), "Uberaba");
+    typeInto(control<QLineEdit>(s, "Txtqutmn"), "5");
+    typeInto(control<QLineEdit>(s, "Txtqutme"), "5");
+    typeInto(control<QLineEdit>(s, "txtqresduarmzn"), "1");
 
     store.dialogs.expect(kMais, Answer::No);
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
     const auto row = stored("T01");
     ASSERT_TRUE(row);
@@ -446,27 +449,27 @@ TEST_F(OutsideScreens, AnAlterationShowsTheRowAndRewritesIt)
 {
     OutsideScreen* s = openScreen("FrmResduDispsFora", "Alterar_ResduDispsFora", "SP", "R02");
     ASSERT_TRUE(s);
-    EXPECT_FALSE(s->pnlRes->isVisible());
-    EXPECT_EQ(s->txtnarmzn->text(), "R02");
-    EXPECT_EQ(s->txtdresduarmzn->text(), "R02 Reciclagem");
-    EXPECT_EQ(s->txtcCnpj->text(), "11.444.777/0001-61");
-    EXPECT_EQ(s->txtccep->text(), "13060-000");
-    EXPECT_EQ(s->txtnmuncp->text(), "258");
-    EXPECT_EQ(s->txtdmuncp->text(), "Campinas");
-    EXPECT_EQ(s->Txtuf->text(), "SP");
-    EXPECT_EQ(s->Txtndocmn->text(), "12345678");
-    EXPECT_EQ(s->txtqresduarmzn->text(), "12,5");
-    EXPECT_EQ(focused(), s->txtdRazaoSocil);
-    EXPECT_FALSE(s->cmdOk->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(s, "pnlRes")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "R02");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text(), "R02 Reciclagem");
+    EXPECT_EQ(control<QLineEdit>(s, "txtcCnpj")->text(), "11.444.777/0001-61");
+    EXPECT_EQ(control<platform::MaskedEdit>(s, "txtccep")->text(), "13060-000");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnmuncp")->text(), "258");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdmuncp")->text(), "Campinas");
+    EXPECT_EQ(control<QLineEdit>(s, "Txtuf")->text(), "SP");
+    EXPECT_EQ(control<QLineEdit>(s, "Txtndocmn")->text(), "12345678");
+    EXPECT_EQ(control<QLineEdit>(s, "txtqresduarmzn")->text(), "12,5");
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtdRazaoSocil"));
+    EXPECT_FALSE(control<QPushButton>(s, "cmdOk")->isEnabled());
 
     // An erased CNPJ clears the stored one.
-    typeInto(s->txtcCnpj, "");
-    s->txtcCnpj->selectAll();
-    QTest::keyClick(s->txtcCnpj, Qt::Key_Backspace);
-    QTest::keyClick(s->txtcCnpj, Qt::Key_Tab);
-    EXPECT_TRUE(s->cmdOk->isEnabled());
+    typeInto(control<QLineEdit>(s, "txtcCnpj"), "");
+    control<QLineEdit>(s, "txtcCnpj")->selectAll();
+    QTest::keyClick(control<QLineEdit>(s, "txtcCnpj"), Qt::Key_Backspace);
+    QTest::keyClick(control<QLineEdit>(s, "txtcCnpj"), Qt::Key_Tab);
+    EXPECT_TRUE(control<QPushButton>(s, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
     const auto row = stored("R02");
     ASSERT_TRUE(row);
@@ -483,21 +486,21 @@ TEST_F(OutsideScreens, AnotherStateRowOpensInItsMode)
     store.ctx.gNUnidd = 2;
     OutsideScreen* s = openScreen("FrmResduDispsFora", "Alterar_ResduDispsFora", "Outrs", "R03", {"F130", 1});
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->LblMuncpEst->text(), "Estado");
-    EXPECT_TRUE(s->txtdmuncpoutrs->isVisible());
-    EXPECT_TRUE(s->LblOutrs->isVisible());
-    EXPECT_FALSE(s->LblSP->isVisible());
-    EXPECT_EQ(s->Txtuf->text(), "MG - MINAS GERAIS");
-    EXPECT_EQ(s->txtdmuncpoutrs->text(), "UBERLÂNDIA");
-    EXPECT_TRUE(s->txtcCnpj->text().isEmpty());
-    EXPECT_EQ(s->txtccep->text(), "38400-000");
-    EXPECT_FALSE(s->cmdOk->isEnabled());
+    EXPECT_EQ(control<QLabel>(s, "LblMuncpEst")->text(), "Estado");
+    EXPECT_TRUE(control<QLineEdit>(s, "txtdmuncpoutrs")->isVisible());
+    EXPECT_TRUE(control<QLabel>(s, "LblOutrs")->isVisible());
+    EXPECT_FALSE(control<QLabel>(s, "LblSP")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "Txtuf")->text(), "MG - MINAS GERAIS");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdmuncpoutrs")->text(), "UBERLÂNDIA");
+    EXPECT_TRUE(control<QLineEdit>(s, "txtcCnpj")->text().isEmpty());
+    EXPECT_EQ(control<platform::MaskedEdit>(s, "txtccep")->text(), "38400-000");
+    EXPECT_FALSE(control<QPushButton>(s, "cmdOk")->isEnabled());
     // Zero positions pass in another state.
-    typeInto(s->txtdLogrd, "X");
-    QTest::keyClick(s->txtdLogrd, Qt::Key_Tab);
-    ASSERT_TRUE(s->cmdOk->isEnabled());
+    typeInto(control<QLineEdit>(s, "txtdLogrd"), "X");
+    QTest::keyClick(control<QLineEdit>(s, "txtdLogrd"), Qt::Key_Tab);
+    ASSERT_TRUE(control<QPushButton>(s, "cmdOk")->isEnabled());
     store.dialogs.expect("Alterado com Sucesso");
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ((*stored("R03", 2, "F130"))["DLOGRD"].toString(), "AVENIDA DOS TRABALHADORESX");
 }
@@ -510,21 +513,21 @@ TEST_F(OutsideScreens, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
     OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "Outrs");
     ASSERT_TRUE(s);
     pickDestination(s, "E01");
-    type(s->txtdRazaoSocil, "ARMAZEM");
-    typeInto(s->txtdLogrd, "Rua B");
+    type(control<QLineEdit>(s, "txtdRazaoSocil"), "ARMAZEM");
+    typeInto(control<QLineEdit>(s, "txtdLogrd"), "Rua B");
     pickPlace(s, "Minas");
-    type(s->txtdmuncpoutrs, "Uberaba");
-    typeInto(s->Txtqutmn, "1");
-    typeInto(s->Txtqutme, "1");
-    typeInto(s->txtqresduarmzn, "3");
+    type(control<QLineEdit>(s, "txtdmuncpoutrs"), "Uberaba");
+    typeInto(control<QLineEdit>(s, "Txtqutmn"), "1");
+    typeInto(control<QLineEdit>(s, "Txtqutme"), "1");
+    typeInto(control<QLineEdit>(s, "txtqresduarmzn"), "3");
     store.dialogs.expect(QStringLiteral("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:bloqueado"));
-    click(s->cmdOk);
+    click(control<QPushButton>(s, "cmdOk"));
     store.dialogs.verifyDone();
     testing_support::settle();
     EXPECT_EQ(host.currentScreen(), s);
-    EXPECT_EQ(s->txtnarmzn->text(), "E01");
-    EXPECT_EQ(s->txtdRazaoSocil->text(), "ARMAZEM");
-    EXPECT_EQ(s->txtqresduarmzn->text(), "3");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "E01");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdRazaoSocil")->text(), "ARMAZEM");
+    EXPECT_EQ(control<QLineEdit>(s, "txtqresduarmzn")->text(), "3");
     EXPECT_TRUE(s->included().code.isEmpty());
     EXPECT_FALSE(stored("E01"));
 }
@@ -534,33 +537,35 @@ TEST_F(OutsideScreens, TheQuantityAndTheCnpjOnLeaving)
     OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "SP");
     ASSERT_TRUE(s);
     pickDestination(s, "S01");
-    typeInto(s->txtqresduarmzn, "100000000");
+    typeInto(control<QLineEdit>(s, "txtqresduarmzn"), "100000000");
     store.dialogs.expect("Quantidade Inválida. Valor tem de ser inferior a 100000000", Answer::Ok, std::nullopt,
                          Icon::Critical, "QDX");
-    QTest::keyClick(s->txtqresduarmzn, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(s, "txtqresduarmzn"), Qt::Key_Tab);
     store.dialogs.verifyDone();
-    EXPECT_EQ(focused(), s->txtqresduarmzn);
-    s->txtqresduarmzn->clear();
-    type(s->txtqresduarmzn, "99999999.9,9");  // the second separator is refused
-    EXPECT_EQ(s->txtqresduarmzn->text(), "99999999,99");
-    QTest::keyClick(s->txtqresduarmzn, Qt::Key_Tab);
+    EXPECT_EQ(focused(), control<QLineEdit>(s, "txtqresduarmzn"));
+    control<QLineEdit>(s, "txtqresduarmzn")->clear();
+    type(control<QLineEdit>(s, "txtqresduarmzn"), "99999999.9,9");  // the second separator is refused
+    EXPECT_EQ(control<QLineEdit>(s, "txtqresduarmzn")->text(), "99999999,99");
+    QTest::keyClick(control<QLineEdit>(s, "txtqresduarmzn"), Qt::Key_Tab);
     testing_support::settle();
-    EXPECT_EQ(focused(), s->cmdOk);
+    EXPECT_EQ(focused(), control<QPushButton>(s, "cmdOk"));
 
-    typeInto(s->txtcCnpj, "11444777000161");
-    QTest::keyClick(s->txtcCnpj, Qt::Key_Tab);
-    EXPECT_EQ(s->txtcCnpj->text(), "11.444.777/0001-61");
-    s->txtcCnpj->setFocus();
-    EXPECT_EQ(s->txtcCnpj->text(), "11444777000161");
+    typeInto(control<QLineEdit>(s, "txtcCnpj"), "11444777000161");
+    QTest::keyClick(control<QLineEdit>(s, "txtcCnpj"), Qt::Key_Tab);
+    EXPECT_EQ(control<QLineEdit>(s, "txtcCnpj")->text(), "11.444.777/0001-61");
+    control<QLineEdit>(s, "txtcCnpj")->setFocus();
+    EXPECT_EQ(control<QLineEdit>(s, "txtcCnpj")->text(), "11444777000161");
 }
 
 TEST_F(OutsideScreens, TabGoesThroughTheReceiverFields)
 {
     OutsideScreen* s = openScreen("FrmResduDispsFora", "Alterar_ResduDispsFora", "SP", "R02");
     ASSERT_TRUE(s);
-    ASSERT_EQ(focused(), s->txtdRazaoSocil);
-    for (QWidget* next : std::initializer_list<QWidget*>{s->Txtndocmn, s->txtcCnpj, s->txtdLogrd, s->txtnlogrd,
-                                                         s->txtccep, s->Txtmuncp, s->LSTMUNCP}) {
+    ASSERT_EQ(focused(), control<QLineEdit>(s, "txtdRazaoSocil"));
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             control<QLineEdit>(s, "Txtndocmn"), control<QLineEdit>(s, "txtcCnpj"), control<QLineEdit>(s, "txtdLogrd"),
+             control<QLineEdit>(s, "txtnlogrd"), control<platform::MaskedEdit>(s, "txtccep"),
+             control<QLineEdit>(s, "Txtmuncp"), control<QListWidget>(s, "LSTMUNCP")}) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         EXPECT_EQ(focused(), next) << next->objectName().toStdString();
     }
@@ -578,8 +583,8 @@ TEST_F(OutsideScreens, CancelWritesNothing)
     OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "SP");
     ASSERT_TRUE(s);
     pickDestination(s, "S01");
-    ASSERT_TRUE(s->cmdCancelar->isEnabled());
-    click(s->cmdCancelar);
+    ASSERT_TRUE(control<QPushButton>(s, "cmdCancelar")->isEnabled());
+    click(control<QPushButton>(s, "cmdCancelar"));
     testing_support::settle();
     EXPECT_EQ(host.currentScreen()->formName(), "frmResduConsl");
     EXPECT_FALSE(stored("S01"));

@@ -135,7 +135,9 @@ protected:
 TEST_F(BalanceScreen, TheLoadShowsTheStoredBalanceWithTheSanitaryRowsOfTheStaffAndTheEffluent)
 {
     // A row with only its maximum and period: the other columns are null.
-    store.db().execute("INSERT INTO AGUABALNCHIDRC VALUES (?, ?, ?, 4, NULL, 3.5, NULL, '03/07', NULL)", id(key));
+    store.db().execute("INSERT INTO AGUABALNCHIDRC (NMUNCP, NSEQNC, AINFRM, NRECRSHIDRC, QCONSMMEDIA, QCONSMMAXMA, "
+                       "QCONSMMINMA, DEPOCAMAXMA, DEPOCAMINMA) VALUES (?, ?, ?, 4, NULL, 3.5, NULL, '03/07', NULL)",
+                       id(key));
     store.db().execute("UPDATE AGUABALNCHIDRC SET QCONSMMEDIA = 0 WHERE NRECRSHIDRC = 31");
     ASSERT_TRUE(openBalance());
     EXPECT_EQ(text("txtqmedia", 0), "5");

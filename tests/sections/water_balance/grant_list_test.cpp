@@ -19,6 +19,8 @@ using platform::Icon;
 using testing_support::click;
 using water_balance::FrmOutrgConsl;
 using water_balance::GrantTask;
+using testing_support::control;
+using testing_support::controls;
 
 namespace {
 
@@ -129,15 +131,16 @@ protected:
     }
     static int checkedOption(FrmOutrgConsl* list)
     {
-        for (int i = 0; i < list->optOperacao.size(); ++i)
-            if (list->optOperacao[i]->isChecked())
+        for (int i = 0; i < controls<QRadioButton>(list, "optOperacao").size(); ++i)
+            if (control<QRadioButton>(list, "optOperacao", i)->isChecked())
                 return i;
         return -1;
     }
     QString currentKey(FrmOutrgConsl* list) const
     {
-        const int r = list->fgrOutrg->Row();
-        return list->fgrOutrg->TextMatrix(r, 0) + " " + list->fgrOutrg->TextMatrix(r, 1);
+        const int r = control<platform::Grid>(list, "fgrOutrg")->Row();
+        return control<platform::Grid>(list, "fgrOutrg")->TextMatrix(r, 0) + " " +
+            control<platform::Grid>(list, "fgrOutrg")->TextMatrix(r, 1);
     }
 
     testing_support::DeclarationKey key;
@@ -152,21 +155,22 @@ TEST_F(GrantListTest, ListsTheCompanysPointsByKindThenNumber)
     auto* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), " Captações e Lançamentos - Resumo");
-    EXPECT_EQ(list->Frame1->title(), " Captações e Lançamentos - Resumo");
+    EXPECT_EQ(control<QGroupBox>(list, "Frame1")->title(), " Captações e Lançamentos - Resumo");
     EXPECT_EQ(list->helpTopic(), "31_captações_e_lançamentos.htm");
-    EXPECT_EQ(keys(list->fgrOutrg),
+    EXPECT_EQ(keys(control<platform::Grid>(list, "fgrOutrg")),
               (QStringList{"SUP 1", "SUP 2", "SUP 3", "SUB 1", "SUB 4", "SUB 7", "EFL 1", "EFL 2"}));
-    EXPECT_EQ(row(list->fgrOutrg, 0), (QStringList{"Tipo", "Ponto", "Nº Outorga", "Data Validade", "Vazão (m³/h)",
-                                                   "UTM-N (m)", "UTM-E (m)", "Altitude (m)", "", "", ""}));
-    EXPECT_EQ(row(list->fgrOutrg, 1), (QStringList{"SUP", "1", "1234567", "31/12/2028", "10", "7465100", "290100",
-                                                   "650", "", "", ""}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrOutrg"), 0),
+              (QStringList{"Tipo", "Ponto", "Nº Outorga", "Data Validade", "Vazão (m³/h)", "UTM-N (m)", "UTM-E (m)",
+                           "Altitude (m)", "", "", ""}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrOutrg"), 1),
+              (QStringList{"SUP", "1", "1234567", "31/12/2028", "10", "7465100", "290100", "650", "", "", ""}));
     // The ground intake's levels and depth ride along, hidden.
-    EXPECT_EQ(row(list->fgrOutrg, 4), (QStringList{"SUB", "1", "", "", "2", "7465100", "290100", "650", "35", "20",
-                                                   "120"}));
+    EXPECT_EQ(row(control<platform::Grid>(list, "fgrOutrg"), 4),
+              (QStringList{"SUB", "1", "", "", "2", "7465100", "290100", "650", "35", "20", "120"}));
     const int widths[] = {800, 1000, 1000, 1600, 1300, 1100, 1100, 1100, 0, 0, 0};
     for (int c = 0; c < 11; ++c)
-        EXPECT_NEAR(list->fgrOutrg->ColWidth(c), widths[c], 14) << c;  // whole pixels
-    EXPECT_EQ(list->fgrOutrg->item(0, 2)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_NEAR(control<platform::Grid>(list, "fgrOutrg")->ColWidth(c), widths[c], 14) << c;  // whole pixels
+    EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->item(0, 2)->textAlignment(), int(Qt::AlignCenter));
 
     // The tips over the columns.
     const struct {
@@ -174,12 +178,14 @@ TEST_F(GrantListTest, ListsTheCompanysPointsByKindThenNumber)
         const char* tip;
     } tips[] = {{0, "Tipo de Outorga"}, {2, "Nº da Outorga"}, {3, "Data Validade da Outorga"},
                 {4, "Vazão Autorizada (m³/h)"}, {7, "Altitude (m)"}};
-    QWidget* cells = list->fgrOutrg->viewport();
+    QWidget* cells = control<platform::Grid>(list, "fgrOutrg")->viewport();
     for (const auto& t : tips) {
-        const QPointF at = list->fgrOutrg->visualRect(list->fgrOutrg->model()->index(0, t.col)).center();
+        const QPointF at = control<platform::Grid>(list, "fgrOutrg")
+                               ->visualRect(control<platform::Grid>(list, "fgrOutrg")->model()->index(0, t.col))
+                               .center();
         QMouseEvent move(QEvent::MouseMove, at, cells->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(cells, &move);
-        EXPECT_EQ(list->fgrOutrg->toolTip(), t.tip) << t.col;
+        EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->toolTip(), t.tip) << t.col;
     }
     list->close();
 
@@ -187,13 +193,17 @@ TEST_F(GrantListTest, ListsTheCompanysPointsByKindThenNumber)
     // though they are stored.
     dischargeInto(81);
     list = openList();
-    EXPECT_EQ(keys(list->fgrOutrg), (QStringList{"SUP 1", "SUP 2", "SUP 3", "SUB 1", "SUB 4", "SUB 7"}));
+    EXPECT_EQ(keys(control<platform::Grid>(list, "fgrOutrg")),
+              (QStringList{"SUP 1", "SUP 2", "SUP 3", "SUB 1", "SUB 4", "SUB 7"}));
     EXPECT_EQ(points("AND IOUTRG = 'EFL'"), 2);
     list->close();
     for (int disposal : {831, 832, 833, 834}) {
         dischargeInto(disposal);
         list = openList();
-        EXPECT_EQ(list->fgrOutrg->TextMatrix(list->fgrOutrg->Rows() - 1, 0), "EFL") << disposal;
+        EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")
+                      ->TextMatrix(control<platform::Grid>(list, "fgrOutrg")->Rows() - 1, 0),
+                  "EFL")
+            << disposal;
         list->close();
     }
 }
@@ -220,8 +230,8 @@ TEST_F(GrantListTest, OptionsFollowTheFlagsAndTheFirstThatAppliesIsChosen)
         auto* list = openList();
         ASSERT_TRUE(list);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(list->optOperacao[i]->isVisible());
-            EXPECT_EQ(list->optOperacao[i]->isEnabled(), c.enabled[i]) << i;
+            EXPECT_TRUE(control<QRadioButton>(list, "optOperacao", i)->isVisible());
+            EXPECT_EQ(control<QRadioButton>(list, "optOperacao", i)->isEnabled(), c.enabled[i]) << i;
         }
         EXPECT_EQ(checkedOption(list), c.chosen);
         list->close();
@@ -238,8 +248,8 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     ASSERT_TRUE(list);
     EXPECT_EQ(currentKey(list), "SUB 7");
     EXPECT_EQ(checkedOption(list), 1);
-    EXPECT_TRUE(list->cmdAlterar->isEnabled());
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
     EXPECT_TRUE(list->included().nlocal.isEmpty());
     EXPECT_TRUE(list->included().kind.isEmpty());
     list->close();
@@ -248,7 +258,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     // "07" as typed is not the 7 listed: the keys go, the remembered row
     // is not used and the first row stays current.
     list = backFrom("SUB_I", {QStringLiteral("07"), QStringLiteral("SUB")});
-    EXPECT_EQ(list->fgrOutrg->Row(), 1);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->Row(), 1);
     EXPECT_TRUE(list->included().nlocal.isEmpty());
     EXPECT_TRUE(list->included().kind.isEmpty());
     list->close();
@@ -269,7 +279,7 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
         SCOPED_TRACE(c.remembered);
         store.ctx.gLinhaGrade["gLinhaOutrg"] = c.remembered;
         list = backFrom(QString::fromLatin1(c.operation));
-        EXPECT_EQ(list->fgrOutrg->Row(), c.row);
+        EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->Row(), c.row);
         EXPECT_EQ(checkedOption(list), c.chosen);
         if (c.remembered > 1) {
             EXPECT_EQ(store.ctx.gLinhaGrade["gLinhaOutrg"], c.row);
@@ -286,10 +296,10 @@ TEST_F(GrantListTest, ActivationReselectsThePointJustIncludedElseTheRememberedRo
     // An empty list: nothing to alter or delete.
     store.db().execute("DELETE FROM AGUAOUTRG");
     list = openList();
-    EXPECT_EQ(list->fgrOutrg->Rows(), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
-    EXPECT_TRUE(list->cmdIncluir->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->Rows(), 1);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(list, "cmdIncluir")->isEnabled());
 }
 
 TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
@@ -298,8 +308,8 @@ TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
         SCOPED_TRACE(option);
         auto* list = openList();
         ASSERT_TRUE(list);
-        tick(list->optOperacao[option]);
-        click(list->cmdIncluir);
+        tick(control<QRadioButton>(list, "optOperacao", option));
+        click(control<QPushButton>(list, "cmdIncluir"));
         const QString operation = QStringList{"SUP_I", "SUB_I", "EFL_I"}[option];
         EXPECT_EQ(FakePoint::handed.operation, operation);
         EXPECT_EQ(FakePoint::handed.nlocal, 0);
@@ -311,15 +321,15 @@ TEST_F(GrantListTest, IncludeHandsTheChosenEnabledKind)
     // option: "&Incluir" then does nothing.
     flags("nao", "sim", "nao");
     auto* list = openList();
-    clickRow(list->fgrOutrg, 2);
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 2);
     EXPECT_EQ(checkedOption(list), 0);
     EXPECT_EQ(list->lastOperation(), "SUP_A");
-    EXPECT_TRUE(list->cmdAlterar->hasFocus());
-    click(list->cmdIncluir);
+    EXPECT_TRUE(control<QPushButton>(list, "cmdAlterar")->hasFocus());
+    click(control<QPushButton>(list, "cmdIncluir"));
     EXPECT_EQ(FakePoint::handings, 3);
     EXPECT_EQ(host.currentScreen(), list);
-    tick(list->optOperacao[1]);
-    click(list->cmdIncluir);
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    click(control<QPushButton>(list, "cmdIncluir"));
     EXPECT_EQ(FakePoint::handed.operation, "SUB_I");
 }
 
@@ -335,9 +345,9 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
         SCOPED_TRACE(c.row);
         auto* list = openList();
         ASSERT_TRUE(list);
-        clickRow(list->fgrOutrg, c.row);
+        clickRow(control<platform::Grid>(list, "fgrOutrg"), c.row);
         EXPECT_EQ(checkedOption(list), c.option);
-        click(list->cmdAlterar);
+        click(control<QPushButton>(list, "cmdAlterar"));
         EXPECT_EQ(FakePoint::handed.operation, c.operation);
         EXPECT_EQ(FakePoint::handed.nlocal, c.nlocal);
         EXPECT_EQ(host.currentScreen()->formName(), "FrmOutrgSuprf");
@@ -348,22 +358,23 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
 
     // A double click and Enter alter the row; arrows only move the row.
     auto* list = openList();
-    const QRect cell = list->fgrOutrg->visualRect(list->fgrOutrg->model()->index(3, 1));
-    QTest::mouseDClick(list->fgrOutrg->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = control<platform::Grid>(list, "fgrOutrg")
+                           ->visualRect(control<platform::Grid>(list, "fgrOutrg")->model()->index(3, 1));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrOutrg")->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(FakePoint::handed.operation, "SUB_A");
     EXPECT_EQ(FakePoint::handed.nlocal, 1);
     host.currentScreen()->close();
 
     list = openList();
-    clickRow(list->fgrOutrg, 1);
-    list->fgrOutrg->setFocus();
-    QTest::keyClick(list->fgrOutrg, Qt::Key_Down);
-    EXPECT_EQ(list->fgrOutrg->Row(), 2);
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 1);
+    control<platform::Grid>(list, "fgrOutrg")->setFocus();
+    QTest::keyClick(control<platform::Grid>(list, "fgrOutrg"), Qt::Key_Down);
+    EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->Row(), 2);
     EXPECT_EQ(list->lastOperation(), "SUP_A");
     list->cameBackFrom(QString());
-    QTest::keyClick(list->fgrOutrg, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(control<platform::Grid>(list, "fgrOutrg"), Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(list->lastOperation().isEmpty());
-    QTest::keyClick(list->fgrOutrg, Qt::Key_Return);
+    QTest::keyClick(control<platform::Grid>(list, "fgrOutrg"), Qt::Key_Return);
     EXPECT_EQ(FakePoint::handed.operation, "EFL_A");
     EXPECT_EQ(FakePoint::handed.nlocal, 2);
     host.currentScreen()->close();
@@ -371,8 +382,8 @@ TEST_F(GrantListTest, AlterHandsTheKeysOfTheSelectedRow)
     // On an empty grid a double click includes the chosen kind.
     store.db().execute("DELETE FROM AGUAOUTRG");
     list = openList();
-    tick(list->optOperacao[1]);
-    QTest::mouseDClick(list->fgrOutrg->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    tick(control<QRadioButton>(list, "optOperacao", 1));
+    QTest::mouseDClick(control<platform::Grid>(list, "fgrOutrg")->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
     EXPECT_EQ(FakePoint::handed.operation, "SUB_I");
 }
 
@@ -381,9 +392,9 @@ TEST_F(GrantListTest, PointNoLongerThereStays)
     registerPoint(false);
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrOutrg, 2);
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 2);
     store.dialogs.expect("Registro não encontrado.", Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
-    click(list->cmdAlterar);
+    click(control<QPushButton>(list, "cmdAlterar"));
     store.dialogs.verifyDone();
     EXPECT_EQ(host.currentScreen(), list);
     EXPECT_EQ(FakePoint::handed.nlocal, 2);
@@ -393,28 +404,29 @@ TEST_F(GrantListTest, DeletesThePointByItsKeysInOneTransaction)
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    clickRow(list->fgrOutrg, 4);  // SUB 1
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 4);  // SUB 1
     store.dialogs.expect("Confirma a Exclusão?", Answer::No, Buttons::YesNo, Icon::Question, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(store.dialogs.shown().last().defaultButton, Answer::No);
     EXPECT_EQ(points(), 7);
 
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(points("AND IOUTRG = 'SUB' AND NLOCAL = 1"), 0);
-    EXPECT_EQ(keys(list->fgrOutrg), (QStringList{"SUP 1", "SUP 2", "SUP 3", "SUB 7", "EFL 1", "EFL 2"}));
-    EXPECT_TRUE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(keys(control<platform::Grid>(list, "fgrOutrg")),
+              (QStringList{"SUP 1", "SUP 2", "SUP 3", "SUB 7", "EFL 1", "EFL 2"}));
+    EXPECT_TRUE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 
     // A refused statement reports the failure and deletes nothing.
     store.db().executeScript(
         "CREATE TRIGGER refused BEFORE DELETE ON AGUAOUTRG BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    clickRow(list->fgrOutrg, 1);
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 1);
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:refused", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(points(), 6);
     store.db().executeScript("DROP TRIGGER refused;");
@@ -423,11 +435,11 @@ TEST_F(GrantListTest, DeletesThePointByItsKeysInOneTransaction)
     point("SUP", 9, key.ainfrm.addYears(-1));
     list->close();
     list = openList();
-    clickRow(list->fgrOutrg, 4);
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 4);
     ASSERT_EQ(currentKey(list), "SUP 9");
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes);
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n3021:Nenhum registro atual.", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(points(), 7);
 
@@ -435,16 +447,16 @@ TEST_F(GrantListTest, DeletesThePointByItsKeysInOneTransaction)
     store.db().execute("DELETE FROM AGUAOUTRG WHERE NOT (IOUTRG = 'EFL' AND NLOCAL = 2)");
     list->close();
     list = openList();
-    ASSERT_EQ(list->fgrOutrg->Rows(), 2);
-    clickRow(list->fgrOutrg, 1);
+    ASSERT_EQ(control<platform::Grid>(list, "fgrOutrg")->Rows(), 2);
+    clickRow(control<platform::Grid>(list, "fgrOutrg"), 1);
     store.dialogs.expect("Confirma a Exclusão?", Answer::Yes);
     store.dialogs.expect("Excluído com Sucesso", Answer::Ok);
-    click(list->cmdExcluir);
+    click(control<QPushButton>(list, "cmdExcluir"));
     store.dialogs.verifyDone();
     EXPECT_EQ(points(), 0);
-    EXPECT_EQ(list->fgrOutrg->Rows(), 1);
-    EXPECT_FALSE(list->cmdAlterar->isEnabled());
-    EXPECT_FALSE(list->cmdExcluir->isEnabled());
+    EXPECT_EQ(control<platform::Grid>(list, "fgrOutrg")->Rows(), 1);
+    EXPECT_FALSE(control<QPushButton>(list, "cmdAlterar")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(list, "cmdExcluir")->isEnabled());
 }
 
 // After a deletion the focus is on the list while it has rows, else on
@@ -455,12 +467,14 @@ TEST_F(GrantListTest, TheFocusStaysOnTheListAfterADeletion)
     auto* list = openList();
     ASSERT_TRUE(list);
     for (const int left : {1, 0}) {
-        clickRow(list->fgrOutrg, 1);
+        clickRow(control<platform::Grid>(list, "fgrOutrg"), 1);
         store.dialogs.expect("Confirma a Exclusão?", Answer::Yes).expect("Excluído com Sucesso");
-        click(list->cmdExcluir);
+        click(control<QPushButton>(list, "cmdExcluir"));
         store.dialogs.verifyDone();
-        ASSERT_EQ(list->fgrOutrg->Rows() - 1, left);
-        EXPECT_EQ(testing_support::focused(), left > 0 ? static_cast<QWidget*>(list->fgrOutrg) : list->cmdIncluir);
+        ASSERT_EQ(control<platform::Grid>(list, "fgrOutrg")->Rows() - 1, left);
+        EXPECT_EQ(testing_support::focused(),
+                  left > 0 ? static_cast<QWidget*>(control<platform::Grid>(list, "fgrOutrg"))
+                           : control<QPushButton>(list, "cmdIncluir"));
     }
 }
 
@@ -489,7 +503,8 @@ TEST_F(GrantListTest, LeavingNeedsAPointOfEveryKindThatApplies)
         flags(c.flags[0], c.flags[1], c.flags[2]);
         auto* list = openList();
         ASSERT_TRUE(list);
-        for (QPushButton* command : {list->cmdContinuar, list->cmdVoltar}) {
+        for (QPushButton* command :
+             {control<QPushButton>(list, "cmdContinuar"), control<QPushButton>(list, "cmdVoltar")}) {
             store.dialogs.expect(QString::fromUtf8(c.refusal), Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
             click(command);
             store.dialogs.verifyDone();
@@ -503,11 +518,11 @@ TEST_F(GrantListTest, LeavesForTheChimneysOrTheMonitoringForwardsAndTheBalanceBa
 {
     auto* list = openList();
     ASSERT_TRUE(list);
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmChamnPolntConsl");
 
     list = openList();
-    click(list->cmdVoltar);
+    click(control<QPushButton>(list, "cmdVoltar"));
     EXPECT_EQ(host.shown.last(), "frmBalancHidrc");
 
     // Nothing applies: left with no point at all.
@@ -515,7 +530,7 @@ TEST_F(GrantListTest, LeavesForTheChimneysOrTheMonitoringForwardsAndTheBalanceBa
     flags("nao", "nao", "nao");
     store.db().execute("DELETE FROM ARCHAMN WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?", id(key));
     list = openList();
-    click(list->cmdContinuar);
+    click(control<QPushButton>(list, "cmdContinuar"));
     EXPECT_EQ(host.shown.last(), "frmMontrConsl");
     store.dialogs.verifyDone();
 }
