@@ -68,8 +68,8 @@ struct Context {
     QString helpTopicInForce;
 
     // The save and error protocol.
-    Untyped gErro;
-    Untyped gRetomar;
+    bool gErro = false;     // a failure reached the error routine during the save
+    bool gRetomar = false;  // the user chose to go on after the failure
     QString gTransacao;
 
     // The declaration chosen on the home screen for export or printing.
@@ -89,8 +89,6 @@ struct Context {
     // The answer to the last "Deseja incluir mais?" of a save.
     Untyped gResposta;
 
-    // The picker's mode.
-    Untyped gPesquisa;
 
     // The shared connection, or error 91 when no store is open.
     platform::Database& db();

@@ -174,7 +174,7 @@ bool handled(Context& ctx, const std::function<void()>& body)
     } catch (...) {
         ctx.gRetomar = false;
         TrataErro(ctx, currentFailure());
-        return truthy(ctx.gRetomar);
+        return ctx.gRetomar;
     }
 }
 

@@ -50,7 +50,7 @@ bool Salvar(Context& ctx, const std::function<void()>& writes, Success success)
             return false;
         // When the user chose to go on, the routine has already rolled back;
         // the writes that followed the failure are not run outside it.
-        if (!truthy(ctx.gErro)) {
+        if (!ctx.gErro) {
             if (!handled(ctx, [&] {
                     ctx.db().commit();
                     ctx.gTransacao.clear();
@@ -58,7 +58,7 @@ bool Salvar(Context& ctx, const std::function<void()>& writes, Success success)
                 return false;
         }
     }
-    const bool committed = !truthy(ctx.gErro);
+    const bool committed = !ctx.gErro;
     if (committed)
         showSuccess(ctx, success);
     else

@@ -306,7 +306,7 @@ void frmEntrg::Gravar_Entrega()
         inform(operation_ == core::Operation::Include ? QStringLiteral("Incluído com Sucesso.")
                                                       : QStringLiteral("Alterado com Sucesso."));
     // A database failure keeps the entry open; after another the user chose to go on.
-    else if (!core::truthy(ctx.gRetomar))
+    else if (!ctx.gRetomar)
         return;
     setEditing(false, true);
 }
@@ -327,7 +327,7 @@ void frmEntrg::cmdExcluir_Click()
         delivery_store::remove(ctx.db(), code);
         binder_.clearAnswers();
     });
-    if (!removed && !core::truthy(ctx.gRetomar))
+    if (!removed && !ctx.gRetomar)
         return;
     CarregarEntrg();
     if (removed)

@@ -80,8 +80,6 @@ frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBo
 void frmPesqs::Form_Load()
 {
     lstPesquisas->clear();
-    if (ctx.gPesquisa.toString() != QLatin1String("Carregando MUNCP"))
-        return;
     fraPesqs->setTitle(QStringLiteral("Informe o Município"));
     txt_Pesquisas->setAccessibleName(QStringLiteral("Município"));
     lstPesquisas->setAccessibleName(QStringLiteral("Municípios"));

@@ -195,7 +195,7 @@ void frmQuest::cmdOk_Click()
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     // After a failure the user may still go on to the registration.
     if (!core::Salvar(ctx, [&] { questionnaire_store::saveAnswers(ctx.db(), code, ctx.gAINFRM, answers); }) &&
-        !core::truthy(ctx.gRetomar))
+        !ctx.gRetomar)
         return;
     openRegistration(true);
 }

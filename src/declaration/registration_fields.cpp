@@ -230,7 +230,6 @@ void frmQDXCadast::txtdmuncp_KeyDown(int key, Qt::KeyboardModifiers shift)
 
 void frmQDXCadast::txtdmuncp_Click()
 {
-    ctx.gPesquisa = QStringLiteral("Carregando MUNCP");
     {
         frmPesqs picker(ctx, txtdmuncp, txtnmuncp);
         picker.showModal();

@@ -16,8 +16,6 @@ namespace {
 
 class MunicipalityPicker : public RegistrationTest {
 protected:
-    MunicipalityPicker() { store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP"); }
-
     std::unique_ptr<frmPesqs> show()
     {
         auto picker = std::make_unique<frmPesqs>(store.ctx, &name, &code);

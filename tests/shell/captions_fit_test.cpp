@@ -374,7 +374,6 @@ TEST_F(CaptionsFit, OnEveryScreenOfTheDeclarationsRoad)
 
 TEST_F(CaptionsFit, OnTheMunicipalityPicker)
 {
-    store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP");
     QLineEdit name, code;
     declaration::frmPesqs picker(store.ctx, &name, &code);
     testing_support::showActive(&picker);

@@ -199,7 +199,6 @@ TEST_F(FieldNames, OnTheDeclarationsRoadThePickerAndTheImport)
     for (const char* form : {"frmQDX", "frmObjtv", "frmQuest", "frmQDXCadast", "frmEntrg"})
         expectNamed(showInFrame(form), QString::fromLatin1(form));
 
-    store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP");
     QLineEdit name, code;
     declaration::frmPesqs picker(store.ctx, &name, &code);
     testing_support::showActive(&picker);

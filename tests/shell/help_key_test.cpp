@@ -135,7 +135,6 @@ TEST_F(HelpKey, F1OnTheHomeScreenAndItsPanelsOpensTheContents)
 TEST_F(HelpKey, F1OnTheMunicipalityPickerOpensTheRegistrationsTopicOverIt)
 {
     ASSERT_TRUE(showInFrame("frmQDXCadast"));
-    store.ctx.gPesquisa = QStringLiteral("Carregando MUNCP");
     QLineEdit name, code;
     declaration::frmPesqs picker(store.ctx, &name, &code);
     picker.setWindowModality(Qt::ApplicationModal);

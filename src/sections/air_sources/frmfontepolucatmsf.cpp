@@ -54,8 +54,8 @@ void frmfontepolucatmsf::buildControls()
     header.fraCbclh->setEnabled(false);
 
     // Made in the order their controls stand in the focus chain.
-    steps_ = std::make_unique<StepLevel>(*this, *this);
-    sources_ = std::make_unique<SourceLevel>(*this, *this);
+    steps_ = std::make_unique<StepLevel>(*this, static_cast<StepControls&>(*this));
+    sources_ = std::make_unique<SourceLevel>(*this, static_cast<SourceControls&>(*this));
     materials_ = std::make_unique<MaterialLevel>(*this);
     pollutants_ = std::make_unique<PollutantLevel>(*this);
     equipment_ = std::make_unique<EquipmentLevel>(*this);

@@ -59,6 +59,8 @@ protected:
 
 private:
     friend class AirLevel;
+    friend class StepLevel;
+    friend class SourceLevel;
     friend class MaterialLevel;
 
     void buildControls();

@@ -282,7 +282,7 @@ void frmChamn::Incluir_Chamine(const rules::Draft& d)
     const store::Chimney chimney = rules::chimneyOf(d);
     const bool saved = core::Salvar(ctx, [&] { store::insert(ctx.db(), key, chimney); });
     // A database failure keeps what was typed; after another the user chose to go on.
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     // The list selects the new chimney when it comes back.
     included_ = d.number;

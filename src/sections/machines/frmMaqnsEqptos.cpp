@@ -521,7 +521,7 @@ void frmMaqnsEqptos::Incluir()
     const bool saved =
         core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit, values); }, core::Success::Incluido);
     // A database failure leaves the entry as it was; after another the user chose to go on.
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     included_ = {d.cfonte, d.ident};
     afterInclude();
@@ -574,7 +574,7 @@ void frmMaqnsEqptos::Alterar()
     const bool description = rules::writesDescription(d, shownDescription_);
     const bool saved = core::Salvar(
         ctx, [&] { store::update(ctx.db(), key, unit, values, description); }, core::Success::Alterado);
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     cmdfechar_Click();
 }

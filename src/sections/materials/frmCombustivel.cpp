@@ -579,7 +579,7 @@ void frmCombustivel::Checar_Combs()
     if (!passes(fuel_rules::fuelCheck(draft())))
         return;
     // A failed update keeps what was typed, to be put right.
-    if (!Alterar_Combs() && !core::truthy(ctx.gRetomar))
+    if (!Alterar_Combs() && !ctx.gRetomar)
         return;
     backToList();
 }
@@ -629,7 +629,7 @@ void frmCombustivel::Checar_CombsEstcg()
             setChanged(false);
         return;
     }
-    if (!Alterar_CombsEstcg() && !core::truthy(ctx.gRetomar))
+    if (!Alterar_CombsEstcg() && !ctx.gRetomar)
         return;
     backToList();
 }

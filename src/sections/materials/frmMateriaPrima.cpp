@@ -514,7 +514,7 @@ void frmMateriaPrima::Incluir_MateriaPrima()
     const bool saved = core::Salvar(
         ctx, [&] { store::insert(ctx.db(), key(), unit(), kind(), v); }, core::Success::Incluido);
     // A database failure leaves the entry as it was, to be put right.
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     if (saved)
         included_ = {QString::number(v.code), included_.second};
@@ -560,7 +560,7 @@ void frmMateriaPrima::Alterar_MateriaPrima()
         inform(followed ? QStringLiteral("Alterado com Sucesso. A estocagem associada foi alterado com a mesma unidade "
                                          "de medida. Verificar se a quantidade da estocagem está correta")
                         : QStringLiteral("Alterado com Sucesso"));
-    else if (!core::truthy(ctx.gRetomar))
+    else if (!ctx.gRetomar)
         return;
     cmdfechar_Click();
 }
@@ -574,7 +574,7 @@ void frmMateriaPrima::Incluir_EstocagemMP()
     const storage::Values v = storage_->values(storage_->draft().unit.toInt());
     const bool saved = core::Salvar(
         ctx, [&] { storage::insert(ctx.db(), owner(), v); }, core::Success::Incluido);
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     if (saved) {
         included_ = {QString::number(v.form), QString::number(v.ident)};
@@ -609,7 +609,7 @@ void frmMateriaPrima::Alterar_Estocagem()
         ctx,
         [&] { storage::update(ctx.db(), owner(), task_.form, task_.ident, capacity, capacityUnit, position); },
         core::Success::Alterado);
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     cmdfechar_Click();
 }

@@ -382,7 +382,7 @@ void frmProcs::incluir()
     const bool saved = core::Salvar(ctx, [&] { store::insert(ctx.db(), key(), unit(), step); },
                                     core::Success::Incluido);
     // A database failure ends the click; after another the user chose to go on.
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     const bool more = !saved || ctx.gResposta.value<Answer>() == Answer::Yes;
     if (more) {
@@ -420,7 +420,7 @@ void frmProcs::alterar()
     const store::Step step{number, {}, d.name, d.description};
     const bool saved =
         core::Salvar(ctx, [&] { store::update(ctx.db(), key(), unit(), step); }, core::Success::Alterado);
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     cmdfechar_Click();
 }

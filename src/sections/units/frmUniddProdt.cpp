@@ -179,7 +179,7 @@ void frmUniddProdt::Incluir_Unidade(const rules::Draft& d)
     }
     const bool saved = core::Salvar(ctx, [&] { store::insert(ctx.db(), key, unit); });
     // A database failure keeps what was typed; after another the user chose to go on.
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     if (saved) {
         // The list selects the new unit when it comes back.
@@ -205,7 +205,7 @@ void frmUniddProdt::Alterar_Unidade(const rules::Draft& d)
     const store::Unit unit{*rules::numberOf(d.number), d.description, rules::typeOf(d)};
     const bool saved =
         core::Salvar(ctx, [&] { store::update(ctx.db(), key, unit); }, core::Success::Alterado);
-    if (!saved && !core::truthy(ctx.gRetomar))
+    if (!saved && !ctx.gRetomar)
         return;
     cmdfechar_Click();
 }

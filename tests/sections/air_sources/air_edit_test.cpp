@@ -164,11 +164,12 @@ TEST_F(AirEditTest, HeaderFramesAndButtonsOnEntry)
     EXPECT_TRUE(control<QGroupBox>(e, "fraprocs")->isVisible());
     EXPECT_FALSE(control<QGroupBox>(e, "fraprocs")->isEnabled());
     EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentText(), "2 - Pintura");
-    EXPECT_TRUE(e->frafonte->isVisible() && e->frafonte->isEnabled());
-    EXPECT_EQ(focused(), e->cmbdfonte);
+    EXPECT_TRUE(control<QGroupBox>(e, "frafonte")->isVisible() && control<QGroupBox>(e, "frafonte")->isEnabled());
+    EXPECT_EQ(focused(), control<QComboBox>(e, "cmbdfonte"));
     EXPECT_FALSE(dirty(e));
     // The display boxes take no focus: Tab goes selector, hours, days, chimney.
-    QWidget* order[] = {e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia, control<QComboBox>(e, "cmbChamn")};
+    QWidget* order[] = {control<QLineEdit>(e, "txtqPerdoFuncmHora"), control<QLineEdit>(e, "txtqPerdoFuncmDia"),
+                        control<QComboBox>(e, "cmbChamn")};
     for (QWidget* next : order) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         EXPECT_EQ(focused(), next) << next->objectName().toStdString();
@@ -183,19 +184,19 @@ TEST_F(AirEditTest, DirtyCheckComparesFieldByField)
     EXPECT_FALSE(dirty(e));
 
     // Typed and restored: changed as it is typed, unchanged once restored.
-    retype(e->txtqPerdoFuncmHora, "5");
+    retype(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "5");
     EXPECT_TRUE(dirty(e));
-    QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmHora"), Qt::Key_Tab);
     EXPECT_TRUE(dirty(e));
-    retype(e->txtqPerdoFuncmHora, "1");
-    QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
+    retype(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "1");
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmHora"), Qt::Key_Tab);
     EXPECT_FALSE(dirty(e));
 
     // Hours 1 and days 23 becoming 12 and 3 is a change.
-    retype(e->txtqPerdoFuncmHora, "12");
-    QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
-    retype(e->txtqPerdoFuncmDia, "3");
-    QTest::keyClick(e->txtqPerdoFuncmDia, Qt::Key_Tab);
+    retype(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "12");
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmHora"), Qt::Key_Tab);
+    retype(control<QLineEdit>(e, "txtqPerdoFuncmDia"), "3");
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmDia"), Qt::Key_Tab);
     EXPECT_TRUE(dirty(e));
 
     // "&Cancelar" drops it without a question.
@@ -210,11 +211,11 @@ TEST_F(AirEditTest, OkTurnsApostrophesIntoBackquotes)
     auto* e = edit(task("Alterar_Fonte", kPaint, kBooth));
     ASSERT_TRUE(e);
     // Pasted past the key filter.
-    e->txtqPerdoFuncmHora->setText("6'");
-    e->txtqPerdoFuncmHora->setFocus();
-    QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
+    control<QLineEdit>(e, "txtqPerdoFuncmHora")->setText("6'");
+    control<QLineEdit>(e, "txtqPerdoFuncmHora")->setFocus();
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmHora"), Qt::Key_Tab);
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX").whenShown([&] {
-        EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "6`");
+        EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmHora")->text(), "6`");
     });
     click(control<QPushButton>(e, "cmdOk"));
     settle();
@@ -262,7 +263,7 @@ TEST_F(AirEditTest, IncludingStepsListDropsDownAndDuplicateRefused)
     auto* e = edit(task("Incluir_Processo"));
     ASSERT_TRUE(e);
     EXPECT_TRUE(control<QGroupBox>(e, "fraprocs")->isVisible() && control<QGroupBox>(e, "fraprocs")->isEnabled());
-    EXPECT_FALSE(e->frafonte->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(e, "frafonte")->isVisible());
     EXPECT_EQ(items(control<QComboBox>(e, "txtdetapa")), (QStringList{"1 - Extrusão", "2 - Pintura"}));
     EXPECT_EQ(control<QComboBox>(e, "txtdetapa")->currentIndex(), -1);
     settle();
@@ -330,28 +331,29 @@ TEST_F(AirEditTest, SourceChoiceShowsTheMachine)
     auto* e = edit(task("Incluir_Fonte", kPaint));
     ASSERT_TRUE(e);
     // Only the step's machines, by description; a second occurrence named with its identifier.
-    EXPECT_EQ(items(e->cmbdfonte), (QStringList{"Cabine de pintura", "Cabine de pintura {2}", "Estufa"}));
+    EXPECT_EQ(items(control<QComboBox>(e, "cmbdfonte")),
+              (QStringList{"Cabine de pintura", "Cabine de pintura {2}", "Estufa"}));
     EXPECT_EQ(items(control<QComboBox>(e, "cmbChamn")), (QStringList{"", "1"}));
     EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentIndex(), -1);
 
-    pick(e->cmbdfonte, "Cabine de pintura {2}");
+    pick(control<QComboBox>(e, "cmbdfonte"), "Cabine de pintura {2}");
     EXPECT_EQ(control<QLineEdit>(e, "txtqFonte")->text(), "2");
     EXPECT_EQ(control<QLineEdit>(e, "txtqCapcdFonte")->text(), "12,5");
     EXPECT_FALSE(control<QLineEdit>(e, "txtcUnidd1")->text().isEmpty());
-    EXPECT_EQ(focused(), e->txtqPerdoFuncmHora);
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqPerdoFuncmHora"));
     EXPECT_TRUE(dirty(e));
 
     // A machine without a capacity unit: its quantity and capacity, the unit empty.
-    pick(e->cmbdfonte, "Estufa");
+    pick(control<QComboBox>(e, "cmbdfonte"), "Estufa");
     EXPECT_EQ(control<QLineEdit>(e, "txtqFonte")->text(), "3");
     EXPECT_EQ(control<QLineEdit>(e, "txtqCapcdFonte")->text(), "12,5");
     EXPECT_EQ(control<QLineEdit>(e, "txtcUnidd1")->text(), "");
 
     // Hours and days take digits only, two and three of them.
-    type(e->txtqPerdoFuncmHora, "a2b45");
-    EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "24");
-    type(e->txtqPerdoFuncmDia, "3x666");
-    EXPECT_EQ(e->txtqPerdoFuncmDia->text(), "366");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "a2b45");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmHora")->text(), "24");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmDia"), "3x666");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmDia")->text(), "366");
 }
 
 struct SourceCase {
@@ -376,10 +378,10 @@ TEST_P(SourceChecks, RefuseAndWriteNothing)
     auto* e = edit(task("Incluir_Fonte", kPaint));
     ASSERT_TRUE(e);
     if (*c.source)
-        pick(e->cmbdfonte, c.source);
-    type(e->txtqPerdoFuncmHora, c.hours);
-    type(e->txtqPerdoFuncmDia, c.days);
-    QTest::keyClick(e->txtqPerdoFuncmDia, Qt::Key_Tab);
+        pick(control<QComboBox>(e, "cmbdfonte"), c.source);
+    type(control<QLineEdit>(e, "txtqPerdoFuncmHora"), c.hours);
+    type(control<QLineEdit>(e, "txtqPerdoFuncmDia"), c.days);
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmDia"), Qt::Key_Tab);
     ASSERT_TRUE(control<QPushButton>(e, "cmdOk")->isEnabled());
     store.dialogs.expect(c.message, Answer::Ok, Buttons::Ok, c.icon, "QDX");
     click(control<QPushButton>(e, "cmdOk"));
@@ -407,9 +409,9 @@ TEST_F(AirEditTest, IncludingSourcesWritesTheirOwnIdentifierAndChimney)
     auto* e = edit(task("Incluir_Fonte", kPaint));
     ASSERT_TRUE(e);
     // The empty chimney item stores 999; Yes keeps the screen for the next source.
-    pick(e->cmbdfonte, "Cabine de pintura {2}");
-    type(e->txtqPerdoFuncmHora, "24");
-    type(e->txtqPerdoFuncmDia, "366");
+    pick(control<QComboBox>(e, "cmbdfonte"), "Cabine de pintura {2}");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "24");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmDia"), "366");
     pick(control<QComboBox>(e, "cmbChamn"), "");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes, Buttons::YesNo,
                          Icon::Information, "QDX");
@@ -417,18 +419,19 @@ TEST_F(AirEditTest, IncludingSourcesWritesTheirOwnIdentifierAndChimney)
     settle();
     EXPECT_EQ(sourceRow(2, 1030, 2), (QVariantList{24, 366, 999, 1034}));
     EXPECT_EQ(e->included().key, "1030");
-    EXPECT_EQ(e->cmbdfonte->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(e, "cmbdfonte")->currentIndex(), -1);
     EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentIndex(), -1);
     for (QLineEdit* box : {control<QLineEdit>(e, "txtqFonte"), control<QLineEdit>(e, "txtqCapcdFonte"),
-                           control<QLineEdit>(e, "txtcUnidd1"), e->txtqPerdoFuncmHora, e->txtqPerdoFuncmDia})
+                           control<QLineEdit>(e, "txtcUnidd1"), control<QLineEdit>(e, "txtqPerdoFuncmHora"),
+                           control<QLineEdit>(e, "txtqPerdoFuncmDia")})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
-    EXPECT_EQ(focused(), e->cmbdfonte);
-    EXPECT_EQ(e->cmbdfonte->count(), 3);
+    EXPECT_EQ(focused(), control<QComboBox>(e, "cmbdfonte"));
+    EXPECT_EQ(control<QComboBox>(e, "cmbdfonte")->count(), 3);
 
     // Chimney 1 is stored as chosen; No goes back to the list with the source.
-    pick(e->cmbdfonte, "Estufa");
-    type(e->txtqPerdoFuncmHora, "0");
-    type(e->txtqPerdoFuncmDia, "0");
+    pick(control<QComboBox>(e, "cmbdfonte"), "Estufa");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "0");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmDia"), "0");
     pick(control<QComboBox>(e, "cmbChamn"), "1");
     store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::No);
     click(control<QPushButton>(e, "cmdOk"));
@@ -442,24 +445,24 @@ TEST_F(AirEditTest, AlteringASourceLocksTheMachineAndSaves)
     auto* e = edit(task("Alterar_Fonte", kPaint, kBooth));
     ASSERT_TRUE(e);
     EXPECT_FALSE(control<QGroupBox>(e, "fraprocs")->isEnabled());
-    EXPECT_TRUE(e->frafonte->isVisible() && e->frafonte->isEnabled());
-    EXPECT_FALSE(e->picFonte->isEnabled());
-    EXPECT_EQ(e->cmbdfonte->currentText(), "Cabine de pintura");
-    EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "8");
-    EXPECT_EQ(e->txtqPerdoFuncmDia->text(), "250");
+    EXPECT_TRUE(control<QGroupBox>(e, "frafonte")->isVisible() && control<QGroupBox>(e, "frafonte")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(e, "picFonte")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(e, "cmbdfonte")->currentText(), "Cabine de pintura");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmHora")->text(), "8");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmDia")->text(), "250");
     EXPECT_EQ(control<QComboBox>(e, "cmbChamn")->currentIndex(), -1);  // 999: no chimney chosen
-    EXPECT_EQ(focused(), e->txtqPerdoFuncmHora);
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqPerdoFuncmHora"));
     EXPECT_FALSE(dirty(e));
 
     // The checks of the hours and days, not of the source.
-    retype(e->txtqPerdoFuncmHora, "30");
-    QTest::keyClick(e->txtqPerdoFuncmHora, Qt::Key_Tab);
+    retype(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "30");
+    QTest::keyClick(control<QLineEdit>(e, "txtqPerdoFuncmHora"), Qt::Key_Tab);
     store.dialogs.expect("Preenchimento Incorreto das Horas/Dia de Funcionamento", Answer::Ok, Buttons::Ok,
                          Icon::Critical, "QDX");
     click(control<QPushButton>(e, "cmdOk"));
-    EXPECT_EQ(focused(), e->txtqPerdoFuncmHora);
+    EXPECT_EQ(focused(), control<QLineEdit>(e, "txtqPerdoFuncmHora"));
 
-    retype(e->txtqPerdoFuncmHora, "10");
+    retype(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "10");
     pick(control<QComboBox>(e, "cmbChamn"), "1");
     store.dialogs.expect("Alterado com Sucesso", Answer::Ok, Buttons::Ok, Icon::Information, "QDX");
     click(control<QPushButton>(e, "cmdOk"));
@@ -489,15 +492,15 @@ TEST_F(AirEditTest, AFailedInsertKeepsWhatWasTypedAndMarksNothing)
 
     e = edit(task("Incluir_Fonte", kPaint));
     ASSERT_TRUE(e);
-    pick(e->cmbdfonte, "Estufa");
-    type(e->txtqPerdoFuncmHora, "8");
-    type(e->txtqPerdoFuncmDia, "200");
+    pick(control<QComboBox>(e, "cmbdfonte"), "Estufa");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmHora"), "8");
+    type(control<QLineEdit>(e, "txtqPerdoFuncmDia"), "200");
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n1811:fonte", Answer::Ok);
     click(control<QPushButton>(e, "cmdOk"));
     settle();
     EXPECT_EQ(current<frmfontepolucatmsf>(), e);
-    EXPECT_EQ(e->cmbdfonte->currentText(), "Estufa");
-    EXPECT_EQ(e->txtqPerdoFuncmDia->text(), "200");
+    EXPECT_EQ(control<QComboBox>(e, "cmbdfonte")->currentText(), "Estufa");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmDia")->text(), "200");
     EXPECT_TRUE(e->included().key.isEmpty());
     EXPECT_EQ(rows("AR", key), 2);
     EXPECT_EQ(rows("ARFONTE", key), 2);
@@ -524,11 +527,11 @@ TEST_F(AirEditTest, HandOverOfAStoredChimneyAndAPowerOnlyMachine)
                        id(key));
     e = edit(task("Incluir_Material", kPaint, SourceKey{999001, 1}));
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->cmbdfonte->currentText(), "Estufa");
+    EXPECT_EQ(control<QComboBox>(e, "cmbdfonte")->currentText(), "Estufa");
     EXPECT_EQ(control<QLineEdit>(e, "txtcUnidd1")->text(), "");
-    EXPECT_EQ(e->txtqPerdoFuncmHora->text(), "4");
+    EXPECT_EQ(control<QLineEdit>(e, "txtqPerdoFuncmHora")->text(), "4");
     EXPECT_TRUE(control<QGroupBox>(e, "fraprocs")->isVisible() && !control<QGroupBox>(e, "fraprocs")->isEnabled());
-    EXPECT_TRUE(e->frafonte->isVisible() && !e->frafonte->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(e, "frafonte")->isVisible() && !control<QGroupBox>(e, "frafonte")->isEnabled());
 }
 
 TEST_F(AirEditTest, HandOverThatFindsNothingShowsNoScreen)
