@@ -48,11 +48,14 @@ FieldBinder& FieldBinder::compared(const QWidget* control)
     return *this;
 }
 
-void FieldBinder::compareOnly(const QStringList& columns, const QList<const QWidget*>& unbound)
+void FieldBinder::compareOnly(const QList<ColumnName>& columns, const QList<const QWidget*>& unbound)
 {
+    QStringList names;
+    for (const ColumnName& c : columns)
+        names << c.name();
     QList<const QWidget*> compared;
     for (const Field& f : std::as_const(fields_))
-        if (columns.contains(f.column))
+        if (names.contains(f.column))
             compared << controlsOf(f);
     snapshot_.setFields(compared + unbound);
 }
@@ -246,8 +249,9 @@ void FieldBinder::take()
     taken_ = draft();
 }
 
-bool FieldBinder::changed(const QString& column) const
+bool FieldBinder::changed(ColumnName columnName) const
 {
+    const QString& column = columnName.name();
     const QVariant now = draft().value(column);
     const QVariant then = taken_.value(column);
     for (const Field& f : fields_)
@@ -264,7 +268,7 @@ FieldBinder& FieldBinder::listed(QComboBox* box, ColumnName column)
 
 void FieldBinder::loadColumns(const QVariantMap& values)
 {
-    load([&values](const QString& column) { return values.value(column); }, values.keys());
+    loadNamed([&values](const QString& column) { return values.value(column); }, values.keys());
 }
 
 FieldBinder& FieldBinder::wholeText(QLineEdit* box, ColumnName column, Shown shown, Typing keys)
@@ -282,10 +286,18 @@ FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, Column
     return bind(std::move(f));
 }
 
-void FieldBinder::load(const std::function<QVariant(const QString& column)>& value, const QStringList& columns)
+void FieldBinder::load(const std::function<QVariant(const QString& column)>& value, const QList<ColumnName>& columns)
+{
+    QStringList names;
+    for (const ColumnName& c : columns)
+        names << c.name();
+    loadNamed(value, names);
+}
+
+void FieldBinder::loadNamed(const std::function<QVariant(const QString& column)>& value, const QStringList& names)
 {
     for (const Field& f : std::as_const(fields_))
-        if (columns.contains(f.column))
+        if (names.contains(f.column))
             loadField(f, value(f.column));
 }
 

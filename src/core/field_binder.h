@@ -64,7 +64,7 @@ public:
     // fields depend on what it edits.
     FieldBinder& notCompared();
     FieldBinder& compared(const QWidget* control);
-    void compareOnly(const QStringList& columns, const QList<const QWidget*>& unbound = {});
+    void compareOnly(const QList<ColumnName>& columns, const QList<const QWidget*>& unbound = {});
 
     // Multi-line texts, decimal numbers, pick lists by code and the change of one field.
     // A multi-line box; its draft is its text, its keys those of text unless said.
@@ -83,9 +83,9 @@ public:
     void take();
     // Whether the field of the column holds other than at take(); a number
     // is compared as the number it reads as.
-    bool changed(const QString& column) const;
+    bool changed(ColumnName column) const;
     // What the field held when last taken; null before any take.
-    QVariant taken(const QString& column) const { return taken_.value(column); }
+    QVariant taken(ColumnName column) const { return taken_.value(column.name()); }
 
     // Pick lists filled from the store as the screen runs.
     // A pick list whose entries carry their stored codes as item data: a Null
@@ -109,9 +109,11 @@ public:
     FieldBinder& options(const QList<QAbstractButton*>& options, ColumnName column, const QStringList& codes);
     // Fills only the fields of the listed columns, in the order they were
     // bound: for a screen whose rules run between the steps of its load.
-    void load(const std::function<QVariant(const QString& column)>& value, const QStringList& columns);
+    void load(const std::function<QVariant(const QString& column)>& value, const QList<ColumnName>& columns);
 
 private:
+    void loadNamed(const std::function<QVariant(const QString& column)>& value, const QStringList& names);
+
     enum class Kind { Text, Digits, YesNo, PlainText, EditText, Number, Choice, Listed, WholeText, Options };
     struct Field {
         Kind kind;

@@ -320,7 +320,7 @@ TEST_F(ScreenKit, TheBindersSnapshotComparesWhatTheBindingSays)
     extra->setText("x");
     EXPECT_TRUE(binder.snapshot().changed());
 
-    binder.compareOnly({"NCODE"});
+    binder.compareOnly({core::named("NCODE")});
     binder.snapshot().take();
     s->name->setText("OUTRO");
     extra->setText("y");
@@ -350,12 +350,12 @@ TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)
 
     // A number is the same number however its decimals are typed.
     quantity->setText("12,50");
-    EXPECT_FALSE(binder.changed("QRESDU"));
+    EXPECT_FALSE(binder.changed(core::named("QRESDU")));
     quantity->setText("12,6");
-    EXPECT_TRUE(binder.changed("QRESDU"));
-    EXPECT_FALSE(binder.changed("DNAME"));
+    EXPECT_TRUE(binder.changed(core::named("QRESDU")));
+    EXPECT_FALSE(binder.changed(core::named("DNAME")));
     io->setEditText("I/O");
-    EXPECT_TRUE(binder.changed("CIO"));
+    EXPECT_TRUE(binder.changed(core::named("CIO")));
 
     const QVariantMap draft = binder.draft();
     EXPECT_EQ(draft["QRESDU"].toString(), "12,6");
@@ -366,9 +366,9 @@ TEST_F(ScreenKit, TheBinderTellsWhichFieldChangedAndCarriesNumbersAndLongTexts)
     binder.clear();
     EXPECT_EQ(origin->toPlainText(), "");
     EXPECT_EQ(io->currentText(), "");
-    EXPECT_TRUE(binder.changed("QRESDU"));
+    EXPECT_TRUE(binder.changed(core::named("QRESDU")));
     binder.take();
-    EXPECT_FALSE(binder.changed("QRESDU"));
+    EXPECT_FALSE(binder.changed(core::named("QRESDU")));
     EXPECT_FALSE(binder.snapshot().changed());
 }
 
@@ -380,7 +380,7 @@ TEST_F(ScreenKit, TheBinderShowsNumbersRegionallyAndPickListsByCode)
     core::FieldBinder binder;
     binder.number(s->code, core::named("QCAPCD")).choice(position, core::named("IPOSCA"), {"A", "E", "O"});
     // Nothing taken yet: every field reads as null.
-    EXPECT_TRUE(binder.taken("QCAPCD").isNull());
+    EXPECT_TRUE(binder.taken(core::named("QCAPCD")).isNull());
 
     binder.load([](const QString& c) { return c == "QCAPCD" ? QVariant(2.5) : QVariant("E"); });
     EXPECT_EQ(s->code->text(), "2,5");
@@ -397,8 +397,8 @@ TEST_F(ScreenKit, TheBinderShowsNumbersRegionallyAndPickListsByCode)
     }
     EXPECT_TRUE(binder.snapshot().changed());
     // What was taken stays until the next take.
-    EXPECT_EQ(binder.taken("QCAPCD").toString(), "2,5");
-    EXPECT_EQ(binder.taken("IPOSCA").toString(), "E");
+    EXPECT_EQ(binder.taken(core::named("QCAPCD")).toString(), "2,5");
+    EXPECT_EQ(binder.taken(core::named("IPOSCA")).toString(), "E");
 
     position->setCurrentIndex(2);
     EXPECT_EQ(binder.draft()["IPOSCA"].toString(), "O");
@@ -423,7 +423,7 @@ TEST_F(ScreenKit, TheBinderPicksListedEntriesByTheirItemData)
     EXPECT_TRUE(binder.snapshot().changed());
     binder.take();
     unit->setCurrentIndex(0);
-    EXPECT_TRUE(binder.changed("NUNIDD"));
+    EXPECT_TRUE(binder.changed(core::named("NUNIDD")));
 
     // A code the list lacks, or none, chooses no entry, and no entry drafts as Null.
     for (const QVariant& code : {QVariant(5), QVariant()}) {
@@ -506,24 +506,24 @@ TEST_F(ScreenKit, TheBinderSelectsOptionsByCodeAndLoadsInSteps)
     const auto value = [&](const QString& c) { return stored.value(c); };
 
     // A step fills only its own columns.
-    binder.load(value, {"DOBJTO"});
+    binder.load(value, {core::named("DOBJTO")});
     EXPECT_TRUE(options[1]->isChecked());
     EXPECT_EQ(selections, 1);  // selected as a click would
     EXPECT_EQ(name->text(), "");
-    binder.load(value, {"DNAME"});
+    binder.load(value, {core::named("DNAME")});
     EXPECT_EQ(name->text(), "ACME");
     binder.take();
 
     // Another option is a change; its group lets the first go.
     options[2]->setChecked(true);
     EXPECT_FALSE(options[1]->isChecked());
-    EXPECT_TRUE(binder.changed("DOBJTO"));
+    EXPECT_TRUE(binder.changed(core::named("DOBJTO")));
     EXPECT_EQ(binder.draft()["DOBJTO"].toString(), "LO");
 
     // An unknown or empty code selects none, and none drafts as "".
     for (const QVariant& code : {QVariant("RENOVAÇÃO"), QVariant()}) {
         options[0]->setChecked(true);
-        binder.load([&](const QString&) { return code; }, {"DOBJTO"});
+        binder.load([&](const QString&) { return code; }, {core::named("DOBJTO")});
         for (QAbstractButton* option : options)
             EXPECT_FALSE(option->isChecked()) << code.toString().toStdString();
         EXPECT_EQ(binder.draft()["DOBJTO"].toString(), "");

@@ -468,7 +468,7 @@ void frminvaguap::Form_Activate()
     // The pollutant, its form, its concentrations with their signs,
     // exponents and units, and its monitoring; the name of a user pollutant
     // being altered too.
-    QStringList compared{kPollutant, kForm,       kRaw,       kRawSign,       kRawExponent, kRawUnit,
+    QList<core::ColumnName> compared{kPollutant, kForm,       kRaw,       kRawSign,       kRawExponent, kRawUnit,
                          kFinalConc, kFinalSign, kFinalExponent, kFinalUnit, kMonitored, kPeriod};
     if (operation_ != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
         compared << kName;

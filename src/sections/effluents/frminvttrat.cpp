@@ -226,7 +226,7 @@ void frminvttrat::Form_Activate()
 {
     // Code, position and mark, and the name of a user treatment being
     // altered: the code of an alteration stays as it was filled.
-    QStringList compared{kCode, kPosition, kMark};
+    QList<core::ColumnName> compared{kCode, kPosition, kMark};
     if (!including() && rules::ownTreatment(rules::number(txtNTRATM->text())))
         compared << kName;
     binder_.compareOnly(compared);

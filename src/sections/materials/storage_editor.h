@@ -97,7 +97,7 @@ public:
     void takeSnapshot() { binder_.take(); }
     // The storage as typed, and as it stood when the snapshot was taken.
     Draft draft() const { return binder_.draft(); }
-    QVariant taken(const QString& column) const { return binder_.taken(column); }
+    QVariant taken(core::ColumnName column) const { return binder_.taken(column); }
     // What an inclusion writes: the typed storage in the given unit.
     storage::Values values(const QVariant& unit) const;
 

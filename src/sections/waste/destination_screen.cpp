@@ -187,9 +187,10 @@ void DestinationScreen::connectRules()
     // An alteration typed differently can be saved at once (Alt+O in the
     // box); "&Fechar" stays on until the box is left, the way out of a
     // quantity its check would refuse.
-    const std::pair<QLineEdit*, QString> typed[] = {{txtqresduarmzn, kQuantity}, {Txtqutmn, kUtmN}, {Txtqutme, kUtmE}};
+    const std::pair<QLineEdit*, core::ColumnName> typed[] = {
+        {txtqresduarmzn, kQuantity}, {Txtqutmn, kUtmN}, {Txtqutme, kUtmE}};
     for (const auto& entry : typed) {
-        const QString column = entry.second;
+        const core::ColumnName column = entry.second;
         core::followTyping(entry.first, {[this, column] { return altering() && binder_.changed(column); },
                                  [this] { return cmdOk->isEnabled(); },
                                  [this](bool on) { commands_.typed(on); }});
