@@ -72,14 +72,6 @@ struct Context {
     bool gRetomar = false;  // the user chose to go on after the failure
     QString gTransacao;
 
-    // The declaration chosen on the home screen for export or printing.
-    Untyped gExpNMUNCP;
-    Untyped gExpNSEQNC;
-    Untyped gExpRazaoSocial;
-    Untyped gExpSitca;
-    qint32 gImpNMUNCP = 0;
-    qint32 gImpNSEQNC = 0;
-    Untyped gVersao;
 
     // The rows the list screens come back to: a list screen is built anew
     // each time it is shown, so its remembered row outlives it here.

@@ -1,6 +1,7 @@
 #include "licence_form/licence_drawing.h"
 
 #include "core/context.h"
+#include "core/home.h"
 #include "licence_form/licence_layout.h"
 #include "licence_form/licence_store.h"
 #include "licence_form/licence_values.h"
@@ -121,7 +122,8 @@ void drawBlock(platform::PageCanvas& alvo, const LayoutBlock& block, const Licen
 bool Solicitaçãode(platform::PageCanvas& alvo, core::Context& ctx, const QString& gImprimindo, QString& AvisoSD)
 {
     // Everything is read before anything is drawn: a missing row draws nothing.
-    const auto data = readLicenceData(ctx.db(), ctx.gExpNMUNCP, ctx.gExpNSEQNC);
+    const core::ChosenDeclaration chosen = ctx.home ? ctx.home->chosenForExport() : core::ChosenDeclaration{};
+    const auto data = readLicenceData(ctx.db(), chosen.nmuncp, chosen.nseqnc);
     if (!data)
         return true;
 

@@ -287,7 +287,7 @@ void F1_TelaPrincipal::Form_Load()
                                                                platform::Database::Schema::ReadOnFirstUse);
         }))
         return;
-    ctx.gVersao = home_rules::versionFromLabel(Label20->text());
+    setVersion(home_rules::versionFromLabel(Label20->text()));
 }
 
 platform::Database& F1_TelaPrincipal::principal()

@@ -203,9 +203,8 @@ void DeclarationListPanel::Command2_Click()
                                      Buttons::Ok, Icon::Critical, platform::kProgramTitle);
             return;
         }
-        home.ctx.gImpNMUNCP = fgrQDX->TextMatrix(r, 0).toInt();
         home.NseqncImpressao = fgrQDX->TextMatrix(r, 2).toInt();
-        home.ctx.gImpNSEQNC = home.NseqncImpressao;
+        home.chooseForPrinting({fgrQDX->TextMatrix(r, 0).toInt(), home.NseqncImpressao});
         core::Screen* viewer = home.ctx.navigator->create(QStringLiteral("frmImpQdx"));
         if (!viewer) {
             home.ctx.dialogs->msgBox(QStringLiteral("A impressão do QDX ainda não está disponível nesta versão."),
@@ -224,8 +223,7 @@ void DeclarationListPanel::Exibir_Painel()
 {
     if (tag == QLatin1String("Disquete")) {
         const int r = fgrQDX->Row();
-        home.ctx.gExpNMUNCP = fgrQDX->TextMatrix(r, 0);
-        home.ctx.gExpNSEQNC = fgrQDX->TextMatrix(r, 2);
+        home.chooseForExport({fgrQDX->TextMatrix(r, 0), fgrQDX->TextMatrix(r, 2)});
         lblSelecioneQDX->hide();
         hide();
         home.exportPanel()->openFor();

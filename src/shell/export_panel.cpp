@@ -131,10 +131,13 @@ void ExportPanel::cmdExportar_Click()
     pBar1->show();
     lblAvisoExportacao->repaint();
 
-    const core::CompanyCode code{ctx.gExpNMUNCP.toInt(), ctx.gExpNSEQNC.toInt()};
-    ctx.gExpRazaoSocial = home_store::companyName(home.principal(), code);
-    ctx.gExpSitca = 0;
-    ctx.gExpSitca = home_store::simplifiedSituation(home.principal(), code);
+    core::ChosenDeclaration chosen = home.chosenForExport();
+    const core::CompanyCode code{chosen.nmuncp.toInt(), chosen.nseqnc.toInt()};
+    chosen.companyName = home_store::companyName(home.principal(), code).toString();
+    chosen.situation = 0;
+    home.chooseForExport(chosen);
+    chosen.situation = home_store::simplifiedSituation(home.principal(), code);
+    home.chooseForExport(chosen);
 
     if (Exportar_Tabelas)
         Exportar_Tabelas(folder(), pBar1);

@@ -26,7 +26,7 @@ class ExportPanel : public QFrame {
 public:
     explicit ExportPanel(F1_TelaPrincipal& home);
 
-    // Shows the panel for the declaration in gExpNMUNCP / gExpNSEQNC.
+    // Shows the panel for the declaration in declaration chosen for export.
     void openFor();
     QString folder() const;
 

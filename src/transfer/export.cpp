@@ -1,6 +1,7 @@
 #include "transfer/export.h"
 
 #include "core/context.h"
+#include "core/home.h"
 #include "core/errors.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -86,10 +87,12 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
         if (progress)
             progress(bar);
     };
-    const QString nmuncp = ctx.gExpNMUNCP.toString().trimmed();
-    const QString nseqnc = ctx.gExpNSEQNC.toString().trimmed();
-    const QVariantList code{ctx.gExpNMUNCP.toLongLong(), ctx.gExpNSEQNC.toLongLong()};
-    const bool simplified = ctx.gExpSitca.toLongLong() != 0;
+    const core::ChosenDeclaration chosen = ctx.home ? ctx.home->chosenForExport() : core::ChosenDeclaration{};
+    const QString version = ctx.home ? ctx.home->version() : QString();
+    const QString nmuncp = chosen.nmuncp.trimmed();
+    const QString nseqnc = chosen.nseqnc.trimmed();
+    const QVariantList code{chosen.nmuncp.toLongLong(), chosen.nseqnc.toLongLong()};
+    const bool simplified = chosen.situation != 0;
 
     try {
         platform::Database& db = ctx.db();
@@ -107,7 +110,7 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
         // Until its commit the file is a temporary one beside its name, gone
         // with out unless committed: a refused value leaves no file.
         QSaveFile out(QDir(folder).filePath(
-            transferFileName(ctx.gVersao.toString(), ctx.gExpRazaoSocial.toString(), nmuncp, nseqnc)));
+            transferFileName(version, chosen.companyName, nmuncp, nseqnc)));
         // A failure of the folder is told once every section was read, so
         // that a refused value is told first, as it always was.
         std::optional<Stop> failure;

@@ -20,7 +20,8 @@ inline constexpr int kExportSteps = 33;
 QString transferFileName(const QString& version, const QString& companyName, const QString& nmuncp,
                          const QString& nseqnc);
 
-// Exportar_Tabelas: writes the declaration of gExpNMUNCP / gExpNSEQNC into
+// Exportar_Tabelas: writes the declaration chosen for export on the home
+// screen (core::Home::chosenForExport) into
 // folder as its transfer file and marks it exported, reporting the end or
 // the failure to the user. progress gets the bar's value (0..kExportSteps)
 // as the export goes. Nothing in the folder or the store changes unless the

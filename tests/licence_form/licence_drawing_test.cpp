@@ -106,7 +106,8 @@ TEST_F(LicenceDrawing, AFormWithEmptyValuesMatchesItsGoldenList)
 TEST_F(LicenceDrawing, EveryStretchDrawsItsCountOfItems)
 {
     licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
-    const auto data = licence_form::readLicenceData(store.db(), store.ctx.gExpNMUNCP, store.ctx.gExpNSEQNC);
+    const core::ChosenDeclaration& chosen = store.ctx.home->chosenForExport();
+    const auto data = licence_form::readLicenceData(store.db(), chosen.nmuncp, chosen.nseqnc);
     ASSERT_TRUE(data);
     struct Stretch {
         std::set<std::string> blocks;
@@ -335,7 +336,9 @@ TEST_F(LicenceDrawing, AMissingRowDrawsNothingAndShowsNoNote)
         EXPECT_TRUE(draw().isEmpty()) << table;
     }
     // A company code of no company.
-    store.ctx.gExpNSEQNC = 1;
+    core::ChosenDeclaration none = store.ctx.home->chosenForExport();
+    none.nseqnc = QStringLiteral("1");
+    store.ctx.home->chooseForExport(none);
     EXPECT_TRUE(draw().isEmpty());
     EXPECT_TRUE(aviso.isEmpty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/fixtures.h"
+#include "support/home.h"
 #include "support/test_store.h"
 
 #include <QFile>
@@ -38,8 +39,8 @@ inline testing_support::DeclarationKey emptyValues(platform::Database& db)
 // Chooses the declaration for export, as the home screen's list does.
 inline void chooseForExport(core::Context& ctx, const testing_support::DeclarationKey& key)
 {
-    ctx.gExpNMUNCP = key.code.nmuncp;
-    ctx.gExpNSEQNC = key.code.nseqnc;
+    testing_support::homeOf(ctx).chooseForExport(
+        {QString::number(key.code.nmuncp), QString::number(key.code.nseqnc)});
 }
 
 // The pages of a PDF file, by its page objects.

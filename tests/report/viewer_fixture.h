@@ -104,8 +104,7 @@ protected:
     ViewerTest()
     {
         store.ctx.home = &home;
-        store.ctx.gImpNMUNCP = 258;
-        store.ctx.gImpNSEQNC = 1234560;
+        home.chooseForPrinting({258, 1234560});
     }
     ~ViewerTest() override
     {

@@ -88,7 +88,7 @@ TEST_F(Home, OpensOnceWithTheFrameAndFollowsItsState)
     EXPECT_EQ(home->windowTitle(), "QDX - Plavendo");
     EXPECT_TRUE(home->isVisible());
     EXPECT_EQ(find<QLabel>(home, "Label20")->text(), "VERSÃO 1.4");
-    EXPECT_EQ(store.ctx.gVersao.toString(), "1.4");
+    EXPECT_EQ(home->version(), "1.4");
     EXPECT_TRUE(home->principalOpen());
     EXPECT_EQ(store.ctx.home, home);
     QStringList captions;
@@ -301,8 +301,8 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     clickButton("Command2");
     EXPECT_FALSE(panel("Frame1")->isVisible());
     ASSERT_TRUE(panel("Picture6")->isVisible());
-    EXPECT_EQ(store.ctx.gExpNMUNCP.toString(), "153");
-    EXPECT_EQ(store.ctx.gExpNSEQNC.toString(), "9");
+    EXPECT_EQ(home->chosenForExport().nmuncp, "153");
+    EXPECT_EQ(home->chosenForExport().nseqnc, "9");
     EXPECT_TRUE(find<QPushButton>(home, "cmdExportar")->isEnabled());
     // The folder lists come with the panel's first opening, on the program's folder, before the buttons in the Tab order.
     for (const char* name : {"Drive1", "Dir1", "File1"})
@@ -318,8 +318,8 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     home->exportPanel()->Exportar_Tabelas = nullptr;  // the export itself is tested with the transfer file
     store.dialogs.expect("A geração do disquete ainda não está disponível nesta versão.", Answer::Ok);
     clickButton("cmdExportar");
-    EXPECT_EQ(store.ctx.gExpRazaoSocial.toString(), "DELTA");
-    EXPECT_EQ(store.ctx.gExpSitca.toLongLong(), 3);
+    EXPECT_EQ(home->chosenForExport().companyName, "DELTA");
+    EXPECT_EQ(home->chosenForExport().situation, 3);
     EXPECT_FALSE(panel("Picture6")->isVisible());
     EXPECT_TRUE(menuEnabled());
 }
@@ -339,7 +339,7 @@ TEST_F(Home, AnExportRunsAndThenOffersTheLicenceForm)
                          "QDX");
     clickButton("cmdExportar");
     EXPECT_EQ(folder, home->exportPanel()->folder());
-    EXPECT_EQ(store.ctx.gExpSitca.toLongLong(), 0);
+    EXPECT_EQ(home->chosenForExport().situation, 0);
     EXPECT_FALSE(find<QProgressBar>(home, "pBar1")->isVisible());
     EXPECT_TRUE(menuEnabled());
 }
@@ -356,8 +356,8 @@ TEST_F(Home, PrintListRefusesIncompleteAndKeepsItsOwnPrompt)
     list()->setRow(2);
     store.dialogs.expect("A impressão do QDX ainda não está disponível nesta versão.", Answer::Ok);
     clickButton("Command2");
-    EXPECT_EQ(store.ctx.gImpNMUNCP, 151);
-    EXPECT_EQ(store.ctx.gImpNSEQNC, 2);
+    EXPECT_EQ(home->chosenForPrinting().nmuncp, 151);
+    EXPECT_EQ(home->chosenForPrinting().nseqnc, 2);
     EXPECT_TRUE(home->isVisible());
 
     clickButton("Command4");
@@ -398,7 +398,7 @@ TEST_F(Home, ThePrintListTakesTheKeys)
     store.dialogs.expect("A impressão do QDX ainda não está disponível nesta versão.", Answer::Ok);
     QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
     store.dialogs.verifyDone();
-    EXPECT_EQ(store.ctx.gImpNMUNCP, 151);
+    EXPECT_EQ(home->chosenForPrinting().nmuncp, 151);
 
     // Enter on a command presses that command: "Tela inicial" closes the list.
     QTest::keyClick(window, Qt::Key_Tab);
@@ -412,7 +412,7 @@ TEST_F(Home, ThePrintListTakesTheKeys)
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(panel("Picture6")->isVisible());
-    EXPECT_EQ(store.ctx.gExpNMUNCP.toString(), "151");
+    EXPECT_EQ(home->chosenForExport().nmuncp, "151");
 }
 
 TEST_F(Home, SuggestionsAreSavedChangedAndDeletedPerDeclaration)

@@ -60,14 +60,12 @@ TEST_P(ExportGolden, FileEqualsItsGoldenAndComesBackThroughTheImport)
     // survive the file differs, and that second file comes back unchanged.
     auto throughImport = [](const QByteArray& file) {
         testing_support::TestStore other;
-        other.ctx.gVersao = QStringLiteral("1.4");
+        testing_support::homeOf(other.ctx).setVersion(QStringLiteral("1.4"));
         QTemporaryDir in;
         writeBytes(in.filePath("in.TXT"), file);
         EXPECT_TRUE(transfer::importFile(other.ctx, in.filePath("in.TXT"), 12));
-        other.ctx.gExpNMUNCP = "345";
-        other.ctx.gExpNSEQNC = "12";
-        other.ctx.gExpRazaoSocial = "ACME S/A";
-        other.ctx.gExpSitca = other.db().scalar("SELECT NSITCA FROM EMPRSQUEST").toLongLong();
+        testing_support::homeOf(other.ctx).chooseForExport(
+            {"345", "12", "ACME S/A", other.db().scalar("SELECT NSITCA FROM EMPRSQUEST").toLongLong()});
         other.dialogs.expect("Exportação Concluída.");
         EXPECT_TRUE(transfer::Exportar_Tabelas(other.ctx, in.path()));
         return readBytes(in.filePath("TAVL_1_4_ACME S A_34512.TXT"));

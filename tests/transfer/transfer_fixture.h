@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "platform/dialogs.h"
 #include "support/fixtures.h"
+#include "support/home.h"
 #include "support/test_store.h"
 #include "transfer/export.h"
 #include "transfer/import_file.h"
@@ -99,19 +100,20 @@ inline QStringList storeRows(platform::Database& db)
 // export's input as the home screen sets it.
 class TransferTest : public ::testing::Test {
 protected:
-    TransferTest() { store.ctx.gVersao = QStringLiteral("1.4"); }
+    TransferTest() { testing_support::homeOf(store.ctx).setVersion(QStringLiteral("1.4")); }
 
     platform::Database& db() { return store.db(); }
 
     void choose(const DeclarationKey& k, const QString& name)
     {
-        store.ctx.gExpNMUNCP = QString::number(k.code.nmuncp);
-        store.ctx.gExpNSEQNC = QString::number(k.code.nseqnc);
-        store.ctx.gExpRazaoSocial = name;
-        store.ctx.gExpSitca = db().scalar("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?",
-                                          {k.code.nmuncp, k.code.nseqnc})
-                                  .toLongLong();
+        const qint64 situation = db().scalar("SELECT NSITCA FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?",
+                                             {k.code.nmuncp, k.code.nseqnc})
+                                     .toLongLong();
+        testing_support::homeOf(store.ctx).chooseForExport(
+            {QString::number(k.code.nmuncp), QString::number(k.code.nseqnc), name, situation});
     }
+
+    const core::ChosenDeclaration& chosen() { return testing_support::homeOf(store.ctx).chosenForExport(); }
 
     // Exports the chosen declaration, expecting the end box; the file's path.
     QString exportChosen(const QString& folder)
@@ -121,8 +123,7 @@ protected:
         progress.clear();
         EXPECT_TRUE(transfer::Exportar_Tabelas(store.ctx, folder, [this](int v) { progress << v; }));
         return QDir(folder).filePath(transfer::transferFileName(
-            "1.4", store.ctx.gExpRazaoSocial.toString(), store.ctx.gExpNMUNCP.toString(),
-            store.ctx.gExpNSEQNC.toString()));
+            "1.4", chosen().companyName, chosen().nmuncp, chosen().nseqnc));
     }
 
     QVariant csitca(const DeclarationKey& k)

@@ -164,8 +164,9 @@ void frmImpQdx::Form_Load()
     txtnvia->setCurrentIndex(0);
     output.num_pagina = 0;
     apaga_tmp(output);
-    ctx.gNMUNCP = ctx.gImpNMUNCP;
-    ctx.gNSEQNC = ctx.gImpNSEQNC;
+    const core::CompanyCode printed = ctx.home ? ctx.home->chosenForPrinting() : core::CompanyCode{};
+    ctx.gNMUNCP = printed.nmuncp;
+    ctx.gNSEQNC = printed.nseqnc;
     web->Navigate(QStringLiteral(":/templates/report/carregando.html"));
     show();
     QApplication::processEvents();
