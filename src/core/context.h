@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/dialogs.h"
 
 #include <QDate>
 #include <QHash>
@@ -59,9 +60,9 @@ struct Context {
     QString gOutorgaEfl;
 
     // Navigation and operation.
-    Untyped gModo;
+    QString gModo;  // how the open declaration was opened: "Incluir" or "Alterar"
     QString gTipoMatriPrima;
-    Untyped gTipoPesquisa;
+    QString gTipoPesquisa;  // the dictionary the keyword search reads
     qint16 gNovoCodigo = 0;
     // The manual's topic the last screen to set one chose: F1 on a screen
     // that sets none (an edit screen opened by its list) opens it.
@@ -78,8 +79,8 @@ struct Context {
     qint16 gLinhaSelecionada = 0;
     QHash<QString, qint16> gLinhaGrade;  // one member per grid, by grid name
 
-    // The answer to the last "Deseja incluir mais?" of a save.
-    Untyped gResposta;
+    // The answer to the last "Deseja incluir mais?" of a save; Ok until one.
+    platform::Answer gResposta = platform::Answer::Ok;
 
 
     // The shared connection, or error 91 when no store is open.

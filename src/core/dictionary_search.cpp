@@ -221,7 +221,7 @@ void offerNewItem(Context& ctx, Kind kind, QLineEdit* txtPesquisa)
 
 void Pesquisar_Dicionario(Context& ctx, QLineEdit* txtPesquisa, QListWidget* lstPesquisa)
 {
-    const std::optional<Kind> kind = dictionary::kindOf(ctx.gTipoPesquisa.toString());
+    const std::optional<Kind> kind = dictionary::kindOf(ctx.gTipoPesquisa);
     if (!kind)
         return;
     const QString text = txtPesquisa->text();

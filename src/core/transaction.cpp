@@ -17,9 +17,9 @@ void showSuccess(Context& ctx, Success success)
     case Success::None:
         break;
     case Success::Incluido:
-        ctx.gResposta = QVariant::fromValue(ctx.dialogs->msgBox(
+        ctx.gResposta = ctx.dialogs->msgBox(
             QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Buttons::YesNo, Icon::Information,
-            platform::kProgramTitle));
+            platform::kProgramTitle);
         break;
     case Success::Alterado:
         ctx.dialogs->msgBox(QStringLiteral("Alterado com Sucesso"), Buttons::Ok, Icon::Information,

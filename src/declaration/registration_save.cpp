@@ -72,7 +72,7 @@ void frmQDXCadast::cmkOk_Click()
     if (!dataConsistent_)
         return;
     ctx.gTipoMatriPrima = QStringLiteral("M");
-    const QString mode = ctx.gModo.toString();
+    const QString mode = ctx.gModo;
     if (mode == QLatin1String("Incluir"))
         saveNew();
     else if (mode == QLatin1String("Alterar"))

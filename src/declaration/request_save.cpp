@@ -80,7 +80,7 @@ bool RequestSave::passesChecks(const RequestDraft& d)
     }
     const CompanyCode typed{qint32(numberOf(d.nmuncp)), qint32(numberOf(d.nseqnc))};
     if (filled(d.nmuncp) && filled(d.nseqnc) && typed.nseqnc != 0 &&
-        ctx.gModo.toString() == QLatin1String("Incluir") && store::inventoryExists(ctx.db(), typed)) {
+        ctx.gModo == QLatin1String("Incluir") && store::inventoryExists(ctx.db(), typed)) {
         f.inform(QStringLiteral("Tentativa de Cadastrar Empresa Já Cadastrada"), Icon::Exclamation);
         if (f.txtnseqnc->isEnabled())
             f.txtnseqnc->setFocus();
@@ -108,7 +108,7 @@ bool RequestSave::write(const RequestDraft& d)
         ctx.gNSEQNC = code.nseqnc;
         ctx.gAINFRM = today;
     } else {
-        if (numberOf(d.nmuncp) == 0 && ctx.gModo.toString() != QLatin1String("Alterar")) {
+        if (numberOf(d.nmuncp) == 0 && ctx.gModo != QLatin1String("Alterar")) {
             // One declaration at a time may wait for its number.
             f.inform(kTemporaryTaken, Icon::None, QString());
             return false;

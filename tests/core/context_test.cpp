@@ -13,10 +13,9 @@ TEST(Context, StartsEmpty)
     EXPECT_TRUE(ctx.gTransacao.isEmpty());
     EXPECT_EQ(ctx.gNovoCodigo, 0);
     EXPECT_FALSE(ctx.gDb);
-    // An untyped value starts empty, which is not the empty text and matches no text.
-    EXPECT_FALSE(ctx.gModo.isValid());
-    EXPECT_NE(ctx.gModo, QVariant(QString()));
-    EXPECT_NE(ctx.gModo, QVariant(QStringLiteral("Incluir")));
+    // No mode until a declaration is opened, and no answer but Ok.
+    EXPECT_TRUE(ctx.gModo.isEmpty());
+    EXPECT_EQ(ctx.gResposta, platform::Answer::Ok);
     // The declaration's values start unset.
     EXPECT_TRUE(ctx.gSimplificado.isNull());
     EXPECT_EQ(ctx.gNUnidd, 0);

@@ -100,7 +100,7 @@ TEST_F(DictionarySearchBox, TheOptionsSwitchTheListsTheHintAndEmptyAndFocusTheBo
         store.ctx.gTipoPesquisa = QString();
 
         click(s.options[1]);
-        EXPECT_EQ(store.ctx.gTipoPesquisa.toString(), "Combs");
+        EXPECT_EQ(store.ctx.gTipoPesquisa, "Combs");
         EXPECT_EQ(s.hint->text(), core::kHintKeyword);
         EXPECT_TRUE(s.keyword->isVisible());
         EXPECT_EQ(s.keyword->count(), 0);
@@ -138,7 +138,7 @@ TEST_F(DictionarySearchBox, OneListIsEmptiedForTheKeywordAndFilledAgainForTheQui
     click(s.options[1]);
     EXPECT_EQ(s.quick->count(), 0);
     EXPECT_EQ(s.hint->text(), core::kHintKeyword);
-    EXPECT_EQ(store.ctx.gTipoPesquisa.toString(), "Fontes");  // no kind given: left alone
+    EXPECT_EQ(store.ctx.gTipoPesquisa, "Fontes");  // no kind given: left alone
     click(s.options[0]);
     EXPECT_EQ(s.quick->count(), 1);
     EXPECT_EQ(s.hint->text(), o.quickHint);
@@ -181,7 +181,7 @@ TEST_F(DictionarySearchBox, TheKeywordSearchRunsBetweenItsScreensHooksAndTellsWh
     Box::Options o;
     o.kind = QStringLiteral("MaqnsEqupm");
     o.before = [&](const Box::Searched& b) {
-        calls << "before " + b.kept + " " + store.ctx.gTipoPesquisa.toString();
+        calls << "before " + b.kept + " " + store.ctx.gTipoPesquisa;
     };
     o.search = [&](QLineEdit* box, QListWidget* list) {
         calls << "search " + box->text();
@@ -247,7 +247,7 @@ TEST_F(DictionarySearchBox, BlankKeywordsAndTheKindAtTheSearchAsTheScreenSays)
     s.box->setText("forno");
     s.search.searchKeyword();
     EXPECT_EQ(searches, 1);
-    EXPECT_EQ(store.ctx.gTipoPesquisa.toString(), "Combs");
+    EXPECT_EQ(store.ctx.gTipoPesquisa, "Combs");
     EXPECT_EQ(s.hint->text(), core::kHintKeyword);  // no found hint given
 }
 

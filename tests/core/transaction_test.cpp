@@ -40,7 +40,7 @@ TEST_F(Save, CommitsEveryWriteThenShowsItsMessage)
         },
         core::Success::Incluido);
     EXPECT_TRUE(saved);
-    EXPECT_EQ(store.ctx.gResposta.value<Answer>(), Answer::No);
+    EXPECT_EQ(store.ctx.gResposta, Answer::No);
     EXPECT_FALSE(core::truthy(store.ctx.gErro));
     EXPECT_TRUE(store.ctx.gTransacao.isEmpty());
 

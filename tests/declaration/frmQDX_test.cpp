@@ -86,7 +86,7 @@ TEST_F(DeclarationList, AnEmptyStoreOffersOnlyANewDeclaration)
     QTest::keyClick(control<platform::Grid>(list, "fgrQDX"),
                     Qt::Key_Return);  // Enter acts as a double click: a new declaration
     EXPECT_EQ(host.shown.last(), "frmObjtv");
-    EXPECT_EQ(store.ctx.gModo.toString(), "Incluir");
+    EXPECT_EQ(store.ctx.gModo, "Incluir");
     EXPECT_EQ(store.ctx.gNMUNCP, 0);
     EXPECT_EQ(store.ctx.gAINFRM, QDate(2020, 1, 1));  // left as it was
 }
@@ -99,7 +99,7 @@ TEST_F(DeclarationList, ADoubleClickAnywhereOnTheListActsAsNewOrAlterar)
     QTest::mouseDClick(control<platform::Grid>(list, "fgrQDX")->viewport(), Qt::LeftButton, {},
                        control<platform::Grid>(list, "fgrQDX")->viewport()->rect().center());
     EXPECT_EQ(host.shown.last(), "frmObjtv");
-    EXPECT_EQ(store.ctx.gModo.toString(), "Incluir");
+    EXPECT_EQ(store.ctx.gModo, "Incluir");
 
     list = openList();
     testing_support::showActive(list);
@@ -116,7 +116,7 @@ TEST_F(DeclarationList, ADoubleClickAnywhereOnTheListActsAsNewOrAlterar)
                              ->visualRect(control<platform::Grid>(list, "fgrQDX")->model()->index(1, 1));
     QTest::mouseDClick(control<platform::Grid>(list, "fgrQDX")->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(host.shown.last(), "frmObjtv");
-    EXPECT_EQ(store.ctx.gModo.toString(), "Alterar");
+    EXPECT_EQ(store.ctx.gModo, "Alterar");
     EXPECT_EQ(store.ctx.gNSEQNC, 2);
 }
 
@@ -177,7 +177,7 @@ TEST_F(DeclarationList, AnUnregisteredCompanyCannotBeContinuedButItsRequestCanBe
     EXPECT_FALSE(control<QPushButton>(list, "cmdContinuar")->isEnabled());
     testing_support::click(control<QPushButton>(list, "cmdAlterar"));
     EXPECT_EQ(host.shown.last(), "frmObjtv");
-    EXPECT_EQ(store.ctx.gModo.toString(), "Alterar");
+    EXPECT_EQ(store.ctx.gModo, "Alterar");
     EXPECT_EQ(store.ctx.gNSEQNC, 1);
     EXPECT_EQ(store.ctx.gAINFRM, QDate(2024, 3, 15));
     EXPECT_EQ(store.ctx.gRazaoSocial, "");  // the name without its blanks

@@ -194,7 +194,7 @@ void EquipmentLevel::Alterar_ECP()
     if (core::Salvar(
             ctx, [&] { store::updateEquipment(ctx.db(), key(), unit(), *task().step, *task().source, v); },
             core::Success::Alterado))
-        ctx.gResposta = QVariant::fromValue(platform::Answer::No);
+        ctx.gResposta = platform::Answer::No;
 }
 
 bool EquipmentLevel::Exibir_ECP(const EditTask& task)

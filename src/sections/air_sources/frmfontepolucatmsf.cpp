@@ -166,7 +166,7 @@ void frmfontepolucatmsf::changedByHandOver()
 void frmfontepolucatmsf::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     AirLevel* level = edited();
     if (!level)
         return;
@@ -177,7 +177,7 @@ void frmfontepolucatmsf::cmdOk_Click()
         if (!underSource || (task_.step && task_.source))
             level->save(operation_->include);
     }
-    if (ctx.gResposta.value<Answer>() == Answer::No)
+    if (ctx.gResposta == Answer::No)
         cmdfechar_Click();
 }
 

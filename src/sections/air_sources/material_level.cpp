@@ -332,7 +332,7 @@ void MaterialLevel::Alterar_Material()
     if (core::Salvar(
             ctx, [&] { store::updateMaterial(ctx.db(), key(), unit(), *task().step, *task().source, v); },
             core::Success::Alterado))
-        ctx.gResposta = QVariant::fromValue(platform::Answer::No);
+        ctx.gResposta = platform::Answer::No;
 }
 
 bool MaterialLevel::Exibir_Material(const EditTask& task)

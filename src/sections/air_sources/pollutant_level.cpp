@@ -227,7 +227,7 @@ void PollutantLevel::Alterar_Polnt()
     if (core::Salvar(
             ctx, [&] { store::updatePollutant(ctx.db(), key(), unit(), *task().step, *task().source, v, fields); },
             core::Success::Alterado))
-        ctx.gResposta = QVariant::fromValue(platform::Answer::No);
+        ctx.gResposta = platform::Answer::No;
 }
 
 bool PollutantLevel::Exibir_Polnt(const EditTask& task)

@@ -209,7 +209,7 @@ void SourceLevel::save(bool include)
 
 void SourceLevel::Incluir_Fonte()
 {
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const edit_rules::SourceDraft d = draft();
     if (!screen.passes(edit_rules::sourceCheck(d, true)))
         return;
@@ -236,7 +236,7 @@ void SourceLevel::Incluir_Fonte()
 
 void SourceLevel::Alterar_Fonte()
 {
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const edit_rules::SourceDraft d = draft();
     if (!screen.passes(edit_rules::sourceCheck(d, false)))
         return;
@@ -249,7 +249,7 @@ void SourceLevel::Alterar_Fonte()
         ctx, [&] { edit_store::updateSource(ctx.db(), key(), unit(), *step, *source, values); },
         core::Success::Alterado);
     if (saved)
-        ctx.gResposta = QVariant::fromValue(Answer::No);
+        ctx.gResposta = Answer::No;
 }
 
 }  // namespace air_sources

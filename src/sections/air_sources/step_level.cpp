@@ -109,7 +109,7 @@ void StepLevel::save(bool)
 
 void StepLevel::Incluir_Processo()
 {
-    ctx.gResposta = QVariant::fromValue(platform::Answer::Yes);
+    ctx.gResposta = platform::Answer::Yes;
     const QString text = c.txtdetapa->currentIndex() < 0 ? QString() : c.txtdetapa->currentText();
     if (!screen.passes(edit_rules::stepCheck(text)))
         return;

@@ -386,7 +386,7 @@ store::Save frmChamnPolnt::saveOf(const rules::Draft& d) const
 void frmChamnPolnt::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const rules::Draft d = draft();
     if (!passes(rules::answer(d)))
         return;
@@ -406,7 +406,7 @@ void frmChamnPolnt::Incluir_Poluente(const rules::Draft& d)
         return;  // the user's entries stay
     included_ = QString::number(s.npolnt);
     const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
-    ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+    ctx.gResposta = more ? Answer::Yes : Answer::No;
     if (!more) {
         cmdfechar_Click();
         return;

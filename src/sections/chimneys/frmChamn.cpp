@@ -266,7 +266,7 @@ void frmChamn::Verificar_Alteracao()
 void frmChamn::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const rules::Draft d = binder_.draft();
     if (operation_ == core::Operation::Include)
         Incluir_Chamine(d);
@@ -288,12 +288,12 @@ void frmChamn::Incluir_Chamine(const rules::Draft& d)
     included_ = d.number;
     if (saved) {
         const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
-        ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+        ctx.gResposta = more ? Answer::Yes : Answer::No;
     }
     commands_.changed(false);
     core::Limpar_Textos(this);
     enableGeometry(false);
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechar_Click();
         return;
     }

@@ -715,7 +715,7 @@ void frminvaguap::signsAndLoads()
 void frminvaguap::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     if (operation_ == rules::kIncluir)
         Incluir_Poluente();
     else if (operation_ == rules::kAlterar)
@@ -754,7 +754,7 @@ void frminvaguap::Incluir_Poluente()
     if (!core::Salvar(ctx, [&] { store::include(ctx.db(), key, unit, s); }))
         return;  // the user's entries stay
     const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Information);
-    ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+    ctx.gResposta = more ? Answer::Yes : Answer::No;
     included_.pollutant = txtnPolnt->text();
     if (!more) {
         cmdfechr_Click();

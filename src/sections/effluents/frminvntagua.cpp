@@ -735,7 +735,7 @@ void frminvntagua::cmdOk_Click()
     }
     if (op != kID && op != kAD)
         return;
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     if (op == kID && !acceptStep())
         return;
     const rules::Draft d = draft();
@@ -779,7 +779,7 @@ void frminvntagua::Incluir()
     included_.step = QString::number(v.nprocsident);
     Limpar_Campos();
     Verificar_Alteracao();
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechr_Click();
         return;
     }

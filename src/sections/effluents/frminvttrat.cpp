@@ -328,7 +328,7 @@ void frminvttrat::Incluir_Tratamento()
     included_.treatment = QString::number(row.ntratm);
     Limpar_Campos();
     Verificar_Alteracao();
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechr_Click();
         return;
     }

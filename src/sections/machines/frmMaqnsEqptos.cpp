@@ -494,7 +494,7 @@ rules::Draft frmMaqnsEqptos::draft() const
 void frmMaqnsEqptos::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const rules::SaveCheck checked = rules::check(draft());
     if (checked.failure) {
         if (!checked.unitList.isEmpty())
@@ -540,7 +540,7 @@ void frmMaqnsEqptos::afterInclude()
         w->show();
     if (lstdMaqEqu->count() > 0)
         lstdMaqEqu->setCurrentRow(0);
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechar_Click();
         return;
     }

@@ -515,7 +515,7 @@ fuel_rules::Draft frmCombustivel::draft() const
 void frmCombustivel::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     if (is(ItemOperation::IncludeItem)) {
         const fuel_rules::Draft d = draft();
         if (!passes(fuel_rules::fuelCheck(d)))
@@ -529,7 +529,7 @@ void frmCombustivel::cmdOk_Click()
         setChanged(false);
         fraCombs1->setEnabled(false);
         showUnitChooser(false);
-        if (ctx.gResposta.value<Answer>() == Answer::No) {
+        if (ctx.gResposta == Answer::No) {
             cmdfechar_Click();
             return;
         }
@@ -537,7 +537,7 @@ void frmCombustivel::cmdOk_Click()
         fillFuelList();
     } else if (is(ItemOperation::IncludeStorage)) {
         Checar_CombsEstcg();
-        if (ctx.gResposta.value<Answer>() == Answer::No)
+        if (ctx.gResposta == Answer::No)
             cmdfechar_Click();
     } else if (is(ItemOperation::AlterItem)) {
         Checar_Combs();
@@ -557,7 +557,7 @@ bool frmCombustivel::Incluir_Combs()
     core::Limpar_Textos(this);
     // The header is not the fuel's: it stays.
     header.fill(ctx);
-    if (ctx.gResposta.value<Answer>() == Answer::Yes) {
+    if (ctx.gResposta == Answer::Yes) {
         txtcSiglaUnidd->setText(kDefaultSymbol);
         txtcSiglaUnidd1->setText(kDefaultSymbol);
         txtcUnidd->setText(kDefaultUnit);

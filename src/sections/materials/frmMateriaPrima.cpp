@@ -480,7 +480,7 @@ rules::Draft frmMateriaPrima::draft() const
 void frmMateriaPrima::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     if (const core::CheckResult failed = rules::check(draft())) {
         if (failed->control == QLatin1String("cboiPoscaEstcg"))
             cboiPoscaEstcg->setEnabled(true);
@@ -588,7 +588,7 @@ void frmMateriaPrima::Incluir_EstocagemMP()
 
 void frmMateriaPrima::readyForNext()
 {
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechar_Click();
         return;
     }

@@ -79,11 +79,6 @@ void fill(QComboBox* box, const QList<qint32>& numbers)
         box->addItem(QString::number(n), n);
 }
 
-Answer answerOf(const QVariant& v)
-{
-    return v.value<Answer>();
-}
-
 }  // namespace
 
 frmMontrEmiss::frmMontrEmiss(core::Context& context) : MonitoringEditScreen(context, QStringLiteral("frmMontrEmiss"))
@@ -377,7 +372,7 @@ PointKey frmMontrEmiss::shownPoint() const
 void frmMontrEmiss::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     if (operation_ == core::Operation::None)
         return;
     if (!passes(rules::check(binder_.draft())))
@@ -392,12 +387,12 @@ void frmMontrEmiss::cmdOk_Click()
             Alterar_MontrDespjPolnt();
         else
             Alterar_MontrChamnPolnt();
-        if (answerOf(ctx.gResposta) == Answer::Ok) {
+        if (ctx.gResposta == Answer::Ok) {
             cmdfechar_Click();
             return;
         }
     }
-    if (answerOf(ctx.gResposta) == Answer::Yes)
+    if (ctx.gResposta == Answer::Yes)
         cmdfechar_Click();
 }
 
@@ -421,7 +416,7 @@ void frmMontrEmiss::include(const PointKey& point)
     if (!core::Salvar(
             ctx, [&] { store::includeParameter(ctx.db(), key, point, npolnt, nperdc); }, core::Success::Incluido))
         return;
-    if (answerOf(ctx.gResposta) == Answer::Yes) {
+    if (ctx.gResposta == Answer::Yes) {
         cmbPolnt->setCurrentIndex(-1);
         cmbPerdc->setCurrentIndex(-1);
         cmbPolnt->setFocus();
@@ -456,7 +451,7 @@ void frmMontrEmiss::alter(const std::function<void()>& write)
     if (!core::Salvar(ctx, write))
         return;
     inform(QStringLiteral("Alterado com Sucesso."));
-    ctx.gResposta = QVariant::fromValue(Answer::Ok);
+    ctx.gResposta = Answer::Ok;
     commands_.changed(false);
 }
 

@@ -384,7 +384,7 @@ void frmProcs::incluir()
     // A database failure ends the click; after another the user chose to go on.
     if (!saved && !ctx.gRetomar)
         return;
-    const bool more = !saved || ctx.gResposta.value<Answer>() == Answer::Yes;
+    const bool more = !saved || ctx.gResposta == Answer::Yes;
     if (more) {
         included_ = QString::number(number + 1);
         for (QWidget* w : std::initializer_list<QWidget*>{lblMsgGeral, lblProcs, txtdProces})

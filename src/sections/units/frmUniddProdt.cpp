@@ -158,7 +158,7 @@ void frmUniddProdt::Verificar_Alteracao()
 void frmUniddProdt::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const rules::Draft d = binder_.draft();
     const bool inserting = operation_ == core::Operation::Include;
     if (!passes(rules::check(d, inserting)))
@@ -185,12 +185,12 @@ void frmUniddProdt::Incluir_Unidade(const rules::Draft& d)
         // The list selects the new unit when it comes back.
         included_ = QString::number(unit.nunidd);
         const bool more = ask(QStringLiteral("Incluído com Sucesso. Deseja incluir mais?"), Icon::Question);
-        ctx.gResposta = QVariant::fromValue(more ? Answer::Yes : Answer::No);
+        ctx.gResposta = more ? Answer::Yes : Answer::No;
     }
     core::Limpar_Textos(this);
     binder_.clearAnswers();
     Verificar_Alteracao();
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechar_Click();
         return;
     }

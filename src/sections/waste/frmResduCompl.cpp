@@ -202,7 +202,7 @@ void frmResduCompl::cmdOk_Click()
             box->setPlainText(box->toPlainText().replace(u'\'', u'`'));
     core::Retirar_Caracter(this);
     cbocio->setEditText(cbocio->currentText().replace(u'\'', u'`'));
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     if (!required())
         return;
     if (!including() && !altering())
@@ -216,7 +216,7 @@ void frmResduCompl::cmdOk_Click()
         including() ? core::Success::Incluido : core::Success::Alterado);
     if (!saved)
         return;  // the texts stay for another attempt
-    if (including() && ctx.gResposta.value<Answer>() == Answer::Yes)
+    if (including() && ctx.gResposta == Answer::Yes)
         leaveFor(kEditor);
     else
         leaveFor(kList);

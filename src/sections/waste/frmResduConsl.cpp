@@ -348,7 +348,7 @@ void frmResduConsl::cmdIncluir_Click()
         if (list_rules::isOutside(o)) {
             // The question comes before the refusal.
             const bool inState = ask(list_rules::outsideQuestion(o), Icon::Information);
-            ctx.gResposta = QVariant::fromValue(inState ? platform::Answer::Yes : platform::Answer::No);
+            ctx.gResposta = inState ? platform::Answer::Yes : platform::Answer::No;
             task.local = inState ? QStringLiteral("SP") : QStringLiteral("Outrs");
         }
         if (!w) {
@@ -467,7 +467,7 @@ void frmResduConsl::cmdContinuar_Click()
         return;
     const bool units = ask(QStringLiteral("Deseja Retornar À Lista das Unidades Produtivas da Empresa?"),
                            Icon::Information);
-    ctx.gResposta = QVariant::fromValue(units ? platform::Answer::Yes : platform::Answer::No);
+    ctx.gResposta = units ? platform::Answer::Yes : platform::Answer::No;
     leave(units ? QStringLiteral("frmUniddProdtConsl") : QStringLiteral("frmBalancHidrc"));
 }
 

@@ -115,7 +115,7 @@ bool quantityMayLeave(core::Context& ctx, const QString& text, const std::functi
 
 void nextOrBack(WasteEditScreen* screen, QLineEdit* search)
 {
-    if (screen->ctx.gResposta.value<platform::Answer>() == platform::Answer::No)
+    if (screen->ctx.gResposta == platform::Answer::No)
         backToList(screen);
     else
         search->setFocus();

@@ -213,7 +213,7 @@ rules::Draft FrmOutrgSuprf::draft() const
 void FrmOutrgSuprf::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    ctx.gResposta = QVariant::fromValue(Answer::Yes);
+    ctx.gResposta = Answer::Yes;
     const rules::Draft d = draft();
     if (!passes(rules::check(d)))
         return;
@@ -236,7 +236,7 @@ void FrmOutrgSuprf::include(const rules::Draft& d)
         return;  // rolled back: the entries stay, and no key is handed to the list
     included_ = {d.nlocal, operation_.kind};
     emptyFields();
-    if (ctx.gResposta.value<Answer>() == Answer::No) {
+    if (ctx.gResposta == Answer::No) {
         cmdfechar_Click();
         return;
     }

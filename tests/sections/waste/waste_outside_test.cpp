@@ -509,7 +509,7 @@ TEST_F(OutsideScreens, AFailedSaveKeepsTheFieldsAndSetsNoPendingCode)
 {
     store.db().execute("CREATE TRIGGER no_outside BEFORE INSERT ON RESDUDESTNFORA "
                        "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END;");
-    store.ctx.gResposta = QVariant::fromValue(Answer::No);  // a stale answer must not close the screen
+    store.ctx.gResposta = Answer::No;  // a stale answer must not close the screen
     OutsideScreen* s = openScreen("frmResduArmznFora", "Incluir_ResduArmznFora", "Outrs");
     ASSERT_TRUE(s);
     pickDestination(s, "E01");
