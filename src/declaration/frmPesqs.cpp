@@ -26,8 +26,8 @@ constexpr qint16 kEnter = 13;
 constexpr qint16 kEscape = 27;
 }  // namespace
 
-frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBox)
-    : core::Screen(context, QStringLiteral("frmPesqs")), nameBox_(nameBox), codeBox_(codeBox)
+frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBox, const QString& mode)
+    : core::Screen(context, QStringLiteral("frmPesqs")), mode_(mode), nameBox_(nameBox), codeBox_(codeBox)
 {
     // The opener owns the picker and waits for it.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -80,6 +80,8 @@ frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBo
 void frmPesqs::Form_Load()
 {
     lstPesquisas->clear();
+    if (mode_ != kCarregandoMuncp)
+        return;
     fraPesqs->setTitle(QStringLiteral("Informe o Município"));
     txt_Pesquisas->setAccessibleName(QStringLiteral("Município"));
     lstPesquisas->setAccessibleName(QStringLiteral("Municípios"));

@@ -9,14 +9,18 @@ class QListWidget;
 
 namespace declaration {
 
+// The mode the registration asks of the picker: its municipalities.
+inline const QString kCarregandoMuncp = QStringLiteral("Carregando MUNCP");
+
 // The municipality picker of the company registration: the user types the
 // beginning of a name or scrolls the list; a choice goes straight into the
 // registration's name and code boxes.
 class frmPesqs : public core::Screen {
     Q_OBJECT
 public:
-    // nameBox and codeBox receive the chosen row's name and code.
-    frmPesqs(core::Context& ctx, QLineEdit* nameBox, QLineEdit* codeBox);
+    // nameBox and codeBox receive the chosen row's name and code; mode is
+    // what the opener asks for (any other mode lists nothing).
+    frmPesqs(core::Context& ctx, QLineEdit* nameBox, QLineEdit* codeBox, const QString& mode = kCarregandoMuncp);
 
     // Shows the picker over every other window and returns once it closed.
     void showModal();
@@ -35,6 +39,7 @@ private:
     // Writes the selected row into the registration's boxes and closes.
     void lstPesquisas_DblClick();
 
+    QString mode_;
     QLineEdit* nameBox_;
     QLineEdit* codeBox_;
     QEventLoop* loop_ = nullptr;

@@ -231,7 +231,7 @@ void frmQDXCadast::txtdmuncp_KeyDown(int key, Qt::KeyboardModifiers shift)
 void frmQDXCadast::txtdmuncp_Click()
 {
     {
-        frmPesqs picker(ctx, txtdmuncp, txtnmuncp);
+        frmPesqs picker(ctx, txtdmuncp, txtnmuncp, kCarregandoMuncp);
         picker.showModal();
     }
     const QString cep = txtccep->text();
