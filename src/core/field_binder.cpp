@@ -12,6 +12,18 @@
 
 namespace core {
 
+namespace {
+
+QStringList namesOf(const QList<ColumnName>& columns)
+{
+    QStringList names;
+    for (const ColumnName& c : columns)
+        names << c.name();
+    return names;
+}
+
+}  // namespace
+
 QList<const QWidget*> FieldBinder::controlsOf(const Field& f)
 {
     QList<const QWidget*> controls;
@@ -50,9 +62,7 @@ FieldBinder& FieldBinder::compared(const QWidget* control)
 
 void FieldBinder::compareOnly(const QList<ColumnName>& columns, const QList<const QWidget*>& unbound)
 {
-    QStringList names;
-    for (const ColumnName& c : columns)
-        names << c.name();
+    const QStringList names = namesOf(columns);
     QList<const QWidget*> compared;
     for (const Field& f : std::as_const(fields_))
         if (names.contains(f.column))
@@ -288,9 +298,7 @@ FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, Column
 
 void FieldBinder::load(const std::function<QVariant(const QString& column)>& value, const QList<ColumnName>& columns)
 {
-    QStringList names;
-    for (const ColumnName& c : columns)
-        names << c.name();
+    const QStringList names = namesOf(columns);
     loadNamed(value, names);
 }
 

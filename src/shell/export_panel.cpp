@@ -134,8 +134,6 @@ void ExportPanel::cmdExportar_Click()
     core::ChosenDeclaration chosen = home.chosenForExport();
     const core::CompanyCode code{chosen.nmuncp.toInt(), chosen.nseqnc.toInt()};
     chosen.companyName = home_store::companyName(home.principal(), code).toString();
-    chosen.situation = 0;
-    home.chooseForExport(chosen);
     chosen.situation = home_store::simplifiedSituation(home.principal(), code);
     home.chooseForExport(chosen);
 
