@@ -3,6 +3,10 @@
 #include "platform/database.h"
 #include "platform/dialogs.h"
 
+#include <QObject>
+
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 struct sqlite3;
@@ -15,6 +19,19 @@ struct NoDialogs : platform::Dialogs {
                             std::optional<platform::Answer>) override;
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
+
+// A screen's control by its object name, as the tests reach it; a missing
+// or doubled one ends the run as failed.
+template <class W>
+W* control(const QObject* screen, const QString& name)
+{
+    const QList<W*> found = screen->findChildren<W*>(name);
+    if (found.size() != 1) {
+        std::fprintf(stderr, "%d controls named %s\n", int(found.size()), qPrintable(name));
+        std::exit(1);
+    }
+    return found.front();
+}
 
 // The fastest of a few runs, in milliseconds; prepare runs untimed before each.
 double best(int runs, const std::function<void()>& prepare, const std::function<void()>& run);

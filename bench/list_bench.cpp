@@ -85,7 +85,7 @@ Result measure(int count)
     // Every row filled anew: an emptied grid, and a store changed since the list read it.
     r.fill = best(
         [&] {
-            form->fgrQDX->setRows(1);
+            bench::control<platform::Grid>(form, QStringLiteral("fgrQDX"))->setRows(1);
             ctx.db().execute(QStringLiteral("UPDATE EMPRS SET CSITCA = CSITCA WHERE NSEQNC = 1"));
         },
                   [&] {

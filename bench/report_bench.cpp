@@ -13,6 +13,7 @@
 #include "report/engine/page_list.h"
 #include "report/pages/report_build.h"
 #include "support/fixtures.h"
+#include "support/home.h"
 #include "transfer/transfer_format.h"
 
 #include <QGuiApplication>
@@ -114,7 +115,7 @@ double measure(const char* name, int units, bool ownFuels)
     BenchDialogs dialogs;
     core::Context ctx;
     ctx.dialogs = &dialogs;
-    ctx.gVersao = QStringLiteral("1.4");
+    testing_support::homeOf(ctx).setVersion(QStringLiteral("1.4"));
     ctx.gDb = core::openStore(source);
     const auto key = fill(ctx.db(), copies, ownFuels);
 

@@ -14,15 +14,24 @@
 # fresh copy of the folder. The last lines are "start ratio=R" and
 # "start10k ratio=R": the program's median start on each over the minimal
 # window's.
+#
+# For the tests' run once at a small size: TAV_STARTUP_STORES lists the
+# stores' sizes instead (10 gives "start ratio", any other "start10k
+# ratio"), and TAV_BENCH_BUILT names a build folder that already holds the
+# programs, so that nothing is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh tavolim minimal_window fill_store >/dev/null
+built=${TAV_BENCH_BUILT:-}
+if [ -z "$built" ]; then
+    bash scripts/build.sh tavolim minimal_window fill_store >/dev/null
+    built=$PWD/build
+fi
 
 runs=${1:-20}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export TAVOLIM_EXIT_AFTER_START=1
-program=$PWD/build/src/app/tavolim
-minimal=$PWD/build/bench/minimal_window
+program=$built/src/app/tavolim
+minimal=$built/bench/minimal_window
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,12 +49,12 @@ elapsed_ms() {  # command -> its wall time in milliseconds
     awk -v d=$((end - start)) 'BEGIN { printf "%.2f\n", d / 1e6 }'
 }
 
-for declarations in 10 10000; do
+for declarations in ${TAV_STARTUP_STORES:-10 10000}; do
     # The store every run then copies, written once and started once outside
     # the timing, so that each start finds it as the program closed it.
     template=$work/template-$declarations
     mkdir -p "$template"
-    ./build/bench/fill_store "$template/QDX.db" "$declarations"
+    "$built/bench/fill_store" "$template/QDX.db" "$declarations"
     TAVOLIM_HOME=$template "$program" 2>/dev/null
     : >"$work/program.ms"
     : >"$work/minimal.ms"

@@ -1,7 +1,8 @@
-// The export and the import of one declaration of 100,000 rows, each beside
-// the store engine's own dump and load of the same rows: a SELECT of each
-// table written out as INSERT statements through SQLite's C API, as the
-// sqlite3 shell's .dump writes them, and those statements run in one
+// The export and the import of one declaration of 100,000 rows (or the
+// count given), each beside the store engine's own dump and load of the
+// same rows: a SELECT of each table written out as INSERT statements
+// through SQLite's C API, as the sqlite3 shell's .dump writes them, and
+// those statements run in one
 // transaction on a fresh store. (The shell itself cannot open the store: it
 // lacks the store's collation.) The lines "export ratio=R" and
 // "import ratio=R" give our time over the engine's; the last lines,
@@ -15,6 +16,7 @@
 #include "core/store.h"
 #include "platform/dialogs.h"
 #include "support/fixtures.h"
+#include "support/home.h"
 #include "transfer/export.h"
 #include "transfer/import_file.h"
 #include "transfer/transfer_format.h"
@@ -56,9 +58,16 @@ struct BenchDialogs : platform::Dialogs {
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
 
+// The declaration the export takes, as the home screen's list chooses it.
+void chooseForExport(core::Context& ctx)
+{
+    testing_support::homeOf(ctx).chooseForExport(
+        {QString::number(kNmuncp), QString::number(kNseqnc), QStringLiteral("INDÚSTRIA EXEMPLO LTDA"), 0});
+}
+
 // A full declaration with many process steps, materials and wastes, texts
-// with accents and line breaks among them.
-int fill(platform::Database& db)
+// with accents and line breaks among them: about `rows` rows in all.
+int fill(platform::Database& db, int rows)
 {
     db.begin();
     const auto k = testing_support::fullDeclarationWithEverySection(db);
@@ -69,25 +78,25 @@ int fill(platform::Database& db)
                        "INSERT INTO EMPRSPROCS (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCSIDENT, NPROCS, DPROCS, DPROCSCOMPL) "
                        "SELECT ?, ?, ?, ?, i, 1000 + i % 97, 'Operação ' || i, "
                        "'Etapa descrita em duas linhas' || char(13, 10) || 'com o fluxo da unidade ' || i FROM n",
-                   QVariantList{20000} + key + QVariantList{unit});
+                   QVariantList{rows / 5} + key + QVariantList{unit});
     db.execute(QString::fromLatin1(series) +
                    "INSERT INTO MATRIPRIMAPRODT (NMUNCP, NSEQNC, AINFRM, NUNIDD, CMATRIPRIMA, IMATRIPRIMAPRODT, "
                    "DMATRIPRIMA, QMATRIPRIMA, CUNIDDMEDDA) "
                    "SELECT ?, ?, ?, 1, 50000000 + i, 'M', 'MATÉRIA-PRIMA ' || i, i * 0.25, 2103 FROM n",
-               QVariantList{30000} + key);
+               QVariantList{rows * 3 / 10} + key);
     db.execute(QString::fromLatin1(series) +
                    "INSERT INTO RESDU (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, QRESDU, ICLASSRESDU, "
                    "CESTDOFISCO, CUNIDDMEDDA, CIO, KRESDUORIGN, KCOMPS, KMETDO, KASPCT) "
                    "SELECT ?, ?, ?, 1, 'Z001', i, i / 8.0, 2, 'S', 2103, 'I', 'Aparas da extrusão', 'Polietileno', "
                    "'Pesagem', 'Sólido' FROM n",
-               QVariantList{30000} + key);
+               QVariantList{rows * 3 / 10} + key);
     db.commit();
-    int rows = 0;
+    int written = 0;
     for (const QString& t : transfer::sectionTables())
-        rows += db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(t),
+        written += db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(t),
                           {kNmuncp, kNseqnc})
                     .toInt();
-    return rows;
+    return written;
 }
 
 double best(const std::function<void()>& prepare, const std::function<void()>& run)
@@ -210,7 +219,7 @@ int peakChild(const QString& side, const QString& dirPath)
     BenchDialogs dialogs;
     core::Context ctx;
     ctx.dialogs = &dialogs;
-    ctx.gVersao = QStringLiteral("1.4");
+    testing_support::homeOf(ctx).setVersion(QStringLiteral("1.4"));
     const QString source = dir.filePath(QStringLiteral("source.db"));
     const QString file = dir.filePath(QStringLiteral("out/")) +
                          transfer::transferFileName(QStringLiteral("1.4"), QStringLiteral("INDÚSTRIA EXEMPLO LTDA"),
@@ -223,10 +232,7 @@ int peakChild(const QString& side, const QString& dirPath)
     } else {
         ctx.gDb = core::openStore(source);
     }
-    ctx.gExpNMUNCP = QString::number(kNmuncp);
-    ctx.gExpNSEQNC = QString::number(kNseqnc);
-    ctx.gExpRazaoSocial = QStringLiteral("INDÚSTRIA EXEMPLO LTDA");
-    ctx.gExpSitca = 0;
+    chooseForExport(ctx);
     const QString folder = dir.filePath(QStringLiteral("peak-out"));
     QDir().mkpath(folder);
     sqlite3* raw = nullptr;
@@ -280,6 +286,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
         return peakChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    // "transfer_bench 1000": a declaration of about that many rows instead.
+    const int size = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir;
     qputenv("TAVOLIM_HOME", dir.path().toUtf8());
     const QString source = dir.filePath(QStringLiteral("source.db"));
@@ -287,19 +295,16 @@ int main(int argc, char** argv)
     BenchDialogs dialogs;
     core::Context ctx;
     ctx.dialogs = &dialogs;
-    ctx.gVersao = QStringLiteral("1.4");
+    testing_support::homeOf(ctx).setVersion(QStringLiteral("1.4"));
     ctx.gDb = core::openStore(source);
-    const int rows = fill(ctx.db());
-    ctx.gExpNMUNCP = QString::number(kNmuncp);
-    ctx.gExpNSEQNC = QString::number(kNseqnc);
-    ctx.gExpRazaoSocial = QStringLiteral("INDÚSTRIA EXEMPLO LTDA");
-    ctx.gExpSitca = 0;
+    const int rows = fill(ctx.db(), size);
+    chooseForExport(ctx);
 
     const QString folder = dir.filePath(QStringLiteral("out"));
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath(
-        transfer::transferFileName(QStringLiteral("1.4"), ctx.gExpRazaoSocial.toString(), ctx.gExpNMUNCP.toString(),
-                                   ctx.gExpNSEQNC.toString()));
+        transfer::transferFileName(QStringLiteral("1.4"), QStringLiteral("INDÚSTRIA EXEMPLO LTDA"),
+                                   QString::number(kNmuncp), QString::number(kNseqnc)));
     const QString dumpFile = dir.filePath(QStringLiteral("dump.sql"));
 
     const double ourExport = best([] {}, [&] {

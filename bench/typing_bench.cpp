@@ -103,9 +103,9 @@ int main(int argc, char** argv)
     auto* home = shell::F1_TelaPrincipal::instance(ctx);
     home->show();
     QApplication::setActiveWindow(home);
-    home->suggestions->Exibir(core::CompanyCode{258, 1});
+    home->suggestionsPanel()->Exibir(core::CompanyCode{258, 1});
     QApplication::processEvents();
-    QPlainTextEdit* suggestion = home->suggestions->Text1;
+    auto* suggestion = bench::control<QPlainTextEdit>(home, QStringLiteral("Text1"));
 
     QStringList totals;
     for (const QString& name : cases) {

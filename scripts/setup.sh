@@ -10,8 +10,9 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core
   python3
-  # The Debian package's dependencies (dpkg-shlibdeps) and its files' checks.
-  dpkg-dev desktop-file-utils appstream
+  # The Debian package's dependencies (dpkg-shlibdeps), its files' types
+  # (CPack's Debian generator and the icons' check need file) and its checks.
+  dpkg-dev file desktop-file-utils appstream
   # pdftotext: a test reads back the text of a page the manual printed.
   poppler-utils
 )
