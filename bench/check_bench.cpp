@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 
+#include <clocale>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,6 +122,8 @@ Result measure(int count)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The figures read the same whatever the system's language: scripts parse them.
+    std::setlocale(LC_NUMERIC, "C");
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << std::atoi(argv[i]);

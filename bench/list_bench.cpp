@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 
+#include <clocale>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The figures read the same whatever the system's language: scripts parse them.
+    std::setlocale(LC_NUMERIC, "C");
     platform::initSettings();
     platform::initAppearance();
     QList<int> sizes;

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +165,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The figures read the same whatever the system's language: scripts parse them.
+    std::setlocale(LC_NUMERIC, "C");
     // "report_bench own 500" measures that one case alone, for a profiler.
     if (argc == 3)
         return measure(argv[1], std::atoi(argv[2]), std::strcmp(argv[1], "own") == 0) >= 0 ? 0 : 2;

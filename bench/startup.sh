@@ -37,8 +37,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TAVOLIM_HOME=$work/home
 
+# The figures are written and read with a decimal point (LC_ALL=C on each
+# tool), whatever the system's language the programs start under.
 median() {  # milliseconds, one a line -> their median
-    sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    LC_ALL=C sort -n | LC_ALL=C awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 elapsed_ms() {  # command -> its wall time in milliseconds
@@ -46,7 +48,7 @@ elapsed_ms() {  # command -> its wall time in milliseconds
     start=$(date +%s%N)
     "$1"
     end=$(date +%s%N)
-    awk -v d=$((end - start)) 'BEGIN { printf "%.2f\n", d / 1e6 }'
+    LC_ALL=C awk -v d=$((end - start)) 'BEGIN { printf "%.2f\n", d / 1e6 }'
 }
 
 for declarations in ${TAV_STARTUP_STORES:-10 10000}; do
@@ -72,5 +74,5 @@ for declarations in ${TAV_STARTUP_STORES:-10 10000}; do
     echo "minimal window start: ${minimal_ms} ms (median of $runs)"
     name=start
     [ "$declarations" = 10 ] || name=start10k
-    awk -v n="$name" -v p="$program_ms" -v m="$minimal_ms" 'BEGIN { printf "%s ratio=%.2f\n", n, p / m }'
+    LC_ALL=C awk -v n="$name" -v p="$program_ms" -v m="$minimal_ms" 'BEGIN { printf "%s ratio=%.2f\n", n, p / m }'
 done

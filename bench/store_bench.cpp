@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
+
 static void CreateStore(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -36,6 +38,8 @@ BENCHMARK(OpenStore)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The figures read the same whatever the system's language: scripts parse them.
+    std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -30,6 +30,7 @@
 
 #include <sqlite3.h>
 
+#include <clocale>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -284,6 +285,8 @@ double medianPeak(const QString& side, const QString& dir)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The figures read the same whatever the system's language: scripts parse them.
+    std::setlocale(LC_NUMERIC, "C");
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
         return peakChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     // "transfer_bench 1000": a declaration of about that many rows instead.

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     qputenv("TAVOLIM_HOME", dir.path().toUtf8());
     QApplication app(argc, argv);
+    // The figures read the same whatever the system's language: scripts parse them.
+    std::setlocale(LC_NUMERIC, "C");
     platform::initSettings();
     platform::initAppearance();
     const int count = argc > 1 ? std::atoi(argv[1]) : 30000;
