@@ -5,7 +5,6 @@
 #include "platform/regional.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace core::fee {
 
@@ -277,9 +276,8 @@ Outcome workOut(const Inputs& in, const Rules& rules)
 QString amountText(double amount)
 {
     // Rounded from the amount's 15 significant digits, as its text has them.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(amount));
-    const QString s = QString::fromLatin1(buf);
+    // Qt's own conversion: the C library's follows the system's language.
+    const QString s = QString::number(std::fabs(amount), 'e', 14);
     const qsizetype e = s.indexOf(u'e');
     const QString digits = s.left(e).remove(u'.');
     const int exponent = s.mid(e + 1).toInt();

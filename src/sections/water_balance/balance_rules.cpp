@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <cstdio>
 
 namespace water_balance::balance_rules {
 
@@ -32,9 +31,8 @@ struct Cents {
 Cents rounded(double value, Half half)
 {
     constexpr int places = 2;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    const QString s = QString::fromLatin1(buf);
+    // Qt's own conversion: the C library's follows the system's language.
+    const QString s = QString::number(std::fabs(value), 'e', 14);
     const qsizetype e = s.indexOf(u'e');
     QString digits = s.left(e).remove(u'.');
     qsizetype point = s.mid(e + 1).toInt() + 1;  // digits before the decimal point
