@@ -18,10 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries it links, as dpkg-shlibdeps reads them from the binary, and
 # what it opens only at run time: the window system's plugins, the screen's
 # font and, for the licence form laid out for Arial's widths, a face with the
-# same widths (the newer package where the release has it).
+# same widths (the newer package where the release has it), and Qt's own
+# texts in Portuguese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2 | fonts-liberation")
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2 | fonts-liberation")
 # Opens the agency's pages in the user's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

@@ -41,7 +41,7 @@ newest=$(grep -o -m1 '<release version="[^"]*"' "$share/metainfo/$id.metainfo.xm
 [ "$newest" = "$version" ] || fail "the description's newest release is $newest, the package's $version"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libsqlite3-0 qt6-qpa-plugins fonts-dejavu-core fonts-liberation; do
+for d in libqt6widgets6 libsqlite3-0 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation; do
   [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 

@@ -15,6 +15,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # pdftotext: a test reads back the text of a page the manual printed.
   poppler-utils
+  # Qt's own texts in Portuguese; the locales the tests run under.
+  qt6-translations-l10n locales
 )
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.
@@ -32,20 +34,36 @@ need_font=true
 for f in "${fonts[@]}"; do
   installed "$f" && need_font=false
 done
-[ ${#missing[@]} -eq 0 ] && ! $need_font && exit 0
+# The language the program's users run, which CI tests under.
+locale_name=pt_BR.UTF-8
+has_locale() {
+  locale -a 2>/dev/null | grep -ix 'pt_BR\.utf-\?8' >/dev/null
+}
+[ ${#missing[@]} -eq 0 ] && ! $need_font && has_locale && exit 0
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-if $need_font; then
-  for f in "${fonts[@]}"; do
-    # grep reads to the end: with pipefail, grep -q's early exit fails apt-cache with SIGPIPE.
-    if apt-cache policy "$f" 2>/dev/null | grep 'Candidate: [^(]' >/dev/null; then
-      missing+=("$f")
-      break
-    fi
-  done
+if [ ${#missing[@]} -gt 0 ] || $need_font; then
+  "${sudo_cmd[@]}" apt-get update -qq
+  if $need_font; then
+    for f in "${fonts[@]}"; do
+      # grep reads to the end: with pipefail, grep -q's early exit fails apt-cache with SIGPIPE.
+      if apt-cache policy "$f" 2>/dev/null | grep 'Candidate: [^(]' >/dev/null; then
+        missing+=("$f")
+        break
+      fi
+    done
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if ! has_locale; then
+  echo "Making the locale $locale_name"
+  if grep -x "# *$locale_name UTF-8" /etc/locale.gen >/dev/null; then
+    "${sudo_cmd[@]}" sed -i "s/^# *\($locale_name UTF-8\)\$/\1/" /etc/locale.gen
+  elif ! grep -x "$locale_name UTF-8" /etc/locale.gen >/dev/null; then
+    echo "$locale_name UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

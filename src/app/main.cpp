@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/print_chooser.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_translations.h"
 #include "shell/MDIForm1.h"
 #include "shell/screens.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavolim.Tavolim"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tavolim.Tavolim")));
     platform::initSettings();
+    platform::installQtTranslations();
     // Opened on a thread of its own while the frame is made; the frame takes it.
     core::openStoreAhead(platform::storePath());
     platform::initAppearance();

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "platform/regional.h"
+#include "support/system_language.h"
 
 #include <gtest/gtest.h>
 
@@ -289,8 +290,11 @@ TEST(Fee, AmountsRoundToCentsInTheRegionalFormat)
     } cases[] = {{0, "0,00"},          {0.004, "0,00"},        {0.005, "0,01"},
                  {10.005, "10,01"},    {999.999, "1.000,00"},  {6172839.457, "6.172.839,46"},
                  {1e12, "1.000.000.000.000,00"}, {-5000, "-5.000,00"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(declaration::fee::amountText(c.amount), c.text) << c.amount;
+    for (const char* language : testing_support::kSystemLanguages) {
+        const testing_support::SystemLanguage system(language);
+        for (const auto& c : cases)
+            EXPECT_EQ(declaration::fee::amountText(c.amount), c.text) << c.amount << " under " << language;
+    }
 
     platform::Regional::setDecimalSeparator(".");
     platform::Regional::setThousandSeparator(",");

@@ -1,6 +1,7 @@
 #include "sections/water_balance/balance_rules.h"
 
 #include "core/errors.h"
+#include "support/system_language.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +123,16 @@ TEST(BalanceRules, NumberForms)
         {12345678.9, "12345678,9", "12345678,90"},
         {99999999.999, "100000000,", "100000000,00"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(shortForm(c.value), QString::fromUtf8(c.shortText)) << c.value;
-        EXPECT_EQ(twoDecimals(c.value), QString::fromUtf8(c.fixedText)) << c.value;
+    for (const char* language : testing_support::kSystemLanguages) {
+        const testing_support::SystemLanguage system(language);
+        for (const Case& c : cases) {
+            EXPECT_EQ(shortForm(c.value), QString::fromUtf8(c.shortText)) << c.value << " under " << language;
+            EXPECT_EQ(twoDecimals(c.value), QString::fromUtf8(c.fixedText)) << c.value << " under " << language;
+        }
+        EXPECT_EQ(generalForm(100.006), QStringLiteral("100,006"));
+        EXPECT_EQ(generalForm(0.1 + 0.2), QStringLiteral("0,3"));
+        EXPECT_EQ(generalForm(100), QStringLiteral("100"));
     }
-    EXPECT_EQ(generalForm(100.006), QStringLiteral("100,006"));
-    EXPECT_EQ(generalForm(0.1 + 0.2), QStringLiteral("0,3"));
-    EXPECT_EQ(generalForm(100), QStringLiteral("100"));
 }
 
 TEST(BalanceRules, SanitaryUseIsSevenHundredthsPerEmployee)
@@ -153,8 +157,11 @@ TEST(BalanceRules, CentsHalfToEvenOnTheDecimalValue)
         {0.005 + 40, 40.00},  // binary 40.00500000...1
         {-0.125, -0.12},   {0, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(roundToCentsHalfEven(c.value), c.expected) << c.value;
+    for (const char* language : testing_support::kSystemLanguages) {
+        const testing_support::SystemLanguage system(language);
+        for (const Case& c : cases)
+            EXPECT_DOUBLE_EQ(roundToCentsHalfEven(c.value), c.expected) << c.value << " under " << language;
+    }
 }
 
 TEST(BalanceRules, FirstOverlongDescriptionInRowOrder)
