@@ -31,6 +31,7 @@ const Forbidden kForbidden[] = {
     {R"(\bQLocale\s+\w+\s*[;{])", false},
     {R"(\bQt::(SystemLocale|LocaleDate)\w*)", false},
     {R"(\btoCurrencyString\b)", false},
+    {R"(\blocaleAware\w*|\bQCollator\s*(\w+\s*)?(;|\(\s*\)|\{\s*\}))", false},  // the system's order
     {R"(\b(QDoubleValidator|QIntValidator|QDoubleSpinBox|QSpinBox|QDateEdit|QTimeEdit|QDateTimeEdit)\b)", false},
     {R"(%L\d)", true},  // QString::arg's locale flag
 };
@@ -87,6 +88,8 @@ TEST(LocaleFreeSources, TheCheckKnowsEachKind)
         "date.toString(Qt::SystemLocaleShortDate)",
         "auto* v = new QDoubleValidator(this);",
         R"(QStringLiteral("%L1").arg(v))",
+        "a.localeAwareCompare(b)",
+        "QCollator order;",
     };
     for (const char* sample : samples) {
         bool matched = false;
