@@ -148,11 +148,11 @@ std::optional<std::pair<qint64, int>> dictionaryKey(const Activity& activity)
     return std::pair{*code, int(*sequence)};
 }
 
-Category categoryOf(const Activity& activity, double weight, const Rules& rules)
+Category categoryOf(const Activity& activity, double weight)
 {
     const qint64 c = asNumber(activity.code).value_or(-1);
     const qint64 s = asNumber(activity.sequence).value_or(-1);
-    const bool publicSystem = rules.publicSystemRange ? c >= 4000000 && c <= 4199999 : c == 4011800 || c == 4100901;
+    const bool publicSystem = c == 4011800 || c == 4100901;
     Category category = Category::Industria;
     if (c >= 1000000 && c <= 1499999)
         category = Category::Mineraria;
@@ -205,7 +205,7 @@ Outcome priced(const Inputs& in, const Rules& rules)
         return {std::nullopt,
                 QStringLiteral("Código da Atividade ") + activity.code + QStringLiteral(" Não Cadastrado")};
     const double weight = in.weight->isNull() ? 0.0 : number(*in.weight);
-    const Category category = categoryOf(activity, weight, rules);
+    const Category category = categoryOf(activity, weight);
     if (!in.inventory)
         return {std::nullopt, notRegistered};
     const Inventory& inv = *in.inventory;

@@ -11,8 +11,9 @@
 // The price the agency charges for analysing a licence request, worked out
 // from the company's activity, areas or cost, the objective of the request
 // and the micro-enterprise flag. The delivery screen and the printed
-// delivery page work it with the same steps; each has its own rule set and
-// its own texts. Never stored.
+// delivery page work it with the same steps, each with its own rule set for
+// the amount, and say the same of it: one unit and one note for a category.
+// Never stored.
 namespace core::fee {
 
 // The activity of EMPRS.CIBGE: the 7-digit code and the 3-digit sequence,
@@ -32,9 +33,6 @@ enum class Category { Industria, Mineraria, Loteamento, SistemaPublico, Cemiteri
 
 // Where the two places differ.
 struct Rules {
-    // Public systems are the codes 4000000 to 4199999; otherwise only the
-    // codes 4011800 and 4100901.
-    bool publicSystemRange = false;
     // A collection service's renewal is halved like any other.
     bool halveCollectionRenewal = false;
     // A null area counts as 0; otherwise it fails as the runtime did.
@@ -44,13 +42,14 @@ struct Rules {
     bool stagesAsText = false;
 };
 // The delivery screen.
-inline constexpr Rules kDeliveryScreen{false, false, false, true};
+inline constexpr Rules kDeliveryScreen{false, false, true};
 // The printed delivery page.
-inline constexpr Rules kPrintedPage{true, true, true, false};
+inline constexpr Rules kPrintedPage{true, true, false};
 
 // The weight is the activity's W, 0 when it has none; it decides the
-// category only for codes 9000000 to 9099999.
-Category categoryOf(const Activity& activity, double weight, const Rules& rules);
+// category only for codes 9000000 to 9099999. The same for both places: the
+// category decides the unit the amount is stated in.
+Category categoryOf(const Activity& activity, double weight);
 
 // The inventory values the fee reads, as stored (areas in m², mining area
 // in ha, cost in Reais).
@@ -101,6 +100,16 @@ Outcome compute(const Inputs& inputs, const Rules& rules);
 // "Preenchimento Incorreto da Área da Lavra em Informações Cadastrais". An
 // imported declaration may hold any value its columns allow.
 Outcome workOut(const Inputs& inputs, const Rules& rules);
+
+// What the price says besides its amount, as plain text: its unit ("UFESP",
+// or "Reais" for a public system) and how it is paid.
+struct Wording {
+    QString unit;
+    QString note;
+};
+Wording wordingOf(Category category);
+// The note the delivery screen shows before any price is worked out.
+QString initialNote();
 
 // The amount with thousands grouping and two decimals in the regional
 // separators; halves of a cent go up.

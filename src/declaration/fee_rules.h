@@ -8,18 +8,19 @@
 #include <optional>
 
 // The fee for the agency's analysis as the delivery screen shows it: the
-// shared routine with the screen's rules, its unit word and its notes.
+// shared routine with the screen's rules, with the unit and the note the
+// printed delivery page states too.
 namespace declaration::fee {
 
 using core::fee::Activity;
 using core::fee::activityOf;
 using core::fee::amountText;
 using core::fee::Category;
+using core::fee::categoryOf;
 using core::fee::dictionaryKey;
+using core::fee::initialNote;
 using core::fee::Inputs;
 using core::fee::Inventory;
-
-Category categoryOf(const Activity& activity, double weight);
 
 struct Fee {
     Category category = Category::Industria;
@@ -42,11 +43,5 @@ Outcome compute(const Inputs& inputs);
 // The same, but an area the fee cannot use refuses like a missing row,
 // naming the area: the screen works out the fee with it.
 Outcome workOut(const Inputs& inputs);
-
-// The payment notes for an amount in UFESP and in Reais, and the one the
-// delivery screen shows before any fee is worked out.
-QString ufespNote();
-QString reaisNote();
-QString initialNote();
 
 }  // namespace declaration::fee

@@ -12,33 +12,26 @@ using core::fee::Inventory;
 
 namespace {
 
-const QString kDarvoText = QStringLiteral(
-    "O valor acima indicado, em DARVO, &eacute; o pre&ccedil;o relativo &agrave; an&aacute;lise da sua solicita&ccedil;&atilde;o. Ao protocolar o pedido<br>"
-    "de Licen&ccedil;a, a Ag&ecirc;ncia Ambiental emitir&aacute; a Ficha de Compensa&ccedil;&atilde;o com o pre&ccedil;o da solicita&ccedil;&atilde;o  da <br>"
-    "Renova&ccedil;&atilde;o da Licen&ccedil;a de Opera&ccedil;&atilde;o, que poder&aacute; ser recolhido em qualquer banco, at&eacute; o vencimento. <br>"
-    "Ap&oacute;s o vencimento, somente poder&aacute; ser recolhido no Banco Vertana, num prazo de 10 dias. Decorrido <br>"
-    "este prazo, uma nova Ficha de Compensa&ccedil;&atilde;o dever&aacute; ser obtida junto &agrave; Ag&ecirc;ncia Ambiental da ORVALE.<br>"
-    " Salienta-se que a an&aacute;lise de sua solicita&ccedil;&atilde;o somente ter&aacute; in&iacute;cio ap&oacute;s o pagamento da Ficha de Compensa&ccedil;&atilde;o<br>"
-    " e a entrega de toda documenta&ccedil;&atilde;o complementar descrita no texto&quot;Orienta&ccedil;&otilde;es Gerais&quot;, constante da Tela<br>"
-    "  Inicial deste programa. \r\n<br>"
+// The closing paragraph the page adds to the payment note.
+const QString kClosing = QStringLiteral(
+    "\r\n<br>"
     "<br>"
     "<b>IMPORTANTE:</b><br>"
     "Apesar de o sistema calcular e apresentar o valor relativo ao pre&ccedil;o da an&aacute;lise da sua solicita&ccedil;&atilde;o,<br>"
     "o pagamento desse valor somente dever&aacute; ser realizado por meio da Ficha de Compensa&ccedil;&atilde;o a  ser emitida <br>"
     " pela Ag&ecirc;ncia Ambiental da ORVALE. ");
-const QString kReaisText = QStringLiteral(
-    "O valor acima indicado, em Reais(R$), &eacute; o pre&ccedil;o relativo &agrave; an&aacute;lise da sua solicita&ccedil;&atilde;o. Ao protocolar o pedido<br>"
-    "de Licen&ccedil;a, a Ag&ecirc;ncia Ambiental emitir&aacute; a Ficha de Compensa&ccedil;&atilde;o com o pre&ccedil;o da solicita&ccedil;&atilde;o da Renova&ccedil;&atilde;o da<br>"
-    "Licen&ccedil;a de Opera&ccedil;&atilde;o , que poder&aacute; ser recolhido em qualquer banco, at&eacute; o vencimento. Ap&oacute;s o vencimento,<br>"
-    "somente poder&aacute; ser recolhido no Banco Vertana, num prazo de 10 dias. Decorrido este prazo, uma nova<br>"
-    "Ficha de Compensa&ccedil;&atilde;o dever&aacute; ser obtida junto &agrave; Ag&ecirc;ncia Ambiental da ORVALE. Salienta-se que a an&aacute;lise de<br>"
-    "sua solicita&ccedil;&atilde;o somente ter&aacute; in&iacute;cio ap&oacute;s o pagamento da Ficha de Compensa&ccedil;&atilde;o e a entrega de toda <br>"
-    "documenta&ccedil;&atilde;o complementar descrita no texto&quot;Orienta&ccedil;&otilde;es Gerais&quot;, constante da Tela Inicial deste programa. \r\n<br>"
-    "<br>"
-    "<b>IMPORTANTE:</b><br>"
-    "Apesar de o sistema calcular e apresentar o valor relativo ao pre&ccedil;o da an&aacute;lise da sua solicita&ccedil;&atilde;o,<br>"
-    "o pagamento desse valor somente dever&aacute; ser realizado por meio da Ficha de Compensa&ccedil;&atilde;o a  ser emitida <br>"
-    " pela Ag&ecirc;ncia Ambiental da ORVALE. ");
+// The delivery screen's notes, as HTML.
+const QString kUfespText =
+    QStringLiteral(
+        "O valor acima indicado, em UFESP , é o preço relativo à análise da sua solicitação. Ao protocolar o pedido de "
+        "Licença, a Agência Ambiental emitirá a Ficha de Compensação com o preço da solicitação da Licença, que poderá "
+        "ser recolhido em qualquer banco, até o vencimento. Após o vencimento, somente poderá ser recolhido no Banco "
+        "Nossa Caixa, num prazo de 10 dias. Decorrido este prazo, uma nova Ficha de Compensação deverá ser obtida junto "
+        "à Agência Ambiental da ORVALE. Salienta-se que a análise de sua solicitação somente terá início após o "
+        "pagamento da Ficha de Compensação e a entrega de toda documentação complementar descrita no texto "
+        "&quot;Orientações Gerais&quot;, constante da Tela Inicial deste programa.") +
+    kClosing;
+const QString kReaisText = QString(kUfespText).replace("em UFESP ,", "Reais (R$) ,");
 
 // A company with its activity, weight, inventory and request; areas in m².
 struct Company {
@@ -80,9 +73,6 @@ TEST(FeePage, PricesEveryCategoryInItsUnit)
     Company urbanWithWeight = urbanService;
     urbanWithWeight.w = 2.0;
     urbanWithWeight.built = 100.0;
-    Company publicRange = urbanService;
-    publicRange.cibge = 4050000000;
-    publicRange.w = 3.0;
     Company nullAreas = industry;
     nullAreas.openAir = nullAreas.equipment = nullAreas.mining = QVariant();
     Company subdivision{7090001001, QVariant(), 0.0, 0.0, 0.0, 0.0, QVariant()};
@@ -95,34 +85,33 @@ TEST(FeePage, PricesEveryCategoryInItsUnit)
         Company company;
         const char* preco;
     } cases[] = {
-        {"industry", industry, "100,00 <b>DARVO</b>"},
-        {"industry, preliminary", with(industry, "LP"), "30,00 <b>DARVO</b>"},
-        {"industry, micro", with(industry, "LO", "S"), "15,00 <b>DARVO</b>"},
-        {"industry, renewal, micro", with(industry, "RENOVAÇÃO", "S"), "7,50 <b>DARVO</b>"},
-        {"industry without weight", weightless, "70,00 <b>DARVO</b>"},
-        {"null areas count as 0", nullAreas, "100,00 <b>DARVO</b>"},
-        {"code that lost two leading zeros", eightDigits, "100,00 <b>DARVO</b>"},
+        {"industry", industry, "100,00 <b>UFESP</b>"},
+        {"industry, preliminary", with(industry, "LP"), "30,00 <b>UFESP</b>"},
+        {"industry, micro", with(industry, "LO", "S"), "15,00 <b>UFESP</b>"},
+        {"industry, renewal, micro", with(industry, "RENOVAÇÃO", "S"), "7,50 <b>UFESP</b>"},
+        {"industry without weight", weightless, "70,00 <b>UFESP</b>"},
+        {"null areas count as 0", nullAreas, "100,00 <b>UFESP</b>"},
+        {"code that lost two leading zeros", eightDigits, "100,00 <b>UFESP</b>"},
         {"urban service without weight", urbanService, "5.000,00 <b>Reais</b>"},
         {"urban service, preliminary", with(urbanService, "LP"), "1.500,00 <b>Reais</b>"},
-        {"urban service with weight", urbanWithWeight, "100,00 <b>DARVO</b>"},
-        {"public system by its range, whatever its weight", publicRange, "5.000,00 <b>Reais</b>"},
-        {"collection", collection, "70,00 <b>DARVO</b>"},
-        {"collection, renewal", with(collection, "RENOVAÇÃO"), "35,00 <b>DARVO</b>"},
-        {"collection, micro", with(collection, "LO", "S"), "70,00 <b>DARVO</b>"},
-        {"pesticide, micro", with(pesticide, "LO", "S"), "15,00 <b>DARVO</b>"},
-        {"mining", mine, "304,00 <b>DARVO</b>"},
-        {"mining, renewal", with(mine, "RENOVAÇÃO"), "304,00 <b>DARVO</b>"},
-        {"mining, micro", with(mine, "LO", "S"), "304,00 <b>DARVO</b>"},
-        {"cemetery", cemetery, "85,00 <b>DARVO</b>"},
-        {"cemetery, renewal", with(cemetery, "RENOVAÇÃO"), "42,50 <b>DARVO</b>"},
-        {"subdivision without terrain", subdivision, "70,00 <b>DARVO</b>"},
+        {"urban service with weight", urbanWithWeight, "100,00 <b>UFESP</b>"},
+        {"collection", collection, "70,00 <b>UFESP</b>"},
+        {"collection, renewal", with(collection, "RENOVAÇÃO"), "35,00 <b>UFESP</b>"},
+        {"collection, micro", with(collection, "LO", "S"), "70,00 <b>UFESP</b>"},
+        {"pesticide, micro", with(pesticide, "LO", "S"), "15,00 <b>UFESP</b>"},
+        {"mining", mine, "304,00 <b>UFESP</b>"},
+        {"mining, renewal", with(mine, "RENOVAÇÃO"), "304,00 <b>UFESP</b>"},
+        {"mining, micro", with(mine, "LO", "S"), "304,00 <b>UFESP</b>"},
+        {"cemetery", cemetery, "85,00 <b>UFESP</b>"},
+        {"cemetery, renewal", with(cemetery, "RENOVAÇÃO"), "42,50 <b>UFESP</b>"},
+        {"subdivision without terrain", subdivision, "70,00 <b>UFESP</b>"},
     };
     for (const auto& c : cases) {
         const report::FeePage page = report::feePage(c.company.inputs());
         ASSERT_TRUE(page.texts) << c.what << ": " << page.refusal.toStdString();
         EXPECT_EQ(page.texts->preco, c.preco) << c.what;
         const bool reais = QString(c.preco).contains("Reais");
-        EXPECT_EQ(page.texts->texto, reais ? kReaisText : kDarvoText) << c.what;
+        EXPECT_EQ(page.texts->texto, reais ? kReaisText : kUfespText) << c.what;
     }
     EXPECT_EQ(report::feePage(eightDigits.inputs()).codAtividade, "0050030");
 }
@@ -131,11 +120,9 @@ TEST(FeePage, PricesEveryCategoryInItsUnit)
 // give each its own price.
 TEST(FeePage, TheScreenAndThePageKeepTheirOwnRules)
 {
-    Company publicRange = industry;
-    publicRange.cibge = 4050000000;
-    publicRange.cost = 1000000.0;
-    Company powerPlant = publicRange;
+    Company powerPlant = industry;
     powerPlant.cibge = 4011800000;
+    powerPlant.cost = 1000000.0;
     Company nullArea = industry;
     nullArea.mining = QVariant();
 
@@ -147,7 +134,6 @@ TEST(FeePage, TheScreenAndThePageKeepTheirOwnRules)
         Category page;
         const char* pageAmount;
     } cases[] = {
-        {"public system by range", publicRange, Category::Industria, "100,00", Category::SistemaPublico, "5.000,00"},
         {"collection renewal", with(collection, "RENOVAÇÃO"), Category::ServicoColeta, "70,00",
          Category::ServicoColeta, "35,00"},
         {"a code both call public", powerPlant, Category::SistemaPublico, "5.000,00", Category::SistemaPublico,
@@ -170,6 +156,43 @@ TEST(FeePage, TheScreenAndThePageKeepTheirOwnRules)
     Company wordArea = industry;
     wordArea.built = "muito";
     EXPECT_THROW(core::fee::compute(wordArea.inputs(), core::fee::kPrintedPage), core::ProgramError);
+}
+
+// One declaration, one statement: the page prices in the unit the delivery
+// screen shows and explains the payment in the screen's words (its licence,
+// its bank), whichever category the declaration's activity falls in.
+TEST(FeePage, StatesTheUnitAndTheNoteOfTheDeliveryScreen)
+{
+    Company waterWorks = urbanService;
+    waterWorks.cibge = 4011800000;
+    Company nearWaterWorks = industry;
+    nearWaterWorks.cibge = 4050000000;
+    nearWaterWorks.cost = 1000000.0;
+
+    const struct {
+        const char* what;
+        Company company;
+        const char* preco;
+        Category screen;
+    } cases[] = {
+        {"industry, preliminary licence", with(industry, "LP"), "30,00 <b>UFESP</b>", Category::Industria},
+        {"mining", mine, "304,00 <b>UFESP</b>", Category::Mineraria},
+        {"public system", waterWorks, "5.000,00 <b>Reais</b>", Category::SistemaPublico},
+        {"urban service without weight", urbanService, "5.000,00 <b>Reais</b>", Category::SistemaPublico},
+        {"a code beside the public systems is an industry", nearWaterWorks, "100,00 <b>UFESP</b>",
+         Category::Industria},
+    };
+    for (const auto& c : cases) {
+        const report::FeePage page = report::feePage(c.company.inputs());
+        ASSERT_TRUE(page.texts) << c.what << ": " << page.refusal.toStdString();
+        EXPECT_EQ(page.texts->preco, c.preco) << c.what;
+        EXPECT_EQ(page.texts->texto, c.screen == Category::SistemaPublico ? kReaisText : kUfespText) << c.what;
+        const auto screen = core::fee::compute(c.company.inputs(), core::fee::kDeliveryScreen);
+        ASSERT_TRUE(screen.price) << c.what;
+        EXPECT_EQ(screen.price->category, c.screen) << c.what;
+        for (const char* other : {"DARVO", "Vertana", "Renova"})
+            EXPECT_FALSE(page.texts->preco.contains(other) || page.texts->texto.contains(other)) << c.what;
+    }
 }
 
 class FeeOnThePage : public ::testing::Test {
@@ -223,8 +246,8 @@ TEST_F(FeeOnThePage, ReadsTheCompanysRowsWhateverTheDeclarationDate)
                        {key.code.nmuncp, key.code.nseqnc});
     store.db().execute("INSERT INTO CNAE (NNIVEL, CCNAE, NSEQNC, DCNAE, W) VALUES (4, 50030, 100, 'X', 2)");
     calcular();
-    EXPECT_EQ(preco, "100,00 <b>DARVO</b>");
-    EXPECT_EQ(txt, kDarvoText);
+    EXPECT_EQ(preco, "100,00 <b>UFESP</b>");
+    EXPECT_EQ(txt, kUfespText);
     EXPECT_EQ(store.ctx.gCodAtividade, "0050030");
 }
 

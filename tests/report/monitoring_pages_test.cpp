@@ -363,7 +363,8 @@ TEST_F(MonitoringPages, DeliveryPageIsWrittenEvenWhenThePriceIsRefused)
     ASSERT_EQ(pages.size(), 1);
     QString text = page(pages[0]);
     EXPECT_TRUE(text.contains("11 98765-4321 " + marker("tel")));
-    EXPECT_TRUE(text.contains(" <b>DARVO</b> " + marker("preço")));
+    EXPECT_TRUE(text.contains(" <b>UFESP</b> " + marker("preço")));
+    EXPECT_TRUE(text.contains("no Banco Nossa Caixa, num prazo de 10 dias."));
     EXPECT_TRUE(text.contains("<b>IMPORTANTE:</b>"));
 
     exec("UPDATE EMPRS SET CIBGE = 500301001 WHERE NMUNCP = ? AND NSEQNC = ?", {k.code.nmuncp, k.code.nseqnc});

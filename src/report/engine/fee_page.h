@@ -11,12 +11,13 @@ struct Context;
 }
 
 // The fee for the agency's analysis as the printed delivery page states it:
-// the shared routine with the page's rules, its unit words and its texts.
+// the shared routine with the page's rules, in the unit and with the note
+// the delivery screen shows, and the page's closing paragraph.
 namespace report {
 
 // The two fields of the delivery page, as HTML.
 struct FeeTexts {
-    QString preco;  // "100,00 <b>DARVO</b>"
+    QString preco;  // "100,00 <b>UFESP</b>"
     QString texto;  // how the price is paid
 };
 
