@@ -9,6 +9,7 @@
 #include "platform/qt_translations.h"
 #include "shell/MDIForm1.h"
 #include "shell/screens.h"
+#include "shell/session_end.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,9 @@ int main(int argc, char* argv[])
     // Before the application object, which takes as long as the font configuration.
     const platform::FontConfigPreload fontConfig;
     QApplication app(argc, argv);
+    // From here on the session's end and SIGTERM close the program as its
+    // user would, the store with its mark.
+    const shell::SessionEnd sessionEnd;
     const platform::FontListPreload fonts(fontConfig);
     // The installed menu entry's and icon's name, by which the desktop finds
     // both for the window; from the build tree no theme has the icon, and the
@@ -47,7 +51,5 @@ int main(int argc, char* argv[])
     // For bench/startup.sh: quit as soon as the loop starts, the frame shown.
     if (qEnvironmentVariableIsSet("TAVOLIM_EXIT_AFTER_START"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    const int rc = app.exec();
-    ctx.gDb.reset();
-    return rc;
+    return shell::runProgram(ctx);
 }
