@@ -235,6 +235,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
     ctx.gCodAtividade = QString::number(activity);
     const std::optional<bool> cost = showCostFrame(ctx, activity, key.right(3).toLongLong(), key.left(7));
     f.Frame1->setVisible(cost.value_or(false));
+    f.storedCost_ = r["VCUSTO"];
     // Without its activity the CNPJ stays as stored; no CNPJ stays empty.
     if (cost && !f.txtcCnpj->text().isEmpty())
         core::Formatar_Mascara(f.txtcCnpj);

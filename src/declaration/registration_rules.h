@@ -40,6 +40,7 @@ struct Boxes {
     QString txtcomplemento;
     bool costShown = false;  // the cost frame is on the screen
     QString txtvcusto;
+    QVariant storedCost;  // the cost as loaded, which a hidden frame leaves as it is
 };
 
 // The declaration's request as the checks need it.
