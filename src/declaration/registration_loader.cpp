@@ -91,13 +91,13 @@ const QStringList kNumbers = {
     QStringLiteral("NPRODTDIA"),   QStringLiteral("VCUSTO"),
 };
 
-// A telephone as its box shows it: the digits its mask holds, packed to the right.
+// A telephone as its box shows it: the digits its masks hold, packed to the right.
 QString telephone(const QVariant& v)
 {
     QString held;
     if (!v.isNull())
         for (const QChar c : QString::number(v.toLongLong()))
-            if (c.isDigit() && held.size() < 8)
+            if (c.isDigit() && held.size() < 9)
                 held += c;
     return registration_rules::telephoneAligned(held);
 }

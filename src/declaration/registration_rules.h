@@ -104,7 +104,8 @@ enum class Limit { TerrenoArea, ConstruidaArea, LivreArea, EquipamentoArea, Lavr
 core::CheckResult limitCheck(Limit box, double value);
 core::CheckResult staffCheck(bool productive, const QString& text, const QString& companyName);
 
-// A telephone box's digits packed to the left, the rest prompts: "@@@@-@@@@".
+// A telephone box's digits packed to the left, the rest prompts: "@@@@-@@@@",
+// nine digits "@@@@@-@@@@".
 QString telephoneLayout(const QString& digits);
 // The loader's form: the digits packed to the right.
 QString telephoneAligned(const QString& digits);
