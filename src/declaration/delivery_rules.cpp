@@ -2,12 +2,11 @@
 
 #include "core/errors.h"
 #include "core/text_cleanup.h"
+#include "declaration/telephone_rules.h"
 
 namespace declaration::delivery_rules {
 
 namespace {
-
-constexpr int kTelephonePlaces = 8;
 
 // The number a text begins with, as the runtime's Val read it: blanks
 // skipped, digits up to the first other character.
@@ -52,9 +51,7 @@ qint64 strictNumber(const QString& text)
 
 QString telephoneShown(const QString& digits)
 {
-    const QString d = digits.right(kTelephonePlaces);
-    const QString placed = QString(kTelephonePlaces - d.size(), u'_') + d;
-    return placed.left(4) + u'-' + placed.right(4);
+    return telephone_rules::packedRight(digits);
 }
 
 QString dddShown(const QVariant& nddd)

@@ -14,7 +14,7 @@
 namespace declaration::delivery_rules {
 
 // The telephone's digits right-aligned in "####-####": seven digits show
-// as "_323-4567".
+// as "_323-4567"; nine fill "#####-####".
 QString telephoneShown(const QString& digits);
 
 // Stored values as the boxes show them: the area code with two digits, the

@@ -15,6 +15,7 @@
 #include "core/transaction.h"
 #include "declaration/delivery_store.h"
 #include "declaration/fee_rules.h"
+#include "declaration/telephone_rules.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -149,7 +150,8 @@ void frmEntrg::buildDelivery()
     form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
     txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
     binder_.typed(txtnDDD, ENTRG::NDDD, core::Typing::Code, &Draft::nddd, rules::dddShown);
-    txtntelfn = form::maskedBox(fra3, "txtntelfn", QStringLiteral("####-####"), 4300, 690, 1200, 315);
+    txtntelfn = form::maskedBox(fra3, "txtntelfn", telephone_rules::kMask, 4300, 690, 1200, 315);
+    txtntelfn->setEditMask(telephone_rules::kMask, telephone_rules::kNineDigitMask);
     binder_.digits(txtntelfn, ENTRG::NTELFN, &Draft::telephoneDigits, rules::telephoneDigits);
     // One caption over the area code and the number.
     txtnDDD->setAccessibleName(QStringLiteral("Telefone, DDD"));

@@ -193,6 +193,7 @@ rules::Boxes frmQDXCadast::boxes() const
     b.txtcomplementoShown = !txtcomplemento->isHidden();
     b.txtcomplemento = txtcomplemento->text();
     b.costShown = !Frame1->isHidden();
+    b.storedCost = storedCost_;
     return b;
 }
 

@@ -197,6 +197,8 @@ private:
     QString cnpj_;
     QString productionStart_;
     QString productionEnd_;
+    // The stored cost, which the save keeps while the frame is hidden.
+    QVariant storedCost_;
 };
 
 }  // namespace declaration

@@ -2,6 +2,7 @@
 #include "declaration/frmQDXCadast.h"
 
 #include "core/command_frame.h"
+#include "declaration/telephone_rules.h"
 #include "platform/form.h"
 #include "platform/masked_edit.h"
 
@@ -32,6 +33,14 @@ QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int wid
 platform::MaskedEdit* maskedBox(QWidget* parent, const char* name, const char* mask, int left, int top, int width)
 {
     return form::maskedBox(parent, name, QLatin1String(mask), left, top, width, kBoxHeight);
+}
+
+// Eight digits or, for a mobile, nine.
+platform::MaskedEdit* telephoneBox(QWidget* parent, const char* name, int left, int top, int width)
+{
+    platform::MaskedEdit* box = form::maskedBox(parent, name, telephone_rules::kMask, left, top, width, kBoxHeight);
+    box->setEditMask(telephone_rules::kMask, telephone_rules::kNineDigitMask);
+    return box;
 }
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
@@ -104,9 +113,9 @@ void frmQDXCadast::buildControls()
     txtdmuncp->setReadOnly(true);
     caption(f, "lblTelefone", "Tel.", 4515, 1275, 900);
     txtndddemprs = textBox(f, "txtndddemprs", 4515, 1470, 420, 2);
-    txtntelfnemprs = maskedBox(f, "txtntelfnemprs", "####-####", 4995, 1470, 1095);
+    txtntelfnemprs = telephoneBox(f, "txtntelfnemprs", 4995, 1470, 1095);
     caption(f, "lblFax", "Fax", 6210, 1275, 1095);
-    txtnfax = maskedBox(f, "txtnfax", "####-####", 6210, 1470, 1095);
+    txtnfax = telephoneBox(f, "txtnfax", 6210, 1470, 1095);
     caption(f, "lblCnpj", "CNPJ", 6495, 225, 900);
     txtcCnpj = textBox(f, "txtcCnpj", 6495, 420, 2115, 14);
     txtcCnpj->setProperty("Tag", QStringLiteral("@@.@@@.@@@/@@@@-@@"));
@@ -188,12 +197,12 @@ void frmQDXCadast::buildControls()
     txtdrespn = textBox(fraNome, "txtdrespn", 1290, 270, 3105, 30);
     caption(fraNome, "lblTelefoneResponsavel", "Telefone", 4515, 315, 870);
     txtnDDDResps = textBox(fraNome, "txtnDDDResps", 5400, 270, 420, 2);
-    txtntelfnResps = maskedBox(fraNome, "txtntelfnResps", "####-####", 5880, 270, 1095);
+    txtntelfnResps = telephoneBox(fraNome, "txtntelfnResps", 5880, 270, 1095);
     caption(fraNome, "lblEndereco", "Endereço", 7095, 315, 870);
     txtdcontt = textBox(fraNome, "txtdcontt", 7980, 270, 3495, 70);
     caption(fraNome, "lblFaxContato", "Fax", 4515, 690, 870);
     txtnDDDContt = textBox(fraNome, "txtnDDDContt", 5400, 645, 420, 2);
-    txtnTelfnContt = maskedBox(fraNome, "txtnTelfnContt", "####-####", 5880, 645, 1095);
+    txtnTelfnContt = telephoneBox(fraNome, "txtnTelfnContt", 5880, 645, 1095);
     caption(fraNome, "lblEmailContato", "E-mail", 7095, 690, 870);
     txtdemailcontt = textBox(fraNome, "txtdemailcontt", 7980, 645, 3495, 50);
 

@@ -91,13 +91,13 @@ const QStringList kNumbers = {
     QStringLiteral("NPRODTDIA"),   QStringLiteral("VCUSTO"),
 };
 
-// A telephone as its box shows it: the digits its mask holds, packed to the right.
+// A telephone as its box shows it: the digits its masks hold, packed to the right.
 QString telephone(const QVariant& v)
 {
     QString held;
     if (!v.isNull())
         for (const QChar c : QString::number(v.toLongLong()))
-            if (c.isDigit() && held.size() < 8)
+            if (c.isDigit() && held.size() < 9)
                 held += c;
     return registration_rules::telephoneAligned(held);
 }
@@ -235,6 +235,7 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
     ctx.gCodAtividade = QString::number(activity);
     const std::optional<bool> cost = showCostFrame(ctx, activity, key.right(3).toLongLong(), key.left(7));
     f.Frame1->setVisible(cost.value_or(false));
+    f.storedCost_ = r["VCUSTO"];
     // Without its activity the CNPJ stays as stored; no CNPJ stays empty.
     if (cost && !f.txtcCnpj->text().isEmpty())
         core::Formatar_Mascara(f.txtcCnpj);

@@ -126,8 +126,9 @@ Inventario inventario(const Boxes& b, const Checked& checked, bool insert)
     i.NDDDCONTT = numberOrNull(b.txtnDDDContt);
     i.NTELFNCONTT = numberOrNull(b.txtnTelfnConttDigits);
     i.DEMAILCONTT = typedOrNull(b.txtdemailcontt, trimBlanks(b.txtdemailcontt));
-    // Only the activities that show the cost frame declare a cost.
-    i.VCUSTO = b.costShown ? decimalOrZero(b.txtvcusto) : QVariant(0.0);
+    // Only the activities that show the cost frame declare a cost; behind a
+    // hidden frame the user cannot have changed it.
+    i.VCUSTO = b.costShown ? decimalOrZero(b.txtvcusto) : b.storedCost;
     return i;
 }
 

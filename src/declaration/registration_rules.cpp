@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/input_filters.h"
 #include "core/text_cleanup.h"
+#include "declaration/telephone_rules.h"
 #include "platform/number_text.h"
 
 #include <vector>
@@ -416,14 +417,12 @@ core::CheckResult staffCheck(bool productive, const QString& text, const QString
 
 QString telephoneLayout(const QString& digits)
 {
-    const QString eight = (digits + QStringLiteral("________")).left(8);
-    return eight.left(4) + u'-' + eight.mid(4);
+    return telephone_rules::packedLeft(digits);
 }
 
 QString telephoneAligned(const QString& digits)
 {
-    const QString eight = digits.size() >= 8 ? digits.right(8) : QString(8 - digits.size(), u'_') + digits;
-    return eight.left(4) + u'-' + eight.mid(4);
+    return telephone_rules::packedRight(digits);
 }
 
 }  // namespace declaration::registration_rules

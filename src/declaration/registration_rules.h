@@ -40,6 +40,7 @@ struct Boxes {
     QString txtcomplemento;
     bool costShown = false;  // the cost frame is on the screen
     QString txtvcusto;
+    QVariant storedCost;  // the cost as loaded, which a hidden frame leaves as it is
 };
 
 // The declaration's request as the checks need it.
@@ -103,7 +104,8 @@ enum class Limit { TerrenoArea, ConstruidaArea, LivreArea, EquipamentoArea, Lavr
 core::CheckResult limitCheck(Limit box, double value);
 core::CheckResult staffCheck(bool productive, const QString& text, const QString& companyName);
 
-// A telephone box's digits packed to the left, the rest prompts: "@@@@-@@@@".
+// A telephone box's digits packed to the left, the rest prompts: "@@@@-@@@@",
+// nine digits "@@@@@-@@@@".
 QString telephoneLayout(const QString& digits);
 // The loader's form: the digits packed to the right.
 QString telephoneAligned(const QString& digits);

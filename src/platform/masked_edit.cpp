@@ -83,6 +83,89 @@ QAccessibleInterface* maskedFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+bool positionIn(const QString& mask, int i)
+{
+    return mask[i] == u'#';
+}
+
+int positionCount(const QString& mask)
+{
+    return int(mask.count(u'#'));
+}
+
+QString emptyIn(const QString& mask)
+{
+    QString shown = mask;
+    for (int i = 0; i < shown.size(); ++i)
+        if (positionIn(mask, i))
+            shown[i] = MaskedEdit::kPrompt;
+    return shown;
+}
+
+// A value typed into the mask from its first position.
+QString typedInto(const QString& mask, const QString& value)
+{
+    QString shown = emptyIn(mask);
+    int i = 0;
+    for (const QChar c : value) {
+        bool takenUp = false;
+        while (i < mask.size() && !positionIn(mask, i)) {
+            takenUp = c == mask[i];
+            ++i;
+            if (takenUp)
+                break;
+        }
+        if (takenUp)
+            continue;
+        if (i >= mask.size())
+            break;
+        if (c == MaskedEdit::kPrompt) {
+            ++i;
+        } else if (c >= u'0' && c <= u'9') {
+            shown[i] = c;
+            ++i;
+        }
+    }
+    return shown;
+}
+
+// The typed characters of a shown text, in their order.
+QString typedOf(const QString& mask, const QString& shown)
+{
+    QString typed;
+    for (int i = 0; i < shown.size() && i < mask.size(); ++i)
+        if (positionIn(mask, i) && shown[i] != MaskedEdit::kPrompt)
+            typed += shown[i];
+    return typed;
+}
+
+// No empty position comes before a filled one.
+bool packed(const QString& mask, const QString& shown)
+{
+    bool empty = false;
+    for (int i = 0; i < shown.size() && i < mask.size(); ++i) {
+        if (!positionIn(mask, i))
+            continue;
+        if (shown[i] == MaskedEdit::kPrompt)
+            empty = true;
+        else if (empty)
+            return false;
+    }
+    return true;
+}
+
+// The caret's place in the other mask: before as many positions.
+int caretIn(const QString& from, int caret, const QString& to)
+{
+    int before = 0;
+    for (int i = 0; i < caret && i < from.size(); ++i)
+        before += positionIn(from, i);
+    for (int i = 0; i < to.size(); ++i)
+        if (positionIn(to, i) && before-- == 0)
+            return i;
+    return int(to.size());
+}
+
 }  // namespace
 
 MaskedEdit::MaskedEdit(QWidget* parent) : MaskedEdit(QString(), parent) {}
@@ -109,8 +192,16 @@ MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent)
 
 void MaskedEdit::setEditMask(const QString& mask)
 {
+    setEditMask(mask, QString());
+}
+
+void MaskedEdit::setEditMask(const QString& mask, const QString& longer)
+{
     mask_ = mask;
-    setMaxLength(mask.isEmpty() ? 32767 : int(mask.size()));
+    shorter_ = longer.isEmpty() ? QString() : mask;
+    longer_ = longer;
+    // A text set through QLineEdit must not be cut before the box reads it.
+    setMaxLength(mask.isEmpty() ? 32767 : int(qMax(mask.size(), longer.size())));
     display(emptyText(), 0);
 }
 
@@ -120,19 +211,29 @@ void MaskedEdit::setText(const QString& value)
         QLineEdit::setText(value);
         return;
     }
-    display(typedIn(value), 0);
+    const QString shown = shownFor(value);
+    display(shown, 0);
+}
+
+QString MaskedEdit::shownFor(const QString& value)
+{
+    if (!longer_.isEmpty()) {
+        const QString inLonger = typedInto(longer_, value);
+        if (typedOf(longer_, inLonger).size() > positionCount(shorter_) ||
+            (value == inLonger && !packed(longer_, inLonger))) {
+            mask_ = longer_;
+            return inLonger;
+        }
+        mask_ = shorter_;
+    }
+    return typedIn(value);
 }
 
 QString MaskedEdit::clipText() const
 {
     if (mask_.isEmpty())
         return text();
-    const QString shown = text();
-    QString typed;
-    for (int i = 0; i < shown.size() && i < mask_.size(); ++i)
-        if (isPosition(i) && shown[i] != kPrompt)
-            typed += shown[i];
-    return typed;
+    return typedOf(mask_, text());
 }
 
 bool MaskedEdit::isPosition(int i) const
@@ -155,37 +256,12 @@ int MaskedEdit::nextPosition(int from) const
 
 QString MaskedEdit::emptyText() const
 {
-    QString shown = mask_;
-    for (int i = 0; i < shown.size(); ++i)
-        if (isPosition(i))
-            shown[i] = kPrompt;
-    return shown;
+    return emptyIn(mask_);
 }
 
 QString MaskedEdit::typedIn(const QString& value) const
 {
-    QString shown = emptyText();
-    int i = 0;
-    for (const QChar c : value) {
-        bool takenUp = false;
-        while (i < mask_.size() && !isPosition(i)) {
-            takenUp = c == mask_[i];
-            ++i;
-            if (takenUp)
-                break;
-        }
-        if (takenUp)
-            continue;
-        if (i >= mask_.size())
-            break;
-        if (c == kPrompt) {
-            ++i;
-        } else if (fits(i, c)) {
-            shown[i] = c;
-            ++i;
-        }
-    }
-    return shown;
+    return typedInto(mask_, value);
 }
 
 QString MaskedEdit::cleared(int from, int to) const
@@ -197,18 +273,37 @@ QString MaskedEdit::cleared(int from, int to) const
     return shown;
 }
 
-bool MaskedEdit::typeAt(QString& shown, int& caret, QChar c) const
+bool MaskedEdit::typeAt(QString& shown, int& caret, QChar c)
 {
     if (caret < mask_.size() && !isPosition(caret) && c == mask_[caret]) {
         caret = nextPosition(caret + 1);
         return true;
     }
-    const int i = nextPosition(caret);
+    int i = nextPosition(caret);
+    // A digit past the end of a full box goes on in the longer mask.
+    if (i >= mask_.size() && !longer_.isEmpty() && mask_ == shorter_ && c >= u'0' && c <= u'9' &&
+        typedOf(mask_, shown).size() == positionCount(mask_)) {
+        caret = caretIn(mask_, caret, longer_);
+        shown = typedInto(longer_, typedOf(mask_, shown));
+        mask_ = longer_;
+        i = nextPosition(caret);
+    }
     if (i >= mask_.size() || !fits(i, c))
         return false;
     shown[i] = c;
     caret = nextPosition(i + 1);
     return true;
+}
+
+void MaskedEdit::displayEdited(QString shown, int caret)
+{
+    if (!longer_.isEmpty() && mask_ == longer_ && packed(mask_, shown) &&
+        typedOf(mask_, shown).size() <= positionCount(shorter_)) {
+        caret = caretIn(mask_, caret, shorter_);
+        shown = typedInto(shorter_, typedOf(mask_, shown));
+        mask_ = shorter_;
+    }
+    display(shown, caret);
 }
 
 void MaskedEdit::display(const QString& shown, int caret)
@@ -223,7 +318,7 @@ void MaskedEdit::retypeForeignText(const QString& text)
 {
     if (showing_ || mask_.isEmpty())
         return;
-    const QString shown = typedIn(text);
+    const QString shown = shownFor(text);
     if (shown != text)
         display(shown, qMin(cursorPosition(), int(shown.size())));
 }
@@ -247,17 +342,17 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event)
 
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
         if (selected) {
-            display(cleared(start, end), start);
+            displayEdited(cleared(start, end), start);
         } else if (event->key() == Qt::Key_Backspace) {
             int i = start - 1;
             while (i >= 0 && !isPosition(i))
                 --i;
             if (i >= 0)
-                display(cleared(i, i + 1), i);
+                displayEdited(cleared(i, i + 1), i);
         } else {
             const int i = nextPosition(start);
             if (i < mask_.size())
-                display(cleared(i, i + 1), start);
+                displayEdited(cleared(i, i + 1), start);
         }
         event->accept();
         return;
@@ -266,7 +361,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event)
         event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         if (event->matches(QKeySequence::Cut) && selected) {
             copy();
-            display(cleared(start, end), start);
+            displayEdited(cleared(start, end), start);
         } else if (event->matches(QKeySequence::Paste)) {
             QString shown = selected ? cleared(start, end) : text();
             int caret = start;
@@ -274,7 +369,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event)
             for (const QChar c : QGuiApplication::clipboard()->text())
                 any = typeAt(shown, caret, c) || any;
             if (any)
-                display(shown, caret);
+                displayEdited(shown, caret);
         }
         event->accept();
         return;
@@ -290,7 +385,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event)
     QString shown = selected ? cleared(start, end) : text();
     int caret = start;
     if (typeAt(shown, caret, typed[0]))
-        display(shown, caret);
+        displayEdited(shown, caret);
     event->accept();
 }
 

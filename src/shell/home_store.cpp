@@ -12,6 +12,7 @@ const QString kInsertSuggestion = QStringLiteral(
     "INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, 0)");
 const QString kUpdateSuggestion = QStringLiteral(
     "UPDATE SUGESTOES SET SUGESTAO = ? WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kSuggestionRow = QStringLiteral("SELECT * FROM SUGESTOES WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kDeleteSuggestion = QStringLiteral("DELETE FROM SUGESTOES WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kCountRegional = QStringLiteral(
     "SELECT count(*) AS numregio FROM REGNL WHERE NREGNL > 1 AND NREGNL < 100 AND ISITCA IS NULL");
@@ -60,6 +61,25 @@ void updateSuggestion(platform::Database& db, CompanyCode code, const QString& t
 void deleteSuggestion(platform::Database& db, CompanyCode code)
 {
     db.execute(kDeleteSuggestion, core::keyParams(code));
+}
+
+QVariantMap suggestionRow(platform::Database& db, CompanyCode code)
+{
+    const platform::Rows rows = db.query(kSuggestionRow, core::keyParams(code));
+    QVariantMap row;
+    if (rows.isEmpty()) {
+        const platform::Rows company = db.query(kCompanyName, core::keyParams(code));
+        row = {{QStringLiteral("NMUNCP"), code.nmuncp},
+               {QStringLiteral("NSEQNC"), code.nseqnc},
+               {QStringLiteral("DRAZAOSOCIL"), company.isEmpty() ? QVariant() : company.first()["DRAZAOSOCIL"]},
+               {QStringLiteral("COD"), 0}};
+    } else {
+        const platform::Row& r = rows.first();
+        for (int i = 0; i < r.size(); ++i)
+            row.insert(r.names().at(i), r.value(i));
+    }
+    row.remove(QStringLiteral("SUGESTAO"));
+    return row;
 }
 
 int countRegionalOffices(platform::Database& db)

@@ -19,6 +19,9 @@ std::optional<QString> suggestion(platform::Database& db, CompanyCode code);
 void insertSuggestion(platform::Database& db, CompanyCode code, const QString& text);
 void updateSuggestion(platform::Database& db, CompanyCode code, const QString& text);
 void deleteSuggestion(platform::Database& db, CompanyCode code);
+// The suggestion's row by column as it stands, or as a save would insert it,
+// without the suggestion's own text.
+QVariantMap suggestionRow(platform::Database& db, CompanyCode code);
 
 inline const QStringList kOfficeColumns = {"DRESMDREGNL", "DLOGRD", "NLOGRD", "DBAIRR", "CCEP",
                                            "NDDD", "NTELFN", "NDDDFAX", "NFAX", "DEMAIL"};

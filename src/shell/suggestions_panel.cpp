@@ -9,7 +9,7 @@
 #include "shell/home_store.h"
 #include "platform/form.h"
 #include "platform/text_guard.h"
-#include "transfer/transfer_format.h"
+#include "transfer/export_rows.h"
 #include "shell/home_widgets.h"
 
 #include <QLabel>
@@ -47,14 +47,6 @@ SuggestionsPanel::SuggestionsPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Text1->setTabChangesFocus(true);
     core::typing(Text1, core::Typing::TextNoBar);
     Text1->setAccessibleName(QStringLiteral("Sugestão"));
-    // A suggestion is one value of a line of the transfer file, which cannot
-    // be longer. The limit comes before the filter above: the backquote it
-    // types for an apostrophe counts too.
-    platform::limitText(Text1, transfer::kMaxLineLength, kCaption, [this](const QString& message) {
-        core::handled(home.ctx, [&] {
-            home.ctx.dialogs->msgBox(message, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
-        });
-    });
     platform::form::place(Text1, 120, 600, 6960, 2400);
 
     cmdInsere = platform::form::button(this, "cmdInsere", QStringLiteral("OK"), 1320, 3120, 1545, 360);
@@ -80,6 +72,15 @@ void SuggestionsPanel::disableAll()
 void SuggestionsPanel::Exibir(core::CompanyCode code)
 {
     const std::optional<QString> stored = home_store::suggestion(home.principal(), code);
+    // A suggestion is one value of its row's line of the transfer file, which
+    // also carries the company code and name: the box takes what is left.
+    // The limit comes before the key filter: the backquote it types for an
+    // apostrophe counts too.
+    room_ = transfer::textRoom(home.principal(), QStringLiteral("SUGESTOES"), QStringLiteral("SUGESTAO"),
+                               home_store::suggestionRow(home.principal(), code));
+    platform::limitText(Text1, room_, kCaption, [this](const QString& message) {
+        core::handled(home.ctx, [&] { tooLong(message); });
+    });
     show();
     raise();
     Text1->setEnabled(true);
@@ -111,9 +112,25 @@ bool SuggestionsPanel::refuseEmpty()
     return true;
 }
 
+void SuggestionsPanel::tooLong(const QString& message)
+{
+    home.ctx.dialogs->msgBox(message, Buttons::Ok, Icon::Critical, platform::kProgramTitle);
+}
+
+bool SuggestionsPanel::refuseTooLong()
+{
+    // A text stored before the box knew its room is shown whole; it is not
+    // saved again until it fits.
+    if (Text1->toPlainText().size() <= room_)
+        return false;
+    tooLong(platform::tooLongMessage(kCaption, room_));
+    Text1->setFocus();
+    return true;
+}
+
 void SuggestionsPanel::Incluir_Sugestao(core::CompanyCode code)
 {
-    if (refuseEmpty())
+    if (refuseEmpty() || refuseTooLong())
         return;
     home_store::insertSuggestion(home.principal(), code, Text1->toPlainText());
     home.ctx.dialogs->msgBox(QStringLiteral("Sua sugestão foi cadastrada com sucesso."), Buttons::Ok,
@@ -125,7 +142,7 @@ void SuggestionsPanel::Incluir_Sugestao(core::CompanyCode code)
 
 void SuggestionsPanel::Alterar_Sugestao(core::CompanyCode code)
 {
-    if (refuseEmpty())
+    if (refuseEmpty() || refuseTooLong())
         return;
     home_store::updateSuggestion(home.principal(), code, Text1->toPlainText());
     home.ctx.dialogs->msgBox(QStringLiteral("Sua sugestão foi alterada com sucesso."), Buttons::Ok,

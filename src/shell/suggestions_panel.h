@@ -35,12 +35,16 @@ private:
     void cmdInsere_Click();
     // Says so when the box is empty: blanks alone count as text.
     bool refuseEmpty();
+    // Says so when the box holds more than the transfer file's line has room for.
+    bool refuseTooLong();
+    void tooLong(const QString& message);
     void Incluir_Sugestao(core::CompanyCode code);
     void Alterar_Sugestao(core::CompanyCode code);
     void cmdExcluir_Click();
     void cmdTelaPrincipal_Click();
 
     F1_TelaPrincipal& home;
+    int room_ = 0;  // the characters the open declaration's suggestion may have
 };
 
 }  // namespace shell

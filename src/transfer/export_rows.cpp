@@ -274,5 +274,20 @@ void appendSectionRows(platform::Database& db, const QString& table, const QList
     });
 }
 
+int textRoom(platform::Database& db, const QString& table, const QString& column, const QVariantMap& others)
+{
+    qsizetype line = 0;
+    for (const platform::Column& c : db.columns(table)) {
+        line += 1;  // the value's separator
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            continue;
+        QVariant value;
+        for (auto it = others.begin(); it != others.end(); ++it)
+            if (it.key().compare(c.name, Qt::CaseInsensitive) == 0)
+                value = it.value();
+        line += valueText(value, c.kind).text.size();
+    }
+    return int(qMax<qsizetype>(0, kMaxLineLength - line));
+}
 
 }  // namespace transfer

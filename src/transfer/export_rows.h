@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -32,5 +33,11 @@ std::optional<char> quickDecimal();
 void appendSectionRows(platform::Database& db, const QString& table, const QList<platform::Column>& columns,
                        const QVariantList& code, std::optional<char> decimal, QByteArray& out,
                        const std::function<void()>& rowEnded = {});
+
+// How many characters a text of the table's column may have for its row's
+// line to stay within the file's limit, the row's other columns holding the
+// values given (by name; a column not given is written Null). Each character
+// a text box takes is one byte of the line, a line break too.
+int textRoom(platform::Database& db, const QString& table, const QString& column, const QVariantMap& others);
 
 }  // namespace transfer

@@ -319,18 +319,27 @@ TEST_F(RegistrationSave, AChangeUndoneOrNotConfirmedWritesNothing)
     EXPECT_EQ(value("EMPRS", "DBAIRR", key.code).toString(), "DISTRITO INDUSTRIAL");
 }
 
-TEST_F(RegistrationSave, TheCostIsStoredOnlyForActivitiesThatDeclareIt)
+TEST_F(RegistrationSave, TheCostIsWrittenOnlyWhereItsFrameShowsAndKeptBehindAHiddenOne)
 {
     const DeclarationKey key = openExisting();
     const core::CompanyCode code = key.code;
-    auto* f = open();
-    control<QLineEdit>(f, "txtdbairr")->setText("CENTRO");
-    store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
-    ok(f);
-    EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 0);
+    // An imported declaration whose activity declares no cost, and one without any.
+    const QVariant costs[] = {1234567.89, 0.1 + 0.2, QVariant()};
+    for (const QVariant& stored : costs) {
+        SCOPED_TRACE(stored.toString().toStdString());
+        store.db().execute("UPDATE EMPRSINVNT SET VCUSTO = ? WHERE NSEQNC = ?", {stored, code.nseqnc});
+        auto* f = open();
+        ASSERT_TRUE(control<QGroupBox>(f, "Frame1")->isHidden());
+        control<QLineEdit>(f, "txtdbairr")->setText("BAIRRO " + stored.toString());
+        store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
+        ok(f);
+        const QVariant kept = value("EMPRSINVNT", "VCUSTO", code);
+        EXPECT_EQ(kept.isNull(), stored.isNull());
+        EXPECT_EQ(kept.toDouble(), stored.toDouble());
+    }
 
     store.db().execute("UPDATE EMPRS SET CIBGE = 4100901000 WHERE NSEQNC = ?", {key.code.nseqnc});
-    f = open();
+    auto* f = open();
     control<QLineEdit>(f, "txtvcusto")->setText("2500000,5");
     store.dialogs.expect("Confirma Alterações?", Answer::Yes).expect("Alterado com Sucesso");
     ok(f);

@@ -151,6 +151,84 @@ TEST_F(Masked, APasteIsTypedInFromTheCaret)
     EXPECT_EQ(b->text(), "_____-___");
 }
 
+// A telephone box: eight digits, or nine once a ninth is typed.
+class TwoLengths : public Masked {
+protected:
+    MaskedEdit* telephone()
+    {
+        MaskedEdit* b = box("####-####");
+        b->setEditMask("####-####", "#####-####");
+        return b;
+    }
+};
+
+TEST_F(TwoLengths, ANinthDigitTypedTakesTheLongerMaskAndEmptyingOneGivesItBack)
+{
+    MaskedEdit* b = telephone();
+    EXPECT_EQ(b->text(), "____-____");
+    QTest::keyClicks(b, "99123456");
+    EXPECT_EQ(b->text(), "9912-3456");
+    QTest::keyClicks(b, "7");
+    EXPECT_EQ(b->text(), "99123-4567");
+    EXPECT_EQ(b->clipText(), "991234567");
+    EXPECT_EQ(b->editMask(), "#####-####");
+    QTest::keyClicks(b, "8");  // nothing past the longer mask
+    EXPECT_EQ(b->text(), "99123-4567");
+
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->text(), "9912-3456");
+    EXPECT_EQ(b->cursorPosition(), 9);
+    QTest::keyClicks(b, "7");
+    EXPECT_EQ(b->text(), "99123-4567");
+
+    // A digit emptied among the others keeps its place for the one typed next.
+    b->setCursorPosition(2);
+    QTest::keyClick(b, Qt::Key_Delete);
+    EXPECT_EQ(b->text(), "99_23-4567");
+    QTest::keyClicks(b, "8");
+    EXPECT_EQ(b->text(), "99823-4567");
+
+    b->selectAll();
+    QTest::keyClicks(b, "3");
+    EXPECT_EQ(b->text(), "3___-____");
+    EXPECT_EQ(b->editMask(), "####-####");
+
+    b->clear();
+    QApplication::clipboard()->setText("99123-4567");
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(b->text(), "99123-4567");
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->text(), "____-____");
+
+    // In a full box of eight a digit typed before the end takes the place of the one there.
+    b->setText("32345678");
+    b->setCursorPosition(0);
+    QTest::keyClicks(b, "4");
+    EXPECT_EQ(b->text(), "4234-5678");
+}
+
+TEST_F(TwoLengths, AValueTakesTheMaskItFills)
+{
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"991234567", "99123-4567"},  {"99123-4567", "99123-4567"}, {"9912345678", "99123-4567"},
+        {"32345678", "3234-5678"},    {"3234-5678", "3234-5678"},   {"_323-4567", "_323-4567"},
+        {"123_-4567", "123_-4567"},   {"1234567", "1234-567_"},     {"", "____-____"},
+        {"99_23-4567", "99_23-4567"}, {"9912-3456_", "9912-3456"},
+    };
+    MaskedEdit* b = telephone();
+    for (const auto& c : cases) {
+        b->setText("991234567");  // whatever was there goes
+        b->setText(c.value);
+        EXPECT_EQ(b->text(), c.shown) << c.value;
+        b->setText("1");
+        static_cast<QLineEdit*>(b)->setText(c.value);
+        EXPECT_EQ(b->text(), c.shown) << c.value;
+    }
+}
 
 // A reader hears what was typed, without the prompts: an empty box is empty.
 TEST(MaskedReading, AReaderHearsTheTypedTextWithoutPrompts)

@@ -485,15 +485,16 @@ TEST_F(Home, ASuggestionTakesOnlyWhatTheTransferFileCarries)
     EXPECT_EQ(store.db().scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), "Boa ideia!");
 }
 
-TEST_F(Home, ASuggestionStopsAtTheLengthOfALineOfTheTransferFile)
+TEST_F(Home, ASuggestionStopsWhereItsLineOfTheTransferFileWouldPassItsLength)
 {
     addDeclaration(151, 2, "BETA", 1);
     clickLabel("Label13");
     list()->setRow(1);
     clickButton("Command2");
     auto* text = find<QPlainTextEdit>(home, "Text1");
-    const int limit = 32767;
-    const QString tooLong = "O texto de Sugestões não pode ter mais de 32767 caracteres.";
+    // "151¬2¬BETA¬" and "¬0¬" around the suggestion, in a line of 32767.
+    const int limit = 32767 - 14;
+    const QString tooLong = "O texto de Sugestões não pode ter mais de 32753 caracteres.";
 
     // Every key up to the limit is taken; the one past it is refused.
     QString stored;
@@ -524,6 +525,42 @@ TEST_F(Home, ASuggestionStopsAtTheLengthOfALineOfTheTransferFile)
     store.dialogs.expect("Sua sugestão foi cadastrada com sucesso.", Answer::Ok);
     clickButton("cmdInsere");
     EXPECT_EQ(store.db().scalar("SELECT length(SUGESTAO) FROM SUGESTOES").toInt(), limit);
+}
+
+TEST_F(Home, ASuggestionsRoomFollowsTheCompanyNameItsRowCarries)
+{
+    addDeclaration(151, 2, "BETA", 1);
+    addDeclaration(152, 12, "INDÚSTRIA DE EMBALAGENS PLÁSTICAS", 1);
+    clickLabel("Label13");
+    list()->setRow(2);
+    clickButton("Command2");
+    auto* text = find<QPlainTextEdit>(home, "Text1");
+    // "152¬12¬INDÚSTRIA DE EMBALAGENS PLÁSTICAS¬" and "¬0¬".
+    const QString tooLong = "O texto de Sugestões não pode ter mais de 32723 caracteres.";
+    text->setPlainText(QString(32723, u'x'));
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    store.dialogs.expect(tooLong, Answer::Ok, Buttons::Ok, Icon::Critical);
+    QTest::keyClicks(text, "y");
+    store.dialogs.verifyDone();
+    store.dialogs.expect("Sua sugestão foi cadastrada com sucesso.", Answer::Ok);
+    clickButton("cmdInsere");
+
+    // A suggestion stored longer than its row has room for, as the box once
+    // let it be, is shown whole and not saved again until it fits.
+    store.db().execute("UPDATE SUGESTOES SET SUGESTAO = ?", {QString(32740, u'x')});
+    clickButton("cmdTelaPrincipal");
+    clickLabel("Label13");
+    list()->setRow(2);
+    clickButton("Command2");
+    EXPECT_EQ(text->toPlainText().size(), 32740);
+    store.dialogs.expect(tooLong, Answer::Ok, Buttons::Ok, Icon::Critical);
+    clickButton("cmdInsere");
+    store.dialogs.verifyDone();
+    EXPECT_EQ(testing_support::focused(), text);
+    text->setPlainText(QString(32723, u'z'));
+    store.dialogs.expect("Sua sugestão foi alterada com sucesso.", Answer::Ok);
+    clickButton("cmdInsere");
+    EXPECT_EQ(store.db().scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), QString(32723, u'z'));
 }
 
 TEST_F(Home, OfficeListShowsTheHeadOfficeThenActiveAgenciesByName)

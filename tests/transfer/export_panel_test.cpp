@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QApplication>
@@ -122,6 +123,38 @@ TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)
     EXPECT_EQ(files->item(0)->text(), name);
     // The list shows the declaration exported.
     EXPECT_EQ(find<platform::Grid>(home, "fgrQDX")->TextMatrix(1, 3), "EXPORTADO");
+}
+
+// Whatever the suggestions box lets the user save goes into the file.
+TEST_F(HomeExport, ASuggestionAsLongAsItsBoxTakesIsExported)
+{
+    testing_support::fullDeclarationWithEverySection(store.db());
+    testing_support::click(find<QWidget>(home, "Label13"));
+    clickButton("Command2");
+    auto* text = find<QPlainTextEdit>(home, "Text1");
+    const int room = 32767 - int(QString::fromUtf8("258¬1234560¬INDÚSTRIA EXEMPLO LTDA¬¬0¬").size());
+    text->setPlainText(QString(room - 3, u'y'));
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    const QString tooLong = QStringLiteral("O texto de Sugestões não pode ter mais de %1 caracteres.").arg(room);
+    store.dialogs.expect(tooLong, Answer::Ok, Buttons::Ok, Icon::Critical);
+    QTest::keyClicks(text, "fim.");
+    store.dialogs.verifyDone();
+    store.dialogs.expect("Sua sugestão foi alterada com sucesso.", Answer::Ok);
+    clickButton("cmdInsere");
+    clickButton("cmdTelaPrincipal");
+
+    chooseFolder(out.path());
+    store.dialogs.expect("Exportação Concluída.", Answer::Ok)
+        .expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);
+    clickButton("cmdExportar");
+    store.dialogs.verifyDone();
+    QFile file(out.filePath("TAVL_1_4_INDÚSTRIA EXEMPLO LTDA_2581234560.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const qsizetype at = lines.indexOf("[SUGESTOES]\r");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.value(at + 1).size(), 32767 + 1);  // with its CR
+    EXPECT_TRUE(lines.value(at + 1).endsWith(QByteArray(room - 3, 'y') + "fim\xAC" "0\xAC\r"));
 }
 
 TEST_F(HomeExport, EnterOnTheFocusedCommandPressesIt)
