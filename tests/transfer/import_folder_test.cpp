@@ -434,6 +434,8 @@ TEST_F(FolderImport, AFileTheImportWouldRefuseIsNamedAndNothingIsEmptied)
     const QByteArray unit = cp("345¬12¬15/03/2024¬1¬LINHA DE EXTRUSÃO¬P¬\r\n");
     ASSERT_EQ(full.count(unit), 1);
     const QByteArray secondUnit = cp("345¬12¬15/03/2024¬2¬");
+    const qsizetype wasteAt = full.indexOf("345\xAC" "12\xAC" "15/03/2024\xAC" "1\xAC" "A007\xAC");
+    const QByteArray waste = full.mid(wasteAt, full.indexOf("\r\n", wasteAt) + 2 - wasteAt);
     const QString passing = "TAVL_1_4_G_1.txt";
     enum class Kind { Bytes, Link, HardLink };
     struct Case {
@@ -473,6 +475,9 @@ TEST_F(FolderImport, AFileTheImportWouldRefuseIsNamedAndNothingIsEmptied)
         {"TAVL_1_4_P_1.txt", full + "\r\n", "O Arquivo TAVL_1_4_P_1.txt" + why.arg(89).arg("a linha está em branco")},
         {"TAVL_1_4_Q_1.txt", QByteArray(full).replace(unit, unit + unit),
          "O Arquivo TAVL_1_4_Q_1.txt" + why.arg(9).arg("o registro da tabela EMPRSUNIDD repete o da linha 8")},
+        // Codes compare as the store compares them, letter case aside.
+        {"TAVL_1_4_QA_1.txt", QByteArray(full).replace(waste, waste + QByteArray(waste).replace("A007", "a007")),
+         "O Arquivo TAVL_1_4_QA_1.txt" + why.arg(72).arg("o registro da tabela RESDU repete o da linha 71")},
         {"TAVL_1_4_R_1.txt", QByteArray(full).replace(secondUnit, cp("345¬12¬¬2¬")),
          "O Arquivo TAVL_1_4_R_1.txt" + why.arg(9).arg("falta o valor da coluna AINFRM da tabela EMPRSUNIDD")},
         // The declaration of the file that passes, again after it.
