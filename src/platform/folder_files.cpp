@@ -64,21 +64,6 @@ QList<FolderFile> filesIn(const QString& folder, const QString& pattern)
 
 namespace {
 
-// Opens native in folder into file by the system's own call, which takes
-// any name the disk holds.
-bool openNative(const QString& folder, const QByteArray& native, QFile& file)
-{
-    errno = 0;
-    const int fd = ::open((nativeFolder(folder) + native).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
 bool failed(int* error)
 {
     if (error)
@@ -86,13 +71,65 @@ bool failed(int* error)
     return false;
 }
 
+bool notRegular(int* error)
+{
+    if (error)
+        *error = kNotRegularFile;
+    return false;
+}
+
+}  // namespace
+
+bool openRegularFile(const QByteArray& nativePath, QFile& file, int* error)
+{
+    errno = 0;
+    struct stat st;
+    if (::stat(nativePath.constData(), &st) != 0)
+        return failed(error);
+    // A device or a pipe is never opened: opening one may wait or act.
+    if (!S_ISREG(st.st_mode))
+        return notRegular(error);
+    // What was checked may be swapped before the open: the open does not
+    // wait, and the file opened is checked again.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return failed(error);
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return known ? notRegular(error) : failed(error);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(error);
+    }
+    if (error)
+        *error = 0;
+    return true;
+}
+
+namespace {
+
+// Opens native in folder into file by the system's own call, which takes
+// any name the disk holds.
+bool openNative(const QString& folder, const QByteArray& native, QFile& file, int* error)
+{
+    return openRegularFile(nativeFolder(folder) + native, file, error);
+}
+
 }  // namespace
 
 bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error)
 {
     QFile file;
-    if (!openNative(folder, native, file))
-        return failed(error);
+    if (!openNative(folder, native, file, error))
+        return false;
+    errno = 0;
     data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(error);
@@ -103,8 +140,8 @@ bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data
 
 bool openReadThrough(const QString& folder, const QByteArray& native, QFile& file, int* error)
 {
-    if (!openNative(folder, native, file))
-        return failed(error);
+    if (!openNative(folder, native, file, error))
+        return false;
     char block[64 * 1024];
     qint64 got = 0;
     errno = 0;

@@ -25,9 +25,19 @@ QString shownName(const QByteArray& native);
 // over: Qt's listing leaves out the names that are not UTF-8.
 QList<FolderFile> filesIn(const QString& folder, const QString& pattern);
 
-// The whole content of the file native in folder; false when it cannot be
-// opened or read to its end, with the system's error number in error when
-// one is given.
+// What error holds for a file that is no regular file (a pipe, a device, a
+// folder): it is not opened. Any other error is the system's error number.
+inline constexpr int kNotRegularFile = -1;
+
+// Opens the file at the path as the disk holds it for reading, only when it
+// is a regular file, and without waiting: a pipe put in the file's place
+// would block an open until something wrote to it. False when it is no
+// regular file (kNotRegularFile) or cannot be opened.
+bool openRegularFile(const QByteArray& nativePath, QFile& file, int* error = nullptr);
+
+// The whole content of the file native in folder; false when it is no
+// regular file, or cannot be opened or read to its end, with the system's
+// error number (or kNotRegularFile) in error when one is given.
 bool readWhole(const QString& folder, const QByteArray& native, QByteArray& data, int* error = nullptr);
 
 // Opens the file native in folder into file and reads it through once,

@@ -150,10 +150,15 @@ void frmImportacao::cmdImprt_Click()
     RunFiles opened = openRunFiles(dir_, files_);
     if (opened.unreadable >= 0) {
         platform::restoreDefaultCursor();
+        const QString& name = files_.at(opened.unreadable).shown;
+        if (opened.error == platform::kNotRegularFile) {
+            message(notRegularText(name) + QStringLiteral(" Nenhum dado foi excluído."));
+            return;
+        }
         // The run's words for the kind of failure, then the file.
         const bool refused = opened.error == EACCES || opened.error == EPERM;
-        message((refused ? kProtected : kDiskMissing) + QStringLiteral(" O Arquivo ") +
-                files_.at(opened.unreadable).shown + QStringLiteral(" não pôde ser lido. Nenhum dado foi excluído."));
+        message((refused ? kProtected : kDiskMissing) + QStringLiteral(" O Arquivo ") + name +
+                QStringLiteral(" não pôde ser lido. Nenhum dado foi excluído."));
         return;
     }
 
@@ -165,11 +170,15 @@ void frmImportacao::cmdImprt_Click()
                                                 : core::storeCauseText(cause, db.path()) + u' ';
     };
 
-    // Each file is also checked as its import will check it: a run with a
-    // file the import would refuse empties nothing.
+    // Each file is also checked as its import will check it, and its rows
+    // as the emptied store will take them after the files before it: a run
+    // with a file the import would refuse, or a row the store would, empties
+    // nothing.
     try {
+        RunCheck check(db);
         for (qsizetype i = 0; i < files_.size(); ++i) {
-            if (const std::optional<QString> why = refusal(files_.at(i).shown, *opened.devices.at(size_t(i)))) {
+            if (const std::optional<QString> why =
+                    refusal(files_.at(i).shown, *opened.devices.at(size_t(i)), check)) {
                 platform::restoreDefaultCursor();
                 message(*why + QStringLiteral(" Nenhum dado foi excluído."));
                 return;
@@ -245,7 +254,7 @@ std::optional<QString> companyRefusal(const QString& name, const PreScan& scan, 
     if (scan.outcome == PreScan::Outcome::ReadFailed)
         return unreadableText(name, device.errorString());
     if (scan.outcome == PreScan::Outcome::Empty)
-        return QStringLiteral("O Arquivo ") + name + QStringLiteral(" está vazio.");
+        return emptyText(name);
     const std::optional<qint32> nseqnc =
         scan.outcome == PreScan::Outcome::Found ? sequencePart(scan.row) : std::nullopt;
     if (!nseqnc)
@@ -259,14 +268,14 @@ std::optional<QString> companyRefusal(const QString& name, const PreScan& scan, 
 
 }  // namespace
 
-std::optional<QString> frmImportacao::refusal(const QString& name, QIODevice& device)
+std::optional<QString> frmImportacao::refusal(const QString& name, QIODevice& device, RunCheck& check)
 {
     if (!device.seek(0))
         return unreadableText(name, device.errorString());
     const PreScan scan = preScanFile(ctx.db(), device);
     if (std::optional<QString> why = companyRefusal(name, scan, device))
         return why;
-    return refusalOf(ctx.db(), device, name);
+    return check.refusalOf(device, name, *sequencePart(scan.row));
 }
 
 void frmImportacao::importOne(const platform::FolderFile& file, QIODevice& device, int& imported)

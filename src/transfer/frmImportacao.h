@@ -16,6 +16,7 @@ namespace transfer {
 
 class frmImportacaoDir;
 class frmImportacaoBar;
+class RunCheck;
 
 // The import of a folder of transfer files: the store is replaced by the
 // declarations the folder's files hold.
@@ -53,8 +54,9 @@ private:
     // read again here from its start.
     void importOne(const platform::FolderFile& file, QIODevice& device, int& imported);
     // Why the run would refuse the file, by the message its import would
-    // show; nothing when it would import it. The device is left at its start.
-    std::optional<QString> refusal(const QString& name, QIODevice& device);
+    // show; nothing when it would import it after the files checked before
+    // it. The device is left at its start.
+    std::optional<QString> refusal(const QString& name, QIODevice& device, RunCheck& check);
     void message(const QString& text);
 
     QString dir_;

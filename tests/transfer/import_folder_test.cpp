@@ -1,4 +1,6 @@
 #include "failing_device.h"
+#include "pipe_writer.h"
+#include "whole_file.h"
 
 #include "core/cgc.h"
 #include "core/store.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::Answer;
@@ -44,27 +47,24 @@ const QString kValidCnpj = QStringLiteral("11222333000181");
 const QStringList kMenu = {"lblOrintGerais", "Label3", "Label16", "Label11", "Label12",
                            "lblImpressao",   "Label13", "lblImprt", "Label8"};
 
-// The transfer file's company section, with the values named and every
-// other column of EMPRS empty.
-QByteArray companyFile(platform::Database& db, const QString& nmuncp, const QString& nseqnc, const QString& cgc)
+// A row line of the table with the values named, every other column empty.
+QByteArray rowOf(platform::Database& db, const QString& table, const QMap<QString, QString>& values)
 {
     QString line;
-    for (const platform::Column& c : db.columns("EMPRS")) {
-        QString v;
-        if (c.name == "NMUNCP")
-            v = nmuncp;
-        else if (c.name == "NSEQNC")
-            v = nseqnc;
-        else if (c.name == "DRAZAOSOCIL")
-            v = QStringLiteral("EMPRESA Ç");
-        else if (c.name == "CCGC")
-            v = cgc;
-        else if (c.name == "ACADST")
-            v = QStringLiteral("05/12/2005");
-        transfer::appendValue(line, v);
-    }
-    const QString text = "[EMPRS]\r\n" + line + "\r\n[EMPRSINVNT]\r\n";
-    return *transfer::encodeCp1252(text);
+    for (const platform::Column& c : db.columns(table))
+        transfer::appendValue(line, values.value(c.name));
+    return *transfer::encodeCp1252(line + "\r\n");
+}
+
+// A whole transfer file whose company row holds the values named, every
+// other column of EMPRS empty, and whose other sections hold the lines given.
+QByteArray companyFile(platform::Database& db, const QString& nmuncp, const QString& nseqnc, const QString& cgc,
+                       QMap<QString, QByteArray> lines = {})
+{
+    lines["EMPRS"] = rowOf(db, "EMPRS",
+                           {{"NMUNCP", nmuncp}, {"NSEQNC", nseqnc}, {"DRAZAOSOCIL", QStringLiteral("EMPRESA Ç")},
+                            {"CCGC", cgc}, {"ACADST", QStringLiteral("05/12/2005")}});
+    return transfer_testing::wholeFile(lines);
 }
 
 // Text as the file holds it.
@@ -428,10 +428,21 @@ TEST_F(FolderImport, AFileTheImportWouldRefuseIsNamedAndNothingIsEmptied)
     // Cut inside the last row of the water section, before the grants.
     const QByteArray cut = full.left(full.indexOf("[AGUAOUTRG]") - 12);
     ASSERT_EQ(cut.count('\r'), 59);
+    // Cut at a line end: the first two lines, and all but the last two.
+    const QByteArray company = full.left(full.indexOf("\r\n[EMPRSINVNT]") + 2);
+    const QByteArray noSuggestion = full.left(full.indexOf("[SUGESTOES]"));
+    const QByteArray unit = cp("345¬12¬15/03/2024¬1¬LINHA DE EXTRUSÃO¬P¬\r\n");
+    ASSERT_EQ(full.count(unit), 1);
+    const QByteArray secondUnit = cp("345¬12¬15/03/2024¬2¬");
+    const qsizetype wasteAt = full.indexOf("345\xAC" "12\xAC" "15/03/2024\xAC" "1\xAC" "A007\xAC");
+    const QByteArray waste = full.mid(wasteAt, full.indexOf("\r\n", wasteAt) + 2 - wasteAt);
+    const QString passing = "TAVL_1_4_G_1.txt";
+    enum class Kind { Bytes, Link, HardLink };
     struct Case {
         QString file;
         QByteArray bytes;
         QString message;
+        Kind kind = Kind::Bytes;  // a link to the file that passes, in place of the bytes
     } cases[] = {
         {"TAVL_1_4_A_1.txt", "", "O Arquivo TAVL_1_4_A_1.txt está vazio."},
         {"TAVL_1_4_B_1.txt", cp("[EMPRSINVNT]\r\n258¬1¬\r\n"), "O Arquivo TAVL_1_4_B_1.txt" + corrupted},
@@ -446,17 +457,51 @@ TEST_F(FolderImport, AFileTheImportWouldRefuseIsNamedAndNothingIsEmptied)
         {"TAVL_1_4_J_1.txt", cp("[EMPRS]\r\n258¬1¬") + "\x81" + cp("¬\r\n"), "O Arquivo TAVL_1_4_J_1.txt" + corrupted},
         // Past the company row: what only reading the whole file shows.
         {"TAVL_1_4_K_1.txt", cut, "O Arquivo TAVL_1_4_K_1.txt" + why.arg(60).arg("o arquivo termina no meio de uma linha")},
-        {"TAVL_1_4_L_1.txt", companyFile(db, "258", "8", kValidCnpj) + cp("258¬1¬\r\n[NADA]\r\n"),
+        {"TAVL_1_4_L_1.txt",
+         companyFile(db, "258", "8", kValidCnpj,
+                     {{"EMPRSINVNT",
+                       rowOf(db, "EMPRSINVNT", {{"NMUNCP", "258"}, {"AINFRM", "05/12/2005"}}) + "[NADA]\r\n"}}),
          "O Arquivo TAVL_1_4_L_1.txt" + why.arg(5).arg("a seção [NADA] não é uma tabela do sistema")},
-        {"TAVL_1_4_M_1.txt", companyFile(db, "258", "9", kValidCnpj) + QByteArray(40000, 'x') + "\r\n",
+        {"TAVL_1_4_M_1.txt", companyFile(db, "258", "9", kValidCnpj, {{"EMPRSINVNT", QByteArray(40000, 'x') + "\r\n"}}),
          "O Arquivo TAVL_1_4_M_1.txt" + why.arg(4).arg("a linha tem mais de 32767 caracteres")},
+        // Sections the export always writes, missing.
+        {"TAVL_1_4_N_1.txt", company,
+         "O Arquivo TAVL_1_4_N_1.txt possui dados que não podem ser importados por este sistema (o arquivo termina "
+         "antes da seção [EMPRSINVNT])."},
+        {"TAVL_1_4_O_1.txt", noSuggestion,
+         "O Arquivo TAVL_1_4_O_1.txt possui dados que não podem ser importados por este sistema (o arquivo termina "
+         "antes da seção [SUGESTOES])."},
+        // What only writing the rows would show.
+        {"TAVL_1_4_P_1.txt", full + "\r\n", "O Arquivo TAVL_1_4_P_1.txt" + why.arg(89).arg("a linha está em branco")},
+        {"TAVL_1_4_Q_1.txt", QByteArray(full).replace(unit, unit + unit),
+         "O Arquivo TAVL_1_4_Q_1.txt" + why.arg(9).arg("o registro da tabela EMPRSUNIDD repete o da linha 8")},
+        // Codes compare as the store compares them, letter case aside.
+        {"TAVL_1_4_QA_1.txt", QByteArray(full).replace(waste, waste + QByteArray(waste).replace("A007", "a007")),
+         "O Arquivo TAVL_1_4_QA_1.txt" + why.arg(72).arg("o registro da tabela RESDU repete o da linha 71")},
+        {"TAVL_1_4_R_1.txt", QByteArray(full).replace(secondUnit, cp("345¬12¬¬2¬")),
+         "O Arquivo TAVL_1_4_R_1.txt" + why.arg(9).arg("falta o valor da coluna AINFRM da tabela EMPRSUNIDD")},
+        // The declaration of the file that passes, again after it.
+        {"TAVL_1_4_S_1.txt", companyFile(db, "258", "10", ""),
+         "O Arquivo TAVL_1_4_S_1.txt" +
+             why.arg(2).arg("o registro da tabela EMPRS repete o da linha 2 do Arquivo " + passing)},
+        {"TAVL_1_4_T_1.txt", {}, "O Arquivo TAVL_1_4_T_1.txt" +
+             why.arg(2).arg("o registro da tabela EMPRS repete o da linha 2 do Arquivo " + passing), Kind::Link},
+        {"TAVL_1_4_U_1.txt", {}, "O Arquivo TAVL_1_4_U_1.txt" +
+             why.arg(2).arg("o registro da tabela EMPRS repete o da linha 2 do Arquivo " + passing), Kind::HardLink},
     };
-    write("TAVL_1_4_G_1.txt", companyFile(db, "258", "10", ""));  // one that passes
+    write(passing, companyFile(db, "258", "10", ""));  // one that passes
     testing_support::simplifiedDeclaration(db);
     const auto before = counts(db);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        write(c.file, c.bytes);
+        if (c.kind == Kind::Link)
+            ASSERT_TRUE(QFile::link(folder.filePath(passing), folder.filePath(c.file)));
+        else if (c.kind == Kind::HardLink)
+            ASSERT_EQ(::link(QFile::encodeName(folder.filePath(passing)).constData(),
+                             QFile::encodeName(folder.filePath(c.file)).constData()),
+                      0);
+        else
+            write(c.file, c.bytes);
         openWithFolder();
         EXPECT_EQ(text("txtTotalExis"), "2");
         run([&] {
@@ -509,7 +554,7 @@ TEST_F(FolderImport, AFullDiskEndsTheRunWithOneMessageNamingTheCopy)
 {
     frmImportacaoBar::importHook() = &transfer::importFile;
     platform::Database& db = store.db();
-    QByteArray units = "[EMPRSUNIDD]\r\n";
+    QByteArray units;
     const QList<platform::Column> columns = db.columns("EMPRSUNIDD");
     for (int n = 1; n <= 2000; ++n) {
         QString line;
@@ -522,7 +567,7 @@ TEST_F(FolderImport, AFullDiskEndsTheRunWithOneMessageNamingTheCopy)
         units += cp(line) + "\r\n";
     }
     write("TAVL_1_4_A_1.txt", companyFile(db, "258", "11", kValidCnpj));
-    write("TAVL_1_4_B_1.txt", companyFile(db, "258", "12", kValidCnpj) + units);
+    write("TAVL_1_4_B_1.txt", companyFile(db, "258", "12", kValidCnpj, {{"EMPRSUNIDD", units}}));
     write("TAVL_1_4_C_1.txt", companyFile(db, "258", "13", kValidCnpj));
     testing_support::simplifiedDeclaration(db);
     const QString backup = backupOfToday();
@@ -662,6 +707,33 @@ TEST_F(FolderImport, AFileTheUserMayNotReadIsNamedAndNothingIsEmptied)
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(counts(db), before);
+    EXPECT_FALSE(QFileInfo::exists(backupOfToday()));
+    expectUsable();
+}
+
+// A listed file put aside for a named pipe once the folder was taken: the
+// run does not wait for something to write to it, names it and empties nothing.
+TEST_F(FolderImport, AFileSwappedForAPipeIsNamedAndNothingIsEmptied)
+{
+    platform::Database& db = store.db();
+    testing_support::fullDeclarationWithEverySection(db);
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "1", kValidCnpj);
+    writeCompany("TAVL_1_4_B_2582.TXT", "258", "2", kValidCnpj);
+    openWithFolder();
+    const QString path = folder.filePath("TAVL_1_4_B_2582.TXT");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const transfer_testing::PipeWriter unblock(path);
+    const auto before = counts(db);
+    run([&] {
+        store.dialogs.expect("O Arquivo TAVL_1_4_B_2582.TXT não é um arquivo comum, não poderá ser importado. "
+                             "Nenhum dado foi excluído.",
+                             Answer::Ok, Buttons::Ok, Icon::Critical, "QDX");
+    });
+    store.dialogs.verifyDone();
+    EXPECT_FALSE(unblock.wrote());
+    EXPECT_EQ(counts(db), before);
+    EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(backupOfToday()));
     expectUsable();
 }
