@@ -1,6 +1,7 @@
 #include "core/store.h"
 
 #include "core/errors.h"
+#include "core/store_schema_check.h"
 #include "core/table_schema.h"
 
 #include <QDate>
@@ -147,26 +148,6 @@ bool wholeStore(platform::Database& db)
     const bool ok = db.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
     db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
     return ok;
-}
-
-// Whether the store has every table and column of the program's schema; a
-// store of the current version that lacks one would fail on the first
-// screen that reads it.
-bool hasSchema(platform::Database& db)
-{
-    const auto schema = currentSchema();
-    const QSet<QString> tables = upperSet(db.tables());
-    for (const QString& table : schema->tables()) {
-        if (!tables.contains(table.toUpper()))
-            return false;
-        QSet<QString> have;
-        for (const platform::Column& c : db.columns(table))
-            have.insert(c.name.toUpper());
-        for (const platform::Column& c : schema->columns(table))
-            if (!have.contains(c.name.toUpper()))
-                return false;
-    }
-    return true;
 }
 
 // The store held by this copy of the program for as long as it has it open,
@@ -444,11 +425,11 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
         db = std::make_unique<platform::Database>(path);
         version = versionOf(*db);
         // A broken page would otherwise show only later, as lists that read nothing.
-        const bool whole = closedWhole(path);
-        if (!whole && !wholeStore(*db))
+        if (!closedWhole(path) && !wholeStore(*db))
             throw StoreRefused(damaged(path));
-        // An older store gets what it lacks when upgraded; one of this version lacks nothing.
-        if (!whole && version == kStoreVersion && !hasSchema(*db))
+        // An older store gets what it lacks when upgraded; one of this version lacks
+        // nothing, whether or not its pages were checked.
+        if (version == kStoreVersion && !hasProgramSchema(*db))
             throw StoreRefused(damaged(path));
     } catch (const platform::EngineError& e) {
         if (isBusy(e))
