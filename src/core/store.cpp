@@ -70,6 +70,16 @@ QString noFolder(const QString& path)
                           "caminho existem e permitem gravação.");
 }
 
+// A link to a store on a disk that is not there, or to an empty file: a new
+// store there would take the user's work away from the real one.
+QString linkToNothing(const QString& path, const QString& target)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) + QStringLiteral(" é um link para ") +
+           QDir::toNativeSeparators(target) +
+           QStringLiteral(", que não existe ou está vazio. Verifique se o disco ou a pasta desse arquivo está "
+                          "disponível e inicie o programa novamente.");
+}
+
 bool isBusy(const platform::EngineError& e)
 {
     const int primary = e.number() & 0xff;
@@ -268,10 +278,11 @@ void createStore(const QString& path)
         QFile::remove(partial);
         throw;
     }
-    // rename() replaces the empty file in one step; a file with content is never replaced.
+    // rename() replaces the empty file in one step; a file with content, or a
+    // link, is never replaced.
     const QFileInfo existing(path);
     std::error_code ec;
-    if (!existing.exists() || (existing.isFile() && existing.size() == 0))
+    if (!existing.isSymLink() && (!existing.exists() || (existing.isFile() && existing.size() == 0)))
         std::filesystem::rename(partial.toStdString(), path.toStdString(), ec);
     else
         ec = std::make_error_code(std::errc::file_exists);
@@ -398,12 +409,25 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
 
 namespace {
 
+// Where a link, and the links it leads to, end.
+QString linkEnd(const QString& path)
+{
+    QFileInfo link(path);
+    QString target = link.symLinkTarget();
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
+}
+
 std::unique_ptr<platform::Database> openNow(const QString& path)
 {
     const QFileInfo file(path);
     // The program folder may not be there yet; without it there is no store.
     if (!QDir().mkpath(file.absolutePath()))
         throw StoreRefused(noFolder(path));
+    // A link is the user's own doing: what it leads to is never built anew.
+    if (file.isSymLink() && (!file.exists() || (file.isFile() && file.size() == 0)))
+        throw StoreRefused(linkToNothing(path, linkEnd(path)));
     if (!file.exists() || (file.isFile() && file.size() == 0)) {
         try {
             createStore(path);

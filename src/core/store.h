@@ -38,7 +38,7 @@ void openStoreAhead(const QString& path);
 
 // Builds a new store file at path from the built-in schema and reference
 // data. The file appears only once it is complete; it replaces only an
-// empty file.
+// empty file, never a link.
 void createStore(const QString& path);
 
 // Brings a store of an older version to kStoreVersion in one transaction:

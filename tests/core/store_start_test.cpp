@@ -108,4 +108,76 @@ TEST(Store, AColumnNamedOnlyInACommentOrATextOfItsTablesStatementIsMissing)
     }
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every entry of a folder, links that lead nowhere included.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(Store, ALinkToAMissingOrEmptyStoreIsRefusedNamingBothAndLeftAsItIs)
+{
+    struct Case {
+        const char* what;
+        const char* link;    // as written in the link, from the test's folder
+        const char* target;  // where it ends, from the test's folder
+        std::function<void(const QString& folder)> make;
+    };
+    const Case cases[] = {
+        {"a disk not mounted", "disco/Tavolim/QDX.db", "disco/Tavolim/QDX.db",
+         [](const QString& folder) { ASSERT_TRUE(QDir(folder).mkdir("disco")); }},
+        {"a store gone from its folder", "disco/QDX.db", "disco/QDX.db",
+         [](const QString& folder) { ASSERT_TRUE(QDir(folder).mkdir("disco")); }},
+        {"an empty file", "disco/QDX.db", "disco/QDX.db",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir(folder).mkdir("disco"));
+             writeFile(folder + "/disco/QDX.db", {});
+         }},
+        {"a link to a link to nothing", "elo", "disco/QDX.db",
+         [](const QString& folder) { fs::create_symlink("disco/QDX.db", (folder + "/elo").toStdString()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStore store(TestStore::Start::EmptyFolder);
+        const QString path = platform::storePath();
+        c.make(store.folder());
+        fs::create_symlink(c.link, path.toStdString());
+        const QString target = store.folder() + "/" + c.target;
+        const bool targetWasThere = QFileInfo::exists(target);
+        const QStringList before = entries(store.folder());
+
+        EXPECT_EQ(refusal(path), "O arquivo de dados " + path + " é um link para " + target +
+                                     ", que não existe ou está vazio. Verifique se o disco ou a pasta desse arquivo "
+                                     "está disponível e inicie o programa novamente.");
+        std::error_code ec;
+        EXPECT_EQ(fs::read_symlink(path.toStdString(), ec), c.link);
+        EXPECT_EQ(QFileInfo::exists(target), targetWasThere);
+        if (targetWasThere) {
+            EXPECT_EQ(QFileInfo(target).size(), 0);
+        }
+        EXPECT_EQ(entries(store.folder()), before);
+        EXPECT_FALSE(QFileInfo::exists(store.folder() + "/disco/Tavolim"));
+    }
+
+    // Once the disk is there, the link is the store.
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    ASSERT_TRUE(QDir(store.folder()).mkdir("disco"));
+    const QString target = store.folder() + "/disco/QDX.db";
+    core::createStore(target);
+    fs::create_symlink("disco/QDX.db", path.toStdString());
+    core::openStore(path)->execute(
+        "INSERT INTO SUGESTOES (NMUNCP, NSEQNC, DRAZAOSOCIL, SUGESTAO, COD) VALUES (?, ?, ?, ?, 0)",
+        {1, 2, "EMPRESA", "no disco"});
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(core::openStore(path)->scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), "no disco");
+    EXPECT_EQ(platform::Database(target).scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), "no disco");
+}
+
 }  // namespace
