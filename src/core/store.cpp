@@ -1,6 +1,8 @@
 #include "core/store.h"
 
 #include "core/errors.h"
+#include "core/store_backup.h"
+#include "core/store_hold.h"
 #include "core/store_schema_check.h"
 #include "core/table_schema.h"
 
@@ -12,11 +14,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -160,44 +157,6 @@ bool wholeStore(platform::Database& db)
     return ok;
 }
 
-// The store held by this copy of the program for as long as it has it open,
-// so that a second copy cannot save over the first's work. The lock is the
-// system's own: it goes with the process however the process ends, so a copy
-// killed or cut off by a power failure holds nothing afterwards.
-class StoreHold {
-public:
-    enum class Outcome { Held, HeldElsewhere, NotHeld };
-
-    explicit StoreHold(const QString& path)
-    {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0)
-            return;  // the opening that follows says why
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            outcome_ = Outcome::Held;
-            return;
-        }
-        // A file system without locks holds nothing, but refuses nobody.
-        if (errno == EWOULDBLOCK)
-            outcome_ = Outcome::HeldElsewhere;
-        ::close(fd_);
-        fd_ = -1;
-    }
-    ~StoreHold()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    StoreHold(const StoreHold&) = delete;
-    StoreHold& operator=(const StoreHold&) = delete;
-
-    Outcome outcome() const { return outcome_; }
-
-private:
-    int fd_ = -1;
-    Outcome outcome_ = Outcome::NotHeld;
-};
-
 // The store as the program last closed it: its size and time of change,
 // kept beside it. A store that still matches was whole then, and changed
 // since only through the program's own transactions, so the start skips its
@@ -263,9 +222,16 @@ StoreRefused::StoreRefused(const QString& message) : std::runtime_error(message.
 {
 }
 
-void createStore(const QString& path)
+namespace {
+
+QString partialPath(const QString& path)
 {
-    const QString partial = path + QStringLiteral(".new");
+    return path + QStringLiteral(".new");
+}
+
+// The new store, built whole beside the place it is for.
+void buildStore(const QString& partial)
+{
     QFile::remove(partial);
     try {
         platform::Database db(partial, platform::Database::Mode::CreateIfMissing);
@@ -278,6 +244,10 @@ void createStore(const QString& path)
         QFile::remove(partial);
         throw;
     }
+}
+
+void placeStore(const QString& partial, const QString& path)
+{
     // rename() replaces the empty file in one step; a file with content, or a
     // link, is never replaced.
     const QFileInfo existing(path);
@@ -290,6 +260,15 @@ void createStore(const QString& path)
         QFile::remove(partial);
         throw platform::EngineError(3051, QStringLiteral("Não foi possível criar o arquivo ") + path);
     }
+}
+
+}  // namespace
+
+void createStore(const QString& path)
+{
+    const QString partial = partialPath(path);
+    buildStore(partial);
+    placeStore(partial, path);
 }
 
 QString backupPath(const QString& path, const QDate& day)
@@ -428,20 +407,24 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
     // A link is the user's own doing: what it leads to is never built anew.
     if (file.isSymLink() && (!file.exists() || (file.isFile() && file.size() == 0)))
         throw StoreRefused(linkToNothing(path, linkEnd(path)));
-    if (!file.exists() || (file.isFile() && file.size() == 0)) {
-        try {
-            createStore(path);
-        } catch (const platform::EngineError& e) {
-            throw StoreRefused(isBusy(e) ? inUse(path) : cannotCreate(path));
-        }
-    } else if (!file.isFile()) {
+    if (file.exists() && !file.isFile())
         throw StoreRefused(damaged(path));
-    }
 
-    // Held before the store is read, so that a second copy changes nothing.
-    auto hold = std::make_shared<StoreHold>(path);
+    // Held before the store is built or read, so that a second copy changes nothing.
+    auto hold = std::make_shared<StoreHold>(
+        path, file.isSymLink() ? StoreHold::Missing::Leave : StoreHold::Missing::MakeEmpty);
     if (hold->outcome() == StoreHold::Outcome::HeldElsewhere)
         throw StoreRefused(inUse(path));
+    if (hold->empty()) {
+        try {
+            const QString partial = partialPath(path);
+            buildStore(partial);
+            hold->replaceBy(partial, [&] { placeStore(partial, path); });
+        } catch (const platform::EngineError& e) {
+            hold->removeMade();
+            throw StoreRefused(isBusy(e) ? inUse(path) : cannotCreate(path));
+        }
+    }
 
     std::unique_ptr<platform::Database> db;
     int version = 0;
@@ -480,8 +463,7 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
         if (!upperSet(db->tables()).intersects(upperSet(currentSchema()->tables())))
             throw StoreRefused(damaged(path));
     }
-    if (!QFile::copy(path, backupPath(path, QDate::currentDate())))
-        throw platform::EngineError(3051, QStringLiteral("Não foi possível copiar o arquivo ") + path);
+    backUpForUpgrade(path);
     upgradeStore(*db);
     db->setOnClose(markOnClose);
     return db;

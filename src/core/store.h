@@ -27,8 +27,10 @@ private:
 // empty file is first built from the schema and reference data built into
 // the program; a store of an older version is copied to a dated backup
 // beside it and upgraded. Throws StoreRefused for a file that is no store or
-// one of a newer version, and for one that cannot be read or created (its
-// folder included), and the engine's error when upgrading fails.
+// one of a newer version, one that lacks a table or column of its version, a
+// link to a missing or empty file, a store another copy of the program holds,
+// one that cannot be read or created (its folder included); and the
+// engine's error when upgrading fails.
 std::unique_ptr<platform::Database> openStore(const QString& path);
 
 // Starts opening the store at path on a thread of its own, for the start to

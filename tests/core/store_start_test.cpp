@@ -3,6 +3,7 @@
 #include "core/store.h"
 
 #include "platform/folders.h"
+#include "support/other_copy.h"
 #include "support/test_store.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+using testing_support::OtherCopy;
 using testing_support::TestStore;
 
 namespace {
@@ -178,6 +180,96 @@ TEST(Store, ALinkToAMissingOrEmptyStoreIsRefusedNamingBothAndLeftAsItIs)
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_EQ(core::openStore(path)->scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), "no disco");
     EXPECT_EQ(platform::Database(target).scalar("SELECT SUGESTAO FROM SUGESTOES").toString(), "no disco");
+}
+
+QString inUse(const QString& path)
+{
+    return "O arquivo de dados " + path +
+           " está sendo usado por outro programa. Feche esse programa e inicie este novamente.";
+}
+
+QStringList backups(const QString& folder)
+{
+    return QDir(folder).entryList({"*.bak"}, QDir::Files, QDir::Name);
+}
+
+// A store a version before this one: the postal codes are shipped anew to it.
+void makeOlderStore(const QString& path)
+{
+    core::createStore(path);
+    platform::Database(path).execute(QString("PRAGMA user_version = %1").arg(core::kStoreVersion - 1));
+}
+
+// Two copies started at the same moment on a folder without a store: one
+// builds it, the other is told it is in use, and nothing else is left.
+TEST(Store, OfTwoCopiesStartedTogetherOnNoStoreOneBuildsItAndTheOtherIsToldItIsInUse)
+{
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        TestStore store(TestStore::Start::EmptyFolder);
+        const QString path = platform::storePath();
+        {
+            OtherCopy one(path);
+            OtherCopy other(path);
+            const bool oneOpened = one.opened();
+            const bool otherOpened = other.opened();
+            EXPECT_NE(oneOpened, otherOpened);
+            EXPECT_EQ((oneOpened ? other : one).refusal(), inUse(path));
+        }
+        EXPECT_EQ(entries(store.folder()), QStringList{"QDX.db"});
+        auto db = core::openStore(path);
+        EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
+        EXPECT_GT(db->scalar("SELECT count(*) FROM MUNCP").toInt(), 0);
+    }
+}
+
+// An upgrade cut short (the program killed, the power gone) has copied the
+// store and written part of the upgrade over it; the engine's journal puts
+// the store back as it was at the next start, whose upgrade then takes no
+// second copy of it. A copy cut short goes, and a copy from an earlier,
+// different upgrade stays.
+TEST(Store, AnUpgradeCutShortAndTriedAgainKeepsOneCopyOfTheStore)
+{
+    TestStore store(TestStore::Start::EmptyFolder);
+    const QString path = platform::storePath();
+    core::createStore(path);
+    platform::Database(path).execute("PRAGMA user_version = 0");
+    const QString earlier = path + ".2023-05-02.bak";
+    ASSERT_TRUE(QFile::copy(path, earlier));
+    makeOlderStore(path + ".tmp");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + ".tmp", path));
+    const QByteArray before = digest(path);
+    const QByteArray earlierBytes = digest(earlier);
+    ASSERT_NE(earlierBytes, before);
+
+    // The first try's copy was cut short; the second's is whole.
+    writeFile(path + ".bak.new", "SQLite format 3");
+    const QString taken = path + ".2024-01-10.bak";
+    ASSERT_TRUE(QFile::copy(path, taken));
+    // Its upgrade wrote pages over the store, the journal beside it, when it was cut off.
+    {
+        platform::Database db(path);
+        db.execute("PRAGMA cache_size = 1");
+        db.begin();
+        db.execute("UPDATE CEP SET NREGNL = NREGNL + 1");
+        ASSERT_TRUE(QFile::copy(path, path + ".cut"));
+        ASSERT_TRUE(QFile::copy(path + "-journal", path + ".cut-journal"));
+        db.rollback();
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + ".cut", path));
+    ASSERT_TRUE(QFile::rename(path + ".cut-journal", path + "-journal"));
+    ASSERT_NE(digest(path), before);
+
+    auto db = core::openStore(path);
+    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
+    db.reset();
+    EXPECT_EQ(backups(store.folder()), QStringList({"QDX.db.2023-05-02.bak", "QDX.db.2024-01-10.bak"}));
+    EXPECT_EQ(digest(taken), before);
+    EXPECT_EQ(digest(earlier), earlierBytes);
+    EXPECT_FALSE(QFile::exists(path + ".bak.new"));
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
 }
 
 }  // namespace
