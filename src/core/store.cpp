@@ -77,6 +77,16 @@ QString linkToNothing(const QString& path, const QString& target)
                           "disponível e inicie o programa novamente.");
 }
 
+QString diskFull(const QString& path)
+{
+    return storeCauseText(StoreCause::DiskFull, path);
+}
+
+bool isFull(const platform::EngineError& e)
+{
+    return (e.number() & 0xff) == SQLITE_FULL;
+}
+
 bool isBusy(const platform::EngineError& e)
 {
     const int primary = e.number() & 0xff;
@@ -96,6 +106,8 @@ void checkWritable(platform::Database& db, const QString& path)
         db.rollback();
         if (isBusy(e))
             throw StoreRefused(inUse(path));
+        if (isFull(e))
+            throw StoreRefused(diskFull(path));
         switch (e.number() & 0xff) {
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
@@ -344,7 +356,12 @@ void upgradeStore(platform::Database& db)
         db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStoreVersion));
         db.commit();
     } catch (...) {
-        db.rollback();
+        // The failure is what the caller is told; a rollback that fails too is
+        // finished by the connection's close, or by the next open.
+        try {
+            db.rollback();
+        } catch (const platform::EngineError&) {
+        }
         throw;
     }
 }
@@ -464,7 +481,14 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
             throw StoreRefused(damaged(path));
     }
     backUpForUpgrade(path);
-    upgradeStore(*db);
+    try {
+        upgradeStore(*db);
+    } catch (const platform::EngineError& e) {
+        // Rolled back: the store is as it was, and so is its copy.
+        if (isFull(e))
+            throw StoreRefused(diskFull(path));
+        throw;
+    }
     db->setOnClose(markOnClose);
     return db;
 }

@@ -29,8 +29,8 @@ private:
 // beside it and upgraded. Throws StoreRefused for a file that is no store or
 // one of a newer version, one that lacks a table or column of its version, a
 // link to a missing or empty file, a store another copy of the program holds,
-// one that cannot be read or created (its folder included); and the
-// engine's error when upgrading fails.
+// one that cannot be read or created (its folder included), and a full disk;
+// and the engine's error when upgrading fails otherwise.
 std::unique_ptr<platform::Database> openStore(const QString& path);
 
 // Starts opening the store at path on a thread of its own, for the start to

@@ -1,5 +1,6 @@
 #include "core/store_backup.h"
 
+#include "core/errors.h"
 #include "core/store.h"
 
 #include <QDate>
@@ -70,6 +71,11 @@ std::error_code copyWhole(const QString& from, const QString& to)
     return ec;
 }
 
+bool isNoRoom(const std::error_code& ec)
+{
+    return ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
+}
+
 }  // namespace
 
 void backUpForUpgrade(const QString& path)
@@ -88,6 +94,8 @@ void backUpForUpgrade(const QString& path)
     if (!ec)
         return;
     QFile::remove(partial);
+    if (isNoRoom(ec))
+        throw StoreRefused(storeCauseText(StoreCause::DiskFull, path));
     throw platform::EngineError(3051, QStringLiteral("Não foi possível copiar o arquivo ") + path);
 }
 

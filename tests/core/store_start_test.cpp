@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -270,6 +273,91 @@ TEST(Store, AnUpgradeCutShortAndTriedAgainKeepsOneCopyOfTheStore)
     EXPECT_EQ(digest(earlier), earlierBytes);
     EXPECT_FALSE(QFile::exists(path + ".bak.new"));
     EXPECT_FALSE(QFile::exists(path + "-journal"));
+}
+
+// A disk of its own, of the size given, mounted on a folder for the test's
+// time: a store there meets a full disk as on the user's machine.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, qint64 bytes) : folder_(folder)
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        mounted_ = ::mount("tavolim-teste", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+    // Fills the disk but for about bytes.
+    void leave(qint64 bytes)
+    {
+        struct statvfs disk {};
+        ASSERT_EQ(::statvfs(QFile::encodeName(folder_).constData(), &disk), 0);
+        qint64 fill = qint64(disk.f_bavail) * qint64(disk.f_frsize) - bytes;
+        QFile filler(fillerPath());
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray block(64 * 1024, '\0');
+        for (; fill > 0; fill -= block.size())
+            ASSERT_EQ(filler.write(block.left(qMin<qint64>(fill, block.size()))), qMin<qint64>(fill, block.size()));
+        ASSERT_TRUE(filler.flush());
+    }
+    void makeRoom() { QFile::remove(fillerPath()); }
+
+private:
+    QString fillerPath() const { return folder_ + "/outros-arquivos"; }
+
+    QString folder_;
+    bool mounted_ = false;
+};
+
+TEST(Store, AnUpgradeOnAFullDiskIsToldNamingTheStoreAndChangesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<qint64(qint64 store)> room;
+        int backupsLeft;
+    };
+    const Case cases[] = {
+        {"no room at all", [](qint64) { return 0; }, 0},
+        {"no room for its copy", [](qint64) { return 64 * 1024; }, 0},
+        // The copy, whole, stands for the next start's upgrade.
+        {"room for its copy, not for the upgrade", [](qint64 store) { return store + 64 * 1024; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStore store(TestStore::Start::EmptyFolder);
+        SmallDisk disk(store.folder(), 8 * 1024 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << "a disk of the test's own needs the right to mount one";
+        const QString path = platform::storePath();
+        makeOlderStore(path);
+        const QByteArray before = digest(path);
+        disk.leave(c.room(QFileInfo(path).size()));
+
+        EXPECT_EQ(refusal(path), "O arquivo de dados " + path +
+                                     " não pode ser gravado, porque não há espaço no disco. Libere espaço no disco e "
+                                     "tente novamente.");
+        EXPECT_EQ(digest(path), before);
+        EXPECT_EQ(backups(store.folder()).size(), c.backupsLeft);
+        QStringList left = entries(store.folder());
+        left.removeAll("outros-arquivos");
+        left.removeAll("QDX.db");
+        for (const QString& b : backups(store.folder()))
+            left.removeAll(b);
+        EXPECT_EQ(left, QStringList());
+
+        // With room made, the next start upgrades it, with one copy of it beside it.
+        disk.makeRoom();
+        auto db = core::openStore(path);
+        EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
+        db.reset();
+        ASSERT_EQ(backups(store.folder()).size(), 1);
+        EXPECT_EQ(digest(store.folder() + "/" + backups(store.folder()).first()), before);
+    }
 }
 
 }  // namespace
