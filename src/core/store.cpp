@@ -1,6 +1,9 @@
 #include "core/store.h"
 
 #include "core/errors.h"
+#include "core/store_backup.h"
+#include "core/store_hold.h"
+#include "core/store_schema_check.h"
 #include "core/table_schema.h"
 
 #include <QDate>
@@ -11,11 +14,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -69,6 +67,26 @@ QString noFolder(const QString& path)
                           "caminho existem e permitem gravação.");
 }
 
+// A link to a store on a disk that is not there, or to an empty file: a new
+// store there would take the user's work away from the real one.
+QString linkToNothing(const QString& path, const QString& target)
+{
+    return QStringLiteral("O arquivo de dados ") + QDir::toNativeSeparators(path) + QStringLiteral(" é um link para ") +
+           QDir::toNativeSeparators(target) +
+           QStringLiteral(", que não existe ou está vazio. Verifique se o disco ou a pasta desse arquivo está "
+                          "disponível e inicie o programa novamente.");
+}
+
+QString diskFull(const QString& path)
+{
+    return storeCauseText(StoreCause::DiskFull, path);
+}
+
+bool isFull(const platform::EngineError& e)
+{
+    return (e.number() & 0xff) == SQLITE_FULL;
+}
+
 bool isBusy(const platform::EngineError& e)
 {
     const int primary = e.number() & 0xff;
@@ -88,6 +106,8 @@ void checkWritable(platform::Database& db, const QString& path)
         db.rollback();
         if (isBusy(e))
             throw StoreRefused(inUse(path));
+        if (isFull(e))
+            throw StoreRefused(diskFull(path));
         switch (e.number() & 0xff) {
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
@@ -148,64 +168,6 @@ bool wholeStore(platform::Database& db)
     db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize.toLongLong()));
     return ok;
 }
-
-// Whether the store has every table and column of the program's schema; a
-// store of the current version that lacks one would fail on the first
-// screen that reads it.
-bool hasSchema(platform::Database& db)
-{
-    const auto schema = currentSchema();
-    const QSet<QString> tables = upperSet(db.tables());
-    for (const QString& table : schema->tables()) {
-        if (!tables.contains(table.toUpper()))
-            return false;
-        QSet<QString> have;
-        for (const platform::Column& c : db.columns(table))
-            have.insert(c.name.toUpper());
-        for (const platform::Column& c : schema->columns(table))
-            if (!have.contains(c.name.toUpper()))
-                return false;
-    }
-    return true;
-}
-
-// The store held by this copy of the program for as long as it has it open,
-// so that a second copy cannot save over the first's work. The lock is the
-// system's own: it goes with the process however the process ends, so a copy
-// killed or cut off by a power failure holds nothing afterwards.
-class StoreHold {
-public:
-    enum class Outcome { Held, HeldElsewhere, NotHeld };
-
-    explicit StoreHold(const QString& path)
-    {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0)
-            return;  // the opening that follows says why
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            outcome_ = Outcome::Held;
-            return;
-        }
-        // A file system without locks holds nothing, but refuses nobody.
-        if (errno == EWOULDBLOCK)
-            outcome_ = Outcome::HeldElsewhere;
-        ::close(fd_);
-        fd_ = -1;
-    }
-    ~StoreHold()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    StoreHold(const StoreHold&) = delete;
-    StoreHold& operator=(const StoreHold&) = delete;
-
-    Outcome outcome() const { return outcome_; }
-
-private:
-    int fd_ = -1;
-    Outcome outcome_ = Outcome::NotHeld;
-};
 
 // The store as the program last closed it: its size and time of change,
 // kept beside it. A store that still matches was whole then, and changed
@@ -272,9 +234,16 @@ StoreRefused::StoreRefused(const QString& message) : std::runtime_error(message.
 {
 }
 
-void createStore(const QString& path)
+namespace {
+
+QString partialPath(const QString& path)
 {
-    const QString partial = path + QStringLiteral(".new");
+    return path + QStringLiteral(".new");
+}
+
+// The new store, built whole beside the place it is for.
+void buildStore(const QString& partial)
+{
     QFile::remove(partial);
     try {
         platform::Database db(partial, platform::Database::Mode::CreateIfMissing);
@@ -287,10 +256,15 @@ void createStore(const QString& path)
         QFile::remove(partial);
         throw;
     }
-    // rename() replaces the empty file in one step; a file with content is never replaced.
+}
+
+void placeStore(const QString& partial, const QString& path)
+{
+    // rename() replaces the empty file in one step; a file with content, or a
+    // link, is never replaced.
     const QFileInfo existing(path);
     std::error_code ec;
-    if (!existing.exists() || (existing.isFile() && existing.size() == 0))
+    if (!existing.isSymLink() && (!existing.exists() || (existing.isFile() && existing.size() == 0)))
         std::filesystem::rename(partial.toStdString(), path.toStdString(), ec);
     else
         ec = std::make_error_code(std::errc::file_exists);
@@ -298,6 +272,15 @@ void createStore(const QString& path)
         QFile::remove(partial);
         throw platform::EngineError(3051, QStringLiteral("Não foi possível criar o arquivo ") + path);
     }
+}
+
+}  // namespace
+
+void createStore(const QString& path)
+{
+    const QString partial = partialPath(path);
+    buildStore(partial);
+    placeStore(partial, path);
 }
 
 QString backupPath(const QString& path, const QDate& day)
@@ -373,7 +356,12 @@ void upgradeStore(platform::Database& db)
         db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStoreVersion));
         db.commit();
     } catch (...) {
-        db.rollback();
+        // The failure is what the caller is told; a rollback that fails too is
+        // finished by the connection's close, or by the next open.
+        try {
+            db.rollback();
+        } catch (const platform::EngineError&) {
+        }
         throw;
     }
 }
@@ -417,26 +405,43 @@ std::unique_ptr<platform::Database> openStore(const QString& path)
 
 namespace {
 
+// Where a link, and the links it leads to, end.
+QString linkEnd(const QString& path)
+{
+    QFileInfo link(path);
+    QString target = link.symLinkTarget();
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
+}
+
 std::unique_ptr<platform::Database> openNow(const QString& path)
 {
     const QFileInfo file(path);
     // The program folder may not be there yet; without it there is no store.
     if (!QDir().mkpath(file.absolutePath()))
         throw StoreRefused(noFolder(path));
-    if (!file.exists() || (file.isFile() && file.size() == 0)) {
-        try {
-            createStore(path);
-        } catch (const platform::EngineError& e) {
-            throw StoreRefused(isBusy(e) ? inUse(path) : cannotCreate(path));
-        }
-    } else if (!file.isFile()) {
+    // A link is the user's own doing: what it leads to is never built anew.
+    if (file.isSymLink() && (!file.exists() || (file.isFile() && file.size() == 0)))
+        throw StoreRefused(linkToNothing(path, linkEnd(path)));
+    if (file.exists() && !file.isFile())
         throw StoreRefused(damaged(path));
-    }
 
-    // Held before the store is read, so that a second copy changes nothing.
-    auto hold = std::make_shared<StoreHold>(path);
+    // Held before the store is built or read, so that a second copy changes nothing.
+    auto hold = std::make_shared<StoreHold>(
+        path, file.isSymLink() ? StoreHold::Missing::Leave : StoreHold::Missing::MakeEmpty);
     if (hold->outcome() == StoreHold::Outcome::HeldElsewhere)
         throw StoreRefused(inUse(path));
+    if (hold->empty()) {
+        try {
+            const QString partial = partialPath(path);
+            buildStore(partial);
+            hold->replaceBy(partial, [&] { placeStore(partial, path); });
+        } catch (const platform::EngineError& e) {
+            hold->removeMade();
+            throw StoreRefused(isBusy(e) ? inUse(path) : cannotCreate(path));
+        }
+    }
 
     std::unique_ptr<platform::Database> db;
     int version = 0;
@@ -444,11 +449,11 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
         db = std::make_unique<platform::Database>(path);
         version = versionOf(*db);
         // A broken page would otherwise show only later, as lists that read nothing.
-        const bool whole = closedWhole(path);
-        if (!whole && !wholeStore(*db))
+        if (!closedWhole(path) && !wholeStore(*db))
             throw StoreRefused(damaged(path));
-        // An older store gets what it lacks when upgraded; one of this version lacks nothing.
-        if (!whole && version == kStoreVersion && !hasSchema(*db))
+        // An older store gets what it lacks when upgraded; one of this version lacks
+        // nothing, whether or not its pages were checked.
+        if (version == kStoreVersion && !hasProgramSchema(*db))
             throw StoreRefused(damaged(path));
     } catch (const platform::EngineError& e) {
         if (isBusy(e))
@@ -475,9 +480,15 @@ std::unique_ptr<platform::Database> openNow(const QString& path)
         if (!upperSet(db->tables()).intersects(upperSet(currentSchema()->tables())))
             throw StoreRefused(damaged(path));
     }
-    if (!QFile::copy(path, backupPath(path, QDate::currentDate())))
-        throw platform::EngineError(3051, QStringLiteral("Não foi possível copiar o arquivo ") + path);
-    upgradeStore(*db);
+    backUpForUpgrade(path);
+    try {
+        upgradeStore(*db);
+    } catch (const platform::EngineError& e) {
+        // Rolled back: the store is as it was, and so is its copy.
+        if (isFull(e))
+            throw StoreRefused(diskFull(path));
+        throw;
+    }
     db->setOnClose(markOnClose);
     return db;
 }

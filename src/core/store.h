@@ -27,8 +27,10 @@ private:
 // empty file is first built from the schema and reference data built into
 // the program; a store of an older version is copied to a dated backup
 // beside it and upgraded. Throws StoreRefused for a file that is no store or
-// one of a newer version, and for one that cannot be read or created (its
-// folder included), and the engine's error when upgrading fails.
+// one of a newer version, one that lacks a table or column of its version, a
+// link to a missing or empty file, a store another copy of the program holds,
+// one that cannot be read or created (its folder included), and a full disk;
+// and the engine's error when upgrading fails otherwise.
 std::unique_ptr<platform::Database> openStore(const QString& path);
 
 // Starts opening the store at path on a thread of its own, for the start to
@@ -38,7 +40,7 @@ void openStoreAhead(const QString& path);
 
 // Builds a new store file at path from the built-in schema and reference
 // data. The file appears only once it is complete; it replaces only an
-// empty file.
+// empty file, never a link.
 void createStore(const QString& path);
 
 // Brings a store of an older version to kStoreVersion in one transaction:

@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "support/as_another_user.h"
 #include "support/fixtures.h"
+#include "support/other_copy.h"
 #include "support/test_store.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -331,39 +331,7 @@ TEST(Store, AnUpgradedStoreGetsTheShippedPostalCodesAndKeepsEveryOtherRow)
     EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 1);
 }
 
-// Another copy of the program with the store open, as a process of its own.
-class OtherCopy {
-public:
-    explicit OtherCopy(const QString& path)
-    {
-        process_.start(TAV_STORE_HOLDER, {path});
-        EXPECT_TRUE(process_.waitForStarted());
-    }
-    ~OtherCopy()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    bool opened()
-    {
-        while (!process_.canReadLine() && process_.state() == QProcess::Running)
-            process_.waitForReadyRead(100);
-        return process_.readLine().trimmed() == "aberto";
-    }
-    QString refusal()
-    {
-        process_.waitForFinished();
-        return QString::fromUtf8(process_.readAllStandardError()).trimmed();
-    }
-    void kill()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-private:
-    QProcess process_;
-};
+using testing_support::OtherCopy;
 
 TEST(Store, ASecondCopyOnTheSameStoreIsRefusedUntilTheFirstEnds)
 {
