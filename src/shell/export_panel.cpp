@@ -43,7 +43,7 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Label10->setAlignment(Qt::AlignCenter);
     platform::form::place(Label10, 1950, 180, 3000, 345);
 
-    cmdExportar = platform::form::button(this, "cmdExportar", QStringLiteral("Exportar"), 1785, 2670, 1545, 360);
+    cmdExportar = platform::form::button(this, "cmdExportar", QStringLiteral("&Exportar"), 1785, 2670, 1545, 360);
     Command3 = platform::form::button(this, "Command3", QStringLiteral("Tela inicial"), 3375, 2670, 1545, 360);
     cmdExportar->setEnabled(false);
     Command3->setEnabled(false);

@@ -233,7 +233,7 @@ TEST_F(FolderImport, OpensFromTheHomeEntryWhichStaysDisabledUntilItCloses)
     QStringList captions;
     for (const char* b : {"cmdImprt", "cmdProcr", "cmdFechr"})
         captions << button(screen, b)->text();
-    EXPECT_EQ(captions, QStringList({"Importar", "&Procurar TXTs", "&Fechar"}));
+    EXPECT_EQ(captions, QStringList({"&Importar", "&Procurar TXTs", "&Fechar"}));
     // The bar of buttons runs left to right along the bottom, below the counts.
     EXPECT_LT(button(screen, "cmdImprt")->x(), button(screen, "cmdProcr")->x());
     EXPECT_LT(button(screen, "cmdProcr")->x(), button(screen, "cmdFechr")->x());
