@@ -331,6 +331,7 @@ TEST_F(Home, AnEmptyStoreHasNoListToShow)
 
 TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
 {
+    QSettings().remove("Folders/Export");
     addDeclaration(150, 1234567, "ALFA LTDA", QVariant());
     addDeclaration(151, 7, "BETA S/A", 1);
     addDeclaration(152, 8, "GAMA", 2);
@@ -357,10 +358,11 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     EXPECT_EQ(home->chosenForExport().nmuncp, "153");
     EXPECT_EQ(home->chosenForExport().nseqnc, "9");
     EXPECT_TRUE(find<QPushButton>(home, "cmdExportar")->isEnabled());
-    // The folder lists come with the panel's first opening, on the program's folder, before the buttons in the Tab order.
+    // The folder lists come with the panel's first opening, on the user's home before any export, before the
+    // buttons in the Tab order.
     for (const char* name : {"Drive1", "Dir1", "File1"})
         EXPECT_TRUE(find<QWidget>(home, name)->isVisible()) << name;
-    EXPECT_EQ(home->exportPanel()->folder(), QDir::cleanPath(QDir::currentPath()));
+    EXPECT_EQ(home->exportPanel()->folder(), QDir::cleanPath(QDir::homePath()));
     QStringList chain;
     for (QWidget* w = home->nextInFocusChain(); w != home; w = w->nextInFocusChain())
         if (w->parentWidget() == home->exportPanel() && w->focusPolicy() != Qt::NoFocus)
