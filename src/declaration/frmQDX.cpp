@@ -87,7 +87,7 @@ void frmQDX::buildControls()
     big.setBold(true);
     Label1->setFont(big);
     bdisctS = form::button(frmdict, "bdisctS", QStringLiteral("&Sim"), 675, 900, 915, 345);
-    bdisctN = form::button(frmdict, "bdisctN", QStringLiteral("&Não"), 1785, 900, 915, 345);
+    bdisctN = form::button(frmdict, "bdisctN", QStringLiteral("Nã&o"), 1785, 900, 915, 345);
     frmdict->hide();
 
     frErros = form::frame(this, "frErros", QStringLiteral("Pendências"), 1980, 4290, 8010, 3135);

@@ -130,7 +130,7 @@ frmSolctimp::frmSolctimp(core::Context& ctx) : core::Screen(ctx, QStringLiteral(
     pnlopcao->setObjectName(QStringLiteral("pnlopcao"));
     pnlopcao->setAutoFillBackground(true);
     bimp1 = platform::form::button(pnlopcao, "bimp1", QStringLiteral("&Imprimir 1 cópia"), 990, 45, 1560, 315);
-    bimp2 = platform::form::button(pnlopcao, "bimp2", QStringLiteral("&Imprimir 2 cópia"), 2655, 45, 1560, 315);
+    bimp2 = platform::form::button(pnlopcao, "bimp2", QStringLiteral("Imprimir &2 cópia"), 2655, 45, 1560, 315);
     cmdfechr = platform::form::button(pnlopcao, "cmdfechr", QStringLiteral("&Fechar"), 9495, 45, 970, 315);
     barraLateral = new QScrollBar(Qt::Vertical, this);
     barraLateral->setObjectName(QStringLiteral("barraLateral"));

@@ -1,15 +1,37 @@
 #include "platform/file_chooser.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QStorageInfo>
 
 #include <utility>
 
 namespace platform {
+
+namespace {
+QString folderSetting(const QString& purpose)
+{
+    return QStringLiteral("Folders/") + purpose;
+}
+}  // namespace
+
+QString lastFolder(const QString& purpose)
+{
+    const QString kept = QSettings().value(folderSetting(purpose)).toString();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir())
+        return QDir::cleanPath(kept);
+    return QDir::cleanPath(QDir::homePath());
+}
+
+void rememberFolder(const QString& purpose, const QString& folder)
+{
+    QSettings().setValue(folderSetting(purpose), QDir::cleanPath(folder));
+}
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {

@@ -84,4 +84,10 @@ private:
     QString pattern_ = QStringLiteral("*");
 };
 
+// The folder a chooser last worked in for a purpose ("Export", "Import"),
+// kept in the program's settings; the user's home when none was kept or it
+// is gone.
+QString lastFolder(const QString& purpose);
+void rememberFolder(const QString& purpose, const QString& folder);
+
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "platform/shell.h"
 #include "shell/MDIForm1.h"
 #include "shell/agency.h"
 #include "shell/declaration_list_panel.h"
@@ -265,6 +264,8 @@ void F1_TelaPrincipal::buildLinks()
         connect(l, &LinkLabel::hovered, this, [this, l] { hoverAgencyLink(l); });
     }
     linksTakeTab(true);
+    for (LinkLabel* l : menuLabels() + QList<LinkLabel*>{Label2, Label5, Label7, Label14})
+        connect(l, &LinkLabel::focusEntered, this, [this, l] { focusLink(l); });
     connect(Label5, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label11_Click);
     connect(Label7, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label7_Click);
     connect(Label14, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label14_Click);
@@ -335,6 +336,16 @@ void F1_TelaPrincipal::hoverMenu(LinkLabel* label)
     for (LinkLabel* l : findChildren<LinkLabel*>())
         l->setUnderline(false);
     label->setUnderline(true);
+}
+
+void F1_TelaPrincipal::focusLink(LinkLabel* label)
+{
+    // The keys take over from the pointer: no other link keeps the look
+    // the pointer gave it, and a menu entry reached shows as one pointed at.
+    for (LinkLabel* l : findChildren<LinkLabel*>())
+        if (l != label)
+            l->setUnderline(false);
+    label->setUnderline(menuLabels().contains(label));
 }
 
 void F1_TelaPrincipal::hoverArea(Over area)
@@ -450,11 +461,7 @@ void F1_TelaPrincipal::Label8_Click()
 
 void F1_TelaPrincipal::openAgencyPage(const QString& path)
 {
-    core::handled(ctx, [&] {
-        const QUrl url = agency::page(path);
-        if (!platform::Shell::openUrl(url))
-            throw core::ProgramError(53, QStringLiteral("Não foi possível abrir ") + url.toString());
-    });
+    core::handled(ctx, [&] { agency::open(ctx, agency::page(path)); });
 }
 
 void F1_TelaPrincipal::Label7_Click()

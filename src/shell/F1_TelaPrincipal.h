@@ -114,6 +114,7 @@ private:
     enum class Over { Background, Picture1, Picture7, Picture8 };
     void hoverMenu(LinkLabel* label);
     void hoverArea(Over area);
+    void focusLink(LinkLabel* label);
     void hoverAgencyLink(LinkLabel* label);
     QList<LinkLabel*> menuLabels() const;
 

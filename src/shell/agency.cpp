@@ -1,6 +1,9 @@
 #include "shell/agency.h"
 
+#include "core/context.h"
 #include "core/errors.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +28,13 @@ QUrl page(const QString& path)
     if (!valid.match(h).hasMatch())
         throw core::ProgramError(5, QStringLiteral("O endereço da agência nas configurações não é válido: ") + h);
     return QUrl(QStringLiteral("http://") + h + path);
+}
+
+void open(core::Context& ctx, const QUrl& url)
+{
+    if (!platform::Shell::openUrl(url))
+        ctx.dialogs->msgBox(QStringLiteral("Não foi possível abrir o endereço ") + url.toString() + u'.',
+                            platform::Buttons::Ok, platform::Icon::Exclamation, platform::kProgramTitle);
 }
 
 }  // namespace shell::agency

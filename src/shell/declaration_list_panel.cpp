@@ -51,7 +51,7 @@ DeclarationListPanel::DeclarationListPanel(F1_TelaPrincipal& h) : QGroupBox(&h),
     Command4 = new QPushButton(QStringLiteral("Tela inicial"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     platform::form::place(Command4, 3930, 2040, 1845, 360);
-    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2 = new QPushButton(QStringLiteral("&OK"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     platform::form::place(Command2, 5820, 2040, 1215, 360);
     // Enter on the focused command clicks it, as Space does.

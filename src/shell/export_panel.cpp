@@ -43,7 +43,7 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     Label10->setAlignment(Qt::AlignCenter);
     platform::form::place(Label10, 1950, 180, 3000, 345);
 
-    cmdExportar = platform::form::button(this, "cmdExportar", QStringLiteral("Exportar"), 1785, 2670, 1545, 360);
+    cmdExportar = platform::form::button(this, "cmdExportar", QStringLiteral("&Exportar"), 1785, 2670, 1545, 360);
     Command3 = platform::form::button(this, "Command3", QStringLiteral("Tela inicial"), 3375, 2670, 1545, 360);
     cmdExportar->setEnabled(false);
     Command3->setEnabled(false);
@@ -58,8 +58,8 @@ ExportPanel::ExportPanel(F1_TelaPrincipal& h) : QFrame(&h), home(h)
     platform::form::place(lblAvisoExportacao, 1695, 3525, 3675, 255);
     lblAvisoExportacao->hide();
 
-    // The program's current folder to begin with; the user's choice for the rest of the run.
-    start_ = QDir::currentPath();
+    // The folder last exported into to begin with; the user's choice for the rest of the run.
+    start_ = platform::lastFolder(QStringLiteral("Export"));
     Exportar_Tabelas = [this](const QString& target, QProgressBar* bar) {
         transfer::Exportar_Tabelas(home.ctx, target, [bar](int value) { bar->setValue(value); });
     };
@@ -122,6 +122,9 @@ void ExportPanel::openFor()
     File1->refresh();
     show();
     raise();
+    // The keys start in the tree, where the arrows walk the folders, not
+    // in the drive list, where they would change the drive.
+    Dir1->setFocus(Qt::OtherFocusReason);
 }
 
 void ExportPanel::cmdExportar_Click()
@@ -137,8 +140,10 @@ void ExportPanel::cmdExportar_Click()
     chosen.situation = home_store::simplifiedSituation(home.principal(), code);
     home.chooseForExport(chosen);
 
-    if (Exportar_Tabelas)
+    if (Exportar_Tabelas) {
+        platform::rememberFolder(QStringLiteral("Export"), folder());
         Exportar_Tabelas(folder(), pBar1);
+    }
     else
         ctx.dialogs->msgBox(QStringLiteral("A geração do disquete ainda não está disponível nesta versão."),
                             Buttons::Ok, Icon::Information, platform::kProgramTitle);

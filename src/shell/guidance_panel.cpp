@@ -4,7 +4,6 @@
 #include "core/errors.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
-#include "platform/shell.h"
 #include "report/viewer/frmImpQdxGere.h"
 #include "shell/F1_TelaPrincipal.h"
 #include "shell/agency.h"
@@ -125,9 +124,7 @@ void GuidancePanel::cmdOrintGerais_Click()
 
 void GuidancePanel::Label15_Click()
 {
-    const QUrl url = agency::page(QStringLiteral("/licenciamento/cep.asp"));
-    if (!platform::Shell::openUrl(url))
-        throw core::ProgramError(53, QStringLiteral("Não foi possível abrir ") + url.toString());
+    agency::open(home.ctx, agency::page(QStringLiteral("/licenciamento/cep.asp")));
 }
 
 }  // namespace shell

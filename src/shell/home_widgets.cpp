@@ -75,7 +75,27 @@ bool LinkLabel::pressable() const
 void LinkLabel::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
-    emit hovered();
+    update();
+    emit focusEntered();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    // The look the keys gave it goes with them.
+    setUnderline(false);
+    update();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A link has no frame of its own: the focus is a dotted one, in the caption's colour.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)

@@ -6,8 +6,9 @@
 namespace shell {
 
 // A label that acts as a link: it reports the pointer moving over it and a
-// click, and can be underlined. Made a tab stop, reached by the keys it
-// reports itself as the pointer over it would, and Enter or Space clicks it.
+// click, and can be underlined. Made a tab stop, it reports the focus coming
+// to it, draws a dotted frame while it has it and drops its underline when
+// the focus leaves; Enter or Space clicks it.
 // A screen reader finds it as a button named by its caption, and pressing it
 // there clicks it; one whose click does nothing stays text.
 class LinkLabel : public QLabel {
@@ -24,13 +25,16 @@ public:
 signals:
     void clicked();
     void hovered();
+    void focusEntered();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -61,7 +61,7 @@ frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, QSt
     txtTotalExis->setText(QStringLiteral("0"));
     txtTotalLidos->setText(QStringLiteral("0"));
 
-    cmdImprt = platform::form::button(this, "cmdImprt", QStringLiteral("Importar"), 585, 1755, 1815, 435);
+    cmdImprt = platform::form::button(this, "cmdImprt", QStringLiteral("&Importar"), 585, 1755, 1815, 435);
     cmdProcr = platform::form::button(this, "cmdProcr", QStringLiteral("&Procurar TXTs"), 2595, 1755, 1815, 435);
     cmdFechr = platform::form::button(this, "cmdFechr", QStringLiteral("&Fechar"), 4605, 1755, 1815, 435);
     cmdImprt->setEnabled(false);

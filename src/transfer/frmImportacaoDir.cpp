@@ -44,8 +44,8 @@ frmImportacaoDir::frmImportacaoDir(core::Context& context, frmImportacao& owner)
     cmdFechar = platform::form::button(this, "cmdFechar", QStringLiteral("&Fechar"), 3270, 3105, 1095, 375);
     tabOrder({Drive1, Dir1, File1, cmdProcr, cmdFechar});
 
-    // The program's current folder: the import names none of its own.
-    const QString start = QDir::currentPath();
+    // The folder last taken, else the user's home.
+    const QString start = platform::lastFolder(QStringLiteral("Import"));
     drive_ = QDir::cleanPath(QStorageInfo(start).rootPath());
     Drive1->setDrive(drive_);
     Dir1->setPath(start);
@@ -76,6 +76,7 @@ void frmImportacaoDir::Obterdados()
         inform(QStringLiteral("Selecione um diretório que contenha o(s) arquivo(s) de texto relativos ao QDX."));
         return;
     }
+    platform::rememberFolder(QStringLiteral("Import"), File1->path());
     hide();
     owner_.raise();
     owner_.activateWindow();
@@ -98,6 +99,14 @@ void frmImportacaoDir::Drive1_Change(const QString& drive)
 void frmImportacaoDir::Dir1_Change(const QString& path)
 {
     File1->setPath(path);
+}
+
+void frmImportacaoDir::showEvent(QShowEvent* event)
+{
+    // Each opening starts in the tree, where the arrows walk the folders,
+    // not in the drive list, where they would change the drive.
+    Dir1->setFocus(Qt::OtherFocusReason);
+    core::Screen::showEvent(event);
 }
 
 // The tip names the file under the pointer, whose name may not fit the list.

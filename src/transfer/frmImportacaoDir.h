@@ -25,6 +25,9 @@ public:
     // Takes the folder shown in File1 and every transfer file listed there.
     void Obterdados();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     platform::DriveList* Drive1;
     platform::DirList* Dir1;

@@ -342,4 +342,31 @@ TEST_F(LicenceScreen, TabGoesThroughTheCommandsAndCloseReturns)
     EXPECT_TRUE(screen.isNull());
 }
 
+// Each print command has a key of its own, pressed with Alt from the
+// preview: Alt+I prints one copy, Alt+2 the two.
+TEST_F(LicenceScreen, AltAndEachCopyCommandsKeyPrintsItsCopies)
+{
+    open();
+    home.AvisoSD = "sim";
+    EXPECT_EQ(find<QPushButton>(screen, "bimp1")->text(), "&Imprimir 1 cópia");
+    EXPECT_EQ(find<QPushButton>(screen, "bimp2")->text(), "Imprimir &2 cópia");
+    const struct {
+        Qt::Key key;
+        const char* file;
+        bool second;
+    } cases[] = {{Qt::Key_I, "alt-i.pdf", false}, {Qt::Key_2, "alt-2.pdf", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        chooser.calls = 0;
+        chooser.toPdf(pdf(c.file));
+        preview()->setFocus();
+        QTest::keyClick(screen->windowHandle(), c.key, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.calls == 1; }));
+        testing_support::settle();
+        EXPECT_EQ(licence_test::pdfPages(pdf(c.file)), 2);
+        const QString second = QString::fromLatin1(c.file).replace(".pdf", " (2).pdf");
+        EXPECT_EQ(QFileInfo::exists(pdf(second.toLatin1().constData())), c.second);
+    }
+}
+
 }  // namespace

@@ -14,6 +14,8 @@
 #include "shell_fixture.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QSet>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -155,6 +157,57 @@ TEST_F(Home, TheMenuIsWalkedAndOpenedByKeys)
     EXPECT_EQ(shell::MDIForm1::instance()->currentScreen()->formName(), "frmQDX");
 }
 
+// Tab walks the menu and the agency's links; the one with the focus is
+// the only one drawn otherwise than it is without it, and an underline
+// the pointer or an earlier stop gave goes when the keys move on.
+TEST_F(Home, OnlyTheLinkWithTheFocusIsDrawnWithIt)
+{
+    delete shell::MDIForm1::instance();
+    testing_support::settle();
+    testing_support::showActive(home);
+    QList<LinkLabel*> links;
+    for (const QString& n : kMenu + QStringList{"Label5", "Label7", "Label14", "Label2"})
+        links << find<LinkLabel>(home, n);
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+    QHash<LinkLabel*, QImage> plain;
+    for (LinkLabel* l : links)
+        plain[l] = l->grab().toImage();
+
+    // "SAIR" under the pointer, then the keys go to a red link.
+    testing_support::hover(find<LinkLabel>(home, "Label8"));
+    ASSERT_TRUE(find<LinkLabel>(home, "Label8")->underlined());
+    links.first()->setFocus(Qt::TabFocusReason);
+    QSet<LinkLabel*> reached;
+    for (int step = 0; step <= links.size(); ++step) {
+        auto* focus = qobject_cast<LinkLabel*>(QApplication::focusWidget());
+        ASSERT_TRUE(focus) << "step " << step;
+        reached.insert(focus);
+        for (LinkLabel* l : links)
+            EXPECT_EQ(l->grab().toImage() != plain[l], l == focus)
+                << l->objectName().toStdString() << " with the focus on " << focus->objectName().toStdString();
+        QTest::keyClick(home->windowHandle(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached.size(), links.size());
+}
+
+// A page the system cannot open is told in plain words, with nothing else changed.
+TEST_F(Home, ALinkThatCannotBeOpenedSaysSo)
+{
+    platform::Shell::setRecorder([](const QUrl&) { return false; });
+    auto* link = find<LinkLabel>(home, "Label7");
+    link->setFocus(Qt::TabFocusReason);
+    store.dialogs.expect("Não foi possível abrir o endereço http://www.orvale.sp.gov.br/licenciamentoo/cep.asp.",
+                         Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX");
+    QTest::keyClick(home->windowHandle(), Qt::Key_Return);
+    store.dialogs.verifyDone();
+    store.dialogs.expect("Não foi possível abrir o endereço http://www.orvale.sp.gov.br/licenciamento/cep.asp.",
+                         Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX");
+    testing_support::click(control<LinkLabel>(home->guidancePanel(), "Label15"));
+    store.dialogs.verifyDone();
+    EXPECT_TRUE(menuEnabled());
+}
+
 // A screen reader finds each entry as a button named by its caption, and its
 // press does what a click does; a disabled menu presses nothing.
 TEST_F(Home, AScreenReaderFindsTheEntriesAsButtonsItCanPress)
@@ -278,6 +331,7 @@ TEST_F(Home, AnEmptyStoreHasNoListToShow)
 
 TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
 {
+    QSettings().remove("Folders/Export");
     addDeclaration(150, 1234567, "ALFA LTDA", QVariant());
     addDeclaration(151, 7, "BETA S/A", 1);
     addDeclaration(152, 8, "GAMA", 2);
@@ -304,10 +358,11 @@ TEST_F(Home, ExportListShowsTheStatusAndRefusesIncompleteDeclarations)
     EXPECT_EQ(home->chosenForExport().nmuncp, "153");
     EXPECT_EQ(home->chosenForExport().nseqnc, "9");
     EXPECT_TRUE(find<QPushButton>(home, "cmdExportar")->isEnabled());
-    // The folder lists come with the panel's first opening, on the program's folder, before the buttons in the Tab order.
+    // The folder lists come with the panel's first opening, on the user's home before any export, before the
+    // buttons in the Tab order.
     for (const char* name : {"Drive1", "Dir1", "File1"})
         EXPECT_TRUE(find<QWidget>(home, name)->isVisible()) << name;
-    EXPECT_EQ(home->exportPanel()->folder(), QDir::cleanPath(QDir::currentPath()));
+    EXPECT_EQ(home->exportPanel()->folder(), QDir::cleanPath(QDir::homePath()));
     QStringList chain;
     for (QWidget* w = home->nextInFocusChain(); w != home; w = w->nextInFocusChain())
         if (w->parentWidget() == home->exportPanel() && w->focusPolicy() != Qt::NoFocus)

@@ -61,20 +61,26 @@ TEST_F(FrameKeys, F10OpensTheMenu)
     testing_support::settle();
 }
 
-// Two controls marking one letter: the one on the panel shown over the
-// others takes it ("&Não" of the question over the list's "&Novo").
-TEST_F(FrameKeys, ALetterTwoControlsMarkGoesToTheOneOnTop)
+// The diskette question shown over the list takes a letter of its own:
+// Alt+O answers "Não", and Alt+N is still the list's "&Novo".
+TEST_F(FrameKeys, TheQuestionOverTheListHasItsOwnLetters)
 {
     shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
     core::Screen* list = showInFrame("frmQDX");
     ASSERT_TRUE(list);
     testing_support::showActive(frame);
-    testing_support::find<QWidget>(list, "frmdict")->show();
+    QWidget* question = testing_support::find<QWidget>(list, "frmdict");
+    question->show();
     QSignalSpy nao(testing_support::find<QAbstractButton>(list, "bdisctN"), &QAbstractButton::pressed);
     QSignalSpy novo(testing_support::find<QAbstractButton>(list, "cmdIncluir"), &QAbstractButton::pressed);
-    QTest::keyClick(frame->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return nao.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !question->isVisible(); }));
     EXPECT_EQ(novo.count(), 0);
+    question->show();
+    QTest::keyClick(frame->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return novo.count() == 1; }));
+    EXPECT_EQ(nao.count(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -93,6 +96,49 @@ TEST_F(HomeExport, AFolderReachedByKeysIsTheOneListedAndWrittenInto)
     EXPECT_EQ(QDir(out.filePath("beta")).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(out.filePath("alfa")).entryList(QDir::Files).isEmpty());
+}
+
+// The panel opens with the keys in the folder tree, on the folder last
+// exported into (kept from one run to the next), else on the user's home;
+// the arrows walk the tree and leave the drive as it is.
+TEST_F(HomeExport, TheFolderListsOpenInTheTreeOnTheFolderLastExportedInto)
+{
+    testing_support::fullDeclarationWithEverySection(store.db());
+    QSettings().remove("Folders/Export");
+    QStringList exportedInto;
+    for (const QString& expected : {QDir::cleanPath(QDir::homePath()), QDir::cleanPath(out.path())}) {
+        SCOPED_TRACE(expected.toStdString());
+        // A new run: the home screen made again.
+        delete shell::MDIForm1::instance();
+        delete shell::F1_TelaPrincipal::existing();
+        testing_support::settle();
+        shell::MDIForm1::load(store.ctx);
+        home = shell::F1_TelaPrincipal::existing();
+        testing_support::showActive(home);
+
+        // The list's "&OK" and the panel's "&Exportar" by their keys.
+        testing_support::click(find<QWidget>(home, "Label12"));
+        QTest::keyClick(home->windowHandle(), Qt::Key_O, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home->exportPanel()->isVisible(); }));
+        auto* tree = control<platform::DirList>(home->exportPanel(), "Dir1");
+        auto* drives = control<platform::DriveList>(home->exportPanel(), "Drive1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::focused() == tree; }));
+        EXPECT_EQ(home->exportPanel()->folder(), expected);
+        EXPECT_EQ(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), expected);
+        const QString drive = drives->drive();
+        QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_EQ(drives->drive(), drive);
+        EXPECT_EQ(testing_support::focused(), tree);
+
+        tree->setPath(out.path());
+        emit tree->Change(out.path());
+        home->exportPanel()->Exportar_Tabelas = [&](const QString& folder, QProgressBar*) { exportedInto << folder; };
+        store.dialogs.expect("Deseja Imprimir o Formulário 'Solicitação de' ?", Answer::No);
+        QTest::keyClick(home->windowHandle(), Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store.dialogs.done(); }));
+        store.dialogs.verifyDone();
+    }
+    EXPECT_EQ(exportedInto, QStringList({QDir::cleanPath(out.path()), QDir::cleanPath(out.path())}));
 }
 
 TEST_F(HomeExport, ExportsMarksAndOffersTheLicenceForm)

@@ -21,10 +21,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -108,8 +110,8 @@ protected:
         shell::MDIForm1::load(store.ctx);
         home = shell::F1_TelaPrincipal::existing();
         testing_support::showActive(home);
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        // The chooser opens on the folder last taken: the test's own.
+        QSettings().setValue("Folders/Import", folder.path());
         frmImportacaoBar::importHook() = [this](core::Context& ctx, const QString& path, qint32 nseqnc) {
             calls << Call{QFileInfo(path).fileName(), nseqnc};
             frmImportacaoBar* bar = screen->progress();
@@ -128,7 +130,6 @@ protected:
     ~FolderImport() override
     {
         frmImportacaoBar::importHook() = &transfer::importFile;
-        QDir::setCurrent(previousFolder);
         if (screen)
             delete screen.data();
         testing_support::settle();
@@ -163,7 +164,7 @@ protected:
     }
     QString text(const QString& name) { return find<QLineEdit>(screen, name)->text(); }
 
-    // Opens the chooser on the program's folder and takes it with "&Abrir".
+    // Opens the chooser on the folder last taken and takes it with "&Abrir".
     frmImportacaoDir* chooseFolder()
     {
         testing_support::click(button(screen, "cmdProcr"));
@@ -215,7 +216,6 @@ protected:
 
     QTemporaryDir folder;
     QTemporaryDir empty;
-    QString previousFolder;
     shell::F1_TelaPrincipal* home = nullptr;
     QPointer<frmImportacao> screen;
     QList<Call> calls;
@@ -233,7 +233,7 @@ TEST_F(FolderImport, OpensFromTheHomeEntryWhichStaysDisabledUntilItCloses)
     QStringList captions;
     for (const char* b : {"cmdImprt", "cmdProcr", "cmdFechr"})
         captions << button(screen, b)->text();
-    EXPECT_EQ(captions, QStringList({"Importar", "&Procurar TXTs", "&Fechar"}));
+    EXPECT_EQ(captions, QStringList({"&Importar", "&Procurar TXTs", "&Fechar"}));
     // The bar of buttons runs left to right along the bottom, below the counts.
     EXPECT_LT(button(screen, "cmdImprt")->x(), button(screen, "cmdProcr")->x());
     EXPECT_LT(button(screen, "cmdProcr")->x(), button(screen, "cmdFechr")->x());
@@ -256,13 +256,52 @@ TEST_F(FolderImport, OpensFromTheHomeEntryWhichStaysDisabledUntilItCloses)
     EXPECT_TRUE(menuEnabled());
 }
 
+// The chooser opens with the keys in the folder tree, on the folder last
+// taken (kept from one run to the next), else on the user's home; the
+// arrows walk the tree and leave the drive as it is.
+TEST_F(FolderImport, TheChooserOpensInTheTreeOnTheFolderLastTaken)
+{
+    write("TAVL_1_4_ACME_1.TXT", "");
+    QSettings().remove("Folders/Import");
+    const struct {
+        QString folder;
+        bool take;
+    } openings[] = {{QDir::cleanPath(QDir::homePath()), true}, {QDir::cleanPath(folder.path()), false}};
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.folder.toStdString());
+        open();
+        testing_support::click(button(screen, "cmdProcr"));
+        frmImportacaoDir* dir = screen->chooser();
+        ASSERT_TRUE(dir && dir->isVisible());
+        auto* tree = control<platform::DirList>(dir, "Dir1");
+        auto* drives = control<platform::DriveList>(dir, "Drive1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::focused() == tree; }));
+        EXPECT_EQ(tree->path(), o.folder);
+        EXPECT_EQ(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->currentIndex()), o.folder);
+        const QString drive = drives->drive();
+        QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_EQ(drives->drive(), drive);
+        EXPECT_EQ(testing_support::focused(), tree);
+        if (o.take) {
+            tree->setPath(folder.path());
+            emit tree->Change(folder.path());
+            testing_support::click(button(dir, "cmdProcr"));
+            EXPECT_FALSE(dir->isVisible());
+        }
+        // Closed and opened again as a new run would.
+        testing_support::click(button(screen, "cmdFechr"));
+        testing_support::settle();
+        ASSERT_FALSE(screen);
+    }
+}
+
 TEST_F(FolderImport, TheChooserListsTransferFilesWhateverTheirCaseAndTakesTheWholeFolder)
 {
     write("TAVL_1_4_ACME S A_34512.TXT", "");
     write("tavl_1_4_b_1.txt", "");
     write("TAVL_semsequencia.txt", "");
     write("outro_1_4.txt", "");
-    QDir::setCurrent(empty.path());
+    QSettings().setValue("Folders/Import", empty.path());
     open();
     testing_support::click(button(screen, "cmdProcr"));
     frmImportacaoDir* dir = screen->chooser();

@@ -275,7 +275,7 @@ void frminvaguap::buildPickers()
     form::label(pnlUnid, "lblMsgUniddMedda", QStringLiteral("( Selecione com duplo clique )"), 60, 2250, 7600, 255);
     pnlUnid->hide();
 
-    cmdCadastrarParametro = form::button(this, "cmdCadastrarParametro", QStringLiteral("&Ca&dastrar Parâmetro"), 8200,
+    cmdCadastrarParametro = form::button(this, "cmdCadastrarParametro", QStringLiteral("Ca&dastrar Parâmetro"), 8200,
                                          4300, 3000, 400);
 }
 

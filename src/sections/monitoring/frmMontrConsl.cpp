@@ -92,7 +92,7 @@ void frmMontrConsl::buildControls()
     Frame4 = core::buildCommandFrame(
         *this, core::operationFrame(
                    "Frame4", {{&cmdVoltar, "cmdVoltar", QStringLiteral("&Voltar"), [this] { cmdVoltar_Click(); }},
-                              {&cmdContinuar, "cmdContinuar", QStringLiteral("&Continuar"),
+                              {&cmdContinuar, "cmdContinuar", QStringLiteral("Co&ntinuar"),
                                [this] { cmdContinuar_Click(); }}}));
     form::fitCaptions(this);
 
