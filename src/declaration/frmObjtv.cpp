@@ -149,7 +149,7 @@ void frmObjtv::buildControls()
     lblCNAC = form::label(frmativd, "lblCNAC", QStringLiteral("CNAE"), 135, 255, 555, 240);
     txtCNAEbusca = place(new SearchBox(kBuscaPrompt, frmativd), "txtCNAEbusca", 720, 225, 8235, 285);
     platform::showTextStart(txtCNAEbusca);
-    cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("Buscar"), 9135, 240, 975, 255);
+    cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("&Buscar"), 9135, 240, 975, 255);
     cmbCNAEbusca = place(new QComboBox(frmativd), "cmbCNAEbusca", 720, 495, 9420, 315);
     cmbCNAEbusca->hide();
     cmbCNAEbusca->setAccessibleName(QStringLiteral("Atividade"));
@@ -281,7 +281,13 @@ void frmObjtv::connectHandlers()
             [this] { core::handled(ctx, [&] { picker_->cmbCNAEbusca_Click(); }); });
     onClick(cmdBusca, [this] { picker_->cmdBusca_Click(); });
 
-    core::typing(txtCNAEbusca, core::Typing::Text);
+    // Enter searches, as "Buscar" does.
+    core::typing(txtCNAEbusca, core::Typing::Text, [this](qint16& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        cmdBusca->click();
+    });
     // Registration numbers are digits, pasted too.
     for (QLineEdit* box : {txtnmuncp, txtnseqnc})
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
