@@ -162,11 +162,11 @@ void frmObjtv::buildControls()
         const char* name;
         const char* caption;
         int left, top, width;
-    } objectives[] = {{"optobjto(0)", "Licença Prévia", 240, 330, 2400},
-                      {"optobjto(1)", "Licença Prévia e Instalação", 2760, 330, 3000},
-                      {"optobjto(2)", "Licença de Instalação", 5880, 330, 2400},
+    } objectives[] = {{"optobjto(0)", "Licença &Prévia", 240, 330, 2400},
+                      {"optobjto(1)", "Licença Prévia &e Instalação", 2760, 330, 3000},
+                      {"optobjto(2)", "Licença de &Instalação", 5880, 330, 2400},
                       {"optobjto(3)", "Licença de Operação", 240, 690, 2400},
-                      {"optobjto(4)", "Renovação da Licença de Operação", 8400, 330, 2940}};
+                      {"optobjto(4)", "&Renovação da Licença de Operação", 8400, 330, 2940}};
     for (const auto& o : objectives)
         optobjto << option(frameobjto, o.name, QString::fromUtf8(o.caption), o.left, o.top, o.width);
     // Only a stored request names the operating licence.
