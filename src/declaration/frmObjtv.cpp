@@ -149,7 +149,7 @@ void frmObjtv::buildControls()
     lblCNAC = form::label(frmativd, "lblCNAC", QStringLiteral("CNAE"), 135, 255, 555, 240);
     txtCNAEbusca = place(new SearchBox(kBuscaPrompt, frmativd), "txtCNAEbusca", 720, 225, 8235, 285);
     platform::showTextStart(txtCNAEbusca);
-    cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("Buscar"), 9135, 240, 975, 255);
+    cmdBusca = form::button(frmativd, "cmdBusca", QStringLiteral("&Buscar"), 9135, 240, 975, 255);
     cmbCNAEbusca = place(new QComboBox(frmativd), "cmbCNAEbusca", 720, 495, 9420, 315);
     cmbCNAEbusca->hide();
     cmbCNAEbusca->setAccessibleName(QStringLiteral("Atividade"));
@@ -162,11 +162,11 @@ void frmObjtv::buildControls()
         const char* name;
         const char* caption;
         int left, top, width;
-    } objectives[] = {{"optobjto(0)", "Licença Prévia", 240, 330, 2400},
-                      {"optobjto(1)", "Licença Prévia e Instalação", 2760, 330, 3000},
-                      {"optobjto(2)", "Licença de Instalação", 5880, 330, 2400},
+    } objectives[] = {{"optobjto(0)", "Licença &Prévia", 240, 330, 2400},
+                      {"optobjto(1)", "Licença Prévia &e Instalação", 2760, 330, 3000},
+                      {"optobjto(2)", "Licença de &Instalação", 5880, 330, 2400},
                       {"optobjto(3)", "Licença de Operação", 240, 690, 2400},
-                      {"optobjto(4)", "Renovação da Licença de Operação", 8400, 330, 2940}};
+                      {"optobjto(4)", "&Renovação da Licença de Operação", 8400, 330, 2940}};
     for (const auto& o : objectives)
         optobjto << option(frameobjto, o.name, QString::fromUtf8(o.caption), o.left, o.top, o.width);
     // Only a stored request names the operating licence.
@@ -281,7 +281,13 @@ void frmObjtv::connectHandlers()
             [this] { core::handled(ctx, [&] { picker_->cmbCNAEbusca_Click(); }); });
     onClick(cmdBusca, [this] { picker_->cmdBusca_Click(); });
 
-    core::typing(txtCNAEbusca, core::Typing::Text);
+    // Enter searches, as "Buscar" does.
+    core::typing(txtCNAEbusca, core::Typing::Text, [this](qint16& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        cmdBusca->click();
+    });
     // Registration numbers are digits, pasted too.
     for (QLineEdit* box : {txtnmuncp, txtnseqnc})
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));

@@ -68,6 +68,18 @@ QString activitySequence(const QString& key)
     return key.right(3);
 }
 
+QString typedActivityCode(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
+            return {};
+    }
+    return digits;
+}
+
 bool numberRequired(const RequestDraft& d)
 {
     return !d.novoEstabelecimento || d.objective == kLI || d.objective == kLO;

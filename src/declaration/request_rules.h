@@ -35,6 +35,11 @@ bool checkDigitValid(const QString& sequence);
 QString activityKey(qint64 ccnae, qint64 nseqnc);
 QString activityCode(const QString& key);
 QString activitySequence(const QString& key);
+// The digits of an activity code as a user types it ("2222-6/00", "2222600",
+// or the start of one; the ten digits of a key too), or empty when the text
+// is no code: a code holds digits and only the code's punctuation (".", "-",
+// "/", blanks).
+QString typedActivityCode(const QString& text);
 
 // What the save reads from the request screen.
 struct RequestDraft {

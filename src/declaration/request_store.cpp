@@ -5,6 +5,7 @@
 #include "declaration/declaration_rules.h"
 #include "core/tables/declaration.h"
 #include "core/tables/reference.h"
+#include "platform/text_fold.h"
 
 #include <QTime>
 
@@ -46,8 +47,11 @@ const core::RowColumns<rules::RequestValues> kRequestColumns{
 const QString kCompanyActivity = QStringLiteral(R"(SELECT CIBGE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?)");
 const QString kActivity =
     QStringLiteral(R"(SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND CCNAE = ? AND NSEQNC = ?)").arg(kActivityColumns.list());
+// The description as the user may type it, accents and case aside, or the
+// start of the activity key (its ten digits, the code's seven first).
 const QString kSearchActivities = QStringLiteral(
-    R"(SELECT %1 FROM CNAE WHERE NNIVEL = 4 AND DCNAE LIKE ? ESCAPE '\'
+    R"(SELECT %1 FROM CNAE WHERE NNIVEL = 4
+       AND (FOLDED(DCNAE) LIKE ? ESCAPE '\' OR SUBSTR('0000000000' || (CCNAE * 1000 + NSEQNC), -10) LIKE ?)
        ORDER BY DCNAE, CCNAE, NSEQNC)").arg(kActivityColumns.list());
 const QString kSituations = QStringLiteral(
     R"(SELECT %1 FROM SITCAEMPRS WHERE NSITCA = 4 OR (NSITCA >= 50 AND NSITCA < 60) ORDER BY DSITCA)")
@@ -117,8 +121,11 @@ std::optional<ActivityRow> activity(platform::Database& db, qint64 ccnae, qint64
 QList<ActivityRow> searchActivities(platform::Database& db, const QString& pattern)
 {
     QList<ActivityRow> result;
-    const QString like = platform::Database::likePattern(QStringLiteral("*") + pattern + QStringLiteral("*"));
-    for (const platform::Row& r : db.query(kSearchActivities, {like}))
+    const QString like =
+        platform::Database::likePattern(QStringLiteral("*") + platform::folded(pattern) + QStringLiteral("*"));
+    const QString code = rules::typedActivityCode(pattern);
+    const QVariant codeLike = code.isEmpty() ? QVariant() : QVariant(code + u'%');
+    for (const platform::Row& r : db.query(kSearchActivities, {like, codeLike}))
         result.append(kActivityColumns.read(r));
     return result;
 }

@@ -29,7 +29,8 @@ struct ActivityRow {
 std::optional<QVariant> companyActivityKey(platform::Database& db, CompanyCode code);
 std::optional<ActivityRow> activity(platform::Database& db, qint64 ccnae, qint64 nseqnc);
 // Level-4 activities whose description matches the user's pattern (* and ?
-// are wildcards), by description, code and sequence.
+// are wildcards; letter case and accents aside), or whose code starts with
+// the code typed, by description, code and sequence.
 QList<ActivityRow> searchActivities(platform::Database& db, const QString& pattern);
 
 struct Situation {

@@ -69,17 +69,6 @@ int startingWith(const QStringList& words, const QString& start)
 
 }  // namespace
 
-QString folded(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
-    return out.toCaseFolded();
-}
-
 Pages::Pages(const QString& folder) : folder_(folder)
 {
     static const QRegularExpression line(

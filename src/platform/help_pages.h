@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_fold.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@ inline constexpr char16_t kFolder[] = u":/help/";
 inline constexpr char16_t kContents[] = u"index.htm";
 
 // The text as the manual compares it: letter case and accents ignored.
-QString folded(const QString& text);
+using platform::folded;
 
 struct Page {
     QString file;  // as the screens name their topic

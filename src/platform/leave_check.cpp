@@ -1,14 +1,13 @@
 #include "platform/leave_check.h"
 
+#include "platform/option_groups.h"
 #include "platform/pick_lists.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,95 +50,12 @@ protected:
     }
 };
 
-// Option groups as the platform's: Tab enters a group at its checked
-// option, and the arrows move the check with the focus within the group.
-class OptionGroups : public QObject {
-public:
-    static void install()
-    {
-        static OptionGroups* filter = [] {
-            auto* f = new OptionGroups;
-            qApp->installEventFilter(f);
-            return f;
-        }();
-        Q_UNUSED(filter);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::FocusIn && type != QEvent::KeyPress) || !watched->inherits("QRadioButton"))
-            return false;
-        auto* option = static_cast<QAbstractButton*>(watched);
-        if (!option->autoExclusive())
-            return false;
-        const QList<QAbstractButton*> group = groupOf(option);
-        if (group.size() < 2)
-            return false;
-        if (type == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || option->isChecked())
-                return false;
-            for (QAbstractButton* b : group)
-                if (b->isChecked()) {
-                    b->setFocus(reason);
-                    return true;
-                }
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        int step = 0;
-        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
-            step = 1;
-        else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
-            step = -1;
-        if (step == 0)
-            return false;
-        const qsizetype at = group.indexOf(option);
-        QAbstractButton* next = group.at((at + step + group.size()) % group.size());
-        next->setFocus(Qt::OtherFocusReason);
-        if (!next->isChecked())
-            next->click();
-        // Stepping through the options keeps the focus on them: an option
-        // whose choice sends the focus to a command (a list's Incluir or
-        // Alterar) does so for a click, and Tab goes on from the group.
-        auto* now = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (now && now->window() == option->window())
-            for (QAbstractButton* b : group)
-                if (b->isChecked() && b->isVisible() && b->isEnabled()) {
-                    b->setFocus(Qt::OtherFocusReason);
-                    break;
-                }
-        return true;
-    }
-
-private:
-    // The options of the same container that take the focus, in Tab order
-    // (the unchecked ones of a checked group take it by a click only).
-    static QList<QAbstractButton*> groupOf(QAbstractButton* option)
-    {
-        QList<QAbstractButton*> group;
-        QWidget* w = option;
-        do {
-            auto* b = qobject_cast<QAbstractButton*>(w);
-            if (b && b->inherits("QRadioButton") && b->autoExclusive() && b->parentWidget() == option->parentWidget() &&
-                b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus)
-                group << b;
-            w = w->nextInFocusChain();
-        } while (w && w != option);
-        return group;
-    }
-};
-
 }  // namespace
 
 LeaveChecks::LeaveChecks(QWidget* screen, Guard guard) : QObject(screen), screen_(screen), guard_(std::move(guard))
 {
     AltKeysTypeNothing::install();
-    OptionGroups::install();
+    optionGroupKeys();
     firstArrowTakesFirstEntry();
     if (!guard_)
         guard_ = [](const Action& body) { body(); };

@@ -5,27 +5,19 @@
 
 namespace platform {
 
-// Tab reaches a group of options (the auto-exclusive buttons of one parent)
-// at its ticked option only, or at every option while none is ticked. The
-// group keeps that itself when the user ticks one; an option ticked or
-// cleared with the group let go needs it put right.
-inline void fixOptionTabFocus(QWidget* parent)
-{
-    if (!parent)
-        return;
-    QList<QAbstractButton*> group;
-    bool anyChecked = false;
-    for (QAbstractButton* b : parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (b->isCheckable() && b->autoExclusive()) {
-            group << b;
-            anyChecked = anyChecked || b->isChecked();
-        }
-    for (QAbstractButton* b : group) {
-        const bool reached = !anyChecked || b->isChecked();
-        const int policy = reached ? (b->focusPolicy() | Qt::TabFocus) : (b->focusPolicy() & ~Qt::TabFocus);
-        b->setFocusPolicy(Qt::FocusPolicy(policy));
-    }
-}
+// Option groups as the platform's (the auto-exclusive options of one
+// parent): Tab enters a group at its ticked option, and the arrows move the
+// tick with the focus among the options the user can reach. A group whose
+// ticked option is hidden or off (a value only a stored row gives, one the
+// activity rules out) is still reached, at an option the user can reach; the
+// focus alone ticks nothing. Installed once for the whole program.
+void optionGroupKeys();
+
+// Tab reaches a group at its ticked option only, or at every option while
+// none is ticked or the ticked one is hidden or off. The group keeps that
+// itself when the user ticks one; an option ticked or cleared with the group
+// let go needs it put right.
+void fixOptionTabFocus(QWidget* parent);
 
 // Ticks or clears an option without its group's say: a group lets a user
 // only tick another option, never clear the ticked one.

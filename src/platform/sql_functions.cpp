@@ -1,6 +1,7 @@
 #include "platform/sql_functions.h"
 
 #include "platform/database.h"
+#include "platform/text_fold.h"
 
 #include <QCollator>
 #include <QList>
@@ -115,6 +116,18 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, likeMatch(pattern, text, escape) ? 1 : 0);
 }
 
+// FOLDED(text): the text as a search compares it, letter case and accents
+// ignored; null stays null.
+void foldedFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray out = folded(textArg(argv[0])).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 namespace detail {
@@ -125,6 +138,8 @@ void registerSqlFunctions(sqlite3* db)
     for (int args : {2, 3})
         sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
                                 nullptr, nullptr);
+    sqlite3_create_function(db, "FOLDED", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldedFunction, nullptr,
+                            nullptr);
 }
 
 }  // namespace detail

@@ -4,8 +4,9 @@ struct sqlite3;
 
 namespace platform::detail {
 
-// The NOCASE_PT collation and the LIKE that ignores letter case beyond ASCII,
-// on a newly opened connection.
+// The NOCASE_PT collation, the LIKE that ignores letter case beyond ASCII
+// and FOLDED() for searches that ignore accents too, on a newly opened
+// connection.
 void registerSqlFunctions(sqlite3* db);
 
 }  // namespace platform::detail

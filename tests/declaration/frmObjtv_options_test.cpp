@@ -353,6 +353,47 @@ TEST_F(Picker, SaysSoWhenNothingMatches)
     EXPECT_EQ(control<QLineEdit>(f, "txtCNAEbusca")->text(), "d`a");
 }
 
+// Enter in the box searches, as "Buscar" does. The search takes a description
+// with or without its accents, in either case, or a code, with its
+// punctuation or without, whole or its start.
+TEST_F(Picker, EnterSearchesByDescriptionAccentsAsideOrByCode)
+{
+    frmObjtv* f = open();
+    QLineEdit* box = control<QLineEdit>(f, "txtCNAEbusca");
+    const struct {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"fabricacao de embalagens de material plastico", {"FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO 2222600000"}},
+        {"Embalagens Metalicas", {"FABRICAÇÃO DE EMBALAGENS METÁLICAS 2591800000"}},
+        {"EMBALAGENS DE *APEL", {"FABRICAÇÃO DE CHAPAS E DE EMBALAGENS DE PAPELÃO ONDULADO 1733800000",
+                                 "FABRICAÇÃO DE EMBALAGENS DE CARTOLINA E PAPEL CARTÃO 1732000000",
+                                 "FABRICAÇÃO DE EMBALAGENS DE PAPEL 1731100000"}},
+        {"2222-6/00", {"FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO 2222600000"}},
+        {"2222600", {"FABRICAÇÃO DE EMBALAGENS DE MATERIAL PLÁSTICO 2222600000"}},
+        {" 1111-1/11 ", {"ZZTESTE BETA 1111111001", "ZZTESTE BETA 1111111002"}},
+        {"1111111002", {"ZZTESTE BETA 1111111002"}},
+        {"1000-0", {"ZZTESTE ALFA 1000001000", "zzteste beta 1000002000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box->clear();
+        type(box, QString::fromUtf8(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(entries(f).join(" | ").toStdString(), c.found.join(" | ").toStdString());
+        EXPECT_TRUE(control<QComboBox>(f, "cmbCNAEbusca")->view()->isVisible());
+        control<QComboBox>(f, "cmbCNAEbusca")->hidePopup();
+    }
+    // A code looks at the activities as a description does: level 4 only.
+    box->clear();
+    type(box, "1111-1/12");
+    store.dialogs.expect("Não há atividade para esta busca", Answer::Ok, Buttons::Ok, Icon::Exclamation, "QDX");
+    QTest::keyClick(box, Qt::Key_Return);
+    store.dialogs.verifyDone();
+    EXPECT_EQ(entries(f), QStringList());
+    EXPECT_EQ(focused(), box);
+}
+
 // Whichever way the search box takes the focus, what is typed replaces
 // its whole text: the prompt on opening, the last search afterwards.
 TEST_F(Picker, TheSearchBoxSelectsItsWholeTextAsItTakesTheFocus)

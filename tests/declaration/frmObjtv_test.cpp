@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QDate>
 
+#include <QMap>
+
+#include <algorithm>
 #include <functional>
 
 using declaration::frmObjtv;
@@ -16,6 +19,7 @@ using testing_support::click;
 using testing_support::focused;
 using testing_support::type;
 using testing_support::control;
+using testing_support::controls;
 
 namespace {
 
@@ -615,6 +619,158 @@ TEST_F(Request, LeavingWithoutSaving)
         EXPECT_EQ(ctx().gFatorW, 2.5);
         EXPECT_EQ(row("EMPRSQUEST", 258, 1234560)["DOBJTO"], "LI");
     }
+}
+
+// The objective by keys alone
+
+// The options the user can reach, in their order on the screen.
+QList<int> reachableObjectives(const frmObjtv* f)
+{
+    QList<int> reachable;
+    for (int i = 0; i < 5; ++i)
+        if (control<QRadioButton>(f, "optobjto", i)->isVisible() && control<QRadioButton>(f, "optobjto", i)->isEnabled())
+            reachable << i;
+    return reachable;
+}
+
+QString nameOf(const QWidget* w)
+{
+    return w ? w->objectName() : QStringLiteral("none");
+}
+
+// Tab from the activity box goes on to the objective, whatever option is
+// ticked: the ticked one when the user can reach it, else the first the user
+// can. The focus alone answers nothing; the arrows then go round the options
+// the user can reach, ticking each as they do.
+TEST_F(Request, TabAndTheArrowsReachTheObjectiveWhateverIsTicked)
+{
+    const qint64 plastics = 2222600000, fuels = 1922501000;  // fuels: both licences at once
+    const struct {
+        const char* name;
+        std::function<frmObjtv*()> open;
+        int ticked;
+        QList<int> reachable;
+        int entered;
+    } cases[] = {
+        {"stored LO (hidden)", [&] { storeDeclaration({.dobjto = "LO", .cibge = plastics}); return open(258, 1234560); },
+         3, {0, 2, 4}, 0},
+        {"stored LP, off by the activity",
+         [&] { storeDeclaration({.dobjto = "LP", .cibge = fuels}); return open(258, 1234560); }, 0, {4}, 4},
+        {"stored LP/LI, off by the activity",
+         [&] { storeDeclaration({.dobjto = "LP/LI", .cibge = plastics}); return open(258, 1234560); }, 1, {2, 4}, 2},
+        {"stored LI", [&] { storeDeclaration({.dobjto = "LI", .cibge = plastics}); return open(258, 1234560); }, 2,
+         {0, 2, 4}, 2},
+        {"stored RENOVAÇÃO",
+         [&] { storeDeclaration({.dobjto = "RENOVAÇÃO", .cibge = plastics}); return open(258, 1234560); }, 4,
+         {0, 2, 4}, 4},
+        // The user's Licença Prévia, moved to both licences by the situation.
+        {"LP/LI chosen by the situation",
+         [&] {
+             frmObjtv* f = open();
+             choosePlastics(f);
+             tick(control<QRadioButton>(f, "optobjto", 0));
+             tick(control<QCheckBox>(f, "chkamplc"));
+             tick(control<QRadioButton>(f, "optProcsIndstN"));
+             chooseSituation(f, kEscritorio);
+             return f;
+         },
+         1, {1, 4}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM EMPRSQUEST");
+        db().execute("DELETE FROM EMPRSINVNT");
+        db().execute("DELETE FROM EMPRS");
+        frmObjtv* f = c.open();
+        ASSERT_EQ(f->selectedObjective(), c.ticked);
+        ASSERT_EQ(reachableObjectives(f), c.reachable);
+        f->fAlterou();
+        const bool changed = control<QPushButton>(f, "cmdOk")->isEnabled();
+
+        control<QLineEdit>(f, "txtCNAEbusca")->setFocus();
+        QStringList path;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            path << nameOf(focused());
+        }
+        EXPECT_EQ(path.join(u' ').toStdString(),
+                  QStringLiteral("cmdBusca cmbCNAEbusca optobjto(%1)").arg(c.entered).toStdString());
+        EXPECT_EQ(f->selectedObjective(), c.ticked);
+        f->fAlterou();
+        EXPECT_EQ(control<QPushButton>(f, "cmdOk")->isEnabled(), changed);
+
+        // Round the options once, each ticked as the focus comes to it.
+        QList<int> visited;
+        for (qsizetype i = 0; i < c.reachable.size(); ++i) {
+            QTest::keyClick(focused(), Qt::Key_Down);
+            const int index = int(controls<QRadioButton>(f, "optobjto").indexOf(qobject_cast<QRadioButton*>(focused())));
+            if (index < 0) {
+                ADD_FAILURE() << "the arrow went to " << nameOf(focused()).toStdString();
+                break;
+            }
+            visited << index;
+            if (c.reachable.size() > 1)
+                EXPECT_EQ(f->selectedObjective(), index);
+        }
+        std::sort(visited.begin(), visited.end());
+        EXPECT_EQ(visited, c.reachable);
+        EXPECT_EQ(nameOf(focused()).toStdString(), QStringLiteral("optobjto(%1)").arg(c.entered).toStdString());
+        host.unload();
+        testing_support::settle();
+    }
+}
+
+// Each objective the user can see has an access key no other caption of the
+// screen marks, and so has "Buscar".
+TEST_F(Request, TheObjectivesAndBuscarHaveAccessKeysOfTheirOwn)
+{
+    frmObjtv* f = open();
+    const struct {
+        const char* control;
+        const char* caption;
+        Qt::Key key;
+    } keys[] = {
+        {"optobjto(2)", "Licença de &Instalação", Qt::Key_I},
+        {"optobjto(1)", "Licença Prévia &e Instalação", Qt::Key_E},
+        {"optobjto(0)", "Licença &Prévia", Qt::Key_P},
+        {"optobjto(4)", "&Renovação da Licença de Operação", Qt::Key_R},
+        {"cmdBusca", "&Buscar", Qt::Key_B},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(control<QAbstractButton>(f, k.control)->text().toStdString(), k.caption);
+
+    // Every caption of the screen, shown now or later, and the frame's menu ("&Arquivo", "A&juda").
+    QMap<QChar, QStringList> marked{{u'a', {"menu"}}, {u'j', {"menu"}}};
+    const auto mark = [&](const QString& caption, const QString& name) {
+        const QString plain = QString(caption).replace(QLatin1String("&&"), QString());
+        if (const qsizetype at = plain.indexOf(u'&'); at >= 0 && at + 1 < plain.size())
+            marked[plain.at(at + 1).toLower()] << name;
+    };
+    for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        mark(b->text(), b->objectName());
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        mark(l->text(), l->objectName());
+    for (const QGroupBox* g : f->findChildren<QGroupBox*>())
+        mark(g->title(), g->objectName());
+    for (auto it = marked.cbegin(); it != marked.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << QString(it.key()).toStdString() << ": "
+                                        << it.value().join(u' ').toStdString();
+
+    // Alt with an objective's letter ticks it and focuses it.
+    const QList<QRadioButton*> options = controls<QRadioButton>(f, "optobjto");
+    for (const auto& k : keys) {
+        auto* option = qobject_cast<QRadioButton*>(control<QAbstractButton>(f, k.control));
+        if (!option)
+            continue;
+        QTest::keyClick(f->windowHandle(), k.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->selectedObjective() == options.indexOf(option); })) << k.control;
+        EXPECT_EQ(nameOf(focused()).toStdString(), k.control);
+    }
+    // Alt+B searches.
+    control<QLineEdit>(f, "txtCNAEbusca")->setText("EMBALAGENS DE VIDRO");
+    QTest::keyClick(f->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control<QComboBox>(f, "cmbCNAEbusca")->count() == 1; }));
+    control<QComboBox>(f, "cmbCNAEbusca")->hidePopup();
 }
 
 }  // namespace
