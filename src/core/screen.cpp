@@ -155,7 +155,7 @@ void Screen::closeEvent(QCloseEvent* event)
 void Screen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showHelp(ctx, helpTopicInForce());
+        showHelp(ctx, helpTopicInForce(), formName());
         return;
     }
     QWidget::keyPressEvent(event);
@@ -233,9 +233,9 @@ QWidget* requiredControl(const QWidget* screen, const QString& name, const QMeta
     throw ProgramError(424, QStringLiteral("Objeto obrigatório: ") + name);
 }
 
-void showHelp(Context& ctx, const QString& topic)
+void showHelp(Context& ctx, const QString& topic, const QString& formName)
 {
-    if (platform::Help::show(topic, ctx.printChooser))
+    if (platform::Help::show(topic, ctx.printChooser, formName))
         return;
     ctx.dialogs->msgBox(QStringLiteral("O Manual de Preenchimento não está instalado na pasta do programa."),
                         platform::Buttons::Ok, platform::Icon::Information, platform::kProgramTitle);

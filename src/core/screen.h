@@ -120,7 +120,8 @@ private:
     bool fieldsNamed_ = false;
 };
 
-// Opens a topic of the manual, or says that the manual is not there.
-void showHelp(Context& ctx, const QString& topic);
+// Opens a topic of the manual, or says that the manual is not there; a page
+// that several screens share opens at the screen's part of it.
+void showHelp(Context& ctx, const QString& topic, const QString& formName = {});
 
 }  // namespace core

@@ -5,7 +5,7 @@
 
 namespace platform::Help {
 
-bool show(const QString& topic, PrintChooser* printChooser)
+bool show(const QString& topic, PrintChooser* printChooser, const QString& place)
 {
     const QString name = topic.isEmpty() ? QString::fromUtf16(help::kContents) : topic;
     // A topic is a page name, never a path out of the manual.
@@ -15,7 +15,8 @@ bool show(const QString& topic, PrintChooser* printChooser)
         return false;
     HelpWindow* window = HelpWindow::instance(/*make=*/true);
     window->setPrintChooser(printChooser);
-    window->open(name);
+    const help::Page* page = help::pages().page(name);
+    window->open(name, page && page->places.contains(place) ? place : QString());
     return true;
 }
 

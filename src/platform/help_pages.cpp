@@ -62,6 +62,16 @@ QStringList wordsOf(const QString& foldedText)
     return words;
 }
 
+QStringList anchorsOf(const QString& html)
+{
+    static const QRegularExpression anchor(QStringLiteral(R"re(<a\s[^>]*name\s*=\s*"([^"]+)")re"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto it = anchor.globalMatch(html); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
 int startingWith(const QStringList& words, const QString& start)
 {
     return int(std::count_if(words.cbegin(), words.cend(), [&](const QString& w) { return w.startsWith(start); }));
@@ -105,7 +115,7 @@ Pages::Pages(const QString& folder) : folder_(folder)
         QTextDocument doc;
         doc.setHtml(html);
         Page p{file, doc.metaInformation(QTextDocument::DocumentTitle).simplified(), keywordsOf(html),
-               doc.toPlainText().simplified()};
+               doc.toPlainText().simplified(), anchorsOf(html)};
         QStringList words = p.keywords;
         if (!p.title.isEmpty())
             words.prepend(p.title);

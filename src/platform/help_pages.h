@@ -20,6 +20,9 @@ struct Page {
     QString title;
     QStringList keywords;
     QString text;  // what the page reads, blanks collapsed
+    // A page of several screens marks each screen's part with an anchor
+    // named after its form: F1 there opens the page at that part.
+    QStringList places;
 };
 
 // One line of the contents: a heading groups the topics below it.

@@ -221,9 +221,12 @@ HelpWindow::HelpWindow()
     fillIndex();
 }
 
-void HelpWindow::open(const QString& file)
+void HelpWindow::open(const QString& file, const QString& anchor)
 {
-    webPagina->setSource(pageUrl(file));
+    QUrl url = pageUrl(file);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    webPagina->setSource(url);
     // Over a window that blocks the others (a picker), the manual must
     // block it in turn to be usable; elsewhere it leaves the program free.
     QWidget* modal = QApplication::activeModalWidget();
@@ -237,6 +240,9 @@ void HelpWindow::open(const QString& file)
     show();
     raise();
     activateWindow();
+    // Laid out only once shown: the place is found again at the window's size.
+    if (!anchor.isEmpty())
+        webPagina->scrollToAnchor(anchor);
 }
 
 void HelpWindow::fillContents()

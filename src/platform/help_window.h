@@ -36,8 +36,9 @@ public:
     static HelpWindow* instance(bool make = false);
 
     void setPrintChooser(PrintChooser* chooser) { printChooser_ = chooser; }
-    // Shows the page (a file of the manual); the window is raised.
-    void open(const QString& file);
+    // Shows the page (a file of the manual), at the anchor named when one
+    // is; the window is raised.
+    void open(const QString& file, const QString& anchor = {});
 
     QTabWidget* tabs;
     QTreeWidget* trvSumario;

@@ -36,14 +36,25 @@ protected:
             selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
             return false;
         }
-        // A closed box goes down to its first entry by itself; up, it does
-        // the same.
         auto* box = qobject_cast<QComboBox*>(watched);
-        const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
-        if (!box || !up || box->currentIndex() >= 0 || box->count() == 0)
+        if (!box || box->currentIndex() >= 0 || box->count() == 0)
             return false;
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, key->modifiers(), key->text(), key->isAutoRepeat());
-        QApplication::sendEvent(box, &down);
+        const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
+        // A closed box showing an entry's text (its blank first entry, the
+        // text an editable one was given) stands on that entry: the arrow
+        // goes on from it, so that the entry shown changes.
+        const int shown = box->findText(box->currentText());
+        const bool down = key->key() == Qt::Key_Down;
+        if (shown >= 0 && ((down && shown + 1 < box->count()) || (up && shown > 0))) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(shown);
+            return false;
+        }
+        // Else it goes down to its first entry by itself; up, it does the same.
+        if (!up)
+            return false;
+        QKeyEvent first(QEvent::KeyPress, Qt::Key_Down, key->modifiers(), key->text(), key->isAutoRepeat());
+        QApplication::sendEvent(box, &first);
         return true;
     }
 };

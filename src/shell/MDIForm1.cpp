@@ -431,7 +431,7 @@ void MDIForm1::mnuAjuda_Click()
 {
     // The active screen's topic; with no screen open, the manual's first page.
     const core::Screen* screen = currentScreen();
-    core::showHelp(ctx, screen ? screen->helpTopicInForce() : QString());
+    core::showHelp(ctx, screen ? screen->helpTopicInForce() : QString(), screen ? screen->formName() : QString());
 }
 
 }  // namespace shell

@@ -112,4 +112,36 @@ TEST_F(PickListKeys, TheFirstArrowInADropDownBoxGoesToItsFirstEntry)
     EXPECT_EQ(chooser->currentIndex(), 1);
 }
 
+// A closed box with nothing chosen that shows an entry (its blank first
+// entry, the text an editable box was given) goes on from that entry: the
+// first Down shows the next one, chosen once; Up from there goes back.
+TEST_F(PickListKeys, AClosedBoxShowingAnEntryGoesOnFromIt)
+{
+    const struct {
+        bool editable;
+        QStringList entries;
+        const char* shown;
+        const char* next;
+    } cases[] = {{false, {"", "1", "2"}, "", "1"}, {true, {"I", "O", "I/O"}, "I", "O"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        chooser->clear();
+        chooser->setEditable(c.editable);
+        chooser->addItems(c.entries);
+        chooser->setCurrentIndex(-1);
+        if (c.editable)
+            chooser->setEditText(QString::fromLatin1(c.shown));
+        ASSERT_EQ(chooser->currentText(), c.shown);
+        chooser->setFocus();
+        QSignalSpy chosen(chooser, &QComboBox::activated);
+        QTest::keyClick(chooser, Qt::Key_Down);
+        EXPECT_EQ(chooser->currentText(), c.next);
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.first().first().toInt(), 1);
+        QTest::keyClick(chooser, Qt::Key_Up);
+        EXPECT_EQ(chooser->currentText(), c.shown);
+        EXPECT_EQ(chooser->currentIndex(), 0);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // Every edit screen, opened in the frame by its list for an include or an
-// alteration, has a control in focus: the keys typed at once reach it.
+// alteration, has a control in focus: the keys typed at once reach it; and
+// its pick lists change by the arrows.
+#include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "program_fixture.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
@@ -18,6 +20,7 @@
 #include "sections/water_balance/FrmOutrgSuprf.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -86,95 +90,25 @@ std::string openedFor(core::Screen* edit)
     return "";
 }
 
-class EditFocus : public ProgramTest {
-protected:
-    void run(core::Screen* list, const Step& s)
-    {
-        switch (s.kind) {
-        case Step::Tick:
-            find<QAbstractButton>(list, s.control)->click();
-            break;
-        case Step::Row: {
-            auto* grid = find<platform::Grid>(list, s.control);
-            ASSERT_GT(grid->Rows(), s.row);
-            const QRect cell = grid->visualRect(grid->model()->index(s.row - grid->FixedRows(), 1));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-            break;
-        }
-        case Step::Blank:
-            QTest::mouseDClick(find<platform::Grid>(list, s.control)->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-            break;
-        case Step::Press: {
-            auto* command = find<QPushButton>(list, s.control);
-            ASSERT_TRUE(command->isEnabled()) << s.control;
-            testing_support::click(command);
-            break;
-        }
-        }
-        testing_support::settle();
-    }
-
-    // The control with the focus; a chooser whose list is dropped down has it.
-    static QWidget* focusedControl()
-    {
-        QWidget* w = QApplication::focusWidget();
-        if (w && w->window()->windowType() == Qt::Popup)
-            if (auto* chooser = qobject_cast<QComboBox*>(w->window()->parentWidget()))
-                return chooser;
-        return w;
-    }
+// An editor as its list opens it: the list, its unit, what the user does
+// there, the operation it opens for, the control in focus then, and the
+// question the list asks first (answered Yes).
+struct Opening {
+    const char* list;
+    const char* unit;
+    std::vector<Step> steps;
+    const char* operation;
+    const char* focus;
+    const char* question;
 };
 
-TEST_F(EditFocus, EveryEditScreenOpensWithItsFieldInFocus)
+const char* const kInside = "O Armazenamento do Resíduo é no Município do Estado de São Paulo?";
+const char* const kDisposedInside = "O Tratamento/Disposição do Resíduo é no Município do Estado de São Paulo?";
+
+// Every editor of a full declaration's sections, included and altered.
+const std::vector<Opening>& everyEditorOpening()
 {
-    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
-    testing_support::showActive(frame);
-    // The declaration list opens the request for a new declaration and for
-    // the open one, and the registration of a simplified one.
-    for (const char* command : {"cmdIncluir", "cmdAlterar", "cmdContinuar"}) {
-        SCOPED_TRACE(command);
-        core::Screen* list = showInFrame("frmQDX");
-        ASSERT_TRUE(list);
-        run(list, {Step::Press, command});
-        core::Screen* edit = frame->currentScreen();
-        ASSERT_TRUE(edit);
-        const char* expected = QLatin1String(command) == "cmdContinuar" ? "txtdRazaoSocil" : "txtCNAEbusca";
-        ASSERT_TRUE(focusedControl());
-        EXPECT_EQ(focusedControl()->objectName().toStdString(), expected);
-        edit->close();
-        testing_support::settle();
-    }
-
-    testing_support::DeclarationData full;
-    full.nseqnc = 7654320;
-    key = testing_support::fullDeclarationWithEverySection(store.db(), full);
-    testing_support::openDeclaration(store.ctx, key, full.name);
-    store.ctx.gSimplificado = QString();
-    store.ctx.gOutorgaSup = store.ctx.gOutorgaSub = store.ctx.gOutorgaEfl = QStringLiteral("sim");
-    // A treatment inside and a storage outside to alter, and an effluent
-    // point without a parameter to include one.
-    store.db().execute(
-        "INSERT INTO RESDUDESTN (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QUTMN, QUTME, "
-        "QRESDU, CUNIDDMEDDA) SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, 'T01', "
-        "QUTMN, QUTME, QRESDU, CUNIDDMEDDA FROM RESDUDESTN WHERE CDESTNRESDU = 'S04'");
-    store.db().execute(
-        "INSERT INTO RESDUDESTNFORA (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QRESDU, "
-        "CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, "
-        "NDOCMN, ISITCA) SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, "
-        "'E02', QRESDU, CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, "
-        "DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, NDOCMN, ISITCA FROM RESDUDESTNFORA WHERE CDESTNRESDU = 'R02'");
-    store.db().execute("DELETE FROM EMPRSMONTRPOLNT WHERE IMONTR = 'AG'");
-
-    const char* const kInside = "O Armazenamento do Resíduo é no Município do Estado de São Paulo?";
-    const char* const kDisposedInside = "O Tratamento/Disposição do Resíduo é no Município do Estado de São Paulo?";
-    const struct {
-        const char* list;
-        const char* unit;
-        std::vector<Step> steps;
-        const char* operation;
-        const char* focus;
-        const char* question;
-    } cases[] = {
+    static const std::vector<Opening> openings = {
         {"frmChamnConsl", "", {{Step::Press, "cmdIncluir"}}, "Incluir_Chamine", "txtnChamnIdent", nullptr},
         {"frmChamnConsl", "", {{Step::Press, "cmdAlterar"}}, "Alterar_Chamine", "Txtqutmn", nullptr},
         {"frmUniddProdtConsl", "", {{Step::Press, "cmdIncluir"}}, "Incluir_UniddProdt", "txtnUniddProdt", nullptr},
@@ -265,20 +199,114 @@ TEST_F(EditFocus, EveryEditScreenOpensWithItsFieldInFocus)
         {"frmChamnPolntConsl", "", {{Step::Press, "cmdIncluir"}}, "Incluir_Poluente", "txtdPolntConsl", nullptr},
         {"frmChamnPolntConsl", "", {{Step::Press, "cmdAlterar"}}, "Alterar_Poluente", "txtqEmiss", nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.list) + " " + c.operation);
-        store.ctx.gNUnidd = QString::fromLatin1(c.unit).toInt();
+    return openings;
+}
+
+class EditFocus : public ProgramTest {
+protected:
+    // A full declaration with a row for every alteration the editors' lists open.
+    void openFullDeclaration()
+    {
+        testing_support::DeclarationData full;
+        full.nseqnc = 7654320;
+        key = testing_support::fullDeclarationWithEverySection(store.db(), full);
+        testing_support::openDeclaration(store.ctx, key, full.name);
+        store.ctx.gSimplificado = QString();
+        store.ctx.gOutorgaSup = store.ctx.gOutorgaSub = store.ctx.gOutorgaEfl = QStringLiteral("sim");
+        // A treatment inside and a storage outside to alter, and an effluent
+        // point without a parameter to include one.
+        store.db().execute(
+            "INSERT INTO RESDUDESTN (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QUTMN, QUTME, "
+            "QRESDU, CUNIDDMEDDA) SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, 'T01', "
+            "QUTMN, QUTME, QRESDU, CUNIDDMEDDA FROM RESDUDESTN WHERE CDESTNRESDU = 'S04'");
+        store.db().execute(
+            "INSERT INTO RESDUDESTNFORA (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QRESDU, "
+            "CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, "
+            "NDOCMN, ISITCA) SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, "
+            "'E02', QRESDU, CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, "
+            "DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, NDOCMN, ISITCA FROM RESDUDESTNFORA WHERE CDESTNRESDU = 'R02'");
+        store.db().execute("DELETE FROM EMPRSMONTRPOLNT WHERE IMONTR = 'AG'");
+    }
+
+    // Opens the editor as its list does; the editor shown, or null.
+    core::Screen* openEditor(shell::MDIForm1* frame, const Opening& o)
+    {
+        store.ctx.gNUnidd = QString::fromLatin1(o.unit).toInt();
         store.ctx.gTipoMatriPrima = QStringLiteral("M");
-        core::Screen* list = showInFrame(c.list);
-        ASSERT_TRUE(list);
-        if (c.question)
-            store.dialogs.expect(QString::fromUtf8(c.question), platform::Answer::Yes);
-        for (const Step& s : c.steps)
+        core::Screen* list = showInFrame(o.list);
+        if (!list)
+            return nullptr;
+        if (o.question)
+            store.dialogs.expect(QString::fromUtf8(o.question), platform::Answer::Yes);
+        for (const Step& s : o.steps)
             run(list, s);
         store.dialogs.verifyDone();
         core::Screen* edit = frame->currentScreen();
+        return edit && edit->formName() != QLatin1String(o.list) ? edit : nullptr;
+    }
+
+    void run(core::Screen* list, const Step& s)
+    {
+        switch (s.kind) {
+        case Step::Tick:
+            find<QAbstractButton>(list, s.control)->click();
+            break;
+        case Step::Row: {
+            auto* grid = find<platform::Grid>(list, s.control);
+            ASSERT_GT(grid->Rows(), s.row);
+            const QRect cell = grid->visualRect(grid->model()->index(s.row - grid->FixedRows(), 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            break;
+        }
+        case Step::Blank:
+            QTest::mouseDClick(find<platform::Grid>(list, s.control)->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+            break;
+        case Step::Press: {
+            auto* command = find<QPushButton>(list, s.control);
+            ASSERT_TRUE(command->isEnabled()) << s.control;
+            testing_support::click(command);
+            break;
+        }
+        }
+        testing_support::settle();
+    }
+
+    // The control with the focus; a chooser whose list is dropped down has it.
+    static QWidget* focusedControl()
+    {
+        QWidget* w = QApplication::focusWidget();
+        if (w && w->window()->windowType() == Qt::Popup)
+            if (auto* chooser = qobject_cast<QComboBox*>(w->window()->parentWidget()))
+                return chooser;
+        return w;
+    }
+};
+
+TEST_F(EditFocus, EveryEditScreenOpensWithItsFieldInFocus)
+{
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    testing_support::showActive(frame);
+    // The declaration list opens the request for a new declaration and for
+    // the open one, and the registration of a simplified one.
+    for (const char* command : {"cmdIncluir", "cmdAlterar", "cmdContinuar"}) {
+        SCOPED_TRACE(command);
+        core::Screen* list = showInFrame("frmQDX");
+        ASSERT_TRUE(list);
+        run(list, {Step::Press, command});
+        core::Screen* edit = frame->currentScreen();
         ASSERT_TRUE(edit);
-        ASSERT_NE(edit->formName(), c.list);
+        const char* expected = QLatin1String(command) == "cmdContinuar" ? "txtdRazaoSocil" : "txtCNAEbusca";
+        ASSERT_TRUE(focusedControl());
+        EXPECT_EQ(focusedControl()->objectName().toStdString(), expected);
+        edit->close();
+        testing_support::settle();
+    }
+
+    openFullDeclaration();
+    for (const Opening& c : everyEditorOpening()) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.operation);
+        core::Screen* edit = openEditor(frame, c);
+        ASSERT_TRUE(edit);
         EXPECT_EQ(openedFor(edit), c.operation);
         QWidget* focus = focusedControl();
         EXPECT_TRUE(focus && edit->isAncestorOf(focus)) << "no control of " << edit->formName().toStdString()
@@ -462,3 +490,90 @@ TEST_F(EditFocus, AScreenOfCommandsOnlyAndItsWindowHandTheFocusToAControl)
 }
 
 }  // namespace
+
+// Answers every box Ok, and keeps what each said.
+class NotedBoxes : public platform::Dialogs {
+public:
+    platform::Answer msgBox(const QString& text, platform::Buttons, platform::Icon, const QString&,
+                            std::optional<platform::Answer>) override
+    {
+        said << text;
+        return platform::Answer::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QStringList said;
+};
+
+// Down and Up on a closed pick list change its entry, as on any list of the
+// desktop: on every editor, each pick list the user can reach as the editor
+// opens, from the entry it stands on.
+TEST_F(EditFocus, DownAndUpChangeEveryClosedPickListOfTheEditors)
+{
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    testing_support::showActive(frame);
+    openFullDeclaration();
+    NotedBoxes boxes;
+    const auto arrowsChange = [&](core::Screen* screen) {
+        for (QComboBox* box : screen->findChildren<QComboBox*>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->view()->isVisible() || box->count() < 2)
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            bool down = false, up = false;
+            for (int i = 0; i < 3 && !(down && up) && box->isVisible() && box->isEnabled(); ++i) {
+                // Down where the list goes on below, else Up.
+                const int at = box->currentIndex();
+                const bool key = at < 1 || (at < box->count() - 1 && !down);
+                (key ? down : up) = true;
+                // Reached as the user reaches it, no other field checked on the way.
+                screen->fields().suspend(true);
+                box->setFocus(Qt::TabFocusReason);
+                screen->fields().suspend(false);
+                const QString before = box->currentText();
+                QTest::keyClick(box, key ? Qt::Key_Down : Qt::Key_Up);
+                testing_support::settle();
+                EXPECT_NE(box->currentText().toStdString(), before.toStdString())
+                    << (key ? "Down" : "Up") << " from entry " << at;
+            }
+        }
+    };
+    // A choice of what is recorded already (an effluent's step, a tank's
+    // position) is refused with a box, the list left open for another.
+    const auto noBoxButTheRefusals = [&] {
+        for (const QString& text : std::as_const(boxes.said))
+            EXPECT_TRUE(text == "Etapa já cadastrada" || text == "Posição já Cadastrada") << text.toStdString();
+        boxes.said.clear();
+    };
+    for (const Opening& o : everyEditorOpening()) {
+        SCOPED_TRACE(std::string(o.list) + " " + o.operation);
+        core::Screen* edit = openEditor(frame, o);
+        ASSERT_TRUE(edit);
+        store.ctx.dialogs = &boxes;
+        arrowsChange(edit);
+        store.ctx.dialogs = &store.dialogs;
+        noBoxButTheRefusals();
+        edit->close();
+        testing_support::settle();
+    }
+    // The request, the registration and the water balance as the road shows
+    // them; the waste's complement as its editor hands it the waste.
+    store.ctx.gNUnidd = 1;
+    const waste::WasteTask complement{"Alterar_Resdu", waste::WasteKey{QStringLiteral("A007"), 1}, "", "", {}};
+    const struct {
+        const char* form;
+        std::function<void(core::Screen*)> prepare;
+    } road[] = {{"frmObjtv", {}},
+                {"frmQDXCadast", {}},
+                {"frmBalancHidrc", {}},
+                {"frmResduCompl", testing_support::preparing<waste::WasteEditScreen>(complement)}};
+    for (const auto& r : road) {
+        SCOPED_TRACE(r.form);
+        core::Screen* screen = showInFrame(r.form, r.prepare);
+        ASSERT_TRUE(screen && screen->formName() == QLatin1String(r.form));
+        store.ctx.dialogs = &boxes;
+        arrowsChange(screen);
+        store.ctx.dialogs = &store.dialogs;
+        noBoxButTheRefusals();
+        screen->close();
+        testing_support::settle();
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,48 @@ TEST_F(HelpKey, F1OnTheMunicipalityPickerOpensTheRegistrationsTopicOverIt)
         testing_support::settle();
         EXPECT_FALSE(platform::HelpWindow::instance());
         EXPECT_EQ(QApplication::activeModalWidget(), &picker);
+    }
+}
+
+// The process steps and the air sources share a page: F1 and the frame's
+// help entry open it at the list the user is on.
+TEST_F(HelpKey, F1OnAListSharingItsPageOpensItAtThatListsPart)
+{
+    testing_support::DeclarationData full;
+    full.nseqnc = 7654320;
+    key = testing_support::fullDeclarationWithEverySection(store.db(), full);
+    testing_support::openDeclaration(store.ctx, key, full.name);
+    store.ctx.gSimplificado = QString();
+    store.ctx.gNUnidd = 1;
+    shell::MDIForm1* frame = shell::MDIForm1::instance();
+    const auto topText = [] {
+        platform::HelpPage* page = platform::HelpWindow::instance()->webPagina;
+        return page->cursorForPosition(QPoint(4, 8)).block().text().toStdString();
+    };
+    const struct {
+        const char* form;
+        const char* top;
+    } lists[] = {{"frmFontesPolucArConsl", "A lista das Fontes de Poluição do Ar"},
+                 {"frmProcsConsl", "Sumário | Anterior | Próximo"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.form);
+        core::Screen* list = showInFrame(l.form);
+        ASSERT_TRUE(list && list->formName() == l.form);
+        for (bool byKey : {true, false}) {
+            testing_support::showActive(frame);
+            if (byKey)
+                QTest::keyClick(testing_support::focused(), Qt::Key_F1);
+            else
+                chooseHelpEntry();
+            testing_support::settle();
+            ASSERT_TRUE(platform::HelpWindow::instance());
+            EXPECT_EQ(platform::HelpWindow::instance()->webPagina->file().toStdString(),
+                      "14_fontes_de_poluição_do_ar.htm");
+            EXPECT_EQ(topText(), l.top) << (byKey ? "F1" : "help entry");
+            closeManual();
+        }
+        list->close();
+        testing_support::settle();
     }
 }
 

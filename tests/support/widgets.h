@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -114,6 +115,56 @@ inline void settle()
 inline QWidget* focused()
 {
     return QApplication::focusWidget();
+}
+
+// Tab pressed from the control in focus, round the screen: the controls the
+// focus went to, in order, until it is back where it started (or after the
+// presses given, for a chain that changes as it is walked).
+inline QList<QWidget*> tabRound(int presses = 80)
+{
+    QList<QWidget*> went;
+    QWidget* start = focused();
+    for (int i = 0; i < presses && focused(); ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        went << focused();
+        if (focused() == start)
+            break;
+    }
+    return went;
+}
+
+// The controls' names, in order.
+inline QString names(const QList<QWidget*>& controls)
+{
+    QStringList out;
+    for (const QWidget* w : controls)
+        out << (w ? w->objectName() : QStringLiteral("(none)"));
+    return out.join(u' ');
+}
+
+// The controls of the screen that Tab stops at as it stands and that are not
+// among those it went to, by name. An option group is one stop: Tab enters
+// it at its ticked option. Left out: the controls named as handing the focus
+// on as they are entered (a box whose list is drawn over it).
+inline QStringList missedByTab(const QWidget* screen, const QList<QWidget*>& went, const QStringList& handOn = {})
+{
+    const auto reached = [&](const QWidget* w) {
+        if (went.contains(w))
+            return true;
+        const auto* option = qobject_cast<const QAbstractButton*>(w);
+        if (!option || !w->inherits("QRadioButton") || !option->autoExclusive())
+            return false;
+        for (const QWidget* other : went)
+            if (other && other->parentWidget() == w->parentWidget() && other->inherits("QRadioButton"))
+                return true;
+        return false;
+    };
+    QStringList missed;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            w->window() == screen->window() && !reached(w) && !handOn.contains(w->objectName()))
+            missed << w->objectName();
+    return missed;
 }
 
 }  // namespace testing_support

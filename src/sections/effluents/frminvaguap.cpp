@@ -13,6 +13,7 @@
 #include "loads/load_preview.h"
 #include "loads/load_rules.h"
 #include "platform/cursor.h"
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/number_text.h"
 #include "platform/text_start.h"
@@ -20,9 +21,11 @@
 #include "core/tables/effluents.h"
 #include "core/tables/monitoring.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -286,21 +289,24 @@ void frminvaguap::connectRules()
         core::decimalEntry(ctx, box, 3);
     fields().rule(txtqconcnbruta,
                   {{},
-                   [this](QWidget*) { return passes(rules::concentration(txtqconcnbruta->text(), true)); },
+                   [this](QWidget* next) {
+                       leavingFor_ = next;
+                       return passes(rules::concentration(txtqconcnbruta->text(), true));
+                   },
                    [this] {
-                       openUnits(true);
+                       openUnitsOnTheWay(true);
                        Verificar_Alteracao();
                    }});
     fields().rule(TXTQCONCNFINAL,
                   {{},
                    [this](QWidget* next) {
-                       leavingFinalFor_ = next;
+                       leavingFor_ = next;
                        return passes(rules::concentration(TXTQCONCNFINAL->text(), false));
                    },
                    [this] {
                        // Going straight to the unit search keeps the panel as it is.
-                       if (leavingFinalFor_ != txtUnid)
-                           openUnits(false);
+                       if (leavingFor_ != txtUnid)
+                           openUnitsOnTheWay(false);
                        Verificar_Alteracao();
                    }});
 
@@ -315,9 +321,34 @@ void frminvaguap::connectRules()
     platform::selectOnEntry(txtUnid);
     core::followingSearch(
         txtUnid, lstUnid, [this] { core::handled(ctx, [&] { lstUnid_DblClick(); }); }, always, true);
+    // Left after a final unit was looked for, the list hands the focus to
+    // the commands; walked into by Tab from them, it lets Tab go on.
+    platform::onEvent(lstUnid, {QEvent::FocusIn}, [this](QEvent* e) {
+        // Back from a box or a popup, it was reached as before.
+        const auto* focus = static_cast<QFocusEvent*>(e);
+        if (platform::movedWithin(focus))
+            unitListByTab_ = focus->reason() == Qt::TabFocusReason;
+        return false;
+    });
     fields().onLeave(lstUnid, [this] {
-        if (target_ == kFinal)
+        if (target_ == kFinal && !unitListByTab_)
             focusOkOrClose(true);
+    });
+    // The unit search a concentration opened on the user's way: Tab there
+    // goes on to where the user was going, so that the final concentration
+    // and the commands stay in the Tab chain.
+    platform::onKeyDown(txtUnid, [this](QKeyEvent* key) {
+        QWidget* on = tabGoesOnTo_;
+        if (key->key() != Qt::Key_Tab || (key->modifiers() & ~Qt::KeypadModifier) || !on || !on->isVisible() ||
+            !on->isEnabled())
+            return false;
+        tabGoesOnTo_ = nullptr;
+        on->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now) && now != txtUnid && now != lstUnid)
+            tabGoesOnTo_ = nullptr;
     });
 
     // The code and the description of the pollutant.
@@ -550,6 +581,15 @@ void frminvaguap::openUnits(bool raw)
     // A click lands where it is made.
     if (!fields().leavingByClick())
         txtUnid->setFocus();
+}
+
+// Opened as a concentration is left: Tab in the search then goes on to where
+// the concentration was left for.
+void frminvaguap::openUnitsOnTheWay(bool raw)
+{
+    openUnits(raw);
+    if (QApplication::focusWidget() == txtUnid && leavingFor_ != txtUnid && leavingFor_ != lstUnid)
+        tabGoesOnTo_ = leavingFor_;
 }
 
 void frminvaguap::lstUnid_DblClick()

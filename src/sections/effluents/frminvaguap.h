@@ -7,6 +7,8 @@
 #include "sections/effluents/pollutant_rules.h"
 #include "sections/effluents/screen_parts.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -124,6 +126,7 @@ private:
     void lstUnid_DblClick();
     void cmdCadastrarParametro_Click();
     void openUnits(bool raw);
+    void openUnitsOnTheWay(bool raw);
     void showPollutants();
     void describeWidth(int width);
     bool exponentRefused(QLineEdit* exponent);
@@ -149,7 +152,12 @@ private:
     core::EditCommands commands_;
     bool snapshotTaken_ = false;
     QStringList loadsTaken_;  // the loads shown when the snapshot was taken
-    QWidget* leavingFinalFor_ = nullptr;
+    QWidget* leavingFor_ = nullptr;  // where a concentration being left sends the focus
+    // Where Tab in the unit search goes on to: the control a concentration
+    // was left for when it opened the search on the way; none once the focus
+    // goes elsewhere.
+    QPointer<QWidget> tabGoesOnTo_;
+    bool unitListByTab_ = false;  // the unit list was reached by Tab
     bool pickingUnit_ = false;  // the picker is setting the final unit
 
     QLabel* headingBruta_ = nullptr;

@@ -254,9 +254,15 @@ void frminvntagua::connectLists()
     for (QLineEdit* box : {txtDesp, txtdesp1})
         core::typing(box, core::Typing::Text);
     connect(txtDesp, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtDesp, lstDesp); });
+    // Enter in a search box takes the entry found and goes on: the group to
+    // its items' box, the item as its choice does.
     platform::onKeyDown(txtDesp, [this](QKeyEvent* key) {
         if (platform::isEnter(key)) {
-            core::handled(ctx, [this] { lstDesp_DblClick(); });
+            core::handled(ctx, [this] {
+                lstDesp_DblClick();
+                if (lstDesp->currentItem() && txtdesp1->isVisible() && txtdesp1->isEnabled())
+                    txtdesp1->setFocus();
+            });
             return true;
         }
         if (key->key() == Qt::Key_Down) {
@@ -268,7 +274,12 @@ void frminvntagua::connectLists()
     connect(txtdesp1, &QLineEdit::textChanged, this, [this] { core::Localizar_Lista(txtdesp1, lstdesp1); });
     fields().onLeave(txtdesp1, [this] { core::Localizar_Lista(txtdesp1, lstdesp1); });
     platform::onKeyDown(txtdesp1, [this](QKeyEvent* key) {
-        if (!platform::isEnter(key) && key->key() != Qt::Key_Down)
+        if (platform::isEnter(key)) {
+            if (lstdesp1->currentItem())
+                core::handled(ctx, [this] { lstdesp1_DblClick(); });
+            return true;
+        }
+        if (key->key() != Qt::Key_Down)
             return false;
         lstdesp1->setFocus();
         return true;

@@ -179,12 +179,15 @@ TEST_F(EffluentEditor, TypingFindsAGroupAndEnterChoosesItsItem)
     type(control<QLineEdit>(edit, "txtDesp"), "xyz");  // begins no name: the group stays
     EXPECT_EQ(control<QListWidget>(edit, "lstDesp")->currentItem()->text(), "RESFRIAMENTO");
 
-    // Enter in the item box only moves to the list; Enter there chooses.
-    type(control<QLineEdit>(edit, "txtdesp1"), "purga");
-    QTest::keyClick(control<QLineEdit>(edit, "txtdesp1"), Qt::Key_Return);
-    EXPECT_EQ(focused(), control<QListWidget>(edit, "lstdesp1"));
+    // Enter in the group box takes the group found and goes on to its items' box.
+    QTest::keyClick(control<QLineEdit>(edit, "txtDesp"), Qt::Key_Return);
+    EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtdesp1"));
+    EXPECT_EQ(control<QListWidget>(edit, "lstdesp1")->count(), 3);
+
+    // Enter in the item box chooses the effluent found and goes on.
+    QTest::keyClicks(control<QLineEdit>(edit, "txtdesp1"), "purga");
     EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100410");  // the step's suggestion, no group's
-    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(edit, "txtdesp1"), Qt::Key_Return);
     EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100201");
     EXPECT_EQ(control<QLineEdit>(edit, "txtdProcs")->text(), "Purga de torre de resfriamento");
     EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "1");
@@ -193,12 +196,37 @@ TEST_F(EffluentEditor, TypingFindsAGroupAndEnterChoosesItsItem)
     EXPECT_TRUE(control<QPushButton>(edit, "cmdOk")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(edit, "cmdfechr")->isEnabled());
 
-    // The unit has 100202 on step 1: the next step proposed is 2.
+    // The unit has 100202 on step 1: the next step proposed is 2. The list
+    // chooses by Space and Enter.
     control<QListWidget>(edit, "lstdesp1")->setFocus();
     QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Up);
     QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Space);
     EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100202");
     EXPECT_EQ(control<QLineEdit>(edit, "txtnProcsIdent")->text(), "2");
+    control<QListWidget>(edit, "lstdesp1")->setFocus();
+    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Down);
+    QTest::keyClick(control<QListWidget>(edit, "lstdesp1"), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(edit, "txtnprocs")->text(), "100201");
+}
+
+// Tab from the control in focus goes round every control the user can reach;
+// the method's letter is reached as its list, which it hands the focus to.
+TEST_F(EffluentEditor, TabReachesEveryEnabledControl)
+{
+    const EffluentTask tasks[] = {{"IC", std::nullopt, std::nullopt, 0, std::nullopt},
+                                  {"ID", 2, std::nullopt, 0, std::nullopt},
+                                  {"AD", 1, EffluentKey{100202, 1}, 0, std::nullopt}};
+    for (const EffluentTask& task : tasks) {
+        SCOPED_TRACE(task.operation.toStdString());
+        auto* edit = openEditor(task);
+        ASSERT_TRUE(edit);
+        const QList<QWidget*> went = testing_support::tabRound();
+        EXPECT_EQ(testing_support::missedByTab(edit, went, {"txtimetdovazao"}).join(' ').toStdString(), "")
+            << "Tab went to " << testing_support::names(went).toStdString();
+        click(control<QPushButton>(edit, "cmdCancl")->isEnabled() ? control<QPushButton>(edit, "cmdCancl")
+                                                                   : control<QPushButton>(edit, "cmdfechr"));
+        settle();
+    }
 }
 
 // ---- Field rules ----------------------------------------------------------

@@ -905,3 +905,21 @@ TEST_F(PollutantEditorTest, FecharReturnsToTheListWithNothingPending)
 }
 
 }  // namespace
+
+// Tab from the control in focus goes round every control the user can reach,
+// the final concentration and the commands among them: the unit search the
+// raw concentration opens on its way hands Tab on to where it was going.
+TEST_F(PollutantEditorTest, TabReachesEveryEnabledControl)
+{
+    for (const char* operation : {"IP", "AP"}) {
+        SCOPED_TRACE(operation);
+        frminvaguap* edit = std::string(operation) == "IP" ? open(operation, 2) : open(operation, 1, 106);
+        ASSERT_TRUE(edit);
+        const QList<QWidget*> went = testing_support::tabRound();
+        EXPECT_EQ(testing_support::missedByTab(edit, went).join(' ').toStdString(), "")
+            << "Tab went to " << testing_support::names(went).toStdString();
+        click(control<QPushButton>(edit, "cmdCancl")->isEnabled() ? control<QPushButton>(edit, "cmdCancl")
+                                                                   : control<QPushButton>(edit, "cmdfechr"));
+        testing_support::settle();
+    }
+}
