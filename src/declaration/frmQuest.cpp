@@ -107,7 +107,11 @@ QCheckBox* frmQuest::addCheckBox(int index)
     box->setObjectName(QStringLiteral("chk(%1)").arg(index));
     box->setFocusPolicy(Qt::NoFocus);
     form::place(box, 30, index * kRowTwips, 195, 240);
-    connect(box, &QCheckBox::toggled, this, [this] { core::handled(ctx, [&] { fAlterou(); }); });
+    connect(box, &QCheckBox::toggled, this, [this, index](bool checked) {
+        // The question's cell carries the answer for a reader walking the grid.
+        grd1->setCellChecked(index + 1, 0, checked);
+        core::handled(ctx, [&] { fAlterou(); });
+    });
     if (index > 0)
         form::place(picCHKS, 0, 0, 300, index * kRowTwips + 3500);
     box->show();
@@ -130,6 +134,7 @@ void frmQuest::gridLayout()
 {
     grd1->setTextMatrix(0, 0, QStringLiteral("Operações ou características da empresa"));
     grd1->setColWidth(0, 9000);
+    // Unseen, and passed over by the keys.
     for (int c = 1; c < 5; ++c)
         grd1->setColWidth(c, 0);
 }
@@ -175,6 +180,11 @@ void frmQuest::Form_Load()
     binder_.load([&](const QString& column) -> QVariant {
         return stored ? QVariant(stored->value(column.toInt())) : QVariant();
     });
+    for (int i = 0; i < questions_.size(); ++i) {
+        grd1->setCellChecked(i + 1, 0, chk[i]->isChecked());
+        // Pointed at, a box says which question it answers.
+        chk[i]->setAccessibleName(questions_[i].dquest);
+    }
     commands_.changed(false);
     cmdfechr->setText(QStringLiteral("Continuar"));
     binder_.snapshot().take();

@@ -2,9 +2,11 @@
 
 #include "platform/grid_model.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -32,6 +34,24 @@ protected:
     }
 };
 
+// A grid shows text: a cell's check state is there for a screen reader, and
+// the screen that gives one draws its tick and takes its clicks itself.
+class TextCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    }
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
+    {
+        return false;
+    }
+};
+
 // A cell handed out as a table item: it holds nothing of its own.
 class CellItem : public QTableWidgetItem {
 public:
@@ -56,6 +76,7 @@ qint64 itemKey(int row, int col)
 Grid::Grid(QWidget* parent) : QTableView(parent), cells_(new GridModel(this))
 {
     setModel(cells_);
+    setItemDelegate(new TextCells(this));
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     horizontalHeader()->setSectionsClickable(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -273,7 +294,11 @@ int Grid::ColWidth(int col) const
 
 void Grid::setColWidth(int col, int twips)
 {
-    setColumnWidth(col, twips / kTwipsPerPixel);
+    const int pixels = twips / kTwipsPerPixel;
+    // Hidden, not merely narrow: the cursor would walk into a column of no width.
+    setColumnHidden(col, pixels <= 0);
+    if (pixels > 0)
+        setColumnWidth(col, pixels);
 }
 
 Grid::Filling::Filling(Grid& grid, int rows) : grid_(grid)
@@ -302,9 +327,32 @@ void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
                      QVariant::fromValue(alignment));
 }
 
+void Grid::setCellChecked(int row, int col, bool checked)
+{
+    if (row < fixedRows_ || row >= Rows() || col < 0 || col >= Cols())
+        return;
+    const int at = row - fixedRows_;
+    const QVariant state = int(checked ? Qt::Checked : Qt::Unchecked);
+    if (cells_->value(at, col, Qt::CheckStateRole) == state)
+        return;
+    cells_->setValue(at, col, Qt::CheckStateRole, state);
+    // The view tells a reader only that the data changed; a reader says
+    // "checked" on hearing the state itself change.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = table && table->tableInterface() ? table->tableInterface()->cellAt(at, col) : nullptr;
+    if (!cell)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(cell, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 int Grid::widenColToText(int col, const QString& sample)
 {
-    if (col < 0 || col >= Cols())
+    if (col < 0 || col >= Cols() || isColumnHidden(col))
         return 0;
     // The room the view keeps on either side of a text, and the grid line.
     const int cellMargin =

@@ -41,10 +41,17 @@ public:
     void setTopRow(int row);
 
     int ColWidth(int col) const;
+    // A width of 0 hides the column: its cells keep their values for the
+    // code, but the keys and a screen reader pass over it.
     void setColWidth(int col, int twips);
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    // A yes or no the cell stands for, which a screen reader tells with its
+    // text (checked or not). The grid draws no tick for it: a screen that
+    // has one draws it beside the grid and takes the clicks there.
+    void setCellChecked(int row, int col, bool checked);
     // Widens the column so that its heading, its cells and the sample text
-    // can be read whole; returns the pixels it grew by.
+    // can be read whole; returns the pixels it grew by. A hidden column
+    // stays hidden.
     int widenColToText(int col, const QString& sample = {});
     // Widens every shown column but roomCol to its text and takes what they
     // grew from roomCol, so that the grid keeps its width.

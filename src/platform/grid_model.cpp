@@ -197,7 +197,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const int count = orientation == Qt::Horizontal ? cols_ : rows_;
     if (section < 0 || section >= count)
         return {};
-    if (orientation == Qt::Horizontal && headings_[section].set)
+    // No grid shows its row headings: a reader would hear numbers seen nowhere.
+    if (orientation == Qt::Vertical)
+        return {};
+    if (headings_[section].set)
         return value(-1, section, role);
     // A heading never set: the section's number.
     if (role == Qt::DisplayRole)

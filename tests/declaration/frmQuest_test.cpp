@@ -3,10 +3,12 @@
 #include "core/context.h"
 #include "platform/grid.h"
 #include "support/fixtures.h"
+#include "support/screen_reader.h"
 #include "support/test_host.h"
 #include "support/test_store.h"
 #include "support/widgets.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -96,6 +98,58 @@ TEST_F(Questionnaire, AChangeUndoneLeavesTheScreenClean)
     QTest::keyClick(control<platform::Grid>(q, "grd1"), Qt::Key_A);
     EXPECT_FALSE(control<QCheckBox>(q, "chk", 2)->isChecked());
     EXPECT_TRUE(clean(q));
+}
+
+// A reader walking the questions hears each answer: the question's cell is
+// checked as its box is, by Space as by a click. The unseen columns keep
+// their values for the code, out of the keys' and the reader's way.
+TEST_F(Questionnaire, AReaderHearsEachAnswerAndNothingOfTheUnseenColumns)
+{
+    store.db().execute("UPDATE EMPRSQUEST SET SQUEST03 = -1 WHERE NSEQNC = ?", {key.code.nseqnc});
+    auto* q = open();
+    auto* grid = control<platform::Grid>(q, "grd1");
+    testing_support::settle();
+    auto cell = [&](int row, int col = 0) {
+        return QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row - 1, col);
+    };
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(cell(row)->state().checkable);
+        EXPECT_EQ(cell(row)->state().checked, row == 2);
+        EXPECT_EQ(cell(row)->text(QAccessible::Name), grid->TextMatrix(row, 0));
+        // Its row has no heading on screen, and none to hear.
+        for (QAccessibleInterface* heading : cell(row)->tableCellInterface()->rowHeaderCells())
+            EXPECT_EQ(heading->text(QAccessible::Name), "");
+    }
+    // Pointed at, a box names its question.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control<QCheckBox>(q, "chk", 2))->text(QAccessible::Name),
+              grid->TextMatrix(3, 0));
+
+    grid->setFocus();
+    grid->setRow(1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    ASSERT_TRUE(testing_support::readerFocus(q));
+    EXPECT_EQ(testing_support::readerFocus(q)->text(QAccessible::Name), grid->TextMatrix(3, 0));
+
+    const QRect shown = grid->visualRect(grid->model()->index(2, 0));
+    const QImage unticked = grid->viewport()->grab(shown).toImage();
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_TRUE(control<QCheckBox>(q, "chk", 2)->isChecked());
+    EXPECT_TRUE(testing_support::readerFocus(q)->state().checked);
+    // The box beside the grid is the tick on screen; the cell draws none.
+    EXPECT_EQ(grid->viewport()->grab(shown).toImage(), unticked);
+    testing_support::click(control<QCheckBox>(q, "chk", 2));
+    EXPECT_FALSE(cell(3)->state().checked);
+
+    EXPECT_EQ(grid->TextMatrix(1, 1), "2");
+    EXPECT_EQ(grid->TextMatrix(1, 2), "X");
+    for (int c = 1; c < 5; ++c)
+        EXPECT_TRUE(cell(1, c)->state().invisible) << c;
 }
 
 TEST_F(Questionnaire, OkStoresEveryAnswerUnderItsOwnQuestionNumber)

@@ -62,6 +62,31 @@ TEST(GridKeys, TabLeavesTheGridTheArrowsMoveItsRowAndTheRowShowsTheFocus)
     EXPECT_EQ(s.rowColour(), away);
 }
 
+// A column of width 0 is unseen: the arrows pass over it, its values stay
+// for the code, and a width given again shows it.
+TEST(GridKeys, TheArrowsPassOverAColumnOfNoWidth)
+{
+    ListScreen s;
+    s.grid->setCols(3);
+    s.grid->setTextMatrix(1, 1, QStringLiteral("oculto"));
+    s.grid->setTextMatrix(1, 2, QStringLiteral("visto"));
+    s.grid->setColWidth(1, 0);
+    s.grid->setFocus();
+    s.grid->setCurrentCell(0, 0);
+    QTest::keyClick(s.grid, Qt::Key_Right);
+    EXPECT_EQ(s.grid->currentColumn(), 2);
+    QTest::keyClick(s.grid, Qt::Key_Left);
+    EXPECT_EQ(s.grid->currentColumn(), 0);
+    EXPECT_EQ(s.grid->ColWidth(1), 0);
+    EXPECT_EQ(s.grid->TextMatrix(1, 1), "oculto");
+    EXPECT_EQ(s.grid->widenColToText(1), 0);
+    EXPECT_EQ(s.grid->ColWidth(1), 0);
+    s.grid->setColWidth(1, 900);
+    EXPECT_EQ(s.grid->ColWidth(1), 900);
+    QTest::keyClick(s.grid, Qt::Key_Right);
+    EXPECT_EQ(s.grid->currentColumn(), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -1,9 +1,12 @@
 #include "viewer_fixture.h"
 
 #include "platform/browser.h"
+#include "support/screen_reader.h"
 #include "support/widgets.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -169,6 +172,52 @@ TEST_F(Shortcuts, TheFocusComesBackFromThePageAfterHalfASecond)
     EXPECT_FALSE(v->tira_foc->isActive());
     press(Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(v->ord.ListIndex(), 1);
+}
+
+// The viewer is worked by Tab alone: it opens with the focus on its first
+// command, each Tab or Shift+Tab moves once, every command is reached both
+// ways, and the page reached so keeps the focus and reads as its text.
+TEST_F(Shortcuts, TheKeysReachEveryCommandBothWaysAndThePageToRead)
+{
+    QList<QWidget*> opening;
+    const auto hear =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) { opening << now; });
+    auto* v = open();
+    testing_support::settle();
+    QObject::disconnect(hear);
+    ASSERT_FALSE(opening.isEmpty());
+    EXPECT_EQ(opening.last(), control<QPushButton>(v, "cmdproximo"));
+    ASSERT_TRUE(testing_support::readerFocus(v));
+    EXPECT_EQ(testing_support::readerFocus(v)->text(QAccessible::Name), "Próximo>>");
+
+    auto* web = control<platform::Browser>(v, "web");
+    click(control<QPushButton>(v, "bteclado"));
+    ASSERT_TRUE(control<QGroupBox>(v, "frteclado")->isVisible());
+    const QStringList stops{"cmdproximo", "Command1", "Command4", "bteclado", "cmdfechr", "bverindice",
+                            "bver0",      "Command3", "birpara",  "cmdfechar", "bfechar2", "web"};
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(modifiers ? "Shift+Tab" : "Tab");
+        QWidget* start = focused();
+        ASSERT_EQ(start, control<QPushButton>(v, "bteclado"));
+        QStringList reached;
+        for (int step = 0; step < 100; ++step) {
+            const QList<QWidget*> moves = testing_support::movesOf(focused(), key, modifiers);
+            ASSERT_EQ(moves.size(), 1) << "after " << reached.join(", ").toStdString();
+            if (moves[0] == web) {
+                QTest::qWait(600);
+                ASSERT_EQ(focused(), web);
+                QAccessibleTextInterface* text = testing_support::readerFocus(v)->textInterface();
+                ASSERT_TRUE(text);
+                EXPECT_EQ(text->text(0, text->characterCount()), "capa");
+            }
+            reached << moves[0]->objectName();
+            if (moves[0] == start)
+                break;
+        }
+        for (const QString& stop : stops)
+            EXPECT_TRUE(reached.contains(stop)) << stop.toStdString() << " not in " << reached.join(", ").toStdString();
+        EXPECT_FALSE(reached.contains("cmdanterior"));  // off on the cover
+    }
 }
 
 TEST_F(Shortcuts, TheHelpMarksTheKeysWithTheirHotSpots)

@@ -1,6 +1,7 @@
 // A screen reader follows the keyboard: each Tab moves the focus once, to a
 // control of the screen, also where the screen's Tab order wraps round.
 #include "program_fixture.h"
+#include "support/screen_reader.h"
 
 #include <QApplication>
 #include <QTest>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testing_support::movesOf;
 
 QString where(const QWidget* w)
 {
@@ -19,18 +22,6 @@ bool tabStop(const QWidget* screen, const QWidget* w)
 {
     return w != screen && screen->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(screen) &&
            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
-}
-
-// The focus moves one key gives; each is one focus event to a reader.
-QList<QWidget*> movesOf(QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QList<QWidget*> moves;
-    const auto hear = QObject::connect(qApp, &QApplication::focusChanged,
-                                       [&](QWidget*, QWidget* now) { moves << now; });
-    QTest::keyClick(from, key, modifiers);
-    testing_support::settle();
-    QObject::disconnect(hear);
-    return moves;
 }
 
 class ScreenReader : public ProgramTest {

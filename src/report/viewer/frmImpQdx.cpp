@@ -207,6 +207,16 @@ void frmImpQdx::Form_Load()
     ignoring([&] { cmdproximo->setEnabled(!ord.List(1).isEmpty()); });
     ignoring([&] { cmbunidade_Change(); });
     ignoring([&] { atu_pag(); });
+    // The window was off while the pages were built and lost its focus: the
+    // first command the keys can reach takes it, and a reader hears where
+    // the keys are.
+    ignoring([&] {
+        for (QPushButton* command : {cmdanterior, cmdproximo, Command1, Command4, bteclado, cmdfechr})
+            if (command->isEnabled()) {
+                command->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    });
 }
 
 void frmImpQdx::carrega_unidades(const QList<qint64>& units, const std::function<void(qint32)>& buildUnit)

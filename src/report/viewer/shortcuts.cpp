@@ -216,8 +216,12 @@ void frmImpQdx::connectKeys()
     for (QWidget* c : controls)
         hand(c, c == cmbunidade);
 
-    platform::onEvent(web, {QEvent::FocusIn}, [this](QEvent*) {
-        tira_foc->start();
+    // A click into the page hands the keys back to the commands; the page
+    // reached by Tab or Shift+Tab keeps the focus, to be read, and the keys
+    // go on from it to the commands either side.
+    platform::onEvent(web, {QEvent::FocusIn}, [this](QEvent* e) {
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+            tira_foc->start();
         return false;
     });
 }
