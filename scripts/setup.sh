@@ -17,6 +17,9 @@ packages=(
   poppler-utils
   # Qt's own texts in Portuguese; the locales the tests run under.
   qt6-translations-l10n locales
+  # What a screen reader is told: the tests turn Qt's platform accessibility
+  # on, which only its private headers reach (the offscreen platform runs no bridge).
+  qt6-base-private-dev
 )
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.

@@ -131,6 +131,8 @@ void frmQDXCadast::buildControls()
     txtnw = textBox(fraAtividade, "txtnw", 6480, 255, 615);
     // The factor comes with the activity: shown, never typed.
     txtnw->setReadOnly(true);
+    // Its caption is the letter alone.
+    txtnw->setAccessibleDescription(QStringLiteral("Fator W da atividade"));
 
     fraLocalizacao = frame(this, "fraLocalizacao", "Localização Hidrográfica", 7335, 1890, 4320, 660);
     fraBacia = form::frame(fraLocalizacao, "fraBacia", QStringLiteral("Bacia"), 90, 165, 2040, 465);

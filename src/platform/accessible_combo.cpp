@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace platform {
@@ -122,6 +123,43 @@ public:
     }
 };
 
+// A frame is read by its own title. Qt's own interface reads a frame inside
+// another by the outer one's title ("Fonte" told as "Etapas do Processo"),
+// as it reads a field inside a frame.
+class AccessibleFrame : public QAccessibleWidget {
+public:
+    explicit AccessibleFrame(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QGroupBox* frame() const { return static_cast<QGroupBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (!frame()->accessibleName().isEmpty())
+                return frame()->accessibleName();
+            QString title = frame()->title();
+            title.replace(QLatin1String("&&"), QString(QChar(0x1)));
+            title.remove(u'&');
+            title.replace(QChar(0x1), u'&');
+            return title.simplified();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // The frame labels what it holds, as Qt's own interface says.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Labelled) || frame()->title().isEmpty())
+            return found;
+        for (QWidget* w : frame()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow())
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+                    found.append({i, QAccessible::Labelled});
+        return found;
+    }
+};
+
 // A window made of the program's own classes over QWidget alone: a class
 // of Qt's keeps Qt's own interface.
 bool ownWindow(const QWidget* w)
@@ -140,6 +178,9 @@ QAccessibleInterface* comboFactory(const QString& className, QObject* object)
     // Asked once per class of the object, most derived first: the first ask decides.
     if (auto* combo = qobject_cast<QComboBox*>(object))
         return new AccessibleCombo(combo);
+    // A frame ticked on and off keeps Qt's own (the program has none).
+    if (auto* frame = qobject_cast<QGroupBox*>(object); frame && !frame->isCheckable())
+        return new AccessibleFrame(frame);
     // Asked first for the object's own class, before any of Qt's.
     if (auto* w = qobject_cast<QWidget*>(object); w && className == QLatin1String(object->metaObject()->className()) &&
                                                    ownWindow(w))

@@ -3,6 +3,7 @@
 #include "platform/help_pages.h"
 #include "platform/print_chooser.h"
 
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -58,9 +60,113 @@ QLabel* caption(const QString& text, QWidget* buddy)
     return l;
 }
 
+// The page's link that Tab has reached, to a reader: a link named by its text.
+class AccessibleLink : public QAccessibleInterface {
+public:
+    AccessibleLink(HelpPage* page, int start, int end, const QString& text, const QString& href)
+        : page_(page), start_(start), end_(end), text_(text), href_(href)
+    {
+    }
+
+    bool isValid() const override { return page_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return page_ ? page_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(page_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return text_;
+        if (t == QAccessible::Value)
+            return href_;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!page_)
+            return {};
+        QTextCursor from(page_->document());
+        from.setPosition(start_);
+        QTextCursor to(page_->document());
+        to.setPosition(end_);
+        const QRect r = page_->cursorRect(from).united(page_->cursorRect(to));
+        return {page_->viewport()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Link; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.linked = true;
+        s.readOnly = true;
+        if (page_) {
+            const QTextCursor c = page_->textCursor();
+            s.focused = page_->hasFocus() && c.selectionStart() == start_ && c.selectionEnd() == end_;
+        }
+        return s;
+    }
+
+private:
+    QPointer<HelpPage> page_;
+    int start_, end_;
+    QString text_, href_;
+};
+
 }  // namespace
 
-HelpPage::HelpPage(QWidget* parent) : Browser(parent) {}
+HelpPage::HelpPage(QWidget* parent) : Browser(parent)
+{
+    connect(this, &QTextBrowser::sourceChanged, this, &HelpPage::forgetLink);
+}
+
+HelpPage::~HelpPage()
+{
+    forgetLink();
+}
+
+bool HelpPage::focusNextPrevChild(bool next)
+{
+    const bool onLink = Browser::focusNextPrevChild(next);
+    if (onLink && hasFocus())
+        tellLink();
+    return onLink;
+}
+
+void HelpPage::tellLink()
+{
+    const QTextCursor c = textCursor();
+    const QString href = c.charFormat().anchorHref();
+    if (!c.hasSelection() || href.isEmpty())
+        return;
+    QString text = c.selectedText();
+    text.replace(QChar::ParagraphSeparator, u' ');
+    text.replace(QChar::LineSeparator, u' ');
+    text = text.simplified();
+    // A new object for each link: a reader tells a focus that moves to another one.
+    forgetLink();
+    auto* link = new AccessibleLink(this, c.selectionStart(), c.selectionEnd(), text.isEmpty() ? href : text, href);
+    link_ = QAccessible::registerAccessibleInterface(link);
+    QAccessibleEvent focus(link, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void HelpPage::forgetLink()
+{
+    if (link_)
+        QAccessible::deleteAccessibleInterface(link_);
+    link_ = 0;
+}
 
 QVariant HelpPage::loadResource(int type, const QUrl& name)
 {
@@ -196,6 +302,10 @@ HelpWindow::HelpWindow()
     connect(webPagina, &QTextBrowser::backwardAvailable, cmdVoltar, &QWidget::setEnabled);
     connect(webPagina, &QTextBrowser::forwardAvailable, cmdAvancar, &QWidget::setEnabled);
     connect(webPagina, &QTextBrowser::sourceChanged, this, &HelpWindow::pageShown);
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 0)
+            followPage();
+    });
 
     auto openItem = [this](QTreeWidgetItem* item) {
         const QString file = item->data(0, kFileRole).toString();
@@ -262,27 +372,29 @@ void HelpWindow::fillContents()
 
 void HelpWindow::fillIndex()
 {
-    for (const help::IndexEntry& e : help::pages().index()) {
-        auto* item = new QListWidgetItem(e.word, lstIndice);
-        item->setData(kFileRole, e.files);
-    }
-    lstIndice->setCurrentRow(0);
+    for (const help::IndexEntry& e : help::pages().index())
+        folded_ << help::folded(e.word);
+    filterIndex(QString());
 }
 
 void HelpWindow::filterIndex(const QString& text)
 {
+    // The list holds only the entries that match: a reader counts and names
+    // the list's rows, and Qt tells a row hidden from the eye in place of the
+    // one shown there.
     const QString start = help::folded(text.trimmed());
-    QListWidgetItem* first = nullptr;
-    for (int i = 0; i < lstIndice->count(); ++i) {
-        QListWidgetItem* item = lstIndice->item(i);
-        const bool shown = help::folded(item->text()).startsWith(start);
-        item->setHidden(!shown);
-        if (shown && !first)
-            first = item;
+    const QList<help::IndexEntry>& index = help::pages().index();
+    lstIndice->clear();
+    for (qsizetype i = 0; i < index.size(); ++i) {
+        if (!folded_[i].startsWith(start))
+            continue;
+        auto* item = new QListWidgetItem(index[i].word, lstIndice);
+        item->setData(kFileRole, index[i].files);
     }
-    lstIndice->setCurrentItem(first);
-    if (first)
-        lstIndice->scrollToItem(first);
+    if (lstIndice->count() > 0) {
+        lstIndice->setCurrentRow(0);
+        lstIndice->scrollToItem(lstIndice->item(0));
+    }
 }
 
 void HelpWindow::openEntry(QListWidgetItem* item)
@@ -324,21 +436,36 @@ void HelpWindow::search()
     }
     lblResultados->setText(found.size() == 1 ? QStringLiteral("1 página encontrada.")
                                              : QStringLiteral("%1 páginas encontradas.").arg(found.size()));
-    lstResultados->setCurrentRow(0);
     lstResultados->setFocus();
+    lstResultados->setCurrentRow(0);
+    // Qt tells the list's focus after its first row's: the reader is told the row last.
+    QAccessibleEvent told(lstResultados, QAccessible::Focus);
+    told.setChild(0);
+    QAccessible::updateAccessibility(&told);
 }
 
 void HelpWindow::pageShown(const QUrl& url)
 {
-    // The contents follow the page shown (the page's source is not yet set as it is announced).
-    const QString file = url.fileName();
+    // The page's source is not yet set as it is announced.
+    shownFile_ = url.fileName();
+    // Hidden behind another tab, the contents would tell a reader their entry
+    // as the page changes: they follow the page when they show.
+    if (tabs->currentIndex() == 0)
+        followPage();
+}
+
+void HelpWindow::followPage()
+{
+    QTreeWidgetItem* entry = nullptr;
+    for (QTreeWidgetItemIterator it(trvSumario); *it && !entry; ++it)
+        if ((*it)->data(0, kFileRole).toString() == shownFile_)
+            entry = *it;
+    if (entry && entry == trvSumario->currentItem() && entry->isSelected())
+        return;
     const QSignalBlocker quiet(trvSumario);
     trvSumario->clearSelection();
-    for (QTreeWidgetItemIterator it(trvSumario); *it; ++it)
-        if ((*it)->data(0, kFileRole).toString() == file) {
-            trvSumario->setCurrentItem(*it);
-            break;
-        }
+    if (entry)
+        trvSumario->setCurrentItem(entry);
 }
 
 void HelpWindow::print()

@@ -2,6 +2,8 @@
 
 #include "platform/browser.h"
 
+#include <QAccessible>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -17,14 +19,26 @@ namespace platform {
 
 class PrintChooser;
 
-// The manual's page: a link to a page the manual lacks says so in place of a blank.
+// The manual's page: a link to a page the manual lacks says so in place of a
+// blank, and each link Tab reaches is told to a reader by its text.
 class HelpPage : public Browser {
     Q_OBJECT
 public:
     explicit HelpPage(QWidget* parent = nullptr);
+    ~HelpPage() override;
     QVariant loadResource(int type, const QUrl& name) override;
     // The page's file name, as the screens name their topic.
     QString file() const;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Qt moves its focus frame from link to link and tells a reader nothing.
+    void tellLink();
+    void forgetLink();
+
+    QAccessible::Id link_ = 0;
 };
 
 // The program's window on the manual: contents, index and search beside
@@ -66,9 +80,13 @@ private:
     void openEntry(QListWidgetItem* item);
     void search();
     void pageShown(const QUrl& url);
+    // The contents' entry of the page shown becomes their current one.
+    void followPage();
     void print();
 
     PrintChooser* printChooser_ = nullptr;
+    QStringList folded_;  // the index's words as the filter compares them
+    QString shownFile_;
 };
 
 }  // namespace platform

@@ -83,8 +83,7 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
     show();
     raise();
     home.desativamenu();
-    lblSelecioneQDX->setText(prompt);
-    lblSelecioneQDX->show();
+    showPrompt(prompt);
     tag = QStringLiteral("Disquete");
     platform::form::move(home.exportPanel(), 3160, 1680);
     if (!fill(true, current))
@@ -104,8 +103,7 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
 void DeclarationListPanel::openForSuggestions()
 {
     home.TipoLista = QStringLiteral("sug");
-    lblSelecioneQDX->setText(QStringLiteral("Selecione o QDX para sugestão"));
-    lblSelecioneQDX->show();
+    showPrompt(QStringLiteral("Selecione o QDX para sugestão"));
     tag = QStringLiteral("Sugestões");
     platform::form::move(home.suggestionsPanel(), 3160, 1680);
     platform::form::move(this, 3160, 1680);
@@ -127,6 +125,14 @@ void DeclarationListPanel::openForSuggestions()
     home.desativamenu();
     home.suggestionsPanel()->SugestaoGravada = 0;
     takeKeys();
+}
+
+void DeclarationListPanel::showPrompt(const QString& prompt)
+{
+    lblSelecioneQDX->setText(prompt);
+    lblSelecioneQDX->show();
+    // The grid is read by the prompt over it, which changes with the list's use.
+    fgrQDX->setAccessibleName(prompt);
 }
 
 void DeclarationListPanel::takeKeys()

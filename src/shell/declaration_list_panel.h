@@ -46,6 +46,7 @@ protected:
 
 private:
     void openList(const QString& prompt, std::optional<core::CompanyCode> current);
+    void showPrompt(const QString& prompt);
     // Fills the grid; false when the store holds no declaration.
     bool fill(bool withStatus, std::optional<core::CompanyCode> current);
     // The list opened takes the keys at once: its grid has the focus.

@@ -143,6 +143,12 @@ QStringList unheard(QWidget* screen)
     for (auto it = grids.cbegin(); it != grids.cend(); ++it)
         if (it->size() > 1)
             faults << QStringLiteral("grids %1 all named \"%2\"").arg(it->join(QStringLiteral(", ")), it.key());
+    // A frame is read by its own title, never by the frame it stands in.
+    for (auto* frame : screen->findChildren<QGroupBox*>()) {
+        const QString name = accessible(frame, QAccessible::Name);
+        if (frame->isVisible() && frame->accessibleName().isEmpty() && name != shown(frame->title()))
+            faults << where(frame) + QStringLiteral(": a frame titled \"%1\" read as \"%2\"").arg(shown(frame->title()), name);
+    }
     for (auto* frame : screen->findChildren<QGroupBox*>()) {
         bool options = false;
         for (QRadioButton* o : frame->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
@@ -302,6 +308,118 @@ TEST_F(FieldNames, OnTheSectionScreensOfAFullDeclaration)
         }
         if (screen)
             screen->close();
+        testing_support::settle();
+    }
+}
+
+// Each frame is read by its own title and each grid by its own caption,
+// never by the frame around it; a box whose caption alone does not say what
+// it is carries a description.
+TEST_F(FieldNames, EachPanelAndGridIsReadByItsOwnTitle)
+{
+    openFullDeclaration();
+    const struct {
+        const char* form;
+        int unit;
+        const char* control;
+        const char* name;
+        const char* description;
+    } told[] = {
+        {"frmFontesPolucArConsl", 1, "fraECP", "Etapas do Processo", ""},
+        {"frmFontesPolucArConsl", 1, "fraFonte", "Fonte", ""},
+        {"frmFontesPolucArConsl", 1, "fraMatrl", "Material Processado", ""},
+        {"frmFontesPolucArConsl", 1, "fraProcesPolnt", "Poluentes do Processo", ""},
+        {"frmFontesPolucArConsl", 1, "fraProcesECP", "Equipamento de Controle de Poluição", ""},
+        {"frmFontesPolucArConsl", 1, "fgrProces", "Etapas do Processo", ""},
+        {"frmFontesPolucArConsl", 1, "fgrFonte", "Fonte", ""},
+        {"frmFontesPolucArConsl", 1, "fgrMatrl", "Material Processado", ""},
+        {"frmFontesPolucArConsl", 1, "fgrProcesPolnt", "Poluentes do Processo", ""},
+        {"frmFontesPolucArConsl", 1, "fgrProcesECP", "Equipamento de Controle de Poluição", ""},
+        {"frminvntaguar", 1, "fraECP", "Etapas do Processo", ""},
+        {"frminvntaguar", 1, "FrameDespj", "Despejos", ""},
+        {"frminvntaguar", 1, "FramePolnt", "Parâmetros", ""},
+        {"frminvntaguar", 1, "FrameTratm", "Tratamentos", ""},
+        {"frmResduConsl", 1, "fraResdu", "Resíduos", ""},
+        {"frmResduConsl", 1, "fraArmzn", "Armazenamento na própria indústria", ""},
+        {"frmResduConsl", 1, "fraArmznFora", "Armazenamento fora da indústria", ""},
+        {"frmResduConsl", 1, "fraDisps", "Tratamento/Disposição na própria indústria", ""},
+        {"frmResduConsl", 1, "fraDispsFora", "Tratamento/Disposição fora da indústria", ""},
+        {"frmQDXCadast", 0, "fraAtividade", "Atividade", ""},
+        {"frmQDXCadast", 0, "txtnw", "W", "Fator W da atividade"},
+        {"frmQDXCadast", 0, "fraLocalizacao", "Localização Hidrográfica", ""},
+        {"frmQDXCadast", 0, "fraBacia", "Bacia", ""},
+        {"frmQDXCadast", 0, "fraUGRHI", "UGRHI", ""},
+    };
+    QString open;
+    core::Screen* screen = nullptr;
+    for (const auto& t : told) {
+        const QString form = QString::fromLatin1(t.form);
+        SCOPED_TRACE(form.toStdString() + " " + t.control);
+        if (form != open) {
+            if (screen)
+                screen->close();
+            testing_support::settle();
+            store.ctx.gNUnidd = t.unit;
+            screen = showInFrame(form);
+            open = form;
+        }
+        ASSERT_TRUE(screen);
+        QWidget* w = testing_support::control<QWidget>(screen, QString::fromLatin1(t.control));
+        EXPECT_EQ(accessible(w, QAccessible::Name).toStdString(), t.name);
+        EXPECT_EQ(accessible(w, QAccessible::Description).toStdString(), t.description);
+    }
+    if (screen)
+        screen->close();
+    testing_support::settle();
+
+    // The waste complement's I/O box, which its caption does not explain.
+    waste::WasteTask complement;
+    complement.operation = QStringLiteral("Alterar_Resdu");
+    complement.waste = waste::WasteKey{QStringLiteral("A007"), 1};
+    store.ctx.gNUnidd = 1;
+    screen = store.navigator.showIfPrepared(QStringLiteral("frmResduCompl"), [&](core::Screen* s) {
+        return qobject_cast<waste::WasteEditScreen*>(s)->prepare(complement);
+    });
+    testing_support::settle();
+    ASSERT_TRUE(screen);
+    auto* io = testing_support::control<QComboBox>(screen, "cbocio");
+    EXPECT_EQ(accessible(io, QAccessible::Name).toStdString(), "I/O, Descrição / Origem do Resíduo");
+    EXPECT_EQ(accessible(io, QAccessible::Description).toStdString(),
+              "Escolha na lista I, O ou I/O, ou digite a indicação");
+    EXPECT_EQ(accessible(io->lineEdit(), QAccessible::Description).toStdString(),
+              "Escolha na lista I, O ou I/O, ou digite a indicação");
+    screen->close();
+    testing_support::settle();
+}
+
+// The home screen's list of declarations is read by the prompt over it,
+// which says what the list is open for.
+TEST_F(FieldNames, TheDeclarationListIsReadByItsPrompt)
+{
+    testing_support::DeclarationData other;
+    other.nseqnc = 7654320;
+    testing_support::fullDeclarationWithEverySection(store.db(), other);
+    store.db().execute("UPDATE EMPRS SET CSITCA = 1");
+    shell::MDIForm1::load(store.ctx);
+    shell::F1_TelaPrincipal* home = shell::F1_TelaPrincipal::existing();
+    ASSERT_TRUE(home);
+    testing_support::showActive(home);
+    const struct {
+        const char* entry;
+        const char* name;
+    } uses[] = {
+        {"lblImpressao", "Selecione o QDX a ser Impresso"},
+        {"Label12", "Selecione o QDX a ser exportado"},
+        {"Label13", "Selecione o QDX para sugestão"},
+    };
+    for (const auto& u : uses) {
+        testing_support::click(testing_support::find<QWidget>(home, u.entry));
+        testing_support::settle();
+        auto* list = testing_support::find<platform::Grid>(home, "fgrQDX");
+        ASSERT_TRUE(list->isVisible()) << u.entry;
+        EXPECT_EQ(accessible(list, QAccessible::Name).toStdString(), u.name) << u.entry;
+        EXPECT_EQ(accessible(list, QAccessible::Name), shown(testing_support::find<QLabel>(home, "lblSelecioneQDX")->text()));
+        testing_support::click(testing_support::find<QPushButton>(home, "Command4"));
         testing_support::settle();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/help_window.h"
 #include "program_fixture.h"
 #include "sections/air_sources/frmFontesPolucArConsl.h"
+#include "support/heard.h"
 #include "support/scripted_print_chooser.h"
 
 #include <QAccessible>
@@ -30,6 +31,7 @@
 
 using platform::HelpWindow;
 using testing_support::focused;
+using testing_support::Heard;
 
 namespace {
 
@@ -350,6 +352,125 @@ TEST_F(HelpWindowTest, BackAndForwardWalkThePagesSeenAndLinksOpenPagesWithAccent
     EXPECT_EQ(w->webPagina->file().toStdString(), "index.htm");
 }
 
+// The link a Tab on the page reaches, as the focus frame shows it.
+QString linkShown(const platform::HelpPage* page)
+{
+    QString text = page->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u' ');
+    return text.simplified();
+}
+
+TEST_F(HelpWindowTest, EachLinkTabReachesIsToldToAReaderByItsText)
+{
+    Heard heard;
+    HelpWindow* w = openFromRegistration();
+    ASSERT_TRUE(w);
+    accessKey(Qt::Key_S, w->cmdSumario);
+    ASSERT_TRUE(tabTo(w->webPagina));
+    QStringList told, shown;
+    for (int i = 0; i < 60; ++i) {
+        heard.clear();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        if (focused() != w->webPagina)
+            break;
+        shown << linkShown(w->webPagina);
+        const QList<Heard::Event> moves = heard.of(QAccessible::Focus);
+        ASSERT_EQ(moves.size(), 1) << "link " << shown.last().toStdString();
+        EXPECT_EQ(moves[0].role, QAccessible::Link) << shown.last().toStdString();
+        EXPECT_TRUE(moves[0].focused) << shown.last().toStdString();
+        told << moves[0].name;
+    }
+    EXPECT_GT(shown.size(), 30);
+    EXPECT_EQ(told.join(u'|').toStdString(), shown.join(u'|').toStdString());
+    EXPECT_EQ(told.mid(0, 4).join(u'|').toStdString(),
+              "Motivo da Solicitação|Questionário|Situação do Preenchimento do QDX|Informações Cadastrais");
+    EXPECT_FALSE(shown.contains(QString()));
+
+    // Back from the commands, Shift+Tab walks the links the other way, each told again.
+    ASSERT_TRUE(tabTo(w->webPagina));
+    while (focused() == w->webPagina)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    ASSERT_EQ(focused(), w->webPagina);
+    heard.clear();
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    ASSERT_EQ(focused(), w->webPagina);
+    ASSERT_EQ(heard.focusNames().join(u'|').toStdString(), linkShown(w->webPagina).toStdString());
+    // The link told has the focus, on the page.
+    const Heard::Event told1 = heard.of(QAccessible::Focus).first();
+    EXPECT_TRUE(told1.focused);
+    EXPECT_EQ(told1.parent, w->webPagina);
+}
+
+// The index's filter and the search's results tell a reader the entry that
+// is highlighted, and the contents behind another tab tell nothing.
+TEST_F(HelpWindowTest, TheIndexAndTheResultsTellTheEntryHighlighted)
+{
+    Heard heard;
+    HelpWindow* w = openFromRegistration();
+    ASSERT_TRUE(w);
+    chooseTab(w, 1);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), w->txtIndice);
+    // What is told of the list is its highlighted entry, each time it is told.
+    const auto toldOfIndex = [&] {
+        QStringList names;
+        for (const Heard::Event& e : heard.events)
+            if (e.object == w->lstIndice && (e.type == QAccessible::Focus || e.type == QAccessible::SelectionAdd))
+                names << e.name;
+        return names;
+    };
+    for (const QChar c : QStringLiteral("chamin")) {
+        heard.clear();
+        QTest::keyClick(focused(), c.toLatin1());
+        ASSERT_TRUE(w->lstIndice->currentItem()) << c.toLatin1();
+        const QStringList told = toldOfIndex();
+        ASSERT_FALSE(told.isEmpty()) << c.toLatin1();
+        EXPECT_EQ(told.join(u'|').toStdString(),
+                  QStringList(told.size(), w->lstIndice->currentItem()->text()).join(u'|').toStdString())
+            << c.toLatin1();
+    }
+    EXPECT_EQ(w->lstIndice->currentItem()->text().toStdString(), "Chaminé");
+    // The list holds the entries shown, and only those.
+    for (int i = 0; i < w->lstIndice->count(); ++i)
+        EXPECT_TRUE(platform::help::folded(w->lstIndice->item(i)->text()).startsWith("chamin"))
+            << w->lstIndice->item(i)->text().toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->lstIndice)->childCount(), w->lstIndice->count());
+
+    heard.clear();
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(w->lstIndice->currentItem()->text().toStdString(), "chaminé 999");
+    const QStringList told = toldOfIndex();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.join(u'|').toStdString(), QStringList(told.size(), QStringLiteral("chaminé 999")).join(u'|').toStdString());
+
+    // A result opened by Enter: the page changes, the focus stays on the
+    // results and the hidden contents say nothing.
+    chooseTab(w, 2);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClicks(focused(), "fonte");
+    heard.clear();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(focused(), w->lstResultados);
+    ASSERT_GT(w->lstResultados->count(), 1);
+    ASSERT_FALSE(heard.focusNames().isEmpty());
+    EXPECT_EQ(heard.focusNames().last().toStdString(), w->lstResultados->item(0)->text().toStdString());
+    QTest::keyClick(focused(), Qt::Key_Down);
+    const QString opened = w->lstResultados->currentItem()->data(Qt::UserRole).toString();
+    EXPECT_EQ(heard.focusNames().last().toStdString(), w->lstResultados->currentItem()->text().toStdString());
+    heard.clear();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(w->webPagina->file().toStdString(), opened.toStdString());
+    EXPECT_EQ(focused(), w->lstResultados);
+    for (const Heard::Event& e : heard.events)
+        EXPECT_NE(e.object, w->trvSumario) << e.type << " " << e.name.toStdString();
+    // Shown again, the contents have followed the page.
+    chooseTab(w, 0);
+    ASSERT_TRUE(w->trvSumario->currentItem());
+    EXPECT_EQ(w->trvSumario->currentItem()->data(0, Qt::UserRole).toString().toStdString(), opened.toStdString());
+    EXPECT_TRUE(w->trvSumario->currentItem()->isSelected());
+}
+
 TEST_F(HelpWindowTest, ATopicTheManualLacksSaysTheManualIsMissing)
 {
     TopicScreen screen(store.ctx, QStringLiteral("99_nao_existe.htm"));
@@ -422,3 +543,4 @@ TEST_F(HelpWindowTest, ImprimirPrintsThePageShownThroughThePrintChooser)
 }
 
 }  // namespace
+

@@ -92,6 +92,10 @@ void frmResduCompl::buildControls()
     // A reader hears the box as part of the origin it stands beside.
     cbocio->setAccessibleName(QStringLiteral("I/O, Descrição / Origem do Resíduo"));
     cbocio->setEditable(true);
+    // The caption alone does not say what the box takes; the manual's words.
+    const QString takes = QStringLiteral("Escolha na lista I, O ou I/O, ou digite a indicação");
+    cbocio->setAccessibleDescription(takes);
+    cbocio->lineEdit()->setAccessibleDescription(takes);
     cbocio->addItems({QStringLiteral("I"), QStringLiteral("O"), QStringLiteral("I/O")});
     cbocio->setCurrentIndex(-1);
     cbocio->setEditText(QString());
