@@ -24,6 +24,9 @@ namespace {
 constexpr int kBoxHeight = 285;
 constexpr int kLabelHeight = 195;
 constexpr int kComboHeight = 315;
+// The rows of areas and positions: a caption 165 twips over its box would
+// touch it, so it stands 30 higher.
+constexpr int kRowCaptionTop = 195;
 
 QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength = 0)
 {
@@ -145,28 +148,28 @@ void frmQDXCadast::buildControls()
     }
 
     fraArea = frame(this, "fraArea", "Área", 60, 2580, 11595, 720);
-    caption(fraArea, "lblTerreno", "Terreno (m²)", 120, 225, 1500);
+    caption(fraArea, "lblTerreno", "Terreno (m²)", 120, kRowCaptionTop, 1500);
     txtqareaterrn = textBox(fraArea, "txtqareaterrn", 120, 390, 1500, 11);
-    caption(fraArea, "lblConstruida", "Construída (m²)", 1740, 225, 1500);
+    caption(fraArea, "lblConstruida", "Construída (m²)", 1740, kRowCaptionTop, 1500);
     txtqareaconst = textBox(fraArea, "txtqareaconst", 1740, 390, 1500, 11);
-    caption(fraArea, "lblArLivre", "Atividade ao Ar Livre (m²)", 3360, 225, 2400);
+    caption(fraArea, "lblArLivre", "Atividade ao Ar Livre (m²)", 3360, kRowCaptionTop, 2400);
     txtqareaarlivre = textBox(fraArea, "txtqareaarlivre", 3360, 390, 1500, 11);
-    caption(fraArea, "lblEquipamentos", "Equipamentos (m²)", 5880, 225, 1800);
+    caption(fraArea, "lblEquipamentos", "Equipamentos (m²)", 5880, kRowCaptionTop, 1800);
     txtqareaequpm = textBox(fraArea, "txtqareaequpm", 5880, 390, 1500, 11);
-    caption(fraArea, "lblLavra", "Lavra (ha)", 7800, 225, 1500);
+    caption(fraArea, "lblLavra", "Lavra (ha)", 7800, kRowCaptionTop, 1500);
     txtqarealavra = textBox(fraArea, "txtqarealavra", 7800, 390, 1500, 11);
 
     fraPosicoes = frame(this, "fraPosicoes", "Posições Geográficas", 60, 3330, 5745, 720);
-    caption(fraPosicoes, "lblDatum", "Datum", 120, 225, 1455);
+    caption(fraPosicoes, "lblDatum", "Datum", 120, kRowCaptionTop, 1455);
     cmbDDatum = combo(fraPosicoes, "cmbDDatum", 120, 390, 1455,
                       {QStringLiteral("Córrego Alegre"), QStringLiteral("SAD69"), QStringLiteral("WGS84")});
-    caption(fraPosicoes, "lblFuso", "Fuso", 1665, 225, 735);
+    caption(fraPosicoes, "lblFuso", "Fuso", 1665, kRowCaptionTop, 735);
     cmbIFuso = combo(fraPosicoes, "cmbIFuso", 1665, 390, 735, {QStringLiteral("22"), QStringLiteral("23")});
-    caption(fraPosicoes, "lblUtmN", "UTM-N (m)", 2490, 225, 1050);
+    caption(fraPosicoes, "lblUtmN", "UTM-N (m)", 2490, kRowCaptionTop, 1050);
     Txtqutmn = textBox(fraPosicoes, "Txtqutmn", 2490, 390, 1050, 7);
-    caption(fraPosicoes, "lblUtmE", "UTM-E (m)", 3630, 225, 975);
+    caption(fraPosicoes, "lblUtmE", "UTM-E (m)", 3630, kRowCaptionTop, 975);
     Txtqutme = textBox(fraPosicoes, "Txtqutme", 3630, 390, 975, 6);
-    caption(fraPosicoes, "lblAltitude", "Altitude (m)", 4695, 225, 1020);
+    caption(fraPosicoes, "lblAltitude", "Altitude (m)", 4695, kRowCaptionTop, 1020);
     txtqalttd = textBox(fraPosicoes, "txtqalttd", 4695, 390, 930, 4);
 
     fraFuncionarios = frame(this, "fraFuncionarios", "Número de Funcionários / Setor", 5865, 3330, 3180, 720);
@@ -190,7 +193,7 @@ void frmQDXCadast::buildControls()
     fraPeriodo = frame(this, "fraPeriodo", "Período de Produção", 3930, 4080, 7725, 660);
     caption(fraPeriodo, "lblSazonal", "Sazonal", 120, 300, 700);
     chkSaznl << checkBox(fraPeriodo, "chkSaznl(0)", QStringLiteral("Sim"), 840, 270, 600)
-             << checkBox(fraPeriodo, "chkSaznl(1)", QStringLiteral("Não"), 1500, 270, 660);
+             << checkBox(fraPeriodo, "chkSaznl(1)", QStringLiteral("Não"), 1530, 270, 660);
     caption(fraPeriodo, "lblPeriodo", "Período", 2220, 300, 700);
     txtProdcSznl = textBox(fraPeriodo, "txtProdcSznl", 2940, 255, 4665, 50);
 
@@ -216,6 +219,7 @@ void frmQDXCadast::buildControls()
     caption(fraEsgotos, "lblRedePublica", "Rede Pública de Coleta", 120, 300, 2100);
     optEsgtoPublc = option(fraEsgotos, "optEsgtoPublc", QStringLiteral("sim"), 2250, 270);
     optEsgtoOutro = option(fraEsgotos, "optEsgtoOutro", QStringLiteral("não"), 2925, 270);
+    form::spreadOptions({optEsgtoPublc, optEsgtoOutro}, fraEsgotos->width() - 8);
     caption(fraEsgotos, "lblOutros", "Outros (especificar)", 120, 690, 2100);
     cboOutraDisps = combo(fraEsgotos, "cboOutraDisps", 2250, 645, 3300, {});
     cboOutraDisps->setEditable(true);

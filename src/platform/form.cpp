@@ -135,17 +135,17 @@ int neededWidth(QWidget* w)
 
 // The span, in the container, that the control may grow into: up to its
 // container's border and to the nearest control beside it on either side,
-// a blank's width short of it so that two captions never read as one.
-QPair<int, int> freeSpan(const QWidget* w)
+// `apart` pixels short of a caption and `yields` short of anything else. A
+// caption already drawn closer than that gives up `yields` pixels at most.
+QPair<int, int> freeSpan(const QWidget* w, int apart, int yields)
 {
-    const int blank = qMax(2, w->fontMetrics().horizontalAdvance(u' ') + 1);
     const QWidget* parent = w->parentWidget();
     const QRect r = w->geometry();
     int border = 0;
     if (auto* f = qobject_cast<const QFrame*>(parent))
         border = f->frameWidth();
     else if (qobject_cast<const QGroupBox*>(parent))
-        border = 2;
+        border = 4;  // its line, and as much again clear of it
     int lo = qMin(r.left(), border);
     int hi = qMax(r.right(), parent->width() - 1 - border);
     for (const QObject* o : parent->children()) {
@@ -155,13 +155,43 @@ QPair<int, int> freeSpan(const QWidget* w)
         const QRect g = s->geometry();
         if (g.bottom() < r.top() || g.top() > r.bottom() || g.intersects(r))
             continue;
-        // A caption drawn closer than that gives up a blank's width at most.
+        // Only another caption is kept `apart`; a box, a blank from it.
+        const int gap = qobject_cast<const QLabel*>(s) || qobject_cast<const QAbstractButton*>(s) ? apart : yields;
         if (g.right() < r.left())
-            lo = qMax(lo, qMin(r.left() + blank, g.right() + blank));
+            lo = qMax(lo, qMin(r.left() + yields, g.right() + gap));
         else if (g.left() > r.right())
-            hi = qMin(hi, qMax(r.right() - blank, g.left() - blank));
+            hi = qMin(hi, qMax(r.right() - yields, g.left() - gap));
     }
     return {lo, hi};
+}
+
+// Widens the control into the span and, for what the span cannot give,
+// makes its font smaller; false when even the smallest does not fit.
+bool fitInto(QWidget* w, int needed, QPair<int, int> span)
+{
+    const auto [lo, hi] = span;
+    QRect r = w->geometry();
+    Qt::Alignment align = Qt::AlignHCenter;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        align = l->alignment() & Qt::AlignHorizontal_Mask;
+    else if (!qobject_cast<QPushButton*>(w))
+        align = Qt::AlignLeft;  // options and check boxes: the mark stays where it was
+    const int width = qMin(needed, hi - lo + 1);
+    int left = r.left();
+    if (align & Qt::AlignHCenter)
+        left = r.center().x() - width / 2;
+    else if (align & Qt::AlignRight)
+        left = r.right() - width + 1;
+    left = qBound(lo, left, hi - width + 1);
+    r.setLeft(left);
+    r.setWidth(width);
+    w->setGeometry(r);
+    QFont font = w->font();
+    while (neededWidth(w) > w->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        w->setFont(font);
+    }
+    return neededWidth(w) <= w->width();
 }
 
 }  // namespace
@@ -182,31 +212,33 @@ void fitToText(QWidget* w)
         return;
     w->ensurePolished();
     const int needed = neededWidth(w);
-    QRect r = w->geometry();
-    if (needed <= r.width())
-        return;
-    const auto [lo, hi] = freeSpan(w);
-    Qt::Alignment align = Qt::AlignHCenter;
-    if (auto* l = qobject_cast<QLabel*>(w))
-        align = l->alignment() & Qt::AlignHorizontal_Mask;
-    else if (!qobject_cast<QPushButton*>(w))
-        align = Qt::AlignLeft;  // options and check boxes: the mark stays where it was
-    const int width = qMin(needed, hi - lo + 1);
-    int left = r.left();
-    if (align & Qt::AlignHCenter)
-        left = r.center().x() - width / 2;
-    else if (align & Qt::AlignRight)
-        left = r.right() - width + 1;
-    left = qBound(lo, left, hi - width + 1);
-    r.setLeft(left);
-    r.setWidth(width);
-    w->setGeometry(r);
-    // What the room could not give, a smaller font does.
-    QFont font = w->font();
-    while (neededWidth(w) > w->width() && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        w->setFont(font);
+    const QRect r = w->geometry();
+    // A label keeps two blanks from its neighbours, so that two captions
+    // never read as one (a single blank is what parts the words of one
+    // caption): one that fits its own width but runs that close is fitted
+    // too. Where even the smallest font needs more, one blank, as an option
+    // or a command keeps.
+    const int blank = qMax(2, w->fontMetrics().horizontalAdvance(u' ') + 1);
+    auto* label = qobject_cast<QLabel*>(w);
+    const QPair<int, int> apart = label ? freeSpan(w, 2 * blank - 1, blank) : QPair<int, int>();
+    bool crowded = false;
+    if (label && needed > 0 && needed <= r.width()) {
+        const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
+        int left = r.center().x() - needed / 2;
+        if (align & (Qt::AlignLeft | Qt::AlignJustify))
+            left = r.left();
+        else if (align & Qt::AlignRight)
+            left = r.right() - needed + 1;
+        crowded = left < apart.first || left + needed - 1 > apart.second;
     }
+    if (needed <= r.width() && !crowded)
+        return;
+    const QFont font = w->font();
+    if (label && fitInto(w, needed, apart))
+        return;
+    w->setGeometry(r);
+    w->setFont(font);
+    fitInto(w, needed, freeSpan(w, blank, blank));
 }
 
 int spreadRow(const QList<QWidget*>& row, int gap)
@@ -222,6 +254,42 @@ int spreadRow(const QList<QWidget*>& row, int gap)
         right = r.right();
     }
     return right;
+}
+
+int spreadOptions(const QList<QWidget*>& row, int right)
+{
+    if (row.isEmpty())
+        return -1;
+    QWidget* first = row.first();
+    first->ensurePolished();
+    const int gap = 3 * first->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, first) / 2;
+    // Where the row ends with each option as wide as its caption, moved
+    // right only as far as the one before it needs, or (packed) each right
+    // after the one before it.
+    const auto end = [&](bool packed) {
+        int last = -1;
+        for (QWidget* w : row) {
+            const int left = last < 0 ? w->x() : packed ? last + 1 + gap : qMax(w->x(), last + 1 + gap);
+            last = left + neededWidth(w) - 1;
+        }
+        return last;
+    };
+    const bool packed = end(false) > right;
+    // A row too long for its room even packed is set smaller as a whole, so
+    // that its options keep one size.
+    while (end(packed) > right && first->font().pointSizeF() > 6)
+        for (QWidget* w : row) {
+            QFont font = w->font();
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            w->setFont(font);
+        }
+    int last = -1;
+    for (QWidget* w : row) {
+        const int left = last < 0 ? w->x() : packed ? last + 1 + gap : qMax(w->x(), last + 1 + gap);
+        w->setGeometry(left, w->y(), neededWidth(w), w->height());
+        last = w->geometry().right();
+    }
+    return last;
 }
 
 namespace {

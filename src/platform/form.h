@@ -71,6 +71,13 @@ QWidget* hiddenPart(QWidget* w, const QWidget* screen);
 // right, as far as needed, off the one before it (gap in pixels). Returns
 // the right edge of the last, so that the container can be made to hold it.
 int spreadRow(const QList<QWidget*>& row, int gap);
+// Options side by side, left to right: each as wide as its caption and
+// moved right, as far as needed, so that its mark stands half as far again
+// from the caption before it as that caption from its own mark. A row that
+// would then end past `right` is packed to its left instead, and when even
+// that is too long, set in a smaller font as a whole. Returns the right
+// edge of the last.
+int spreadOptions(const QList<QWidget*>& row, int right);
 // A word-wrapped note keeps its box: a smaller font makes its lines fit.
 void fitLines(QLabel* note);
 

@@ -357,4 +357,127 @@ TEST_F(LicenceDrawing, TheNoteComesOnceAndIsMarkedBeforeItShows)
     store.dialogs.verifyDone();
 }
 
+// Where a text's ink lies, in millimetres from the sheet's origin, drawn
+// alone at a fine resolution.
+struct Ink {
+    QString text;
+    QRectF bounds;
+    QList<QPointF> dots;
+};
+
+Ink inkOf(const CanvasItem& item)
+{
+    constexpr double kDpi = 600;
+    constexpr double perMm = kDpi / 25.4;
+    constexpr double kMargin = 1;
+    PageCanvas measure;
+    measure.setFontName(item.fontName);
+    measure.setFontSize(item.fontSize);
+    measure.setFontBold(item.bold);
+    measure.setFontItalic(item.italic);
+    const double width = 2 * kMargin + measure.textWidth(item.text);
+    QImage sheet(qCeil(width * perMm), qCeil((2 * kMargin + item.fontSize * 0.3528 * 1.4) * perMm),
+                 QImage::Format_Grayscale8);
+    sheet.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    sheet.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    sheet.fill(Qt::white);
+    const QPointF origin(item.x - kMargin, item.y - kMargin);
+    {
+        QPainter painter(&sheet);
+        painter.translate(-origin * perMm);
+        PageCanvas canvas(painter);
+        canvas.setFontName(item.fontName);
+        canvas.setFontSize(item.fontSize);
+        canvas.setFontBold(item.bold);
+        canvas.setFontItalic(item.italic);
+        canvas.print(item.x, item.y, item.text);
+    }
+    Ink ink{item.text, {}, {}};
+    int left = sheet.width(), top = sheet.height(), right = -1, bottom = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const uchar* row = sheet.constScanLine(y);
+        for (int x = 0; x < sheet.width(); ++x)
+            if (row[x] < 128) {
+                ink.dots << origin + QPointF(x, y) / perMm;
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    }
+    if (right >= 0)
+        ink.bounds = QRectF(origin + QPointF(left, top) / perMm, QSizeF(right - left + 1, bottom - top + 1) / perMm);
+    return ink;
+}
+
+// Whether a dot of one ink comes within `room` millimetres of the other's.
+bool within(const Ink& a, const Ink& b, double room)
+{
+    const QRectF zone = a.bounds.adjusted(-room, -room, room, room) & b.bounds;
+    if (zone.isEmpty())
+        return false;
+    constexpr double perMm = 600 / 25.4;
+    const QPoint corner = (zone.topLeft() * perMm).toPoint() - QPoint(2, 2);
+    QImage mask(qCeil(zone.width() * perMm) + 4, qCeil(zone.height() * perMm) + 4, QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (const QPointF& d : b.dots) {
+        const QPoint at = (d * perMm).toPoint() - corner;
+        if (mask.rect().contains(at))
+            mask.scanLine(at.y())[at.x()] = 1;
+    }
+    const int reach = qFloor(room * perMm);
+    const QRectF near = zone.adjusted(-room, -room, room, room);
+    for (const QPointF& d : a.dots) {
+        if (!near.contains(d))
+            continue;
+        const QPoint at = (d * perMm).toPoint() - corner;
+        for (int y = qMax(0, at.y() - reach); y <= qMin(mask.height() - 1, at.y() + reach); ++y) {
+            const uchar* line = mask.constScanLine(y);
+            for (int x = qMax(0, at.x() - reach); x <= qMin(mask.width() - 1, at.x() + reach); ++x)
+                if (line[x] && (x - at.x()) * (x - at.x()) + (y - at.y()) * (y - at.y()) < reach * reach)
+                    return true;
+        }
+    }
+    return false;
+}
+
+// Every text of the form stands clear: a caption keeps a millimetre from
+// the rule that closes its field on the left, and no text comes within a
+// third of a millimetre of another text or touches a rule. The marks and the
+// date's slashes sit on their squares and rules by design.
+TEST_F(LicenceDrawing, NoTextStandsOnARuleOrAnotherText)
+{
+    licence_test::chooseForExport(store.ctx, licence_test::renewal(store.db()));
+    const QList<CanvasItem> items = draw();
+    QList<Ink> inks;
+    QList<QRectF> rules;
+    for (const CanvasItem& item : items) {
+        const QRectF r = QRectF(item.x, item.y, item.width, item.height).normalized();
+        if (item.kind == CanvasItem::Kind::Text && item.text != "X" && item.text != "/") {
+            if (Ink ink = inkOf(item); !ink.dots.isEmpty())
+                inks << ink;
+        } else if (item.kind == CanvasItem::Kind::Rule) {
+            rules << r;
+        } else if (item.kind == CanvasItem::Kind::Box) {
+            rules << QRectF(r.topLeft(), r.topRight()) << QRectF(r.topRight(), r.bottomRight())
+                  << QRectF(r.bottomLeft(), r.bottomRight()) << QRectF(r.topLeft(), r.bottomLeft());
+        }
+    }
+    for (int i = 0; i < inks.size(); ++i) {
+        const Ink& a = inks[i];
+        const std::string what = a.text.toStdString();
+        for (const QRectF& rule : rules) {
+            const double dx = qMax(rule.left() - a.bounds.right(), a.bounds.left() - rule.right());
+            const double dy = qMax(rule.top() - a.bounds.bottom(), a.bounds.top() - rule.bottom());
+            EXPECT_GT(qMax(dx, dy), 0.1) << what << " touches the rule at " << rule.x() << ", " << rule.y();
+            const bool besideOnTheLeft = rule.width() == 0 && rule.top() < a.bounds.bottom() &&
+                                         rule.bottom() > a.bounds.top() && rule.x() < a.bounds.left();
+            if (besideOnTheLeft)
+                EXPECT_GE(a.bounds.left() - rule.x(), 1.0) << what << " stands on the rule at x " << rule.x();
+        }
+        for (int j = i + 1; j < inks.size(); ++j)
+            EXPECT_FALSE(within(a, inks[j], 0.35)) << what << " stands on " << inks[j].text.toStdString();
+    }
+}
+
 }  // namespace

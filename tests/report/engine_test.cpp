@@ -213,6 +213,36 @@ TEST_F(EngineTest, TableRowsSkipOneEmptyFirstCellAndEndAtTwo)
     expectGolden(1, "tabela_seguinte.html");
 }
 
+// A cell spanning columns takes the room of the cells after it: the empty
+// ones past the table's columns are left out, rather than each adding a bare
+// column; one that holds text is kept.
+TEST_F(EngineTest, ASpanningCellLeavesOutTheEmptyCellsPastTheColumns)
+{
+    eng.imp_tabela("Loop teste", 5);
+    eng.imp_celula("Loop teste", "a", 1, 0);
+    eng.imp_celula("Loop teste", "b", 2, 0);
+    eng.imp_atributo("Loop teste", "valign=\"top\" colspan=\"3\"", 2, 0);
+    eng.imp_celula("Loop teste", "c", 3, 0);
+    eng.imp_atributo("Loop teste", "valign=\"top\"", 5, 0);
+    eng.imp_celula("Loop teste", "d", 1, 1);
+    eng.imp_celula("Loop teste", "e", 2, 1);
+    eng.imp_atributo("Loop teste", " colspan=4  valign=\"top\" ", 2, 1);
+    eng.imp_celula("Loop teste", "f", 1, 2);
+    eng.imp_atributo("Loop teste", "COLSPAN='5'", 1, 2);
+    eng.imp_celula("Loop teste", "kept", 4, 2);
+    eng.imp_celula("Loop teste", "g", 1, 3);
+    eng.monta_pagina("", tpl("tabela.html"), "");
+    const QString text = page(0);
+    const QStringList rows = text.mid(text.indexOf("<TR>")).split("</TR>");
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[0].count("<TD "), 3) << rows[0].toStdString();
+    EXPECT_EQ(rows[1].count("<TD "), 2) << rows[1].toStdString();
+    EXPECT_EQ(rows[2].count("<TD "), 2) << rows[2].toStdString();
+    EXPECT_TRUE(rows[2].contains(">kept</TD>"));
+    // Without a span the row keeps its five cells, empty ones too.
+    EXPECT_EQ(rows[3].count("<TD "), 5) << rows[3].toStdString();
+}
+
 TEST_F(EngineTest, EmptyTextCellRegistersNoTable)
 {
     dialogs.expect("Limite de campos!");

@@ -310,13 +310,13 @@ TEST_F(ListPagesTest, ChimneyPollutantsByNameWithTheirMonitoring)
     EXPECT_EQ(rows[2].cells[7], "<b><center> </center></b>");
     const QStringList pollutants[] = {
         {"&nbsp;", "<center>510</center>", "Amônia", "<center>3 </center>", "<center>Não</center>",
-         "<center></center>", "", ""},
+         "<center></center>"},
         {"&nbsp;", "<center>514</center>", "Benzeno", "<center>2,5 </center>", "<center>Não</center>",
-         "<center></center>", "", ""},
+         "<center></center>"},
         {"&nbsp;", "<center>501</center>", "Material particulado", "<center>2 g/s</center>", "<center>Não</center>",
-         "<center></center>", "", ""},
+         "<center></center>"},
         {"&nbsp;", "<center>504</center>", "Monóxido de carbono", "<center>1,5 g/s</center>",
-         "<center>Sim</center>", "<center>Mensal</center>", "", ""},
+         "<center>Sim</center>", "<center>Mensal</center>"},
     };
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[3 + i].cells, pollutants[i]) << i;

@@ -38,8 +38,8 @@ QString pointRow(const QString& kind, const QString& unit, const QString& descri
 
 QString parameterRow(const QString& pollutant, const QString& periodicity)
 {
-    return tableRow({"&nbsp;", pollutant, periodicity, ""},
-                    {"", " colspan=\"2\"   valign=\"top\" ", "                 valign=\"top\" ", ""});
+    return tableRow({"&nbsp;", pollutant, periodicity},
+                    {"", " colspan=\"2\"   valign=\"top\" ", "                 valign=\"top\" "});
 }
 
 class MonitoringPages : public PagesTest {

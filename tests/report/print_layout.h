@@ -137,7 +137,8 @@ private:
                 if (cell.row() != row || cell.column() != col)
                     continue;
                 const Cell c = cellOf(cell);
-                if (c.holdsTable || !c.text.isNull())
+                // A blank, "&nbsp;" too, reaches no column.
+                if (c.holdsTable || !c.words.isEmpty())
                     for (int k = col; k < col + cell.columnSpan(); ++k)
                         used[k] = true;
                 if (c.text.isNull())
@@ -150,8 +151,9 @@ private:
                 left = c;
             }
         }
-        // A box column nothing reaches is a sliver of bare cells at its edge.
-        if (box && used.contains(false))
+        // A column nothing reaches, beside columns that hold something, is a
+        // sliver of bare cells at its edge.
+        if (table->columns() > 1 && used.contains(false) && (box || used.contains(true)))
             faults_ << QStringLiteral("%1 has a column of bare cells").arg(name(table));
     }
 
@@ -277,5 +279,58 @@ public:
         return {};
     }
 };
+
+// The tables of a page that print past the right end of its head's rule:
+// one line each, none when all stand within it. The head is the page's first
+// table with its rule under it; a page without one has none.
+inline QString pastTheHead(const QString& html, const QString& path = QString())
+{
+    Page page(html, path);
+    auto* layout = page.doc().documentLayout();
+    const QList<QTextFrame*> frames = page.doc().rootFrame()->childFrames();
+    if (frames.size() < 2 || !qobject_cast<QTextTable*>(frames.first()))
+        return {};
+    const QRectF head = page.inPixels(layout->frameBoundingRect(frames.first()));
+    const QRectF under = page.inPixels(layout->frameBoundingRect(frames.at(1)));
+    const QSizeF size = page.inPixels(QRectF(QPointF(), layout->documentSize())).size();
+    const QImage picture = page.picture(qCeil(size.width()) + 100, qCeil(size.height()) + 4);
+    const auto ink = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 250; };
+    // The rule: the longest run of ink on a row between the head and what follows it.
+    int edge = -1;
+    int longest = 0;
+    for (int y = qFloor(head.bottom()); y <= qMin(qCeil(under.bottom()), picture.height() - 1); ++y) {
+        int run = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            run = ink(x, y) ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                edge = x;
+            }
+        }
+    }
+    if (longest < head.width() / 2)
+        return {};
+    QStringList found;
+    for (qsizetype i = 2; i < frames.size(); ++i) {
+        auto* table = qobject_cast<QTextTable*>(frames.at(i));
+        if (!table)
+            continue;
+        const QRectF r = page.inPixels(layout->frameBoundingRect(table));
+        int reach = edge;
+        for (int y = qMax(0, qFloor(r.top())); y < qMin(picture.height(), qCeil(r.bottom())); ++y)
+            for (int x = picture.width() - 1; x > reach; --x)
+                if (ink(x, y)) {
+                    reach = x;
+                    break;
+                }
+        if (reach > edge + 1)
+            found << QStringLiteral("the %1x%2 table headed \"%3\" reaches %4 px past the head")
+                         .arg(table->rows())
+                         .arg(table->columns())
+                         .arg(table->cellAt(0, 0).firstCursorPosition().block().text().simplified())
+                         .arg(reach - edge);
+    }
+    return found.join(u'\n');
+}
 
 }  // namespace print_layout

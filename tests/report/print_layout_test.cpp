@@ -26,6 +26,10 @@ TEST(PrintLayoutCheck, FindsEachKindOfOverlap)
          R"(<table border="1" width="400"><tr><td><table width="100%"><tr><td>x</td></tr></table></td></tr>)"
          R"(<tr><td colspan="3"></td></tr></table>)",
          "a column of bare cells"},
+        {"a table with a column of bare cells",
+         R"(<table border="1"><tr><td>Código</td><td>Descrição</td><td></td></tr>)"
+         R"(<tr><td>1</td><td>Resina</td><td></td></tr></table>)",
+         "a column of bare cells"},
         {"a table wider than the page", R"(<table width="900"><tr><td>x</td></tr></table>)", "runs past the page"},
         {"two cells' texts side by side",
          R"(<table cellpadding="0" cellspacing="0"><tr><td>Cabine de pintura</td><td>1</td></tr></table>)",
@@ -45,6 +49,21 @@ TEST(PrintLayoutCheck, FindsEachKindOfOverlap)
         else
             EXPECT_EQ(found.toStdString(), "");
     }
+}
+
+// A table whose cells' widths and paddings add up to more than the head's
+// width prints past the end of the head's rule; one within it does not.
+TEST(PrintLayoutCheck, FindsATablePastThePageHead)
+{
+    const QString page = QStringLiteral(
+        R"(<table border="0" cellspacing="0" cellpadding="2" width="699"><tr><td>Plavendo - QDX</td></tr></table>)"
+        R"(<hr width="699" align="left"><p>Unidade</p>)"
+        R"(<table border="1" cellspacing="0" cellpadding="2" width="699"><tr>%1</tr></table>)");
+    const QString wide = QStringLiteral(R"(<td width="349">Código</td><td width="350">Descrição</td>)");
+    const QString within = QStringLiteral(R"(<td width="343">Código</td><td width="344">Descrição</td>)");
+    EXPECT_TRUE(print_layout::pastTheHead(page.arg(wide)).contains(QStringLiteral("headed \"Código\" reaches")))
+        << print_layout::pastTheHead(page.arg(wide)).toStdString();
+    EXPECT_EQ(print_layout::pastTheHead(page.arg(within)).toStdString(), "");
 }
 
 // What the templates rely on, whatever the fonts: a cell's width is the
@@ -120,6 +139,36 @@ TEST(PrintLayout, TheFullDeclarationPrintsWithoutOverlaps)
     }
 }
 
+
+// No table of the whole report prints past the right end of its page's
+// head, long names or not: the head's rule marks the width the pages print in.
+TEST(PrintLayout, NoTableOfTheFullDeclarationRunsPastThePageHead)
+{
+    const QString longName = QStringLiteral("Óxidos de nitrogênio expressos como NO2 e material particulado total");
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "long names" : "as the fixture names things");
+        testing_support::TestStore fresh;
+        const auto key = testing_support::fullDeclarationWithEverySection(fresh.db());
+        if (renamed)
+            for (const char* column : {"DICNRFONTE.DFONTE", "DICNRMATRIPRIMA.DMATRIPRIMA", "DICNRRESDU.DRESDU",
+                                       "DICNRPOLNT.DPOLNT", "DICNRDESPJ.DDESPJ"}) {
+                const QStringList parts = QString::fromLatin1(column).split(u'.');
+                fresh.db().execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(parts[0], parts[1]), {longName});
+            }
+        QTemporaryDir folder;
+        report::PageList pages;
+        report::PageOutput output;
+        output.folder = folder.path();
+        output.ord = &pages;
+        ASSERT_TRUE(pages_testing::buildWholeReport(fresh, key, output));
+        ASSERT_GT(output.num_pagina, 10);
+        for (int n = 0; n < output.num_pagina; ++n) {
+            const QString path = output.pagePath(n);
+            EXPECT_EQ(print_layout::pastTheHead(pages_testing::resourceText(path), path).toStdString(), "")
+                << "page " << n;
+        }
+    }
+}
 
 // A table told to be wider than the cell it stands in takes the cell's room
 // and shares it out as its cells ask, and the box around it keeps its

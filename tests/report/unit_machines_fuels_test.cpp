@@ -352,7 +352,7 @@ TEST_F(UnitMachinesFuelsTest, FuelsPrintMissingCodesNullsAndEscapesWithoutLosing
     const auto rows = tableRows(page(0));
     ASSERT_EQ(rows.size(), 15);
     EXPECT_EQ(rows[0], QStringList({"<b><center>42</center></b>", "<b><center>1</center></b>", "<b>Gás natural</b>",
-                                    "<b><center> </center></b>", "<b><center>350000 m³</center></b>", ""}));
+                                    "<b><center> </center></b>", "<b><center>350000 m³</center></b>"}));
     EXPECT_EQ(rows[1], QStringList({"&nbsp;", "", "", "", "", ""}));
     EXPECT_EQ(rows[2].mid(2, 3), QStringList({"<b>Óleo diesel &lt;S10&gt; &amp; aditivo</b>",
                                               "<b><center>0</center></b>", "<b><center>20 t</center></b>"}));

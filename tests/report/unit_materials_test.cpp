@@ -169,10 +169,10 @@ TEST_F(MaterialsTest, RowsTakeTheirCellsInStoredOrder)
     const QString bold = QStringLiteral("<b>&nbsp;</b>");
     const QList<QStringList> expected = {
         {bold, "", "", "", ""},
-        {"<b><center>12000001</center></b>", "<b>Resina de polietileno&nbsp;</b>", "<b>1200 t</b>", "", ""},
+        {"<b><center>12000001</center></b>", "<b>Resina de polietileno&nbsp;</b>", "<b>1200 t</b>"},
         {bold, "", "", "", ""},
         {bold, "", "", "", ""},
-        {"<b><center>99990001</center></b>", "<b>MASTERBATCH AZUL&nbsp;</b>", "<b>15,5 t</b>", "", ""},
+        {"<b><center>99990001</center></b>", "<b>MASTERBATCH AZUL&nbsp;</b>", "<b>15,5 t</b>"},
         {"<center>10</center>", "3", "TAMBOR", "<center>Semi-Enterrada</center>", "0,8 t"},
         {"<center>1</center>", "1", "TANQUE", "<center>Enterrada</center>", "150 t"},
         {bold, "", "", "", ""},
@@ -247,7 +247,7 @@ TEST_F(MaterialsTest, UnknownCodesAreNamedAndTheRowStillPrints)
 
         const QList<QStringList> rows = tableRows(page(0));
         const int at = c.kind[0] == 'M' ? 1 : 0;
-        EXPECT_EQ(rows[at], (QStringList{"<b><center>99990007</center></b>", "<b>&nbsp;</b>", "<b>7  </b>", "", ""}));
+        EXPECT_EQ(rows[at], (QStringList{"<b><center>99990007</center></b>", "<b>&nbsp;</b>", "<b>7  </b>"}));
         EXPECT_EQ(rows[2], (QStringList{"<center>77</center>", "1", " ", "<center></center>", "3  "}));
         QStringList descriptions;
         for (const QStringList& r : rows)

@@ -14,6 +14,8 @@
 #include "shell/guidance_panel.h"
 #include "shell/offices_panel.h"
 #include "shell/suggestions_panel.h"
+#include "editor_walk.h"
+#include "screen_overlaps.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -314,6 +316,7 @@ QStringList cutCaptions(QWidget* screen)
     // Frames and captions as the screen shows them; a hidden panel shows over them.
     checkFrameCaptions(screen, cut);
     checkNeighbours(screen, cut);
+    cut << screen_overlaps::overlaps(screen);
     QSet<const QWidget*> hidden;
     for (QWidget* w : screen->findChildren<QWidget*>())
         if (w->isHidden())
@@ -547,6 +550,40 @@ TEST_F(CaptionsFit, OnTheSectionScreensOfAFullDeclaration)
         ASSERT_TRUE(screen) << s.form;
         expectAllFit(screen, s.form);
         screen->close();
+        testing_support::settle();
+    }
+}
+
+// Every edit screen as its list opens it, in every operation: no caption
+// stands on a frame or a control, and options and captions on a row read apart.
+TEST_F(CaptionsFit, NothingOverlapsOnAnEditScreenAsItsListOpensIt)
+{
+    testing_support::DeclarationData full;
+    full.nseqnc = 7654320;
+    key = testing_support::fullDeclarationWithEverySection(store.db(), full);
+    testing_support::openDeclaration(store.ctx, key, full.name);
+    store.ctx.gSimplificado = QString();
+    store.ctx.gOutorgaSup = store.ctx.gOutorgaSub = store.ctx.gOutorgaEfl = QStringLiteral("sim");
+    editor_walk::addRowsToOpen(store.db());
+    shell::MDIForm1* frame = shell::MDIForm1::load(store.ctx);
+    testing_support::showActive(frame);
+    for (const auto& c : editor_walk::everyOpening()) {
+        const std::string name = std::string(c.list) + " " + c.operation;
+        SCOPED_TRACE(name);
+        store.ctx.gNUnidd = QString::fromLatin1(c.unit).toInt();
+        store.ctx.gTipoMatriPrima = QStringLiteral("M");
+        core::Screen* list = showInFrame(c.list);
+        ASSERT_TRUE(list);
+        if (c.question)
+            store.dialogs.expect(QString::fromUtf8(c.question), platform::Answer::Yes);
+        for (const editor_walk::Step& s : c.steps)
+            editor_walk::run(list, s);
+        store.dialogs.verifyDone();
+        core::Screen* edit = frame->currentScreen();
+        ASSERT_TRUE(edit);
+        for (const QString& found : screen_overlaps::overlaps(edit) + screen_overlaps::emptyFrames(edit))
+            ADD_FAILURE() << name << ": " << found.toStdString();
+        edit->close();
         testing_support::settle();
     }
 }

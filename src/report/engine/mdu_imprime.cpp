@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace report {
@@ -36,6 +37,16 @@ void trimInPlace(QString& text)
         ++from;
     if (from > 0)
         text.remove(0, from);
+}
+
+// How many columns a cell's attribute text makes it span: its colspan,
+// quoted or not; 1 without one.
+int spanOf(const QString& attribute)
+{
+    static const QRegularExpression colspan(QStringLiteral(R"(colspan\s*=\s*["']?(\d+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = colspan.match(attribute);
+    return m.hasMatch() ? qMax(1, m.captured(1).toInt()) : 1;
 }
 
 [[noreturn]] void outOfRange()
@@ -199,10 +210,21 @@ QString mdu_imprime::monta_linhas(int slot)
                 break;
         }
         rows += QLatin1String("<TR>\r\n");
+        // A spanning cell takes the room of the cells after it: the empty
+        // ones past the table's columns are left out, each would add a bare
+        // column to its right.
+        int spanned = 0;
         for (int col = 1; col <= columns; ++col) {
             const int key = cellKey(slot, col, row);
+            if (spanned >= columns && celula_tabela_.value(key).isEmpty()) {
+                celula_tabela_.remove(key);
+                atributo_celula_.remove(key);
+                continue;
+            }
+            const QString attribute = atributo_celula_.take(key);
+            spanned += spanOf(attribute);
             rows += QLatin1String("<TD ");
-            rows += atributo_celula_.take(key);
+            rows += attribute;
             rows += QLatin1String(" >");
             rows += celula_tabela_.take(key);
             rows += QLatin1String("</TD>\r\n");

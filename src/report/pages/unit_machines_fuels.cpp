@@ -267,7 +267,7 @@ void secao_combustiveis(UnitBuild& u)
             t.celula(alinha_esq(valueText(e["NCOMBSIDENT"])), 3);
             t.atributo(QStringLiteral(" width=\"30\" "), 3);
             t.celula(tipo ? tipo->value(0) : QVariant(), 4);
-            t.atributo(QStringLiteral("  width=\"220\" "), 4);
+            t.atributo(QStringLiteral("  width=\"319\" "), 4);
             t.celula(DicPosicao(e["IPOSCAESTCG"]), 5);
             t.celula(centro(valueText(e["QCAPCDNOMNL"]) + u' ' + capacidade), 6);
             t.avanca();

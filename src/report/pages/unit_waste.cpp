@@ -67,7 +67,8 @@ const QString kMunicipioFalta = QStringLiteral("Município do Receptor Não Cada
 
 const QString kNbsp = QStringLiteral("&nbsp;");
 const QString kTopo = QStringLiteral(" valign=\"top\" ");
-const QString kLinhaToda = QStringLiteral(" colspan=\"5\" valign=\"top\" ");
+// The receiver's rows take the four columns right of their label.
+const QString kLinhaToda = QStringLiteral(" colspan=\"4\" valign=\"top\" ");
 const QString kLinhaMunicipio = QStringLiteral(" colspan=4  valign=\"top\" ");
 
 // The four destination groups, in the order they print under a waste.

@@ -178,9 +178,9 @@ int parametros(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
         const bool monitorado = !p["MONITORADO"].isNull();
         eng.imp_celula(kParametros, pequeno(Html(monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"))), 4, r);
         eng.imp_celula(kParametros, semUnidade(p["DPERDC"]), 5, r);
-        for (int c = 1; c <= 4; ++c)
+        // The periodicity is the table's last column: spanning two would add one.
+        for (int c = 1; c <= 5; ++c)
             atributo(R"( valign="top" )", c);
-        atributo(R"( valign="top" colspan=2)", 5);
         ++r;
 
         eng.imp_celula(kParametros, kVazia, 1, r);

@@ -176,6 +176,9 @@ void frmFontesPolucArConsl::buildControls()
     for (int i = 0; i < 5; ++i)
         optOperacao << form::make<QRadioButton>(fraOperacao, names[i], lefts[i], 330, widths[i], 315, captions[i]);
     optOperacao[0]->setChecked(true);
+    // Each option read with its own mark, short of the commands (at 5460);
+    // the row is set smaller where they are too near.
+    form::spreadOptions({optOperacao.begin(), optOperacao.end()}, 5460 / form::kTwipsPerPixel - 12);
     // The record commands beside the options that choose the level they act on.
     core::buildCommandFrame(
         *this,

@@ -246,7 +246,6 @@ void frmChamnPolnt::Form_Load()
         box->setEnabled(false);
     Carrega_ListFontes();
     fraPolnt->show();
-    fraPolnt1->show();
     picPolnt->show();
 }
 
@@ -254,12 +253,15 @@ void frmChamnPolnt::prepare(core::Operation operation)
 {
     operation_ = operation;
     if (altering()) {
+        fraPolnt1->hide();
         fraPolnt->setEnabled(true);
         picPolnt->setEnabled(true);
         for (QLineEdit* box : {txtnPolnt, txtdPolnt, txtcSiglaPolnt})
             box->setEnabled(false);
         binder_.compareOnly({kTemperature, kFlow, kEmission, kUnit, kMonitored, kPeriod});
     } else {
+        // The pick list is for an include: an alteration keeps its pollutant.
+        fraPolnt1->show();
         fraPolnt1->setEnabled(true);
         lblMsgPolnt->show();
         txtdPolntConsl->show();

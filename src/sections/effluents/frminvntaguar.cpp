@@ -150,10 +150,14 @@ void frminvntaguar::buildControls()
     core::buildCommandFrame(*this, records, Framemantn);
     cmdAltrr->setEnabled(false);
     cmdExclr->setEnabled(false);
-    // Each option in the screen's font whole: the row, and the frame, grow to
-    // the right into the free room before the ratios, which move along.
-    const int optionsRight = form::spreadRow(
-        {optOperacao[list_rules::Processos], optOperacao[0], optOperacao[1], optOperacao[2]}, 4);
+    // Each option in the screen's font whole and read with its own mark: the
+    // row, and the frame, grow to the right into the free room before the
+    // ratios, which move along.
+    // The ratios may move as far as the frame of the way on (at 9225).
+    const int room = (9225 - (4770 + 2175)) / form::kTwipsPerPixel - 8;
+    const int optionsRight = form::spreadOptions(
+        {optOperacao[list_rules::Processos], optOperacao[0], optOperacao[1], optOperacao[2]},
+        Framemantn->width() - 8 + room);
     const int grown = qMax(0, optionsRight + 8 - Framemantn->width());
     Framemantn->resize(Framemantn->width() + grown, Framemantn->height());
 

@@ -531,6 +531,8 @@ void frmMaqnsEqptos::afterInclude()
 {
     txtdetapa->setCurrentIndex(-1);
     core::Limpar_Textos(this);
+    // The header strip names the declaration and unit for the next include too.
+    header.fill(ctx);
     Verificar_Alteracao();
     if (OptPesquisa[1]->isChecked())
         OptPesquisa[0]->setChecked(true);

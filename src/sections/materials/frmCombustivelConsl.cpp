@@ -88,6 +88,8 @@ void frmCombustivelConsl::buildControls()
                 << form::make<QRadioButton>(fraOperacao, "optOperacao(1)", 1600, 330, 1200, 315,
                                             QStringLiteral("Estocagem"));
     optOperacao[0]->setChecked(true);
+    // Each option read with its own mark.
+    form::spreadOptions({optOperacao.begin(), optOperacao.end()}, fraOperacao->width() - 8);
 
     // The options have the caption; the commands' frames have none here.
     core::CommandFrame records = recordCommands(QString(), 3200, "fraComandos");

@@ -126,6 +126,8 @@ void frmMateriaPrimaConsl::buildControls()
     optOperacao << form::make<QRadioButton>(Frame3, "optOperacao(1)", 1500, 330, 1100, 255,
                                             QStringLiteral("Estocagem"));
     optOperacao[0]->setChecked(true);
+    // Each option read with its own mark, short of the commands (at 2745).
+    form::spreadOptions({optOperacao.begin(), optOperacao.end()}, 2745 / form::kTwipsPerPixel - 8);
     // Beside the options, in their frame.
     core::CommandFrame records = recordCommands(QString(), 0);
     records.name = nullptr;

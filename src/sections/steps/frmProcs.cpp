@@ -279,8 +279,9 @@ void frmProcs::Form_Activate()
         txtdProces->setFocus();
     } else {
         FramenProcs->setEnabled(false);
+        // The search's frame holds nothing else: it goes with the search.
         for (QWidget* w : std::initializer_list<QWidget*>{txtdProces, lblMsgGeral, lblProcs, lstdProces,
-                                                          lstdProces2, fraPesquisa})
+                                                          lstdProces2, fraPesquisa, fraProces1})
             w->hide();
         if (txtdProcs->isEnabled())
             txtdProcs->setFocus();

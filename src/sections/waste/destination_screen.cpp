@@ -239,6 +239,7 @@ bool DestinationScreen::fill(const WasteTask& task)
     if (!row)
         return false;
     binder_.load(*row);
+    txtddestnresdu->setText(destinationName(txtcdestnresdu->text(), txtddestnresdu->text()));
     return true;
 }
 
@@ -265,7 +266,7 @@ void DestinationScreen::lstRes_DblClick()
                         kind_.duplicate, txtRes))
         return;
     txtcdestnresdu->setText(code);
-    txtddestnresdu->setText(item->text());
+    txtddestnresdu->setText(destinationName(code, item->text()));
     picqresduarmzn->setEnabled(true);
     txtqresduarmzn->setFocus();
     changed();

@@ -147,6 +147,8 @@ void frmResduConsl::buildControls()
     for (int i = 0; i < 5; ++i)
         optOperacao << form::make<QRadioButton>(fraOpcao, names[i], lefts[i], 180, widths[i], 255, captions[i]);
     optOperacao[0]->setChecked(true);
+    // Each option whole in the screen's font and read with its own mark.
+    form::spreadOptions({optOperacao.begin(), optOperacao.end()}, fraOpcao->width() - 8);
     core::buildCommandFrame(
         *this,
         core::underOptions(

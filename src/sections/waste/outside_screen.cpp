@@ -362,6 +362,7 @@ bool OutsideScreen::fill(const WasteTask& task)
     }
     const bool sp = inState();
     binder_.load([&](const QString& column) { return sp && column == kState ? QVariant(kSP) : (*stored)[column]; });
+    txtdresduarmzn->setText(destinationName(txtnarmzn->text(), txtdresduarmzn->text()));
     if (!txtcCnpj->text().isEmpty())
         core::Formatar_Mascara(txtcCnpj);
     return true;
@@ -399,7 +400,7 @@ void OutsideScreen::lstRes_DblClick()
                         txtRes))
         return;
     txtnarmzn->setText(code);
-    txtdresduarmzn->setText(lstRes->item(i)->text());
+    txtdresduarmzn->setText(destinationName(code, lstRes->item(i)->text()));
     txtdRazaoSocil->setFocus();
     picked();
 }

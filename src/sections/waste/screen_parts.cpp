@@ -58,6 +58,14 @@ QGroupBox* buildCommands(core::Screen& screen, const char* frameName, int left, 
     return frame;
 }
 
+QString destinationName(const QString& code, const QString& name)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty() || !name.startsWith(c) || name.size() <= c.size() || !name.at(c.size()).isSpace())
+        return name;
+    return name.mid(c.size()).trimmed();
+}
+
 std::optional<WasteCells> showHandedWaste(core::Context& ctx, const WasteTask& task, HandedWaste& handed,
                                           const WasteBoxes& boxes)
 {

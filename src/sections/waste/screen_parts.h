@@ -45,6 +45,10 @@ void showWasteCells(const WasteCells& cells, const WasteBoxes& boxes);
 QGroupBox* buildCommands(core::Screen& screen, const char* frameName, int left, int top,
                          const std::array<QPushButton**, 3>& commands, const std::array<std::function<void()>, 3>& run);
 
+// The dictionary's destination names begin with their code, which the code
+// box beside already shows: the name's box leaves it out.
+QString destinationName(const QString& code, const QString& name);
+
 // The waste a destination screen is handed, in the open declaration's unit.
 struct HandedWaste {
     qint32 unit = 0;

@@ -148,6 +148,24 @@ TEST_F(MachineEdit, AnsweredYesTheScreenStartsAgainEmpty)
     EXPECT_EQ(control<QLineEdit>(e, "txtnFonteIdent")->text(), "2");
 }
 
+TEST_F(MachineEdit, AnsweredYesTheNextIncludeShowsTheSameHeaderStrip)
+{
+    auto* e = openInclude();
+    const QStringList strip = {"txtQDX", "txtRazaoSocil", "txtAinfrm", "txtdUniddProdt"};
+    QStringList first;
+    for (const QString& name : strip)
+        first << control<QLineEdit>(e, name)->text();
+    EXPECT_EQ(first[0], "258 123456-0");
+    pick(e, "caldeira a");
+    fillByKeys(e);
+    store.dialogs.expect("Incluído com Sucesso. Deseja incluir mais?", Answer::Yes);
+    click(control<QPushButton>(e, "cmdOk"));
+    settle();
+    ASSERT_EQ(host.currentScreen(), e);
+    for (int i = 0; i < strip.size(); ++i)
+        EXPECT_EQ(control<QLineEdit>(e, strip[i])->text().toStdString(), first[i].toStdString()) << strip[i].toStdString();
+}
+
 TEST_F(MachineEdit, RefusedSavesPutTheFocusWhereTheCheckSays)
 {
     auto* e = openInclude();

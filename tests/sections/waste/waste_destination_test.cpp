@@ -184,7 +184,7 @@ TEST_P(DestinationScreens, AnAlterShowsTheStoredRowByItsKey)
 {
     ASSERT_TRUE(openAlter());
     EXPECT_EQ(w("txtcdestnresdu")->text(), twin().stored);
-    EXPECT_TRUE(w("txtddestnresdu")->text().startsWith(twin().stored));
+    EXPECT_EQ(w("txtddestnresdu")->text(), twin().storage ? "Caçambas" : "Aterro industrial de terceiros");
     EXPECT_EQ(w("Txtqutmn")->text(), twin().storage ? "7465020" : "7500000");
     EXPECT_EQ(w("Txtqutme")->text(), twin().storage ? "290020" : "300000");
     EXPECT_EQ(w("txtqresduarmzn")->text(), twin().storage ? "12,5" : "2,25");
@@ -192,6 +192,31 @@ TEST_P(DestinationScreens, AnAlterShowsTheStoredRowByItsKey)
     EXPECT_FALSE(w<QGroupBox>("pnlRes")->isVisible());
     EXPECT_TRUE(w<QFrame>("picqresduarmzn")->isEnabled());
     EXPECT_EQ(focused(), w("txtqresduarmzn"));
+}
+
+// The dictionary's names begin with their code: beside the code box the
+// name is shown without it, picked or stored.
+std::string nameWithoutCode(platform::Database& db, const char* code)
+{
+    const QString full =
+        db.scalar("SELECT DDESTNRESDU FROM DICNRDESTNRESDU WHERE CDESTNRESDU = ?", {QString(code)}).toString();
+    EXPECT_TRUE(full.startsWith(QString(code) + ' ')) << full.toStdString();
+    return full.mid(4).toStdString();
+}
+
+TEST_P(DestinationScreens, APickedNameDoesNotRepeatTheCodeBesideIt)
+{
+    ASSERT_TRUE(openInclude());
+    pick(twin().pick);
+    EXPECT_EQ(w("txtcdestnresdu")->text(), twin().code);
+    EXPECT_EQ(w("txtddestnresdu")->text().toStdString(), nameWithoutCode(store.db(), twin().code));
+}
+
+TEST_P(DestinationScreens, AStoredNameDoesNotRepeatTheCodeBesideIt)
+{
+    ASSERT_TRUE(openAlter());
+    EXPECT_EQ(w("txtcdestnresdu")->text(), twin().stored);
+    EXPECT_EQ(w("txtddestnresdu")->text().toStdString(), nameWithoutCode(store.db(), twin().stored));
 }
 
 TEST_P(DestinationScreens, AMissingRowOpensNothing)

@@ -318,7 +318,7 @@ TEST_F(OutsideScreens, AnInStateStorageIsIncludedWithItsValueForms)
 
     pickDestination(s, "S04");
     EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "S04");
-    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text(), "S04 Caçambas");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text(), "Caçambas");
     EXPECT_EQ(focused(), control<QLineEdit>(s, "txtdRazaoSocil"));
     EXPECT_TRUE(control<QPushButton>(s, "cmdOk")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(s, "cmdfechar")->isEnabled());
@@ -451,7 +451,7 @@ TEST_F(OutsideScreens, AnAlterationShowsTheRowAndRewritesIt)
     ASSERT_TRUE(s);
     EXPECT_FALSE(control<QGroupBox>(s, "pnlRes")->isVisible());
     EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "R02");
-    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text(), "R02 Reciclagem");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text(), "Reciclagem");
     EXPECT_EQ(control<QLineEdit>(s, "txtcCnpj")->text(), "11.444.777/0001-61");
     EXPECT_EQ(control<platform::MaskedEdit>(s, "txtccep")->text(), "13060-000");
     EXPECT_EQ(control<QLineEdit>(s, "txtnmuncp")->text(), "258");
@@ -479,6 +479,23 @@ TEST_F(OutsideScreens, AnAlterationShowsTheRowAndRewritesIt)
     EXPECT_EQ((*row)["CCEP"].toInt(), 13060000);
     testing_support::settle();
     EXPECT_EQ(host.currentScreen()->formName(), "frmResduConsl");
+}
+
+// "Tratado / Disposto": the code's box, then the dictionary's name without
+// the code it begins with.
+TEST_F(OutsideScreens, TheNameBesideTheCodeDoesNotRepeatIt)
+{
+    OutsideScreen* s = openScreen("FrmResduDispsFora", "Incluir_ResduDispsFora", "SP");
+    ASSERT_TRUE(s);
+    pickDestination(s, "B03");
+    EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "B03");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text().toStdString(), "Aterro industrial de terceiros");
+    s->close();
+    testing_support::settle();
+    s = openScreen("FrmResduDispsFora", "Alterar_ResduDispsFora", "SP", "R02");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(control<QLineEdit>(s, "txtnarmzn")->text(), "R02");
+    EXPECT_EQ(control<QLineEdit>(s, "txtdresduarmzn")->text().toStdString(), "Reciclagem");
 }
 
 TEST_F(OutsideScreens, AnotherStateRowOpensInItsMode)
