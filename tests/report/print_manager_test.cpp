@@ -159,7 +159,7 @@ TEST_F(PrintManager, ThreeCopiesOfFivePagesPrintIntoOneJobWithTheirFooters)
     for (int copy = 0; copy < 3; ++copy)
         for (int n = 1; n <= 5; ++n) {
             expectedFooters << numbered(n, 5);
-            expectedShown << QStringLiteral("%1 / 5   Total a ser impresso:15").arg(n);
+            expectedShown << QStringLiteral("%1 / 15   Total a ser impresso:15").arg(copy * 5 + n);
         }
     EXPECT_EQ(footers(), expectedFooters);
     EXPECT_EQ(shown, expectedShown);
@@ -191,27 +191,70 @@ TEST_F(PrintManager, AFooterThatIsNoPageCodePrintsBlank)
     const QStringList shown = run();
 
     EXPECT_EQ(footers(), QStringList({" ", numbered(4, 12), " ", " "}));
-    EXPECT_EQ(shown.value(0), "   Total a ser impresso:4");
-    EXPECT_EQ(shown.value(1), "4 / 12   Total a ser impresso:4");
-    EXPECT_EQ(shown.value(3), "   Total a ser impresso:4");
+    EXPECT_EQ(shown.value(0), "1 / 4   Total a ser impresso:4");
+    EXPECT_EQ(shown.value(1), "2 / 4   Total a ser impresso:4");
+    EXPECT_EQ(shown.value(3), "4 / 4   Total a ser impresso:4");
 }
 
-TEST_F(PrintManager, ActivationShowsTheFirstPageText)
+// Before the printer is chosen nothing is counted yet: activation shows no
+// count, whatever the first footer; once the run prints, the run's own.
+TEST_F(PrintManager, ActivationShowsTheRunsCountOnceItPrints)
 {
-    const struct {
-        std::optional<QString> footer;
-        const char* shown;
-    } cases[] = {{numbered(5, 12), "5 / 12"}, {" ", ""}, {std::nullopt, ""}};
-    for (const auto& c : cases) {
+    const std::optional<QString> footers[] = {numbered(5, 12), QString(" "), std::nullopt};
+    for (const auto& footer : footers) {
         load();
-        queue(page("~tmp1.html", "Uma"), c.footer);
+        queue(page("~tmp1.html", "Uma"), footer);
+        queue(page("~tmp2.html", "Duas"), footer);
         EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "0/0");
         testing_support::showActive(manager);
-        EXPECT_EQ(control<QLabel>(manager, "lest")->text(), c.shown);
+        EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "");
+        chooser.toPdf(pdf());
+        manager->tempo_imp->start();
+        manager->tempo_imp_Timer();
+        EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "1 / 2   Total a ser impresso:2");
+        manager->Form_Activate();
+        EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "2 / 2   Total a ser impresso:2");
         delete manager;
         finished = 0;
+        sheets.clear();
     }
     EXPECT_EQ(storedSetup(), kUserSetup);
+}
+
+// The counter and the total count sheets as they print: a page too long for
+// one sheet counts each of its sheets, a page that cannot be read none.
+TEST_F(PrintManager, TheCounterAndTheTotalCountTheSheetsThatPrint)
+{
+    load();
+    QString rows;
+    for (int r = 0; r < 120; ++r)
+        rows += QStringLiteral("<p>Linha %1 da página longa.</p>").arg(r);
+    const QString longPage = dir.filePath("~tmp2.html");
+    {
+        QFile f(longPage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("<html><body>" + rows + "</body></html>").toUtf8());
+    }
+    const QString missing = dir.filePath("~tmp9.html");
+    queue(page("~tmp1.html", "Uma"), numbered(1, 3));
+    queue(longPage, numbered(2, 3));
+    queue(missing, numbered(3, 3));
+    queue(page("~tmp3.html", "Três"), numbered(3, 3));
+    dialogs.expect("Não foi possível ler a página " + missing + ". Ela não será impressa.");
+    chooser.toPdf(pdf());
+
+    const QStringList shown = run();
+
+    const int printed = int(sheets.size());
+    ASSERT_GE(printed, 4) << "the long page should take two sheets or more";
+    const int longSheets = printed - 2;
+    const QString total = QString::number(printed);
+    EXPECT_EQ(shown, QStringList({"1 / " + total + "   Total a ser impresso:" + total,
+                                  "2 / " + total + "   Total a ser impresso:" + total,
+                                  QString::number(2 + longSheets) + " / " + total + "   Total a ser impresso:" + total,
+                                  total + " / " + total + "   Total a ser impresso:" + total}));
+    EXPECT_EQ(control<QProgressBar>(manager, "por")->maximum(), printed);
+    EXPECT_EQ(control<QProgressBar>(manager, "por")->value(), printed);
 }
 
 TEST_F(PrintManager, CancellingThePrintDialogPrintsNothingAndRestores)

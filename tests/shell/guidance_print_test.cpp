@@ -65,8 +65,10 @@ TEST_F(GuidancePrint, TheShownPageGoesToThePrintManagerWithABlankFooter)
     const QString pdf = dir.filePath("orientacoes.pdf");
     chooser.toPdf(pdf);
     manager->tempo_imp_Timer();
-    EXPECT_EQ(control<QLabel>(manager, "lest")->text(), "   Total a ser impresso:1");
     ASSERT_FALSE(sheets.isEmpty());
+    // The page's sheets, all of them, are what the run prints.
+    EXPECT_EQ(control<QLabel>(manager, "lest")->text().toStdString(),
+              QStringLiteral("1 / %1   Total a ser impresso:%1").arg(sheets.size()).toStdString());
     EXPECT_EQ(sheets[0].footer, " ");
     EXPECT_EQ(sheets[0].file, ":/templates/orientacoes_licenca.html");
 

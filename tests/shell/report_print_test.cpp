@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -191,6 +192,60 @@ TEST_F(ReportPrint, TheWholeReportPrintsEveryPageOnce)
         QFile::remove(keep);
         QFile::copy(pdf, keep);
     }
+    store.ctx.printChooser = previous;
+    testing_support::click(control<QPushButton>(v, "cmdfechr"));
+    testing_support::settle();
+}
+
+// The manager's counter and "Total a ser impresso" count the same thing:
+// the sheets the run prints, cover and every copy included. Each tick shows
+// the next sheet of the run; the last one shows the total twice.
+TEST_F(ReportPrint, TheManagersCounterAndTotalAreTheSheetsItPrints)
+{
+    report::frmImpQdx* v = open();
+    ASSERT_TRUE(v);
+    QTemporaryDir out;
+    testing_support::ScriptedPrintChooser chooser;
+    chooser.toPdf(out.filePath("relatorio.pdf"));
+    auto* const previous = store.ctx.printChooser;
+    store.ctx.printChooser = &chooser;
+    QStringList shown;
+    QList<int> sheetsBefore;
+    int sheets = 0;
+    int queued = 0;
+    v->runManager = [&](report::frmImpQdxGere& m) {
+        queued = control<QListWidget>(&m, "fila")->count();
+        m.sheetPrinted = [&](const report::frmImpQdxGere::PrintedSheet&) { ++sheets; };
+        bool finished = false;
+        QObject::connect(&m, &QDialog::finished, [&] { finished = true; });
+        for (int tick = 0; tick < 10 * queued + 10 && !finished; ++tick) {
+            const int before = sheets;
+            m.tempo_imp_Timer();
+            if (!finished) {
+                shown << control<QLabel>(&m, "lest")->text();
+                sheetsBefore << before;
+            }
+        }
+        EXPECT_TRUE(finished);
+    };
+    control<QComboBox>(v, "txtnvia")->setCurrentIndex(control<QComboBox>(v, "txtnvia")->findText("2"));
+    control<QComboBox>(v, "cmbunidade")
+        ->setCurrentIndex(control<QComboBox>(v, "cmbunidade")->findText("Todas Unidades"));
+    if (!control<QCheckBox>(v, "chtodos")->isChecked())
+        testing_support::click(control<QCheckBox>(v, "chtodos"));
+    if (!control<QCheckBox>(v, "ccapin")->isChecked())
+        testing_support::click(control<QCheckBox>(v, "ccapin"));
+    testing_support::click(control<QPushButton>(v, "Command3"));
+
+    ASSERT_EQ(queued, 2 * v->ord.ListCount());
+    ASSERT_EQ(shown.size(), queued);
+    ASSERT_GE(sheets, queued);
+    const QString total = QString::number(sheets);
+    for (int t = 0; t < shown.size(); ++t)
+        EXPECT_EQ(shown[t].toStdString(),
+                  (QString::number(sheetsBefore[t] + 1) + " / " + total + "   Total a ser impresso:" + total).toStdString())
+            << "tick " << t;
+    EXPECT_EQ(shown.last().toStdString(), (total + " / " + total + "   Total a ser impresso:" + total).toStdString());
     store.ctx.printChooser = previous;
     testing_support::click(control<QPushButton>(v, "cmdfechr"));
     testing_support::settle();

@@ -146,7 +146,36 @@ QString frmImpQdxGere::pageText(const QString& footer)
 
 void frmImpQdxGere::Form_Activate()
 {
-    lest->setText(pageText(entry(fila_pag, 0)));
+    // Until the printer is known the sheets are not counted: nothing to show.
+    lest->setText(progressText());
+}
+
+// The sheet that prints next and the run's total, counted alike: what the
+// run prints, every copy and page without a footer included.
+QString frmImpQdxGere::progressText() const
+{
+    if (!printer)
+        return QString();
+    int total = 0;
+    for (int n : sheetCounts)
+        total += n;
+    return QStringLiteral("%1 / %2   Total a ser impresso:%2").arg(qMin(sheetsPrinted + 1, total)).arg(total);
+}
+
+int frmImpQdxGere::sheetsToPrint()
+{
+    // Pages queued while the run prints are counted as they come.
+    const page_print::Setup setup{page_setup::read(page_setup::kHeader), page_setup::read(page_setup::kFooter),
+                                  page_setup::readMargins()};
+    while (sheetCounts.size() < fila->count()) {
+        const QString file = entry(fila, int(sheetCounts.size()));
+        const std::optional<QString> html = file.trimmed().isEmpty() ? std::nullopt : page_print::readPage(file);
+        sheetCounts << (html ? page_print::sheetsOf(*printer, file, *html, setup, minimumMargins) : 0);
+    }
+    int total = 0;
+    for (int n : sheetCounts)
+        total += n;
+    return total;
 }
 
 bool frmImpQdxGere::event(QEvent* e)
@@ -185,8 +214,6 @@ void frmImpQdxGere::tick()
 
     if (val(lsair) == 1)
         return fim();
-    if (total.isEmpty())
-        total = QString::number(fila->count());
 
     if (!yield())
         return;
@@ -210,7 +237,14 @@ void frmImpQdxGere::tick()
             fim();
         return;
     }
-    lest->setText(pageText(footerEntry) + QStringLiteral("   Total a ser impresso:") + total);
+    // The printer first: the sheets the counter counts are its own.
+    if (!choosePrinter()) {
+        if (self && !ended)
+            fim();
+        return;
+    }
+    const int total = sheetsToPrint();
+    lest->setText(progressText());
 
     webC->setText(QStringLiteral("0"));
     const std::optional<QString> html = page_print::readPage(file);
@@ -223,11 +257,7 @@ void frmImpQdxGere::tick()
             return;
     } else {
         webC->setText(QStringLiteral("1"));
-        if (!printPage(file, *html)) {
-            if (self && !ended)
-                fim();
-            return;
-        }
+        printPage(file, *html);
     }
     if (!yield())
         return;
@@ -235,8 +265,8 @@ void frmImpQdxGere::tick()
     CNL->setText(QString::number(val(CNL) + 1));
     if (!yield())
         return;
-    por->setMaximum(qMax(1, int(fila->count())));
-    por->setValue(val(CNL));
+    por->setMaximum(qMax(1, total));
+    por->setValue(qMin(sheetsPrinted, qMax(1, total)));
 }
 
 // Writes the footer until the store gives it back; false when the user
@@ -279,44 +309,50 @@ bool frmImpQdxGere::tryAgain()
     return again && self && !ended;
 }
 
-// Prints one page into the run's job, asking for the printer at the first
-// page; false when the user cancels the print dialog.
-bool frmImpQdxGere::printPage(const QString& file, const QString& html)
+// Asks for the printer at the run's first page; false when the user cancels
+// the print dialog.
+bool frmImpQdxGere::choosePrinter()
 {
-    const bool first = !painter;
-    if (first) {
-        QPointer<frmImpQdxGere> self(this);
-        auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const bool accepted = ctx.printChooser && ctx.printChooser->choose(*chosen, this);
-        if (!self || ended || !accepted)
-            return false;
-        // What the printer cannot print stays the floor of every margin.
-        QPageLayout layout = chosen->pageLayout();
-        layout.setUnits(QPageLayout::Inch);
-        minimumMargins = layout.minimumMargins();
-        // The queue holds every copy already; the margins come from the page setup.
-        chosen->setCopyCount(1);
-        chosen->setFullPage(true);
-        chosen->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-        chosen->setDocName(windowTitle().trimmed());
-        printer = std::move(chosen);
-        painter = std::make_unique<QPainter>();
-        if (!painter->begin(printer.get())) {
-            painter.reset();
-            printer.reset();
-            ctx.dialogs->msgBox(QStringLiteral("Não foi possível imprimir na impressora escolhida."),
-                                platform::Buttons::Ok, platform::Icon::Exclamation, QString());
-            return false;
-        }
+    if (painter)
+        return true;
+    QPointer<frmImpQdxGere> self(this);
+    auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const bool accepted = ctx.printChooser && ctx.printChooser->choose(*chosen, this);
+    if (!self || ended || !accepted)
+        return false;
+    // What the printer cannot print stays the floor of every margin.
+    QPageLayout layout = chosen->pageLayout();
+    layout.setUnits(QPageLayout::Inch);
+    minimumMargins = layout.minimumMargins();
+    // The queue holds every copy already; the margins come from the page setup.
+    chosen->setCopyCount(1);
+    chosen->setFullPage(true);
+    chosen->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    chosen->setDocName(windowTitle().trimmed());
+    printer = std::move(chosen);
+    painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer.get())) {
+        painter.reset();
+        printer.reset();
+        ctx.dialogs->msgBox(QStringLiteral("Não foi possível imprimir na impressora escolhida."),
+                            platform::Buttons::Ok, platform::Icon::Exclamation, QString());
+        return false;
     }
+    return true;
+}
+
+// Prints one page into the run's job.
+void frmImpQdxGere::printPage(const QString& file, const QString& html)
+{
+    const bool first = sheetsPrinted == 0;
     // Printed with what the store holds now, as the browser would.
     const page_print::Setup setup{page_setup::read(page_setup::kHeader), page_setup::read(page_setup::kFooter),
                                   page_setup::readMargins()};
     const int sheets = page_print::paint(*painter, *printer, file, html, setup, minimumMargins, first);
+    sheetsPrinted += sheets;
     if (sheetPrinted)
         for (int s = 0; s < sheets; ++s)
             sheetPrinted({file, s, setup.header, setup.footer, setup.margins});
-    return true;
 }
 
 // The end of a run: the user's page setup back and the job sent.
@@ -324,7 +360,8 @@ void frmImpQdxGere::endRun()
 {
     ended = true;
     tempo_imp->stop();
-    total.clear();
+    sheetCounts.clear();
+    sheetsPrinted = 0;
     platform::Registry::createKey(platform::Registry::kCurrentUser, page_setup::kKey);
     page_setup::write(page_setup::kHeader, savedHeader);
     page_setup::write(page_setup::kFooter, savedFooter);

@@ -3,6 +3,7 @@
 #include "report/engine/page_setup.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMarginsF>
 
 #include <functional>
@@ -101,13 +102,19 @@ private:
     void tick();
     bool makeFooterHold(const QString& footer);
     bool tryAgain();
-    bool printPage(const QString& file, const QString& html);
+    bool choosePrinter();
+    void printPage(const QString& file, const QString& html);
+    // The sheets of the queue as they will print: the counter's total.
+    int sheetsToPrint();
+    QString progressText() const;
     void endRun();
     void fim();
 
     core::Context& ctx;
-    // The queue's count at the first tick of a run; empty between runs.
-    QString total;
+    // Sheets each queued page takes (none when it cannot be read), counted
+    // once the printer is known; and the sheets printed so far.
+    QList<int> sheetCounts;
+    int sheetsPrinted = 0;
     QString savedHeader;
     QString savedFooter;
     std::unique_ptr<QPrinter> printer;

@@ -116,6 +116,14 @@ void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QS
     platform::layOutAsBrowser(doc, sheet.width());
 }
 
+int sheetsOf(QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
+             const QMarginsF& minimum)
+{
+    QTextDocument doc;
+    layOut(doc, printer, path, html, body(printer, setup, minimum).size());
+    return qMax(1, doc.pageCount());
+}
+
 int paint(QPainter& painter, QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
           const QMarginsF& minimum, bool firstOfJob)
 {

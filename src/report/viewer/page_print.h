@@ -56,6 +56,10 @@ QRectF body(const QPrinter& printer, const Setup& setup, const QMarginsF& minimu
 // Lays the page out as it prints on the printer, in sheets of that size.
 void layOut(QTextDocument& doc, QPrinter& printer, const QString& path, const QString& html, const QSizeF& sheet);
 
+// How many sheets the page takes on the printer, as paint prints it.
+int sheetsOf(QPrinter& printer, const QString& path, const QString& html, const Setup& setup,
+             const QMarginsF& minimum);
+
 // Paints the page on the painter, which is open on the printer, starting a
 // new sheet first unless it is the job's first; returns the sheets painted.
 // No margin is narrower than the printer can print (minimum, in inches).
