@@ -118,8 +118,11 @@ TEST_F(Questionnaire, AReaderHearsEachAnswerAndNothingOfTheUnseenColumns)
         EXPECT_EQ(cell(row)->state().checked, row == 2);
         EXPECT_EQ(cell(row)->text(QAccessible::Name), grid->TextMatrix(row, 0));
         // Its row has no heading on screen, and none to hear.
-        for (QAccessibleInterface* heading : cell(row)->tableCellInterface()->rowHeaderCells())
+        for (QAccessibleInterface* heading : cell(row)->tableCellInterface()->rowHeaderCells()) {
             EXPECT_EQ(heading->text(QAccessible::Name), "");
+            // Qt makes each heading anew for its caller and keeps none: freed through its cache.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
+        }
     }
     // Pointed at, a box names its question.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control<QCheckBox>(q, "chk", 2))->text(QAccessible::Name),
