@@ -1,7 +1,8 @@
--- Municipality names are public; the agency's municipality numbering, the
--- basin codes, the management units and basins per municipality and the
--- offices are invented sample data. The postal codes of each place are in
--- postal_codes.sql.
+-- Municipality names and the management units are public; the agency's
+-- municipality numbering, the basin codes and the basins per municipality are
+-- invented sample data. The postal codes of each place are in
+-- postal_codes.sql, the management unit of each in management_units.sql, the
+-- offices in offices.sql.
 
 -- Municipalities of the state (150 to 794), other states (1 to 26), 98 and 99.
 INSERT INTO MUNCP (NMUNCP, DMUNCP, DRESMDMUNCP) VALUES
@@ -737,57 +738,7 @@ INSERT INTO BACIA (NBACIA, DBACIA) VALUES
 (24, 'Rio Santo Anastácio'),
 (25, 'Rio Atibaia');
 
--- Management units and basins of some municipalities.
-INSERT INTO MUNCPUGRHI (NMUNCP, NUGRHI) VALUES
-(168, 5),
-(181, 19),
-(186, 13),
-(201, 17),
-(212, 12),
-(214, 6),
-(217, 13),
-(235, 10),
-(235, 17),
-(258, 5),
-(260, 1),
-(270, 3),
-(271, 6),
-(300, 7),
-(303, 6),
-(337, 8),
-(363, 7),
-(364, 6),
-(369, 5),
-(407, 14),
-(429, 2),
-(438, 13),
-(445, 5),
-(455, 5),
-(478, 20),
-(478, 21),
-(495, 6),
-(539, 6),
-(542, 17),
-(585, 5),
-(611, 7),
-(616, 22),
-(629, 11),
-(639, 4),
-(686, 6),
-(694, 7),
-(696, 6),
-(697, 6),
-(698, 13),
-(698, 9),
-(708, 15),
-(709, 2),
-(714, 6),
-(718, 3),
-(721, 7),
-(733, 10),
-(735, 5),
-(756, 2),
-(773, 3);
+-- Basins of some municipalities.
 INSERT INTO MUNCPBACIA (NMUNCP, NBACIA) VALUES
 (168, 9),
 (181, 1),
@@ -841,43 +792,3 @@ INSERT INTO MUNCPBACIA (NMUNCP, NBACIA) VALUES
 (735, 9),
 (756, 2),
 (773, 21);
-
--- The agency's offices: 1 head office, 2 to 99 regional agencies, 100 and
--- above never listed; ISITCA withdraws an agency.
-INSERT INTO REGNL (NREGNL, DRESMDREGNL, DLOGRD, NLOGRD, DBAIRR, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL, ISITCA) VALUES
-(1, 'Sede', 'Avenida Central', '137', 'Centro', 1000007, 11, 36351575, 11, 36351576, 'sede@orvale.exemplo.br', NULL),
-(2, 'Agência Ambiental de Santos', 'Rua dos Ipês', '174', 'Centro', 11000014, 13, 31481659, 13, 31481660, 'santos@orvale.exemplo.br', NULL),
-(3, 'Agência Ambiental de Cubatão', 'Avenida das Indústrias', '211', 'Centro', 11500021, 13, 36673185, 13, 36673186, 'cubatao@orvale.exemplo.br', NULL),
-(4, 'Agência Ambiental de São José dos Campos', 'Rua do Comércio', '248', 'Centro', 12200028, 12, 39027958, 12, 39027959, 'saojosedoscampos@orvale.exemplo.br', NULL),
-(5, 'Agência Ambiental de Taubaté', 'Rua das Acácias', '285', 'Centro', 12000035, 12, 30625199, 12, 30625200, 'taubate@orvale.exemplo.br', NULL),
-(6, 'Agência Ambiental de Campinas', 'Avenida dos Trabalhadores', '322', 'Centro', 13000042, 19, 31646431, 19, 31646432, 'campinas@orvale.exemplo.br', NULL),
-(7, 'Agência Ambiental de Piracicaba', 'Rua Sete de Setembro', '359', 'Centro', 13400049, 19, 39221879, 19, 39221880, 'piracicaba@orvale.exemplo.br', NULL),
-(8, 'Agência Ambiental de Jundiaí', 'Rua das Flores', '396', 'Centro', 13200056, 11, 32025711, 11, 32025712, 'jundiai@orvale.exemplo.br', NULL),
-(9, 'Agência Ambiental de Sorocaba', 'Avenida do Contorno', '433', 'Centro', 18000063, 15, 36642685, 15, 36642686, 'sorocaba@orvale.exemplo.br', NULL),
-(10, 'Agência Ambiental de Ribeirão Preto', 'Rua dos Jacarandás', '470', 'Centro', 14000070, 16, 33107475, 16, 33107476, 'ribeiraopreto@orvale.exemplo.br', NULL),
-(11, 'Agência Ambiental de Franca', 'Avenida Ambiental', '507', 'Centro', 14400077, 16, 33867193, 16, 33867194, 'franca@orvale.exemplo.br', NULL),
-(12, 'Agência Ambiental de Bauru', 'Rua Quinze de Novembro', '544', 'Centro', 17000084, 14, 38330556, 14, 38330557, 'bauru@orvale.exemplo.br', NULL),
-(13, 'Agência Ambiental de Marília', 'Rua das Nascentes', '581', 'Centro', 17500091, 14, 30590750, 14, 30590751, 'marilia@orvale.exemplo.br', NULL),
-(14, 'Agência Ambiental de Presidente Prudente', 'Avenida das Águas', '618', 'Centro', 19000098, 18, 31321052, 18, 31321053, 'presidenteprudente@orvale.exemplo.br', NULL),
-(15, 'Agência Ambiental de Araçatuba', 'Rua das Palmeiras', '655', 'Centro', 16000105, 18, 34613279, 18, 34613280, 'aracatuba@orvale.exemplo.br', NULL),
-(16, 'Agência Ambiental de São José do Rio Preto', 'Avenida Central', '692', 'Centro', 15000112, 17, 37804236, 17, 37804237, 'saojosedoriopreto@orvale.exemplo.br', NULL),
-(17, 'Agência Ambiental de Registro', 'Rua dos Ipês', '729', 'Centro', 11900119, 13, 31932879, 13, 31932880, 'registro@orvale.exemplo.br', NULL),
-(18, 'Agência Ambiental de Araraquara', 'Avenida das Indústrias', '766', 'Centro', 14800126, 16, 37715665, 16, 37715666, 'araraquara@orvale.exemplo.br', NULL),
-(19, 'Agência Ambiental de São Carlos', 'Rua do Comércio', '803', 'Centro', 13560133, 16, 34634024, 16, 34634025, 'saocarlos@orvale.exemplo.br', NULL),
-(20, 'Agência Ambiental de Limeira', 'Rua das Acácias', '840', 'Centro', 13480140, 19, 31087903, 19, 31087904, 'limeira@orvale.exemplo.br', NULL),
-(21, 'Agência Ambiental de Americana', 'Avenida dos Trabalhadores', '877', 'Centro', 13460147, 19, 36467842, 19, 36467843, 'americana@orvale.exemplo.br', NULL),
-(22, 'Agência Ambiental de Guarulhos', 'Rua Sete de Setembro', '914', 'Centro', 7000154, 11, 32389287, 11, 32389288, 'guarulhos@orvale.exemplo.br', NULL),
-(23, 'Agência Ambiental de Santo André', 'Rua das Flores', '951', 'Centro', 9000161, 11, 38218418, 11, 38218419, 'santoandre@orvale.exemplo.br', NULL),
-(24, 'Agência Ambiental de São Bernardo do Campo', 'Avenida do Contorno', '988', 'Centro', 9600168, 11, 31844764, 11, 31844765, 'saobernardodocampo@orvale.exemplo.br', NULL),
-(25, 'Agência Ambiental de Osasco', 'Rua dos Jacarandás', '1025', 'Centro', 6000175, 11, 35375866, 11, 35375867, 'osasco@orvale.exemplo.br', NULL),
-(26, 'Agência Ambiental de Mogi das Cruzes', 'Avenida Ambiental', '1062', 'Centro', 8700182, 11, 36398737, 11, 36398738, 'mogidascruzes@orvale.exemplo.br', NULL),
-(27, 'Agência Ambiental de Barretos', 'Rua Quinze de Novembro', '1099', 'Centro', 14780189, 17, 32765972, 17, 32765973, 'barretos@orvale.exemplo.br', NULL),
-(28, 'Agência Ambiental de Botucatu', 'Rua das Nascentes', '1136', 'Centro', 18600196, 14, 36932882, 14, 36932883, 'botucatu@orvale.exemplo.br', NULL),
-(29, 'Agência Ambiental de Itapetininga', 'Avenida das Águas', '1173', 'Centro', 18200203, 15, 30060422, 15, 30060423, 'itapetininga@orvale.exemplo.br', NULL),
-(30, 'Agência Ambiental de Ourinhos', 'Rua das Palmeiras', '1210', 'Centro', 19900210, 14, 30840729, 14, 30840730, 'ourinhos@orvale.exemplo.br', NULL),
-(31, 'Agência Ambiental de Avaré', 'Avenida Central', '1247', 'Centro', 18700217, 14, 36878747, 14, 36878748, 'avare@orvale.exemplo.br', NULL),
-(33, 'Agência Ambiental de Jaú', 'Avenida das Indústrias', '1321', 'Centro', 17200231, 14, 39782239, 14, 39782240, 'jau@orvale.exemplo.br', NULL),
-(40, 'Agência Ambiental de Caraguatatuba', 'Rua dos Jacarandás', '1580', 'Centro', 11660280, 12, 35503334, 12, 35503335, 'caraguatatuba@orvale.exemplo.br', 'D'),
-(45, 'Agência Ambiental de Tatuapé', 'Rua das Palmeiras', '1765', 'Centro', 1000315, 11, 36422312, 11, 36422313, 'tatuape@orvale.exemplo.br', NULL),
-(46, 'Agência Ambiental de Pinheiros', 'Avenida Central', '1802', 'Centro', 1000322, 11, 34934972, 11, 34934973, 'pinheiros@orvale.exemplo.br', NULL),
-(100, 'Setor de Licenciamento (uso interno)', 'Rua dos Jacarandás', '1900', 'Centro', 1000700, 11, 35678478, 11, 35678479, 'setordelicenciamento(usointerno)@orvale.exemplo.br', NULL);

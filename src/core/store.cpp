@@ -294,8 +294,9 @@ QString backupPath(const QString& path, const QDate& day)
 
 namespace {
 
-// Reference tables a version ships anew: a store older than that version
-// gets them as shipped. The user never writes to them.
+// Reference tables shipped anew, each with the last version that changed it:
+// a store older than that version gets it as shipped. The user never writes
+// to them.
 struct ShippedTable {
     int version;
     const char* table;
@@ -303,8 +304,12 @@ struct ShippedTable {
 };
 
 // 2: the postal service's ranges of every municipality and state.
+// 3: the agency's offices, the office serving each municipality's postal
+//    codes, and every municipality's management unit.
 constexpr ShippedTable kShippedTables[] = {
-    {2, "CEP", ":/reference/postal_codes.sql"},
+    {3, "CEP", ":/reference/postal_codes.sql"},
+    {3, "REGNL", ":/reference/offices.sql"},
+    {3, "MUNCPUGRHI", ":/reference/management_units.sql"},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace core {
 
 // The schema version this program writes into a store it creates or upgrades.
-inline constexpr int kStoreVersion = 2;
+inline constexpr int kStoreVersion = 3;
 
 // A store the program must not work on; the text tells the user why.
 class StoreRefused : public std::runtime_error {

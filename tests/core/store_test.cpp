@@ -291,44 +291,84 @@ QStringList tableRows(platform::Database& db, const QString& table)
     return rows;
 }
 
-// A store of the version before the postal service's ranges: a declaration
-// of every section in it, its own codes and the invented prefixes it shipped.
-TEST(Store, AnUpgradedStoreGetsTheShippedPostalCodesAndKeepsEveryOtherRow)
+// Store versions that shipped reference tables a later version replaces.
+constexpr int kBeforeThePostalRanges = 1;
+constexpr int kBeforeTheAgencysOffices = 2;
+
+// The shipped tables an upgrade replaces, as an older version shipped them.
+void shipAsOf(platform::Database& db, int version)
 {
-    TestStore store(TestStore::Start::EmptyFolder);
-    const QString path = platform::storePath();
-    core::createStore(path);
-    QStringList fresh;
-    {
-        platform::Database db(path);
-        fresh = tableRows(db, "CEP");
-        testing_support::fullDeclarationWithEverySection(db);
-        db.execute("INSERT INTO DICNRMATRIPRIMA (CMATRIPRIMA, DMATRIPRIMA) VALUES (?, ?)", {99990001, "CAL VIRGEM"});
+    db.execute("DELETE FROM REGNL");
+    db.executeScript(R"(
+        INSERT INTO REGNL (NREGNL, DRESMDREGNL, DLOGRD, NLOGRD, DBAIRR, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL, ISITCA)
+        VALUES (1, 'Sede', 'Avenida Central', '137', 'Centro', 1000007, 11, 36351575, 11, 36351576,
+                'sede@orvale.exemplo.br', NULL),
+               (6, 'Agência Ambiental de Campinas', 'Avenida dos Trabalhadores', '322', 'Centro', 13000042, 19,
+                31646431, 19, 31646432, 'campinas@orvale.exemplo.br', NULL),
+               (23, 'Agência Ambiental de Santo André', 'Rua das Flores', '951', 'Centro', 9000161, 11, 38218418,
+                11, 38218419, 'santoandre@orvale.exemplo.br', NULL),
+               (45, 'Agência Ambiental de Tatuapé', 'Rua das Palmeiras', '1765', 'Centro', 1000315, 11, 36422312,
+                11, 36422313, 'tatuape@orvale.exemplo.br', NULL);
+        DELETE FROM MUNCPUGRHI;
+        INSERT INTO MUNCPUGRHI (NMUNCP, NUGRHI) VALUES (235, 10), (235, 17), (258, 5), (714, 6);
+    )");
+    if (version == kBeforeThePostalRanges) {
         db.execute("DELETE FROM CEP");
         db.execute(
             "INSERT INTO CEP (NMUNCP, CCEP, NREGNL) VALUES (258, '130**', 6), (714, '010**', 1), (150, '1790*', 9)");
-        db.execute(QString("PRAGMA user_version = %1").arg(core::kStoreVersion - 1));
+    } else {
+        // The real ranges, served by the sample's offices.
+        db.execute("UPDATE CEP SET NREGNL = 23 WHERE NMUNCP = 686");
+        db.execute("UPDATE CEP SET NREGNL = 9 WHERE NMUNCP = 150");
     }
-    QHash<QString, QStringList> before;
-    {
-        platform::Database db(path);
-        for (const QString& table : db.tables())
-            if (table != "CEP")
-                before.insert(table, tableRows(db, table));
-    }
-    ASSERT_GT(before.value("EMPRS").size(), 0);
+    db.execute(QString("PRAGMA user_version = %1").arg(version));
+}
 
-    auto db = core::openStore(path);
-    EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
-    EXPECT_EQ(tableRows(*db, "CEP"), fresh);
-    EXPECT_EQ(db->scalar("SELECT count(*) FROM CEP WHERE NMUNCP = 150 AND CCEP = '1790*'").toInt(), 0);
-    QStringList tables = db->tables();
-    tables.removeAll("CEP");
-    EXPECT_EQ(QSet<QString>(tables.begin(), tables.end()), QSet<QString>(before.keyBegin(), before.keyEnd()));
-    for (const QString& table : tables)
-        EXPECT_EQ(tableRows(*db, table), before.value(table)) << table.toStdString();
-    db.reset();
-    EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 1);
+// A store of an older version: a declaration of every section in it, its
+// own codes, and the shipped tables as that version had them.
+TEST(Store, AnUpgradedStoreGetsTheShippedPlaceTablesAndKeepsEveryOtherRow)
+{
+    const QStringList shipped = {"CEP", "REGNL", "MUNCPUGRHI"};
+    for (const int version : {kBeforeThePostalRanges, kBeforeTheAgencysOffices}) {
+        SCOPED_TRACE(version);
+        TestStore store(TestStore::Start::EmptyFolder);
+        const QString path = platform::storePath();
+        core::createStore(path);
+        QHash<QString, QStringList> fresh;
+        {
+            platform::Database db(path);
+            for (const QString& table : shipped)
+                fresh.insert(table, tableRows(db, table));
+            testing_support::fullDeclarationWithEverySection(db);
+            db.execute("INSERT INTO DICNRMATRIPRIMA (CMATRIPRIMA, DMATRIPRIMA) VALUES (?, ?)",
+                       {99990001, "CAL VIRGEM"});
+            shipAsOf(db, version);
+        }
+        QHash<QString, QStringList> before;
+        {
+            platform::Database db(path);
+            for (const QString& table : db.tables())
+                if (!shipped.contains(table))
+                    before.insert(table, tableRows(db, table));
+        }
+        ASSERT_GT(before.value("EMPRS").size(), 0);
+
+        auto db = core::openStore(path);
+        EXPECT_EQ(db->scalar("PRAGMA user_version").toInt(), core::kStoreVersion);
+        for (const QString& table : shipped)
+            EXPECT_EQ(tableRows(*db, table), fresh.value(table)) << table.toStdString();
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM CEP WHERE NMUNCP = 150 AND CCEP = '1790*'").toInt(), 0);
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM REGNL WHERE DEMAIL LIKE '%orvale.exemplo.br'").toInt(), 0);
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM MUNCPUGRHI WHERE NMUNCP = 235").toInt(), 1);
+        QStringList tables = db->tables();
+        for (const QString& table : shipped)
+            tables.removeAll(table);
+        EXPECT_EQ(QSet<QString>(tables.begin(), tables.end()), QSet<QString>(before.keyBegin(), before.keyEnd()));
+        for (const QString& table : tables)
+            EXPECT_EQ(tableRows(*db, table), before.value(table)) << table.toStdString();
+        db.reset();
+        EXPECT_EQ(QDir(store.folder()).entryList({"*.bak"}, QDir::Files).size(), 1);
+    }
 }
 
 using testing_support::OtherCopy;

@@ -2,13 +2,13 @@
 // postal service's ranges the table is made from, the way the registration
 // looks a code up.
 
+#include "public_lists.h"
+
 #include "declaration/registration_rules.h"
 #include "declaration/registration_store.h"
 #include "support/test_store.h"
 
-#include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -22,29 +22,6 @@ struct Range {
     qint64 first;
     qint64 last;
 };
-
-// A name as the table's maker matches it: no case, accents, hyphens,
-// apostrophes or spaces.
-QString matchKey(const QString& name)
-{
-    QString plain;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain += c.toLower();
-    return plain.remove(QRegularExpression(QStringLiteral("[^0-9a-z]")));
-}
-
-QList<QStringList> tsv(const QString& resource)
-{
-    QFile f(resource);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << resource.toStdString();
-    QList<QStringList> rows;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty())
-            rows << QString::fromUtf8(lines[i]).trimmed().split(u'\t');
-    return rows;
-}
 
 QString code(qint64 cep)
 {
