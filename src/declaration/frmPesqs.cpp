@@ -26,7 +26,7 @@ constexpr qint16 kEnter = 13;
 constexpr qint16 kEscape = 27;
 }  // namespace
 
-frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBox, const QString& mode)
+frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBox, PickerMode mode)
     : core::Screen(context, QStringLiteral("frmPesqs")), mode_(mode), nameBox_(nameBox), codeBox_(codeBox)
 {
     // The opener owns the picker and waits for it.

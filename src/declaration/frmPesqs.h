@@ -9,8 +9,9 @@ class QListWidget;
 
 namespace declaration {
 
-// The mode the registration asks of the picker: its municipalities.
-inline const QString kCarregandoMuncp = QStringLiteral("Carregando MUNCP");
+// What an opener asks of the picker; the registration, its municipalities.
+enum class PickerMode { None, Municipalities };
+inline constexpr PickerMode kCarregandoMuncp = PickerMode::Municipalities;
 
 // The municipality picker of the company registration: the user types the
 // beginning of a name or scrolls the list; a choice goes straight into the
@@ -20,7 +21,7 @@ class frmPesqs : public core::Screen {
 public:
     // nameBox and codeBox receive the chosen row's name and code; mode is
     // what the opener asks for (any other mode lists nothing).
-    frmPesqs(core::Context& ctx, QLineEdit* nameBox, QLineEdit* codeBox, const QString& mode = kCarregandoMuncp);
+    frmPesqs(core::Context& ctx, QLineEdit* nameBox, QLineEdit* codeBox, PickerMode mode = kCarregandoMuncp);
 
     // Shows the picker over every other window and returns once it closed.
     void showModal();
@@ -39,7 +40,7 @@ private:
     // Writes the selected row into the registration's boxes and closes.
     void lstPesquisas_DblClick();
 
-    QString mode_;
+    PickerMode mode_;
     QLineEdit* nameBox_;
     QLineEdit* codeBox_;
     QEventLoop* loop_ = nullptr;

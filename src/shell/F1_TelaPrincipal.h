@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/home.h"
+#include "core/named_operation.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -18,6 +19,17 @@ class Database;
 }
 
 namespace shell {
+
+// What the list of declarations is open for: an export, a print or the
+// suggestions; none while it is closed.
+enum class ListMode { None, Export, Print, Suggestions };
+inline constexpr core::OperationName<ListMode> kListModeNames[] = {
+    {ListMode::Export, "disq"},
+    {ListMode::Print, "imp"},
+    {ListMode::Suggestions, "sug"},
+};
+static_assert(core::namesEachOnce(kListModeNames));
+constexpr const auto& operationNames(ListMode) { return kListModeNames; }
 
 class LinkLabel;
 class HoverPanel;
@@ -76,7 +88,7 @@ public:
     static std::function<void()>& endProgram();
 
     core::Context& ctx;
-    QString TipoLista;
+    core::NamedOperation<ListMode> TipoLista;
     qint32 NseqncImpressao = 0;
     QString AvisoSD;
 

@@ -65,13 +65,13 @@ DeclarationListPanel::DeclarationListPanel(F1_TelaPrincipal& h) : QGroupBox(&h),
 
 void DeclarationListPanel::openForExport(std::optional<core::CompanyCode> current)
 {
-    home.TipoLista = QStringLiteral("disq");
+    home.TipoLista = ListMode::Export;
     openList(QStringLiteral("Selecione o QDX a ser exportado"), current);
 }
 
 void DeclarationListPanel::openForPrint()
 {
-    home.TipoLista = QStringLiteral("imp");
+    home.TipoLista = ListMode::Print;
     openList(QStringLiteral("Selecione o QDX a ser Impresso"), std::nullopt);
 }
 
@@ -84,7 +84,7 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
     raise();
     home.desativamenu();
     showPrompt(prompt);
-    tag = QStringLiteral("Disquete");
+    tag = Confirmation::Export;
     platform::form::move(home.exportPanel(), 3160, 1680);
     if (!fill(true, current))
         return;
@@ -102,9 +102,9 @@ void DeclarationListPanel::openList(const QString& prompt, std::optional<core::C
 
 void DeclarationListPanel::openForSuggestions()
 {
-    home.TipoLista = QStringLiteral("sug");
+    home.TipoLista = ListMode::Suggestions;
     showPrompt(QStringLiteral("Selecione o QDX para sugestão"));
-    tag = QStringLiteral("Sugestões");
+    tag = Confirmation::Suggestions;
     platform::form::move(home.suggestionsPanel(), 3160, 1680);
     platform::form::move(this, 3160, 1680);
     home.exportPanel()->hide();
@@ -194,16 +194,16 @@ void DeclarationListPanel::Command2_Click()
     if (r < 1)
         return;
     const bool incomplete = fgrQDX->TextMatrix(r, 3) == QLatin1String("INCOMPLETO");
-    if (home.TipoLista == QLatin1String("disq")) {
+    if (home.TipoLista == ListMode::Export) {
         if (incomplete) {
             home.ctx.dialogs->msgBox(QStringLiteral("O QDX não poderá ser exportado por estar INCOMPLETO"),
                                      Buttons::Ok, Icon::Critical, platform::kProgramTitle);
             return;
         }
         Exibir_Painel();
-    } else if (home.TipoLista == QLatin1String("sug")) {
+    } else if (home.TipoLista == ListMode::Suggestions) {
         Exibir_Painel();
-    } else if (home.TipoLista == QLatin1String("imp")) {
+    } else if (home.TipoLista == ListMode::Print) {
         if (incomplete) {
             home.ctx.dialogs->msgBox(QStringLiteral("O QDX não poderá ser impresso por estar INCOMPLETO"),
                                      Buttons::Ok, Icon::Critical, platform::kProgramTitle);
@@ -227,7 +227,7 @@ void DeclarationListPanel::Command2_Click()
 
 void DeclarationListPanel::Exibir_Painel()
 {
-    if (tag == QLatin1String("Disquete")) {
+    if (tag == Confirmation::Export) {
         const int r = fgrQDX->Row();
         home.chooseForExport({fgrQDX->TextMatrix(r, 0), fgrQDX->TextMatrix(r, 2)});
         lblSelecioneQDX->hide();
@@ -242,10 +242,10 @@ void DeclarationListPanel::Exibir_Painel()
 void DeclarationListPanel::Command4_Click()
 {
     hide();
-    if (tag == QLatin1String("Disquete"))
+    if (tag == Confirmation::Export)
         lblSelecioneQDX->hide();
     home.ativamenu();
-    home.TipoLista.clear();
+    home.TipoLista = ListMode::None;
 }
 
 }  // namespace shell

@@ -31,8 +31,9 @@ public:
     // The declaration of the grid's current row.
     core::CompanyCode currentCode() const;
 
-    // Which confirmation follows "OK": "Disquete" or "Sugestões".
-    QString tag;
+    // Which confirmation follows "OK": the export panel or the suggestions.
+    enum class Confirmation { None, Export, Suggestions };
+    Confirmation tag = Confirmation::None;
 
 private:
     QLabel* lblSelecioneQDX;

@@ -175,7 +175,7 @@ void ExportPanel::Command3_Click()
     hide();
     home.declarationList()->hide();
     home.ativamenu();
-    home.TipoLista.clear();
+    home.TipoLista = ListMode::None;
 }
 
 void ExportPanel::Drive1_Change(const QString& drive)

@@ -2,21 +2,20 @@
 
 namespace air_sources {
 
-std::optional<Operation> operationOf(const QString& name)
+std::optional<Operation> operationOf(AirOperation operation)
 {
-    static const struct {
-        const char* name;
-        Operation operation;
-    } operations[] = {
-        {"Incluir_Processo", {Level::Step, true}},      {"Incluir_Fonte", {Level::Source, true}},
-        {"Alterar_Fonte", {Level::Source, false}},      {"Incluir_Material", {Level::Material, true}},
-        {"Alterar_Material", {Level::Material, false}}, {"Incluir_Polnt", {Level::Pollutant, true}},
-        {"Alterar_Polnt", {Level::Pollutant, false}},   {"Incluir_ECP", {Level::Equipment, true}},
-        {"Alterar_ECP", {Level::Equipment, false}},
-    };
-    for (const auto& o : operations)
-        if (name == QLatin1String(o.name))
-            return o.operation;
+    switch (operation) {
+    case AirOperation::IncludeStep: return Operation{Level::Step, true};
+    case AirOperation::IncludeSource: return Operation{Level::Source, true};
+    case AirOperation::AlterSource: return Operation{Level::Source, false};
+    case AirOperation::IncludeMaterial: return Operation{Level::Material, true};
+    case AirOperation::AlterMaterial: return Operation{Level::Material, false};
+    case AirOperation::IncludePollutant: return Operation{Level::Pollutant, true};
+    case AirOperation::AlterPollutant: return Operation{Level::Pollutant, false};
+    case AirOperation::IncludeEquipment: return Operation{Level::Equipment, true};
+    case AirOperation::AlterEquipment: return Operation{Level::Equipment, false};
+    case AirOperation::None: break;
+    }
     return std::nullopt;
 }
 

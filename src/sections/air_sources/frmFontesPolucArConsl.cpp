@@ -32,17 +32,18 @@ const QString kTopic = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
 
 struct LevelText {
     const char* topic;
-    const char* include;
-    const char* alter;
+    AirOperation include;
+    AirOperation alter;
     const char* noun;
 };
 const LevelText kLevels[5] = {
-    {"15_fontes_de_poluicao_do_ar_etapa_processo.htm", "Incluir_Processo", "", "do Processo"},
-    {"16_fontes_de_poluicao_do_ar_fonte.htm", "Incluir_Fonte", "Alterar_Fonte", "da Fonte"},
-    {"17_fontes_de_poluicao_do_ar_material.htm", "Incluir_Material", "Alterar_Material", "do Material"},
-    {"18_fontes_de_poluição_do_ar_poluentes.htm", "Incluir_Polnt", "Alterar_Polnt",
+    {"15_fontes_de_poluicao_do_ar_etapa_processo.htm", AirOperation::IncludeStep, AirOperation::None, "do Processo"},
+    {"16_fontes_de_poluicao_do_ar_fonte.htm", AirOperation::IncludeSource, AirOperation::AlterSource, "da Fonte"},
+    {"17_fontes_de_poluicao_do_ar_material.htm", AirOperation::IncludeMaterial, AirOperation::AlterMaterial,
+     "do Material"},
+    {"18_fontes_de_poluição_do_ar_poluentes.htm", AirOperation::IncludePollutant, AirOperation::AlterPollutant,
      "do Poluente do Processo"},
-    {"19_fontes_de_poluição_do_ar_equipamentos.htm", "Incluir_ECP", "Alterar_ECP",
+    {"19_fontes_de_poluição_do_ar_equipamentos.htm", AirOperation::IncludeEquipment, AirOperation::AlterEquipment,
      "do ECP do Processo"},
 };
 
@@ -464,7 +465,7 @@ void frmFontesPolucArConsl::cmdIncluir_Click()
         return;
     }
     EditTask task;
-    task.operation = QString::fromLatin1(kLevels[l].include);
+    task.operation = kLevels[l].include;
     if (l >= Fontes) {
         if (!step)
             return;
@@ -489,7 +490,7 @@ void frmFontesPolucArConsl::cmdAlterar_Click()
     if (l == Processos || !step || !source)
         return;
     EditTask task;
-    task.operation = QString::fromLatin1(kLevels[l].alter);
+    task.operation = kLevels[l].alter;
     task.step = StepKey{step->nprocsident, step->nprocs};
     task.source = SourceKey{source->cfonte, source->nfonteident};
     if (l == Material) {

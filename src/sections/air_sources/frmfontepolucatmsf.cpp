@@ -109,7 +109,7 @@ void frmfontepolucatmsf::Form_Load()
 bool frmfontepolucatmsf::prepare(const EditTask& task)
 {
     task_ = task;
-    operation_ = operationOf(task.operation);
+    operation_ = operationOf(task.operation.value());
     bool found = false;
     core::handled(ctx, [&] {
         Form_Load();

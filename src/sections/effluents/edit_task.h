@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "sections/effluents/effluent_header.h"
 #include "sections/effluents/effluent_keys.h"
+#include "sections/effluents/effluent_operation.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 namespace effluents {
 
 struct EffluentTask {
-    QString operation;                     // "IC", "ID", "AD", "IP", "AP", "IT", "AT"
+    EffluentTaskOperation operation;
     std::optional<qint32> step;            // the process grid's step, chosen and locked ("ID" by "&Incluir", "AD")
     std::optional<EffluentKey> effluent;   // "AD", "IP", "AP", "IT", "AT"
     qint32 pollutant = 0;                  // NPOLNT of "AP"

@@ -51,7 +51,7 @@ core::CheckResult VerificarDadosDoDespejos(const Draft& d, const std::function<b
 {
     if (!present(d.txtnprocs))
         return critical("txtDesp", QStringLiteral("Preenchimento obrigatório do tipo de Despejo"));
-    if (d.operation == QLatin1String("ID") && duplicate && duplicate())
+    if (d.operation == EffluentOperation::IncludeEffluent && duplicate && duplicate())
         return plain("", QStringLiteral("Despejo já cadastrado"));
     if (core::trimBlanks(d.txtnprocs).startsWith(QLatin1String("999")) && !present(d.txtdProcs))
         return critical("txtdProcs", QStringLiteral("Preenchimento obrigatório da descrição de Despejo"));

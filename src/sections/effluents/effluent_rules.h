@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check.h"
+#include "sections/effluents/effluent_operation.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,7 @@ namespace effluents::effluent_rules {
 
 // The boxes the rules read, as typed.
 struct Draft {
-    QString operation;  // "ID" or "AD"
+    EffluentOperation operation = EffluentOperation::None;  // an include or an alteration of an effluent
     QString txtnprocs;
     QString txtnProcsIdent;  // the step the alteration keys the row by
     QString txtdProcs;
@@ -31,7 +32,7 @@ struct Draft {
     QString txtqexpntq710;
 };
 
-// The validation before saving; duplicate is asked only in "ID", after the
+// The validation before saving; duplicate is asked only of an include, after the
 // code is known to be there.
 core::CheckResult VerificarDadosDoDespejos(const Draft& d, const std::function<bool()>& duplicate);
 

@@ -431,7 +431,7 @@ void frminvaguap::Form_Load()
 bool frminvaguap::prepare(const EffluentTask& task)
 {
     task_ = task;
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     if (!task.effluent)
         return false;
     bool found = false;
@@ -443,7 +443,7 @@ bool frminvaguap::prepare(const EffluentTask& task)
             return;
         // The effluent is shown only, as the other two editors show it.
         fillHeader(this, *effluent);
-        if (task.operation == rules::kIncluir) {
+        if (task.operation == EffluentOperation::IncludePollutant) {
             for (const store::Entry& e : store::pollutantChoices(ctx.db())) {
                 auto* item = new QListWidgetItem(e.text, lstPol);
                 item->setData(core::kItemData, e.code);
@@ -455,7 +455,7 @@ bool frminvaguap::prepare(const EffluentTask& task)
             found = true;
             return;
         }
-        if (task.operation != rules::kAlterar)
+        if (task.operation != EffluentOperation::AlterPollutant)
             return;
         const auto p = store::pollutant(ctx.db(), key, unit, *task.effluent, task.pollutant);
         if (!p)
@@ -501,20 +501,20 @@ void frminvaguap::Form_Activate()
     // being altered too.
     QList<core::ColumnName> compared{kPollutant, kForm,       kRaw,       kRawSign,       kRawExponent, kRawUnit,
                          kFinalConc, kFinalSign, kFinalExponent, kFinalUnit, kMonitored, kPeriod};
-    if (operation_ != rules::kIncluir && rules::userPollutant(txtnPolnt->text()))
+    if (operation_ != EffluentOperation::IncludePollutant && rules::userPollutant(txtnPolnt->text()))
         compared << kName;
     binder_.compareOnly(compared);
     binder_.snapshot().take();
     snapshotTaken_ = true;
     loadsTaken_ = {TXTQCARGABRUTA->text(), TXTQCARGAFINAL->text()};
     commands_.changed(false);
-    if (operation_ == rules::kAlterar) {
+    if (operation_ == EffluentOperation::AlterPollutant) {
         cmdCadastrarParametro->hide();
         if (pnldpolnt->isEnabled())
             txtdpolntresmd->setFocus();
         else
             cboiformaobtnc->setFocus();
-    } else if (operation_ == rules::kIncluir) {
+    } else if (operation_ == EffluentOperation::IncludePollutant) {
         cmdCadastrarParametro->show();
         showPollutants();
         txtPol->setFocus();
@@ -707,7 +707,7 @@ void frminvaguap::focusOkOrClose(bool orClose)
 void frminvaguap::Verificar_Alteracao()
 {
     // The opener's fill, before the activation, leaves the commands alone.
-    if (operation_ == rules::kAlterar && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
+    if (operation_ == EffluentOperation::AlterPollutant && (cboiformaobtnc->currentIndex() < 0 || !snapshotTaken_))
         return;
     // The loads follow from the rest; worked out again unlike the stored
     // ones, they are a change the save would write.
@@ -736,7 +736,7 @@ void frminvaguap::guide(const core::CheckFailure& f)
     } else if (f.message == rules::kConcentracaoBruta || f.message == rules::kConcentracaoFinal) {
         pnlPol->hide();
         pnlUnid->show();
-    } else if (f.message == rules::kPeriodicidade && operation_ == rules::kIncluir) {
+    } else if (f.message == rules::kPeriodicidade && operation_ == EffluentOperation::IncludePollutant) {
         Label8->show();
         cmbPerdc->show();
     }
@@ -756,9 +756,9 @@ void frminvaguap::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
     ctx.gResposta = Answer::Yes;
-    if (operation_ == rules::kIncluir)
+    if (operation_ == EffluentOperation::IncludePollutant)
         Incluir_Poluente();
-    else if (operation_ == rules::kAlterar)
+    else if (operation_ == EffluentOperation::AlterPollutant)
         Alterar_Poluente();
 }
 

@@ -28,7 +28,7 @@ class frminvaguap : public EffluentEditScreen {
 public:
     explicit frminvaguap(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
-    const QString& operation() const { return operation_; }
+    EffluentTaskOperation operation() const { return operation_; }
 
     // The load preview on the screen's boxes: loads and efficiency.
     void calclcarg1();
@@ -162,7 +162,7 @@ private:
 
     QLabel* headingBruta_ = nullptr;
     QLabel* headingFinal_ = nullptr;
-    QString operation_;
+    EffluentOperation operation_ = EffluentOperation::None;
 };
 
 }  // namespace effluents

@@ -42,9 +42,9 @@ using platform::Icon;
 
 namespace {
 
-const QString kIC = QStringLiteral("IC");
-const QString kID = QStringLiteral("ID");
-const QString kAD = QStringLiteral("AD");
+constexpr EffluentOperation kIC = EffluentOperation::IncludeStep;
+constexpr EffluentOperation kID = EffluentOperation::IncludeEffluent;
+constexpr EffluentOperation kAD = EffluentOperation::AlterEffluent;
 
 constexpr int kDisposalWidth = 1425;
 constexpr int kDisposalWideWidth = 3650;
@@ -425,7 +425,7 @@ qint32 frminvntagua::chosenStep() const
 
 bool frminvntagua::prepare(const EffluentTask& task)
 {
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     bool found = true;
     const bool ran = core::handled(ctx, [&] {
         Form_Load();
@@ -464,7 +464,7 @@ void frminvntagua::Form_Load()
     platform::WaitCursor wait;
     header.fill(ctx);
     Carrega_Processo();
-    const QString& op = operation_;
+    const EffluentOperation op = operation_;
     if (op == kID || op == kIC) {
         for (QFrame* p : {pnlDesp, pnldesp1}) {
             p->setEnabled(true);
@@ -514,7 +514,7 @@ void frminvntagua::selectStep(qint32 step)
 
 void frminvntagua::txtdetapa_Click()
 {
-    const QString& op = operation_;
+    const EffluentOperation op = operation_;
     if ((op != kIC && op != kID) || txtdetapa->currentIndex() < 0)
         return;
     if (op == kIC && store::stepHasEffluent(ctx.db(), key(), unit(), chosenStep())) {
@@ -602,7 +602,7 @@ void frminvntagua::Form_Activate()
     ctx.gNovoCodigo = 0;
     if (cmdfechr->isEnabled())
         cmdfechr->setFocus();
-    const QString& op = operation_;
+    const EffluentOperation op = operation_;
     if (op == kAD) {
         cmdCadastrar->hide();
         if (txtqVazao->isEnabled())
@@ -738,7 +738,7 @@ bool frminvntagua::acceptStep()
 void frminvntagua::cmdOk_Click()
 {
     core::Retirar_Caracter(this);
-    const QString op = operation_;
+    const EffluentOperation op = operation_;
     if (op == kIC) {
         if (acceptStep())
             txtdetapa_Click();

@@ -27,7 +27,7 @@ public:
     bool prepare(const EffluentTask& task) override;
     // The operation handed over; the step editor turns an include of a
     // step into one of an effluent once the step is accepted.
-    const QString& operation() const { return operation_; }
+    EffluentTaskOperation operation() const { return operation_; }
 
     // The dirty check against the activation snapshot.
     void Verificar_Alteracao();
@@ -119,7 +119,7 @@ private:
     core::DraftBinder<effluent_rules::Draft> binder_;
     core::EditCommands commands_;
     bool settingPeriod_ = false;
-    QString operation_;
+    EffluentOperation operation_ = EffluentOperation::None;
 };
 
 }  // namespace effluents

@@ -464,7 +464,7 @@ void frminvntaguar::fgrProces_Click()
 
 void frminvntaguar::openEdit(const QString& formName, const EffluentTask& task)
 {
-    actingOn_ = list_rules::optionOf(task.operation);
+    actingOn_ = list_rules::optionOf(task.operation.value());
     core::Screen* shown = ctx.navigator->showIfPrepared(formName, [&](core::Screen* s) {
         auto* edit = qobject_cast<EffluentEditScreen*>(s);
         return edit && edit->prepare(task);
@@ -483,11 +483,11 @@ void frminvntaguar::cmdInclr_Click()
     switch (actingOn_) {
     case list_rules::Processos:
         setHelpTopic(kTopics[list_rules::Processos]);
-        task.operation = QStringLiteral("IC");
+        task.operation = EffluentOperation::IncludeStep;
         openEdit(kEffluentForm, task);
         return;
     case list_rules::Despejos:
-        task.operation = QStringLiteral("ID");
+        task.operation = EffluentOperation::IncludeEffluent;
         if (step)
             task.step = step->nprocsident;
         openEdit(kEffluentForm, task);
@@ -498,7 +498,7 @@ void frminvntaguar::cmdInclr_Click()
             return;
         }
         setHelpTopic(kTopics[list_rules::Parametros]);
-        task.operation = QStringLiteral("IP");
+        task.operation = EffluentOperation::IncludePollutant;
         task.effluent = effluent->key();
         openEdit(kPollutantForm, task);
         return;
@@ -508,7 +508,7 @@ void frminvntaguar::cmdInclr_Click()
             return;
         }
         setHelpTopic(kTopics[list_rules::Tratamentos]);
-        task.operation = QStringLiteral("IT");
+        task.operation = EffluentOperation::IncludeTreatment;
         task.effluent = effluent->key();
         openEdit(kTreatmentForm, task);
         return;
@@ -533,14 +533,14 @@ void frminvntaguar::grdDespj_DblClick()
     EffluentTask task;
     if (qtdDespejos_ <= 0) {
         // A step without effluents: an include, nothing chosen or locked.
-        task.operation = QStringLiteral("ID");
+        task.operation = EffluentOperation::IncludeEffluent;
         openEdit(kEffluentForm, task);
         return;
     }
     const list_store::Effluent* effluent = currentEffluent();
     if (!cmdAltrr->isEnabled() || !effluent || !list_rules::effluentCommands(qtdDespejos_, effluent))
         return;
-    task.operation = QStringLiteral("AD");
+    task.operation = EffluentOperation::AlterEffluent;
     task.step = effluent->nprocsident;
     task.effluent = effluent->key();
     openEdit(kEffluentForm, task);
@@ -559,14 +559,14 @@ void frminvntaguar::grdPolnt_DblClick()
     task.effluent = effluent->key();
     setHelpTopic(kTopics[list_rules::Parametros]);
     if (qtdParametros_ < 1) {
-        task.operation = QStringLiteral("IP");
+        task.operation = EffluentOperation::IncludePollutant;
         openEdit(kPollutantForm, task);
         return;
     }
     const list_store::Pollutant* pollutant = currentPollutant();
     if (!pollutant)
         return;
-    task.operation = QStringLiteral("AP");
+    task.operation = EffluentOperation::AlterPollutant;
     task.pollutant = pollutant->npolnt;
     openEdit(kPollutantForm, task);
 }
@@ -584,14 +584,14 @@ void frminvntaguar::grdTratm_DblClick()
     task.effluent = effluent->key();
     setHelpTopic(kTopics[list_rules::Tratamentos]);
     if (qtdTratamentos_ < 1) {
-        task.operation = QStringLiteral("IT");
+        task.operation = EffluentOperation::IncludeTreatment;
         openEdit(kTreatmentForm, task);
         return;
     }
     const list_store::Treatment* treatment = currentTreatment();
     if (!treatment)
         return;
-    task.operation = QStringLiteral("AT");
+    task.operation = EffluentOperation::AlterTreatment;
     task.treatment = treatment->key();
     openEdit(kTreatmentForm, task);
 }

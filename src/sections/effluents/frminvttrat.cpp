@@ -164,12 +164,12 @@ void frminvttrat::connectRules()
 
 bool frminvttrat::including() const
 {
-    return operation_ == rules::kIncluir;
+    return operation_ == EffluentOperation::IncludeTreatment;
 }
 
 bool frminvttrat::altering() const
 {
-    return operation_ == rules::kAlterar;
+    return operation_ == EffluentOperation::AlterTreatment;
 }
 
 void frminvttrat::Form_Load()
@@ -186,7 +186,7 @@ void frminvttrat::Form_Load()
 
 bool frminvttrat::prepare(const EffluentTask& task)
 {
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     bool found = false;
     core::handled(ctx, [&] {
         Form_Load();

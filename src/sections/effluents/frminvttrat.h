@@ -24,7 +24,7 @@ class frminvttrat : public EffluentEditScreen {
 public:
     explicit frminvttrat(core::Context& ctx);
     bool prepare(const EffluentTask& task) override;
-    const QString& operation() const { return operation_; }
+    EffluentTaskOperation operation() const { return operation_; }
 
 private:
     template <class Screen>
@@ -98,7 +98,7 @@ private:
     TreatmentKey treatment_;
     core::DraftBinder<treatment_rules::Draft> binder_;
     core::EditCommands commands_;
-    QString operation_;
+    EffluentOperation operation_ = EffluentOperation::None;
 };
 
 }  // namespace effluents

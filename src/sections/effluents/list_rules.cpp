@@ -37,14 +37,18 @@ QString ratio(double dbo, double dqo)
 
 }  // namespace
 
-Option optionOf(const QString& operation)
+Option optionOf(EffluentOperation operation)
 {
-    if (operation.endsWith(QLatin1Char('D')))
-        return Despejos;
-    if (operation.endsWith(QLatin1Char('P')))
-        return Parametros;
-    if (operation.endsWith(QLatin1Char('T')))
-        return Tratamentos;
+    switch (operation) {
+    case EffluentOperation::IncludeEffluent:
+    case EffluentOperation::AlterEffluent: return Despejos;
+    case EffluentOperation::IncludePollutant:
+    case EffluentOperation::AlterPollutant: return Parametros;
+    case EffluentOperation::IncludeTreatment:
+    case EffluentOperation::AlterTreatment: return Tratamentos;
+    case EffluentOperation::IncludeStep:
+    case EffluentOperation::None: break;
+    }
     return Processos;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sections/effluents/effluent_operation.h"
 #include "sections/effluents/list_store.h"
 
 #include <QString>
@@ -11,9 +12,9 @@ namespace effluents::list_rules {
 // The options of the list, by the index of their button.
 enum Option { Despejos = 0, Parametros = 1, Tratamentos = 2, Processos = 3 };
 
-// The option an edit's operation stands for, by its last letter ("D", "P",
-// "T", else "Processos").
-Option optionOf(const QString& operation);
+// The option an edit's operation acts on: its effluents, pollutants or
+// treatments, else the steps.
+Option optionOf(EffluentOperation operation);
 
 // A stored value in its default text form, with the regional decimal comma;
 // empty for none.

@@ -12,9 +12,6 @@
 // from the screen's texts.
 namespace effluents::pollutant_rules {
 
-inline const QString kIncluir = QStringLiteral("IP");
-inline const QString kAlterar = QStringLiteral("AP");
-
 // Messages whose checks also guide the user on the screen.
 inline const QString kUnidadeBruta = QStringLiteral("Informe a Unidade de Medida da concentração bruta");
 inline const QString kUnidadeFinal = QStringLiteral("Informe a Unidade de Medida da concentração final");

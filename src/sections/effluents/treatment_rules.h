@@ -11,9 +11,6 @@
 // Rules of the treatment editor that need no widget.
 namespace effluents::treatment_rules {
 
-inline const QString kIncluir = QStringLiteral("IT");
-inline const QString kAlterar = QStringLiteral("AT");
-
 // Codes above 900 are the user's own treatments, described by their rows.
 inline bool ownTreatment(qint32 ntratm) { return ntratm > 900; }
 // The number a box holds, 0 when it holds none (as the boxes' Val read them).

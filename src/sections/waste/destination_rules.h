@@ -8,11 +8,6 @@
 // no widget.
 namespace waste::destination_rules {
 
-inline const QString kIncluirArmzn = QStringLiteral("Incluir_ResduArmzn");
-inline const QString kAlterarArmzn = QStringLiteral("Alterar_ResduArmzn");
-inline const QString kIncluirDisps = QStringLiteral("Incluir_ResduDisps");
-inline const QString kAlterarDisps = QStringLiteral("Alterar_ResduDisps");
-
 // The screen's destination fields as typed.
 struct Draft {
     QString cdestnresdu;

@@ -65,8 +65,8 @@ DestinationScreen::Kind DestinationScreen::kindOf(bool storage)
     const auto pick = [storage](const QString& store, const QString& dispose) { return storage ? store : dispose; };
     Kind k;
     k.storage = storage;
-    k.include = pick(rules::kIncluirArmzn, rules::kIncluirDisps);
-    k.alter = pick(rules::kAlterarArmzn, rules::kAlterarDisps);
+    k.include = storage ? WasteOperation::IncludeStorage : WasteOperation::IncludeDisposal;
+    k.alter = storage ? WasteOperation::AlterStorage : WasteOperation::AlterDisposal;
     k.duplicate = pick(QStringLiteral("Armazenamento já Cadastrado"), QStringLiteral("Disposto já Cadastrado"));
     k.heading = pick(QStringLiteral("Armazenado"), QStringLiteral("Tratado / Disposto"));
     k.wasteQuantity = pick(QStringLiteral("Qtde. Gerada (t/ano)"), QStringLiteral("Qtde. Anual (t)"));
@@ -224,7 +224,7 @@ void DestinationScreen::Form_Load()
 
 bool DestinationScreen::prepare(const WasteTask& task)
 {
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     return prepareDestination(
         ctx, task, handed_, {{txtcresdu, txtnresduident, txtdresdu, txtcestdofisco, txticlassresdu, txtqresdu}, txtSigla},
         [this] { Form_Load(); }, [&] { return fill(task); });

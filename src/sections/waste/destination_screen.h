@@ -40,8 +40,8 @@ private:
     // What tells a twin apart.
     struct Kind {
         bool storage = true;
-        QString include;          // the operation strings
-        QString alter;
+        WasteOperation include = WasteOperation::None;
+        WasteOperation alter = WasteOperation::None;
         QString duplicate;        // a pick the waste already has
         QString heading;          // the destination frame
         QString wasteQuantity;    // caption of the waste's quantity

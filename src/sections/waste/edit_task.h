@@ -2,6 +2,7 @@
 
 #include "core/screen.h"
 #include "sections/waste/list_rules.h"
+#include "sections/waste/waste_operation.h"
 #include "sections/waste/waste_keys.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ struct IncludedRow {
 };
 
 struct WasteTask {
-    QString operation;              // "Incluir_Resdu", "Alterar_Resdu", "Incluir_ResduArmzn", ...
+    WasteTaskOperation operation;
     std::optional<WasteKey> waste;  // the selected waste: every destination operation, "Alterar_Resdu"
     QString destination;            // CDESTNRESDU of the destination row altered
     QString local;                  // outside screens: "SP" or "Outrs"
@@ -38,13 +39,13 @@ public:
 
     const IncludedRow& included() const { return included_; }
     // The operation the screen was handed; its list hears it on the way back.
-    const QString& operation() const { return operation_; }
+    WasteTaskOperation operation() const { return operation_; }
     // Shows the list again, telling it what was done and the row included last.
     void showList();
 
 protected:
     IncludedRow included_;
-    QString operation_;
+    WasteOperation operation_ = WasteOperation::None;
 };
 
 }  // namespace waste

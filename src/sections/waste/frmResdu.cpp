@@ -249,12 +249,12 @@ void frmResdu::connectRules()
 
 bool frmResdu::including() const
 {
-    return operation_ == rules::kIncluir;
+    return operation_ == WasteOperation::IncludeWaste;
 }
 
 bool frmResdu::altering() const
 {
-    return operation_ == rules::kAlterar;
+    return operation_ == WasteOperation::AlterWaste;
 }
 
 void frmResdu::Form_Load()
@@ -282,7 +282,7 @@ void frmResdu::fillOffered()
 // The unit's waste as the list shows it; false when it is gone.
 bool frmResdu::prepare(const WasteTask& task)
 {
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     included_ = task.included;
     unit_ = ctx.gNUnidd;
     if (!altering())

@@ -141,18 +141,18 @@ void frmResduCompl::connectRules()
 
 bool frmResduCompl::including() const
 {
-    return operation_ == rules::kIncluir;
+    return operation_ == WasteOperation::IncludeWaste;
 }
 
 bool frmResduCompl::altering() const
 {
-    return operation_ == rules::kAlterar;
+    return operation_ == WasteOperation::AlterWaste;
 }
 
 // The waste as the list shows it; false when it is gone.
 bool frmResduCompl::prepare(const WasteTask& task)
 {
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     included_ = task.included;
     if (!task.waste)
         return false;
@@ -245,7 +245,7 @@ void frmResduCompl::leaveFor(const QString& next)
     close();
     if (next == kEditor) {
         WasteTask task;
-        task.operation = rules::kIncluir;
+        task.operation = WasteOperation::IncludeWaste;
         task.included = included_;
         ctx.navigator->showIfPrepared(kEditor, [&](core::Screen* s) {
             auto* e = qobject_cast<WasteEditScreen*>(s);

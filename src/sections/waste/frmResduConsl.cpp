@@ -67,7 +67,7 @@ const QString* const kGridKeys[5] = {&core::grid_keys::gLinhaGradeResdu, &core::
 // A row just included is selected by its code and scrolled to the top while
 // the include is the last operation; a code not found stays pending. Else
 // the remembered row comes back.
-void position(const QString& lastOperation, core::ListKit* list, Option o, QString& pending,
+void position(WasteOperation lastOperation, core::ListKit* list, Option o, QString& pending,
               const QStringList& codes)
 {
     const QSignalBlocker quiet(list->grid());
@@ -81,9 +81,9 @@ void position(const QString& lastOperation, core::ListKit* list, Option o, QStri
 
 }  // namespace
 
-void frmResduConsl::cameBackFrom(const QString& operation)
+void frmResduConsl::cameBackFrom(WasteTaskOperation operation)
 {
-    lastOperation_ = operation;
+    lastOperation_ = operation.value();
 }
 
 frmResduConsl::frmResduConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmResduConsl"))
@@ -326,7 +326,7 @@ void frmResduConsl::grid_DblClick(Option o)
 
 void frmResduConsl::openEdit(Option o, const WasteTask& task)
 {
-    lastOperation_ = task.operation;
+    lastOperation_ = task.operation.value();
     for (core::ListKit* l : lists_)
         l->remember();
     core::Screen* shown = ctx.navigator->showIfPrepared(list_rules::editorForm(o), [&](core::Screen* s) {
@@ -345,7 +345,7 @@ void frmResduConsl::cmdIncluir_Click()
     const list_store::WasteRow* w = currentWaste();
     WasteTask task;
     task.operation = list_rules::includeOperation(o);
-    lastOperation_ = task.operation;
+    lastOperation_ = task.operation.value();
     if (o != list_rules::Resduos) {
         if (list_rules::isOutside(o)) {
             // The question comes before the refusal.
@@ -416,7 +416,7 @@ void frmResduConsl::cmdExcluir_Click()
         };
     }
     // A deletion ends what the edit screen did: nothing comes back selected.
-    lastOperation_.clear();
+    lastOperation_ = WasteOperation::None;
     // The grids stay where they were, within what is left.
     for (core::ListKit* l : lists_)
         l->remember();

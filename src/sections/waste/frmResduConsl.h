@@ -38,7 +38,7 @@ public:
 
     // What the edit screen did before it brought the list back: a row it
     // included comes back selected.
-    void cameBackFrom(const QString& operation);
+    void cameBackFrom(WasteTaskOperation operation);
 
 private:
     core::SectionHeader header;
@@ -97,7 +97,7 @@ private:
     int loadedWaste_ = -2;
     QString included_[5];  // by option
     // The list's last operation: what it handed over, or was told on the way back.
-    QString lastOperation_;
+    WasteOperation lastOperation_ = WasteOperation::None;
 };
 
 }  // namespace waste

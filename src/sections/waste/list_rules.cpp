@@ -2,20 +2,21 @@
 
 namespace waste::list_rules {
 
-namespace {
-
-const char* const kSuffix[5] = {"Resdu", "ResduArmzn", "ResduArmznFora", "ResduDisps", "ResduDispsFora"};
-
-}  // namespace
-
-QString includeOperation(Option o)
+WasteOperation includeOperation(Option o)
 {
-    return QStringLiteral("Incluir_") + QLatin1String(kSuffix[o]);
+    static constexpr WasteOperation operations[5] = {WasteOperation::IncludeWaste, WasteOperation::IncludeStorage,
+                                                     WasteOperation::IncludeStorageOutside,
+                                                     WasteOperation::IncludeDisposal,
+                                                     WasteOperation::IncludeDisposalOutside};
+    return operations[o];
 }
 
-QString alterOperation(Option o)
+WasteOperation alterOperation(Option o)
 {
-    return QStringLiteral("Alterar_") + QLatin1String(kSuffix[o]);
+    static constexpr WasteOperation operations[5] = {WasteOperation::AlterWaste, WasteOperation::AlterStorage,
+                                                     WasteOperation::AlterStorageOutside, WasteOperation::AlterDisposal,
+                                                     WasteOperation::AlterDisposalOutside};
+    return operations[o];
 }
 
 QString editorForm(Option o)

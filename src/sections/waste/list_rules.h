@@ -1,18 +1,19 @@
 #pragma once
 
 #include "core/check.h"
+#include "sections/waste/waste_operation.h"
 
 #include <QString>
 
-// What the waste list decides without its widgets: the option's operation
-// strings and texts, and whether a waste may be left.
+// What the waste list decides without its widgets: the option's operations
+// and texts, and whether a waste may be left.
 namespace waste::list_rules {
 
 // By index of the option array.
 enum Option { Resduos = 0, Armazenado = 1, ArmazenadoFora = 2, Disposto = 3, DispostoFora = 4 };
 
-QString includeOperation(Option o);  // "Incluir_Resdu", "Incluir_ResduArmzn", ...
-QString alterOperation(Option o);    // "Alterar_Resdu", "Alterar_ResduArmzn", ...
+WasteOperation includeOperation(Option o);
+WasteOperation alterOperation(Option o);
 QString editorForm(Option o);
 QString helpTopic(Option o);
 // The refusal of a destination include with no waste selected.

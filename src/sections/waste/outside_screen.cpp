@@ -276,14 +276,14 @@ bool OutsideScreen::quantityLeft()
     });
 }
 
-QString OutsideScreen::includeOperation() const
+WasteOperation OutsideScreen::includeOperation() const
 {
-    return storage_ ? QStringLiteral("Incluir_ResduArmznFora") : QStringLiteral("Incluir_ResduDispsFora");
+    return storage_ ? WasteOperation::IncludeStorageOutside : WasteOperation::IncludeDisposalOutside;
 }
 
-QString OutsideScreen::alterOperation() const
+WasteOperation OutsideScreen::alterOperation() const
 {
-    return storage_ ? QStringLiteral("Alterar_ResduArmznFora") : QStringLiteral("Alterar_ResduDispsFora");
+    return storage_ ? WasteOperation::AlterStorageOutside : WasteOperation::AlterDisposalOutside;
 }
 
 bool OutsideScreen::inState() const
@@ -329,7 +329,7 @@ void OutsideScreen::setLocation()
 
 bool OutsideScreen::prepare(const WasteTask& task)
 {
-    operation_ = task.operation;
+    operation_ = task.operation.value();
     if (!task.local.isEmpty())
         local_ = task.local == kOutrs ? kOutrs : kSP;
     return prepareDestination(

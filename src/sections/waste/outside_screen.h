@@ -51,8 +51,8 @@ private:
     void Form_Load();
     void setLocation();
     bool fill(const WasteTask& task);
-    QString includeOperation() const;
-    QString alterOperation() const;
+    WasteOperation includeOperation() const;
+    WasteOperation alterOperation() const;
     bool inState() const;
 
     void lstRes_DblClick();

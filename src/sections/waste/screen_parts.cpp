@@ -140,8 +140,6 @@ void backToList(WasteEditScreen* screen)
 {
     platform::WaitCursor wait;
     screen->fields().suspend(true);
-    const auto* edit = qobject_cast<WasteEditScreen*>(screen);
-    const QString done = edit ? edit->operation() : QString();
     screen->close();
     screen->showList();
 }

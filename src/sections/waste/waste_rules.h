@@ -7,8 +7,6 @@
 // Rules of the waste editor and its complement screen that need no widget.
 namespace waste::waste_rules {
 
-inline const QString kIncluir = QStringLiteral("Incluir_Resdu");
-inline const QString kAlterar = QStringLiteral("Alterar_Resdu");
 
 // Codes of these kinds are class 1 and the class cannot be changed.
 bool classFixed(const QString& cresdu);

@@ -163,7 +163,7 @@ void FrmOutrgConsl::Form_Activate()
     }
     cmdAlterar->setEnabled(true);
     cmdExcluir->setEnabled(true);
-    const int last = rules::optionOf(lastOperation_.left(3));
+    const int last = rules::optionOf(lastOperation_);
     if (!included_.nlocal.isEmpty() && !included_.kind.isEmpty()) {
         // The point just included, by its number as typed: "07" finds no 7.
         const int row = list_->reselect(dataRows, [&](int i) {
@@ -189,7 +189,7 @@ void FrmOutrgConsl::followCurrentRow()
     if (option < 0)
         return;
     choose(option);
-    lastOperation_ = alterOperation(row->ioutrg);
+    lastOperation_ = rules::alterOperation(option);
 }
 
 void FrmOutrgConsl::fgrOutrg_Click()
@@ -226,7 +226,7 @@ void FrmOutrgConsl::cmdIncluir_Click()
     for (int i = 0; i < 3; ++i) {
         if (!optOperacao[i]->isChecked() || !optOperacao[i]->isEnabled())
             continue;
-        lastOperation_ = includeOperation(rules::kindOf(i));
+        lastOperation_ = rules::includeOperation(i);
         handOver(GrantTask{lastOperation_, 0});
         return;
     }

@@ -38,10 +38,10 @@ public:
 
     // What the point screen did before it brought the list back: its kind's
     // option is chosen again.
-    void cameBackFrom(const QString& operation) { lastOperation_ = operation; }
+    void cameBackFrom(GrantTaskOperation operation) { lastOperation_ = operation.value(); }
     // The last operation: the one handed over or told on the way back, or
     // the alteration of the row last followed.
-    const QString& lastOperation() const { return lastOperation_; }
+    GrantTaskOperation lastOperation() const { return lastOperation_; }
 
 private:
     core::SectionHeader header;
@@ -83,7 +83,7 @@ private:
     core::ListKit* list_ = nullptr;
     QList<grant_list_store::GrantRow> rows_;
     IncludedPoint included_;
-    QString lastOperation_;
+    GrantOperation lastOperation_ = GrantOperation::None;
 };
 
 }  // namespace water_balance

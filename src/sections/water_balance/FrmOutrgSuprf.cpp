@@ -60,7 +60,7 @@ FrmOutrgSuprf::FrmOutrgSuprf(core::Context& context) : GrantPointScreen(context,
     buildControls();
     connectRules();
     // The operation comes with the list's task; until then only the header.
-    core::handled(ctx, [&] { Form_Load(QString()); });
+    core::handled(ctx, [&] { Form_Load(GrantOperation::None); });
 }
 
 void FrmOutrgSuprf::buildControls()
@@ -147,7 +147,7 @@ void FrmOutrgSuprf::connectRules()
                               [this] { Verificar_Alteracao(); }});
 }
 
-bool FrmOutrgSuprf::Form_Load(const QString& operation)
+bool FrmOutrgSuprf::Form_Load(GrantOperation operation)
 {
     platform::WaitCursor wait;
     header.fill(ctx);
@@ -173,10 +173,10 @@ bool FrmOutrgSuprf::Form_Load(const QString& operation)
 
 bool FrmOutrgSuprf::prepare(const GrantTask& task)
 {
-    operationName_ = task.operation;
+    handed_ = task.operation.value();
     bool ready = false;
     core::handled(ctx, [&] {
-        ready = Form_Load(task.operation) && (operation_.include || fill(task.nlocal));
+        ready = Form_Load(handed_) && (operation_.include || fill(task.nlocal));
     });
     return ready;
 }
@@ -266,7 +266,7 @@ void FrmOutrgSuprf::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    const QString done = operationName_;
+    const GrantOperation done = handed_;
     ctx.navigator->showPrepared(kList, [&](core::Screen* s) {
         if (auto* list = qobject_cast<FrmOutrgConsl*>(s)) {
             list->cameBackFrom(done);

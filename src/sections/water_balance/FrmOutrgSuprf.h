@@ -24,7 +24,7 @@ class FrmOutrgSuprf : public GrantPointScreen {
 public:
     explicit FrmOutrgSuprf(core::Context& ctx);
     bool prepare(const GrantTask& task) override;
-    const QString& operationName() const { return operationName_; }
+    GrantTaskOperation operationName() const { return handed_; }
 
 private:
     core::SectionHeader header;
@@ -57,7 +57,7 @@ private:
     void buildControls();
     void connectRules();
     // Header, kind and mode from the operation; false for an unknown one.
-    bool Form_Load(const QString& operation);
+    bool Form_Load(GrantOperation operation);
     bool fill(qint32 nlocal);
     void Verificar_Alteracao();
     grant_point_rules::Draft draft() const;
@@ -70,7 +70,7 @@ private:
     grant_point_rules::Operation operation_;
     core::DraftBinder<grant_point_rules::Draft> binder_;
     core::EditCommands commands_;
-    QString operationName_;  // as the list handed it, for the list on the way back
+    GrantOperation handed_ = GrantOperation::None;  // for the list on the way back
 };
 
 }  // namespace water_balance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "sections/water_balance/grant_kinds.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@
 namespace water_balance {
 
 struct GrantTask {
-    QString operation;  // "SUP_I", "SUB_I", "EFL_I", "SUP_A", "SUB_A", "EFL_A"
+    GrantTaskOperation operation;
     qint32 nlocal = 0;  // the point altered (NLOCAL); 0 on an include
 };
 

@@ -36,11 +36,11 @@ namespace store = balance_store;
 
 namespace {
 
-const QString kIncluir = QStringLiteral("Incluir");
-const QString kAlterar = QStringLiteral("Alterar");
-const QString kExcluir = QStringLiteral("Excluir");
-const QString kCancelar = QStringLiteral("Cancelar");
-const QString kConfirmar = QStringLiteral("Confirmar");
+constexpr BalanceMode kIncluir = BalanceMode::Include;
+constexpr BalanceMode kAlterar = BalanceMode::Alter;
+constexpr BalanceMode kExcluir = BalanceMode::Delete;
+constexpr BalanceMode kCancelar = BalanceMode::Cancelled;
+constexpr BalanceMode kConfirmar = BalanceMode::Confirmed;
 
 constexpr int kWidth = 11100;
 constexpr int kRowHeight = 300;

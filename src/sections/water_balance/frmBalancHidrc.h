@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/edit_commands.h"
+#include "core/named_operation.h"
 #include "core/screen.h"
 #include "core/section_header.h"
 #include "sections/water_balance/balance_check.h"
@@ -23,6 +24,18 @@ class MaskedEdit;
 
 namespace water_balance {
 
+// What the balance's commands are about: an include, an alteration or a
+// deletion under way, or the last one cancelled or confirmed.
+enum class BalanceMode { None, Include, Alter, Delete, Cancelled, Confirmed };
+
+inline constexpr core::OperationName<BalanceMode> kBalanceModeNames[] = {
+    {BalanceMode::Include, "Incluir"},     {BalanceMode::Alter, "Alterar"},
+    {BalanceMode::Delete, "Excluir"},      {BalanceMode::Cancelled, "Cancelar"},
+    {BalanceMode::Confirmed, "Confirmar"},
+};
+static_assert(core::namesEachOnce(kBalanceModeNames));
+constexpr const auto& operationNames(BalanceMode) { return kBalanceModeNames; }
+
 // The declaration's water balance: eighteen fixed rows, viewed at rest and
 // edited as a whole through "&Incluir", "&Alterar" and "&Excluir".
 class frmBalancHidrc : public core::Screen {
@@ -33,7 +46,7 @@ public:
     // The fields as shown, for the checks and the save.
     BalanceDraft draft() const;
     bool hasBalance() const { return fBalanco; }
-    const QString& mode() const { return sModo; }
+    core::NamedOperation<BalanceMode> mode() const { return sModo; }
 
 protected:
     void Form_Unload() override;
@@ -97,7 +110,7 @@ private:
     core::EditCommands commands_;
 
     bool fBalanco = false;
-    QString sModo;
+    BalanceMode sModo = BalanceMode::None;
 };
 
 }  // namespace water_balance

@@ -43,6 +43,33 @@ int optionOf(const QString& kind)
     return -1;
 }
 
+namespace {
+
+constexpr GrantOperation kIncludes[3] = {GrantOperation::IncludeSurface, GrantOperation::IncludeGround,
+                                         GrantOperation::IncludeEffluent};
+constexpr GrantOperation kAlters[3] = {GrantOperation::AlterSurface, GrantOperation::AlterGround,
+                                       GrantOperation::AlterEffluent};
+
+}  // namespace
+
+GrantOperation includeOperation(int option)
+{
+    return option >= 0 && option < 3 ? kIncludes[option] : GrantOperation::None;
+}
+
+GrantOperation alterOperation(int option)
+{
+    return option >= 0 && option < 3 ? kAlters[option] : GrantOperation::None;
+}
+
+int optionOf(GrantOperation operation)
+{
+    for (int i = 0; i < 3; ++i)
+        if (operation == kIncludes[i] || operation == kAlters[i])
+            return i;
+    return -1;
+}
+
 core::CheckResult missingPoint(const std::array<bool, 3>& applies, const QStringList& listedKinds)
 {
     for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check.h"
+#include "sections/water_balance/grant_kinds.h"
 #include "sections/water_balance/grant_list_store.h"
 
 #include <QString>
@@ -15,6 +16,11 @@ namespace water_balance::grant_list_rules {
 QString kindOf(int option);
 // The option of a kind; -1 for any other text.
 int optionOf(const QString& kind);
+// The operations on a point of the option's kind, and the option an
+// operation's kind has (-1 for none).
+GrantOperation includeOperation(int option);
+GrantOperation alterOperation(int option);
+int optionOf(GrantOperation operation);
 
 // Leaving, forwards or back, needs a point of every kind that applies: the
 // first kind, in the order SUP, SUB, EFL, that applies and is not among the

@@ -58,15 +58,23 @@ QVariant optionalNumber(const QString& text)
 
 }  // namespace
 
-std::optional<Operation> operationOf(const QString& operation)
+std::optional<Operation> operationOf(GrantOperation operation)
 {
-    for (const QString& kind : {kSup, kSub, kEfl}) {
-        if (operation == includeOperation(kind))
-            return Operation{kind, true};
-        if (operation == alterOperation(kind))
-            return Operation{kind, false};
+    switch (operation) {
+    case GrantOperation::IncludeSurface: return Operation{kSup, true};
+    case GrantOperation::IncludeGround: return Operation{kSub, true};
+    case GrantOperation::IncludeEffluent: return Operation{kEfl, true};
+    case GrantOperation::AlterSurface: return Operation{kSup, false};
+    case GrantOperation::AlterGround: return Operation{kSub, false};
+    case GrantOperation::AlterEffluent: return Operation{kEfl, false};
+    case GrantOperation::None: break;
     }
     return std::nullopt;
+}
+
+std::optional<Operation> operationOf(const QString& operation)
+{
+    return operationOf(GrantTaskOperation(operation).value());
 }
 
 core::CheckResult leaveDate(const QString& shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check.h"
+#include "sections/water_balance/grant_kinds.h"
 
 #include <QDate>
 #include <QString>
@@ -12,12 +13,14 @@
 // The grant point's operation, its checks and the values it writes.
 namespace water_balance::grant_point_rules {
 
-// "SUP_I" and the like: the kind and whether the point is included or altered.
+// What an operation edits: the kind and whether the point is included or altered.
 struct Operation {
     QString kind;  // "SUP", "SUB", "EFL"
     bool include = true;
 };
-// None for any other text.
+// None for GrantOperation::None.
+std::optional<Operation> operationOf(GrantOperation operation);
+// By the operation's name ("SUP_I" and the like); none for any other text.
 std::optional<Operation> operationOf(const QString& operation);
 
 // The date field as it shows when empty.
