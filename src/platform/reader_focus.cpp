@@ -1,5 +1,7 @@
 #include "platform/reader_focus.h"
 
+#include "platform/grid.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,12 +36,38 @@ bool passedThrough(const QWidget* w)
     return now && now != w && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w);
 }
 
+// The grid's cell the keys are on, as its table's child; -1 for none. A
+// cell of a hidden column stands for its row by the row's first shown cell.
+int currentCell(Grid* grid, QAccessibleInterface* table)
+{
+    QModelIndex at = grid->currentIndex();
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    if (!at.isValid() || !cells)
+        return -1;
+    for (int c = 0; grid->isColumnHidden(at.column()); ++c) {
+        if (c >= grid->columnCount())
+            return -1;
+        at = at.siblingAtColumn(c);
+    }
+    QAccessibleInterface* cell = cells->cellAt(at.row(), at.column());
+    return cell ? table->indexOfChild(cell) : -1;
+}
+
 void tell(QAccessibleEvent* event)
 {
     auto* w = event->type() == QAccessible::Focus && event->child() < 0 ? qobject_cast<QWidget*>(event->object())
                                                                          : nullptr;
     if (w && passedThrough(w))
         return;
+    if (auto* grid = qobject_cast<Grid*>(w)) {
+        const int cell = currentCell(grid, event->accessibleInterface());
+        if (cell >= 0) {
+            QAccessibleEvent onCell(grid, QAccessible::Focus);
+            onCell.setChild(cell);
+            pass(&onCell);
+            return;
+        }
+    }
     pass(event);
 }
 

@@ -9,7 +9,9 @@ namespace platform {
 // it is being reached or left (an option group entered at its ticked option,
 // a field whose rule opens a search box) leaves Qt telling the control it
 // passed through after the one it sent the focus to; that tell is dropped.
-// Installed once, as the program starts.
+// A grid reached tells its current cell, so that the reader says the cell's
+// heading and text as the arrows make it say them. Installed once, as the
+// program starts.
 void tellFocusWhereItLands();
 
 // Where what passes goes: the platform's bridge to the reader, or a listener

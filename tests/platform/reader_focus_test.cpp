@@ -1,5 +1,7 @@
 // What a screen reader hears as Tab moves: one focus event for each move, on
-// the control that has the keys.
+// the control that has the keys, and a grid's current cell when a grid is
+// reached.
+#include "platform/grid.h"
 #include "platform/leave_check.h"
 #include "support/heard.h"
 #include "support/screen_reader.h"
@@ -111,6 +113,55 @@ TEST_F(ReaderFocus, AnOptionGroupIsEnteredAtItsTickedOptionToldOnce)
         heard.clear();
         QTest::keyClick(options[ticked], Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(told(heard).toStdString(), where(before).toStdString());
+    }
+}
+
+// A grid reached by Tab tells the cell the keys are on, with its heading,
+// once; one whose current cell is in a hidden column tells its row's first
+// shown cell.
+TEST_F(ReaderFocus, AGridReachedTellsItsCurrentCellAndItsHeading)
+{
+    QLineEdit* before = add(new QLineEdit, "before");
+    auto* grid = add(new platform::Grid, "grid");
+    grid->setAccessibleName(QStringLiteral("Matérias-primas"));
+    grid->setCols(3);
+    grid->setRows(3);
+    const QString cells[3][3] = {{"Código", "Descrição", "Chave"},
+                                 {"10", "Areia", "a"},
+                                 {"20", "Cal virgem", "b"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid->setTextMatrix(r, c, cells[r][c]);
+    grid->setColWidth(0, 900);
+    grid->setColWidth(1, 3000);
+    show();
+
+    const struct {
+        int row, col, hidden;
+        const char* heading;
+        const char* text;
+    } cases[] = {
+        {0, 0, -1, "Código", "10"},
+        {2, 1, -1, "Descrição", "Cal virgem"},
+        {1, 0, -1, "Código", "10"},
+        {2, 2, 2, "Código", "20"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        grid->setColumnHidden(2, k.hidden == 2);
+        // None yet: the view makes the first cell current as it takes the focus.
+        if (k.row > 0)
+            grid->setCurrentCell(k.row - 1, k.col);
+        before->setFocus();
+        Heard heard;
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        const QList<Heard::Event> focus = heard.of(QAccessible::Focus);
+        ASSERT_EQ(focus.size(), 1) << told(heard).toStdString();
+        EXPECT_EQ(focus[0].object, grid);
+        EXPECT_EQ(focus[0].role, QAccessible::Cell);
+        EXPECT_EQ(focus[0].name.toStdString(), k.text);
+        EXPECT_EQ(focus[0].headings.join(u'|').toStdString(), k.heading);
     }
 }
 
