@@ -7,6 +7,7 @@
 #include "platform/print_chooser.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_translations.h"
+#include "platform/reader_focus.h"
 #include "shell/MDIForm1.h"
 #include "shell/screens.h"
 #include "shell/session_end.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     platform::initAppearance();
     // Before any pick list is built: a list keeps the interface it was first read by.
     platform::installComboNames();
+    platform::tellFocusWhereItLands();
 
     platform::QtDialogs dialogs;
     core::Context ctx;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -216,6 +217,23 @@ void Grid::blankHeadings()
 {
     for (int c = 0; c < columnCount(); ++c)
         cells_->touch(-1, c);
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    const QScopedValueRollback taking(takingFocus_, true);
+    QTableView::focusInEvent(event);
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // The first cell the view makes current as it takes the focus is told
+    // by the focus event that follows (a reader is told the current cell of
+    // a grid reached): telling it here too would say it twice.
+    if (takingFocus_)
+        QAbstractItemView::currentChanged(current, previous);
+    else
+        QTableView::currentChanged(current, previous);
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)

@@ -109,6 +109,8 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // The cell's item, made when first asked for (row -1: the heading).
@@ -122,6 +124,7 @@ private:
     GridModel* cells_;
     mutable QHash<qint64, QTableWidgetItem*> items_;
     int fixedRows_ = 1;
+    bool takingFocus_ = false;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/option_groups.h"
 #include "platform/pick_lists.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -170,19 +169,10 @@ bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
         // The field the user was in before a box or a list opened is not entered again.
         if (backFromBox(focus->reason()) && w == entered_)
             return false;
+        // A field that sends the focus on as it is entered (to its list or
+        // search box) is not told: only where the focus lands is.
         entered_ = w;
         enter(w);
-        // A field that sends the focus on as it is entered (to its list or
-        // search box) would be the last a reader heard of: the focus event
-        // of the field comes after this one's handlers. The control that has
-        // the keys is told again once the move is over.
-        if (QApplication::focusWidget() != w && QAccessible::isActive())
-            QTimer::singleShot(0, w, [] {
-                if (QWidget* now = QApplication::focusWidget()) {
-                    QAccessibleEvent told(now, QAccessible::Focus);
-                    QAccessible::updateAccessibility(&told);
-                }
-            });
         return false;
     }
     // Only the field the user is in is left; one the focus only passed

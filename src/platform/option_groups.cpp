@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -40,11 +41,42 @@ void keepReachable(QWidget* parent)
         fixOptionTabFocus(parent);
 }
 
+// Before Tab moves on from the control in focus: a group the program ticked
+// another option of since the user left it (a list's grid entered ticks its
+// option) is entered at that option, without passing through the one that
+// had the focus last. The group the focus is in stays as the user left it.
+void enterAtTicked(QWidget* focus)
+{
+    const QWidget* own = focus->inherits("QRadioButton") ? focus->parentWidget() : nullptr;
+    for (QAbstractButton* b : focus->window()->findChildren<QRadioButton*>()) {
+        QWidget* parent = b->parentWidget();
+        if (!parent || parent == own || !b->autoExclusive() || !b->isChecked() || b->focusPolicy() == Qt::NoFocus ||
+            !canTakeFocus(b, parent))
+            continue;
+        const QList<QAbstractButton*> group = groupIn(parent);
+        const bool stale = !(b->focusPolicy() & Qt::TabFocus) ||
+                           std::any_of(group.cbegin(), group.cend(), [b](const QAbstractButton* other) {
+                               return other != b && (other->focusPolicy() & Qt::TabFocus);
+                           });
+        if (stale)
+            fixOptionTabFocus(parent);
+    }
+}
+
+bool isTab(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
 class OptionGroups : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && watched == QApplication::focusWidget() &&
+            isTab(static_cast<QKeyEvent*>(event)))
+            enterAtTicked(static_cast<QWidget*>(watched));
         if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::EnabledChange &&
             type != QEvent::ShowToParent && type != QEvent::HideToParent)
             return false;

@@ -221,6 +221,9 @@ void F1_TelaPrincipal::buildMenu()
     Picture8 = menuPanel(this, "Picture8", 1200, 6915, 1895, 1185);
     Label8 = menuLabel(Picture8, "Label8", QStringLiteral("SAIR"), 9, true, 120, 615, 1695, 375);
 
+    // Before what the entry opens, which may close at once and hand the keys back.
+    for (LinkLabel* l : menuLabels())
+        connect(l, &LinkLabel::clicked, this, [this, l] { opener_ = l; });
     connect(lblOrintGerais, &LinkLabel::clicked, this, &F1_TelaPrincipal::lblOrintGerais_Click);
     connect(Label3, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label3_Click);
     connect(Label16, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label16_Click);
@@ -264,8 +267,10 @@ void F1_TelaPrincipal::buildLinks()
         connect(l, &LinkLabel::hovered, this, [this, l] { hoverAgencyLink(l); });
     }
     linksTakeTab(true);
-    for (LinkLabel* l : menuLabels() + QList<LinkLabel*>{Label2, Label5, Label7, Label14})
+    for (LinkLabel* l : entries())
         connect(l, &LinkLabel::focusEntered, this, [this, l] { focusLink(l); });
+    for (LinkLabel* l : {Label2, Label5, Label7, Label14})
+        connect(l, &LinkLabel::clicked, this, [this, l] { opener_ = l; });
     connect(Label5, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label11_Click);
     connect(Label7, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label7_Click);
     connect(Label14, &LinkLabel::clicked, this, &F1_TelaPrincipal::Label14_Click);
@@ -311,11 +316,27 @@ void F1_TelaPrincipal::desativamenu()
     linksTakeTab(false);
 }
 
+QList<LinkLabel*> F1_TelaPrincipal::entries() const
+{
+    return menuLabels() + QList<LinkLabel*>{Label2, Label5, Label7, Label14};
+}
+
 void F1_TelaPrincipal::ativamenu()
 {
     for (LinkLabel* l : menuLabels())
         l->setEnabled(true);
     linksTakeTab(true);
+    // A work panel hidden with the keys in it (its "Tela inicial") hands them
+    // back to the entry that opened it, else to the menu's first: a hidden
+    // control would keep them, and be the last a reader heard of.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || focus->isVisible())
+        return;
+    LinkLabel* back = opener_ && opener_->isVisible() && opener_->isEnabled() &&
+                              (opener_->focusPolicy() & Qt::TabFocus)
+                          ? opener_
+                          : lblOrintGerais;
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void F1_TelaPrincipal::linksTakeTab(bool take)

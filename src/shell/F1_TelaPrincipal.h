@@ -129,6 +129,8 @@ private:
     void focusLink(LinkLabel* label);
     void hoverAgencyLink(LinkLabel* label);
     QList<LinkLabel*> menuLabels() const;
+    // The entries that open something, the menu's and the agency's links.
+    QList<LinkLabel*> entries() const;
 
     template <class T>
     void panel(HomePanel<T>& slot, int rank);
@@ -144,6 +146,8 @@ private:
     // The panels built so far, in the order they stack in.
     QWidget* panels_[5] = {};
     QCursor linkCursor_;
+    // The entry last chosen: a work panel closed gives it the keys back.
+    LinkLabel* opener_ = nullptr;
 
     HoverPanel* Picture1;
     HoverPanel* Picture7;

@@ -101,6 +101,8 @@ void OfficesPanel::fill()
     for (const platform::Row& office : home_store::regionalOffices(db))
         writeOffice(fgr1, row++, office);
     header();
+    // The keys go to the list, before the menu entry that opened it goes off.
+    fgr1->setFocus(Qt::OtherFocusReason);
     home.desativamenu();
 }
 

@@ -2,6 +2,7 @@
 
 #include "declaration/frmQDX.h"
 #include "support/fixtures.h"
+#include "support/heard.h"
 
 #include "platform/browser.h"
 #include "platform/grid.h"
@@ -650,6 +651,51 @@ TEST_F(Home, OfficeListShowsTheHeadOfficeThenActiveAgenciesByName)
     }
 }
 
+// Opened by the keys, from the menu or from the red link, the office list
+// takes them in its grid, told by its first office under its heading; its
+// "Tela inicial" hands them back to the entry that opened it.
+TEST_F(Home, TheOfficeListTakesTheKeysAndGivesThemBack)
+{
+    store.db().executeScript(R"(
+        INSERT INTO REGNL (NREGNL, DRESMDREGNL, DLOGRD, NLOGRD, CCEP, NDDD, NTELFN, NDDDFAX, NFAX, DEMAIL, ISITCA)
+        VALUES (1, 'SEDE', 'AV. PROF. FREDERICO', '345', 5459900, 11, 30306000, 11, NULL, NULL, NULL),
+               (2, 'CAMPINAS', 'RUA B', '10', 13010000, 19, 0, 19, 32323232, NULL, NULL);
+    )");
+    delete shell::MDIForm1::instance();
+    testing_support::settle();
+    testing_support::showActive(home);
+    for (const char* entry : {"Label11", "Label5"}) {
+        SCOPED_TRACE(entry);
+        auto* opener = find<LinkLabel>(home, entry);
+        opener->setFocus(Qt::TabFocusReason);
+        testing_support::Heard heard;
+        QTest::keyClick(opener, Qt::Key_Return);
+        testing_support::settle();
+        ASSERT_TRUE(panel("PnAviso(1)")->isVisible());
+        auto* grid = find<platform::Grid>(home, "fgr1");
+        auto* close = find<QPushButton>(home, "Command1(3)");
+        EXPECT_EQ(testing_support::focused(), grid);
+        QList<testing_support::Heard::Event> told = heard.of(QAccessible::Focus);
+        ASSERT_EQ(told.size(), 1) << heard.focusNames().join(" | ").toStdString();
+        EXPECT_EQ(told[0].object, grid);
+        EXPECT_EQ(told[0].role, QAccessible::Cell);
+        EXPECT_EQ(told[0].name.toStdString(), "SEDE");
+        EXPECT_EQ(told[0].headings.join(u'|').toStdString(), "Agência");
+
+        QTest::keyClick(grid, Qt::Key_Tab);
+        ASSERT_EQ(testing_support::focused(), close);
+        heard.clear();
+        QTest::keyClick(close, Qt::Key_Space);
+        testing_support::settle();
+        EXPECT_FALSE(panel("PnAviso(1)")->isVisible());
+        EXPECT_TRUE(menuEnabled());
+        EXPECT_EQ(testing_support::focused(), opener);
+        told = heard.of(QAccessible::Focus);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.last().object, opener);
+    }
+}
+
 TEST_F(Home, OfficeListWithoutAHeadOfficeStopsWithTheError)
 {
     store.dialogs.expect("Ocorreu um erro não previsto de DAO.\r\n\r\n3021:Nenhum registro atual.", Answer::Ok);
@@ -774,3 +820,4 @@ TEST_F(Home, TheExportPanelsCommandsTakeEnter)
 }
 
 }  // namespace
+

@@ -1,5 +1,7 @@
 #include "support/heard.h"
 
+#include "platform/reader_focus.h"
+
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -21,7 +23,7 @@ QPlatformAccessibility* platformAccessibility()
 Heard::Heard()
 {
     listening = this;
-    previous_ = QAccessible::installUpdateHandler(&Heard::record);
+    platform::tellInto(&Heard::record);
     if (QPlatformAccessibility* a = platformAccessibility()) {
         wasActive_ = a->isActive();
         a->setActive(true);
@@ -32,7 +34,7 @@ Heard::~Heard()
 {
     if (QPlatformAccessibility* a = platformAccessibility())
         a->setActive(wasActive_);
-    QAccessible::installUpdateHandler(previous_);
+    platform::tellInto(nullptr);
     listening = nullptr;
 }
 
@@ -40,7 +42,7 @@ void Heard::record(QAccessibleEvent* event)
 {
     if (!listening)
         return;
-    Event e{event->type(), event->object(), QAccessible::NoRole, {}, {}, false, nullptr};
+    Event e{event->type(), event->object(), QAccessible::NoRole, {}, {}, false, nullptr, {}};
     if (QAccessibleInterface* i = event->accessibleInterface()) {
         e.role = i->role();
         e.name = i->text(QAccessible::Name);
@@ -48,6 +50,9 @@ void Heard::record(QAccessibleEvent* event)
         e.focused = i->state().focused;
         if (QAccessibleInterface* up = i->parent())
             e.parent = up->object();
+        if (QAccessibleTableCellInterface* cell = i->tableCellInterface())
+            for (QAccessibleInterface* heading : cell->columnHeaderCells())
+                e.headings << heading->text(QAccessible::Name);
     }
     listening->events << e;
 }

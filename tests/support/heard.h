@@ -5,11 +5,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace testing_support {
 
 // What the program tells a screen reader while it lives: each accessibility
-// event, with the object it is about as the reader would read it then.
+// event that reaches the platform's bridge, with the object it is about as
+// the reader would read it then.
 class Heard {
 public:
     struct Event {
@@ -20,6 +22,7 @@ public:
         QString description;
         bool focused;
         QPointer<QObject> parent;  // the widget of the object's parent
+        QStringList headings;      // a table cell's column headings
     };
 
     // Qt tells nothing while no reader listens, and the offscreen platform
@@ -55,7 +58,6 @@ public:
 private:
     static void record(QAccessibleEvent* event);
 
-    QAccessible::UpdateHandler previous_ = nullptr;
     bool wasActive_ = false;
 };
 

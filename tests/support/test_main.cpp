@@ -1,6 +1,7 @@
 #include "platform/accessible_combo.h"
 #include "platform/appearance.h"
 #include "platform/folders.h"
+#include "platform/reader_focus.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     platform::initSettings();
     platform::initAppearance();
     platform::installComboNames();
+    platform::tellFocusWhereItLands();
     // Settings of the run stay in a folder of its own.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "sections/effluents/frminvaguap.h"
 #include "sections/effluents/pollutant_rules.h"
+#include "support/heard.h"
 #include "support/section_test.h"
 
 #include <QComboBox>
@@ -602,6 +603,42 @@ TEST_F(PollutantEditorTest, AConcentrationIsAPlainDecimalBelow10000)
     EXPECT_TRUE(control<QFrame>(edit, "pnlUnid")->isVisible());
     EXPECT_EQ(edit->unitTarget(), "Bruta");
     EXPECT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
+}
+
+// The raw concentration left with Tab opens the unit search and hands it the
+// keys: a reader is told of the search alone, never of the final
+// concentration Tab was headed for.
+TEST_F(PollutantEditorTest, TheUnitSearchOpenedOnTheWayIsToldAlone)
+{
+    for (const char* operation : {"IP", "AP"}) {
+        SCOPED_TRACE(operation);
+        const bool include = std::string(operation) == "IP";
+        frminvaguap* edit = include ? open(operation, 2) : open(operation, 1, 106);
+        ASSERT_TRUE(edit);
+        if (include)
+            pickPollutant(edit, "DQO");
+        auto* raw = control<QLineEdit>(edit, "txtqconcnbruta");
+        raw->setFocus();
+        if (include)
+            QTest::keyClicks(raw, "350");
+        testing_support::Heard heard;
+        QTest::keyClick(raw, Qt::Key_Tab);
+        testing_support::settle();
+        ASSERT_EQ(focused(), control<QLineEdit>(edit, "txtUnid"));
+        // The unit list under it tells its highlighted entry as it is put on
+        // the concentration's unit; of the controls, only the search is told.
+        QList<testing_support::Heard::Event> told;
+        for (const testing_support::Heard::Event& h : heard.of(QAccessible::Focus))
+            if (h.object != control<QListWidget>(edit, "lstUnid") || h.role != QAccessible::ListItem)
+                told << h;
+        ASSERT_EQ(told.size(), 1) << heard.focusNames().join(" | ").toStdString();
+        EXPECT_EQ(told[0].object, control<QLineEdit>(edit, "txtUnid"));
+        EXPECT_EQ(told[0].name.toStdString(), "Unid. Medida Concentração Bruta");
+        EXPECT_EQ(heard.focusNames().last().toStdString(), "Unid. Medida Concentração Bruta");
+        click(control<QPushButton>(edit, "cmdCancl")->isEnabled() ? control<QPushButton>(edit, "cmdCancl")
+                                                                   : control<QPushButton>(edit, "cmdfechr"));
+        testing_support::settle();
+    }
 }
 
 TEST_F(PollutantEditorTest, LeavingTheFinalConcentrationForTheUnitSearchKeepsTheTarget)

@@ -1,6 +1,7 @@
 // The raw material and product edit screen: the material search, the
 // checks of its fields and of "&Ok", the saves, and the storage frame.
 #include "raw_materials_fixture.h"
+#include "support/heard.h"
 
 #include <QAbstractItemView>
 #include <QFrame>
@@ -390,6 +391,42 @@ TEST_F(RawMaterialEdit, AlteringAMaterial)
     click(control<QPushButton>(e, "cmdOk"));
     store.dialogs.verifyDone();
     EXPECT_EQ(materialRow(99990001)["DMATRIPRIMA"].toString(), "MASTERBATCH AZUL ");
+}
+
+// The quantity left with Tab opens the unit search and hands it the keys: a
+// reader is told of the search alone, not of the unit passed on the way.
+TEST_F(RawMaterialEdit, TheUnitSearchOpenedOnLeavingTheQuantityIsToldAlone)
+{
+    // A material and a product of the dictionary: the focus starts in the quantity.
+    const struct {
+        const char* mode;
+        int row;
+    } items[] = {{"M", 2}, {"P", 1}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.mode);
+        auto* list = openList(item.mode);
+        control<platform::Grid>(list, "fgrProdt")->setRow(item.row);
+        click(control<QPushButton>(list, "cmdAlterar"));
+        auto* e = edit();
+        ASSERT_TRUE(e);
+        ASSERT_EQ(focused(), control<QLineEdit>(e, "txtqMatriPrima"));
+        testing_support::Heard heard;
+        QTest::keyClick(control<QLineEdit>(e, "txtqMatriPrima"), Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(focused(), control<QLineEdit>(e, "txtPesquisa_Medidas"));
+        // The unit list beside it tells its highlighted entry as it is put on
+        // the item's unit; of the controls, only the search is told.
+        QList<testing_support::Heard::Event> told;
+        for (const testing_support::Heard::Event& h : heard.of(QAccessible::Focus))
+            if (h.object != control<QListWidget>(e, "lstUniddMedda") || h.role != QAccessible::ListItem)
+                told << h;
+        ASSERT_EQ(told.size(), 1) << heard.focusNames().join(" | ").toStdString();
+        EXPECT_EQ(told[0].object, control<QLineEdit>(e, "txtPesquisa_Medidas"));
+        EXPECT_EQ(told[0].name.toStdString(), "Pesquisa de Unidade de Medida");
+        EXPECT_EQ(heard.focusNames().last().toStdString(), "Pesquisa de Unidade de Medida");
+        click(control<QPushButton>(e, "cmdfechar"));
+        settle();
+    }
 }
 
 // Leaving the quantity opens the unit list on the material's unit: Enter
