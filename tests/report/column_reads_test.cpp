@@ -16,9 +16,10 @@ namespace {
 const QString kPages = QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src/report/pages"));
 
 // The lines of a page's source that read a value by a name written there:
-// a subscript by a string literal, or a literal that names a column
+// a subscript by a string literal, a literal that names a column
 // ("DRAZAOSOCIL") outside a core::named declaration and outside a
-// template field's name (imp_campo's first argument).
+// template field's name (imp_campo's first argument), or a name declared
+// at the read itself.
 QStringList readsByName(const QString& source)
 {
     static const QRegularExpression rawString(QStringLiteral(R"-(R"(\w*)\((.*?)\)\1")-"),
@@ -31,6 +32,7 @@ QStringList readsByName(const QString& source)
     static const QRegularExpression subscript(QStringLiteral(
         R"(\[\s*(QStringLiteral|QLatin1String|QLatin1StringView|QStringView|QString::fromLatin1|QString::fromUtf8)?\s*\(?\s*u?")"));
     static const QRegularExpression columnName(QStringLiteral(R"("[A-Z][A-Z0-9_]{2,}")"));
+    static const QRegularExpression namedAtTheRead(QStringLiteral(R"(\bat\s*\([^;]*\bnamed\s*\()"));
 
     // Statements in raw strings are the SQL, which names its columns.
     QString text = QString(source).replace(blockComment, QString());
@@ -39,8 +41,9 @@ QStringList readsByName(const QString& source)
     const QStringList lines = text.split(u'\n');
     for (int n = 0; n < lines.size(); ++n) {
         QString code = QString(lines[n]).remove(lineComment);
+        const bool named = namedAtTheRead.match(code).hasMatch();
         code.replace(declared, QStringLiteral("named()")).replace(fieldName, QStringLiteral("imp_campo("));
-        if (subscript.match(code).hasMatch() || columnName.match(code).hasMatch())
+        if (named || subscript.match(code).hasMatch() || columnName.match(code).hasMatch())
             found << QStringLiteral("%1: %2").arg(n + 1).arg(lines[n].trimmed());
     }
     return found;
@@ -75,6 +78,7 @@ TEST(ColumnReads, TheCheckKnowsEachKind)
              R"(eng.imp_campo(QStringLiteral("Razao Social"), e("DRAZAOSOCIL"));)",
              R"(sigla(b_, m, "CUNIDDMEDDA", "UNIDADE_ACHADA", "CSIGLAUNIDDMEDDA", kFalta);)",
              R"(static const QString kCampo = QStringLiteral("DOBJTO");)",
+             R"(if (at(m, core::named(QStringLiteral("MATERIAL_ACHADO"))).isNull()))",
          })
         EXPECT_FALSE(readsByName(QString::fromUtf8(read)).isEmpty()) << read;
     for (const char* allowed : {
