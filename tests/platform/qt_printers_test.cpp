@@ -1,6 +1,7 @@
 // A failed comparison of Qt's values shows them as text. The printers come
 // with every test file (tests/support/qt_printers.h): this one names none.
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
 #include <QVariant>
 
@@ -29,6 +30,10 @@ TEST(QtPrinters, PrintTheValuesAsText)
         {::testing::PrintToString(QVariant(QDate(2024, 3, 15))), "QVariant(QDate, 2024-03-15)"},
         {::testing::PrintToString(QVariant(QByteArray("\xAC"))), R"(QVariant(QByteArray, "\xAC"))"},
         {::testing::PrintToString(QVariant()), "QVariant()"},
+        {::testing::PrintToString(QDate(2024, 3, 15)), "2024-03-15"},
+        {::testing::PrintToString(QDate()), "invalid"},
+        {::testing::PrintToString(QTime(8, 30)), "08:30:00.000"},
+        {::testing::PrintToString(QDateTime(QDate(2024, 3, 15), QTime(8, 30))), "2024-03-15T08:30:00.000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.printed, c.expected);

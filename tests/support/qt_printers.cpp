@@ -1,9 +1,5 @@
 #include "support/qt_printers.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-
 namespace {
 
 const char kHex[] = "0123456789ABCDEF";
@@ -71,14 +67,29 @@ void PrintTo(const QVariant& value, std::ostream* os)
     else if (value.typeId() == QMetaType::QByteArray)
         PrintTo(value.toByteArray(), os);
     else if (value.typeId() == QMetaType::QDate)
-        *os << value.toDate().toString(Qt::ISODate).toStdString();
+        PrintTo(value.toDate(), os);
     else if (value.typeId() == QMetaType::QTime)
-        *os << value.toTime().toString(Qt::ISODateWithMs).toStdString();
+        PrintTo(value.toTime(), os);
     else if (value.typeId() == QMetaType::QDateTime)
-        *os << value.toDateTime().toString(Qt::ISODateWithMs).toStdString();
+        PrintTo(value.toDateTime(), os);
     else if (value.canConvert<QString>())
         *os << value.toString().toStdString();
     else
         *os << "...";
     *os << ')';
+}
+
+void PrintTo(const QDate& date, std::ostream* os)
+{
+    *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : "invalid");
+}
+
+void PrintTo(const QTime& time, std::ostream* os)
+{
+    *os << (time.isValid() ? time.toString(Qt::ISODateWithMs).toStdString() : "invalid");
+}
+
+void PrintTo(const QDateTime& moment, std::ostream* os)
+{
+    *os << (moment.isValid() ? moment.toString(Qt::ISODateWithMs).toStdString() : "invalid");
 }

@@ -7,7 +7,10 @@
 // GoogleTest finds these by the value's namespace: Qt's is the global one.
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 
 #include <ostream>
@@ -20,3 +23,8 @@ void PrintTo(const QByteArray& bytes, std::ostream* os);
 // The type and the value: QVariant(QString, "x"), QVariant(int, 3),
 // QVariant(double, null), QVariant() for none.
 void PrintTo(const QVariant& value, std::ostream* os);
+// ISO 8601: 2024-03-15, 08:30:00.000, 2024-03-15T08:30:00.000; "invalid"
+// for none.
+void PrintTo(const QDate& date, std::ostream* os);
+void PrintTo(const QTime& time, std::ostream* os);
+void PrintTo(const QDateTime& moment, std::ostream* os);
