@@ -4,6 +4,7 @@
 #include "core/dictionary_store.h"
 #include "core/errors.h"
 #include "core/list_search.h"
+#include "core/row_values.h"
 #include "core/screen.h"
 #include "platform/dialogs.h"
 
@@ -231,7 +232,8 @@ void Pesquisar_Dicionario(Context& ctx, QLineEdit* txtPesquisa, QListWidget* lst
         const platform::Rows rows = dictionary::search(ctx.db(), *kind, text);
         lstPesquisa->clear();
         for (const platform::Row& row : rows)
-            AddItem(lstPesquisa, row["NOME"].toString(), qint32(row["CODIGO"].toLongLong()));
+            AddItem(lstPesquisa, at(row, dictionary::kName).toString(),
+                    qint32(at(row, dictionary::kCode).toLongLong()));
     } catch (const std::exception&) {
         // The list keeps what it has; a failed search is no sign that nothing exists.
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table_def.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -12,6 +13,10 @@ namespace core::dictionary {
 enum class Kind { MatriPrima, MatriPrimaAr, Combs, MaqnsEqupm, Fontes };
 
 std::optional<Kind> kindOf(const QString& tipoPesquisa);
+
+// The names a search's rows give an entry's name and code.
+inline const ColumnName kName = named(QStringLiteral("NOME"));
+inline const ColumnName kCode = named(QStringLiteral("CODIGO"));
 
 // The statement that lists, as NOME and CODIGO ordered by name, the
 // dictionary entries and the user items of every declaration whose name

@@ -1,10 +1,15 @@
 #include "core/fee.h"
 
 #include "core/errors.h"
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
+#include "core/tables/reference.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
 
 #include <cmath>
+
+using namespace core::tables;
 
 namespace core::fee {
 
@@ -179,17 +184,18 @@ Inputs readInputs(platform::Database& db, qint32 nmuncp, qint32 nseqnc)
     const std::optional<platform::Row> company = db.first(kCompany, code);
     if (!company)
         return in;
-    in.company = Inputs::Company{activityOf((*company)["CIBGE"]), (*company)["SMICROEMPRS"]};
+    in.company = Inputs::Company{activityOf(at(company, EMPRS::CIBGE)), at(company, EMPRS::SMICROEMPRS)};
     // An activity that is no number cannot be in the dictionary.
     if (const auto k = dictionaryKey(in.company->activity)) {
         if (const std::optional<platform::Row> weight = db.first(kWeight, {k->first, k->second}))
-            in.weight = (*weight)["W"];
+            in.weight = at(weight, CNAE::W);
     }
     if (const std::optional<platform::Row> r = db.first(kInventory, code))
-        in.inventory = Inventory{(*r)["QAREACONST"], (*r)["QAREAARLIVRE"], (*r)["QAREAEQUPMNOVO"],
-                                 (*r)["QAREALAVRA"], (*r)["QAREATERRN"],   (*r)["VCUSTO"]};
+        in.inventory = Inventory{at(r, EMPRSINVNT::QAREACONST), at(r, EMPRSINVNT::QAREAARLIVRE),
+                                 at(r, EMPRSINVNT::QAREAEQUPMNOVO), at(r, EMPRSINVNT::QAREALAVRA),
+                                 at(r, EMPRSINVNT::QAREATERRN), at(r, EMPRSINVNT::VCUSTO)};
     if (const std::optional<platform::Row> request = db.first(kObjective, code))
-        in.dobjto = (*request)["DOBJTO"];
+        in.dobjto = at(request, EMPRSQUEST::DOBJTO);
     return in;
 }
 

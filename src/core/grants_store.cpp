@@ -1,4 +1,8 @@
 #include "core/grants_store.h"
+#include "core/row_values.h"
+#include "core/tables/water_balance.h"
+
+using namespace core::tables;
 
 namespace core::grants_store {
 
@@ -59,7 +63,7 @@ QStringList kindsWithPoints(platform::Database& db, CompanyCode code, const std:
                                        : db.query(kTiposComPontosDaEmpresa, {code.nmuncp, code.nseqnc});
     QStringList kinds;
     for (const platform::Row& row : rows) {
-        const QString kind = row["IOUTRG"].toString().trimmed().toUpper();
+        const QString kind = at(row, AGUAOUTRG::IOUTRG).toString().trimmed().toUpper();
         if (!kinds.contains(kind))
             kinds << kind;
     }

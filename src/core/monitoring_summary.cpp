@@ -1,4 +1,8 @@
 #include "core/monitoring_summary.h"
+#include "core/row_values.h"
+#include "core/tables/monitoring.h"
+
+using namespace core::tables;
 
 namespace core {
 
@@ -35,7 +39,7 @@ QString monitoringSummary(platform::Database& db, const DeclarationKey& declarat
 {
     QString summary = kSemMonitoramento;
     for (const platform::Row& row : db.query(kTipos, keyParams(declaration)))
-        summary = foldMonitoringKind(summary, row["IMONTR"].toString());
+        summary = foldMonitoringKind(summary, at(row, EMPRSMONTRPOLNT::IMONTR).toString());
     return summary;
 }
 

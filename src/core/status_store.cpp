@@ -1,4 +1,9 @@
+#include "core/row_values.h"
 #include "core/status_store.h"
+#include "core/tables/declaration.h"
+#include "core/tables/effluents.h"
+
+using namespace core::tables;
 
 namespace core::status_store {
 
@@ -70,7 +75,7 @@ std::optional<QVariant> sanitaryUnit(platform::Database& db, CompanyCode code)
     const platform::Rows rows = db.query(kUnidadeDoEsgoto, {code.nmuncp, code.nseqnc, kProcessoSanitario});
     if (rows.isEmpty())
         return std::nullopt;
-    return rows.first()["NUNIDD"];
+    return at(rows.first(), AGUA::NUNIDD);
 }
 
 QVariant lowestStep(platform::Database& db, CompanyCode code, const QVariant& unit)
@@ -83,7 +88,7 @@ QVariant managementSystem(platform::Database& db, CompanyCode code)
     const platform::Rows rows = db.query(kSga, {code.nmuncp, code.nseqnc});
     if (rows.isEmpty())
         platform::noCurrentRecord();
-    return rows.first()["ISGA"];
+    return at(rows.first(), EMPRSINVNT::ISGA);
 }
 
 Header header(platform::Database& db, CompanyCode code)
@@ -91,7 +96,7 @@ Header header(platform::Database& db, CompanyCode code)
     const platform::Rows rows = db.query(kCabecalho, {code.nmuncp, code.nseqnc});
     if (rows.isEmpty())
         platform::noCurrentRecord();
-    return {rows.first()["CSITCA"], rows.first()["ACADST"].toDate()};
+    return {at(rows.first(), EMPRS::CSITCA), at(rows.first(), EMPRS::ACADST).toDate()};
 }
 
 void writeStatus(platform::Database& db, CompanyCode code, int csitca)

@@ -1,4 +1,8 @@
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
 #include "declaration/completeness_store.h"
+
+using namespace core::tables;
 
 namespace declaration::completeness_store {
 
@@ -11,6 +15,7 @@ const QString kRequests =
 const QString kStatuses = QStringLiteral("SELECT NMUNCP, NSEQNC, CSITCA FROM EMPRS");
 // The date as text, as a bound date is compared with it.
 const QString kWithAirSources = QStringLiteral("SELECT DISTINCT NMUNCP, NSEQNC, CAST(AINFRM AS TEXT) AS DATETEXT FROM AR");
+const core::ColumnName kDateTextColumn = core::named(QStringLiteral("DATETEXT"));
 const QString kWriteStatus = QStringLiteral("UPDATE EMPRS SET CSITCA = ? WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kWriteFlags = QStringLiteral(
     "UPDATE EMPRSINVNT SET SINVNTAR = ?, SINVNTAGUA = ?, SINVNTRESDU = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
@@ -24,7 +29,8 @@ qint64 keyOf(CompanyCode code)
 
 qint64 keyOf(const platform::Row& row)
 {
-    return keyOf(CompanyCode{row["NMUNCP"].toInt(), row["NSEQNC"].toInt()});
+    // The company code, as every table names it.
+    return keyOf(CompanyCode{at(row, EMPRS::NMUNCP).toInt(), at(row, EMPRS::NSEQNC).toInt()});
 }
 
 QVariant found(const QHash<qint64, QVariant>& values, CompanyCode code)
@@ -57,11 +63,11 @@ Facts readFacts(platform::Database& db)
     Facts facts;
     for (const platform::Row& row : db.query(kRequests))
         if (const qint64 key = keyOf(row); !facts.situations_.contains(key))
-            facts.situations_.insert(key, row["NSITCA"]);
+            facts.situations_.insert(key, at(row, EMPRSQUEST::NSITCA));
     for (const platform::Row& row : db.query(kStatuses))
-        facts.statuses_.insert(keyOf(row), row["CSITCA"]);
+        facts.statuses_.insert(keyOf(row), at(row, EMPRS::CSITCA));
     for (const platform::Row& row : db.query(kWithAirSources))
-        facts.withAirSources_.insert({keyOf(row), row["DATETEXT"].toString()});
+        facts.withAirSources_.insert({keyOf(row), at(row, kDateTextColumn).toString()});
     return facts;
 }
 

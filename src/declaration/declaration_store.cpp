@@ -1,6 +1,8 @@
 #include "declaration/declaration_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
 #include "core/tables/reference.h"
 
 #include <iterator>
@@ -71,19 +73,19 @@ std::optional<QVariant> requestSituation(platform::Database& db, CompanyCode cod
     const platform::Rows rows = db.query(kRequestSituation, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
-    return rows.first()["NSITCA"];
+    return at(rows.first(), EMPRSQUEST::NSITCA);
 }
 
 Activity declarationActivity(platform::Database& db, CompanyCode code)
 {
-    const qlonglong cibge = db.current(kActivityKey, core::keyParams(code))["CIBGE"].toLongLong();
+    const qlonglong cibge = at(db.current(kActivityKey, core::keyParams(code)), EMPRS::CIBGE).toLongLong();
     // The key is the seven-digit activity code followed by the three-digit sequence.
     return kActivityColumns.read(db.current(kActivity, {cibge / 1000, cibge % 1000}));
 }
 
 QVariant microEpp(platform::Database& db, CompanyCode code)
 {
-    return db.current(kMicroEpp, core::keyParams(code))["SMICROEPP"];
+    return at(db.current(kMicroEpp, core::keyParams(code)), EMPRSQUEST::SMICROEPP);
 }
 
 void deleteDeclaration(platform::Database& db, CompanyCode code)

@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 #include "core/row_columns.h"
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
 #include "core/tables/dictionaries.h"
 
 using namespace core::tables;
@@ -74,7 +76,7 @@ std::optional<QString> companyName(platform::Database& db, CompanyCode code)
     const platform::Rows rows = db.query(kCompanyName, {code.nmuncp, code.nseqnc});
     if (rows.isEmpty())
         return std::nullopt;
-    return rows.first()["DRAZAOSOCIL"].toString();
+    return at(rows.first(), EMPRS::DRAZAOSOCIL).toString();
 }
 
 }  // namespace declaration::questionnaire_store

@@ -2,6 +2,7 @@
 
 #include "core/declaration_key.h"
 #include "core/row_columns.h"
+#include "core/row_values.h"
 #include "declaration/declaration_rules.h"
 #include "core/tables/declaration.h"
 #include "core/tables/reference.h"
@@ -107,7 +108,7 @@ std::optional<QVariant> companyActivityKey(platform::Database& db, CompanyCode c
     const platform::Rows rows = db.query(kCompanyActivity, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
-    return rows.first()["CIBGE"];
+    return at(rows.first(), EMPRS::CIBGE);
 }
 
 std::optional<ActivityRow> activity(platform::Database& db, qint64 ccnae, qint64 nseqnc)
@@ -161,10 +162,10 @@ std::optional<Situation> storedClass(platform::Database& db, CompanyCode code)
     const platform::Rows rows = db.query(kStoredClass, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
-    const QVariant c = rows.first()["CCLASFORVALE"];
+    const QVariant c = at(rows.first(), EMPRSINVNT::CCLASFORVALE);
     if (c.isNull() || c.toInt() <= 0)
         return std::nullopt;
-    return Situation{c.toInt(), rows.first()["DSITCA"].toString()};
+    return Situation{c.toInt(), at(rows.first(), SITCAEMPRS::DSITCA).toString()};
 }
 
 void createDeclaration(platform::Database& db, const NewDeclaration& d)

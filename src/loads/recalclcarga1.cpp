@@ -2,10 +2,14 @@
 
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/row_values.h"
+#include "core/tables/effluents.h"
 #include "core/text_cleanup.h"
 #include "loads/load_calculation.h"
 #include "loads/load_rules.h"
 #include "platform/number_text.h"
+
+using namespace core::tables;
 
 namespace loads {
 
@@ -15,12 +19,14 @@ using loads_store::LoadColumn;
 
 Concentracao brutaDe(const platform::Row& row)
 {
-    return {row["QCONCNBRUTA"], row["ISINALCONCNBRUTA"], row["QEXPNTCONCNBRUTA"], row["CUNIDDMEDDA"]};
+    return {at(row, AGUAPOLNT::QCONCNBRUTA), at(row, AGUAPOLNT::ISINALCONCNBRUTA),
+            at(row, AGUAPOLNT::QEXPNTCONCNBRUTA), at(row, AGUAPOLNT::CUNIDDMEDDA)};
 }
 
 Concentracao finalDe(const platform::Row& row)
 {
-    return {row["QCONCNFINAL"], row["ISINALCONCNFINAL"], row["QEXPNTCONCNFINAL"], row["CUNIDDMEDDA1"]};
+    return {at(row, AGUAPOLNT::QCONCNFINAL), at(row, AGUAPOLNT::ISINALCONCNFINAL),
+            at(row, AGUAPOLNT::QEXPNTCONCNFINAL), at(row, AGUAPOLNT::CUNIDDMEDDA1)};
 }
 
 // A code typed in a box, as a whole number.
@@ -59,7 +65,7 @@ void recalculateEffluentPollutant(platform::Database& db, const core::Declaratio
                                              nunidd,
                                              codeOf(caixas.txtnprocs),
                                              codeOf(caixas.txtnProcsIdent),
-                                             poluente["NPOLNT"].toLongLong()};
+                                             at(poluente, AGUAPOLNT::NPOLNT).toLongLong()};
     DadosCarga dados{key.npolnt, brutaDe(poluente), finalDe(poluente),
                      [&] { return rawFlowOf(caixas.txtqVazao, caixas.txtqdesct, caixas.txtnperdclancmdia); },
                      [&] { return numberOf(caixas.txtqvazaolancm); }};
@@ -73,8 +79,8 @@ void recalculateEffluentPollutant(platform::Database& db, const core::Declaratio
 void recalcularPoluenteSanitario(platform::Database& db, const core::DeclarationKey& declaracao,
                                  const platform::Row& poluente, double vazao)
 {
-    const qint64 npolnt = poluente["NPOLNT"].toLongLong();
-    const qint64 step = poluente["NPROCSIDENT"].toLongLong();
+    const qint64 npolnt = at(poluente, AGUAPOLNT::NPOLNT).toLongLong();
+    const qint64 step = at(poluente, AGUAPOLNT::NPROCSIDENT).toLongLong();
     Concentracao bruta = brutaDe(poluente);
     Concentracao final = finalDe(poluente);
     bruta.unidade = unitOf(bruta.unidade);

@@ -1,6 +1,11 @@
 #include "loads/sanitary_store.h"
 
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
+#include "core/tables/effluents.h"
 #include "loads/load_rules.h"
+
+using namespace core::tables;
 
 namespace loads::sanitary_store {
 
@@ -94,7 +99,7 @@ void runEach(platform::Database& db, const QString (&statements)[3], const QVari
 QDate declarationDate(platform::Database& db, core::CompanyCode code)
 {
     const platform::Row row = db.current(kDataDaDeclaracao, {code.nmuncp, code.nseqnc});
-    return row["ACADST"].toDate();
+    return at(row, EMPRS::ACADST).toDate();
 }
 
 bool exists(platform::Database& db, const core::DeclarationKey& declaration)
@@ -108,7 +113,7 @@ std::optional<Place> place(platform::Database& db, const core::DeclarationKey& d
     if (rows.isEmpty())
         return std::nullopt;
     const platform::Row& row = rows.first();
-    return Place{row["NUNIDD"], row["NPROCSIDENT"], row["QVAZAOLANCM"]};
+    return Place{at(row, AGUA::NUNIDD), at(row, AGUA::NPROCSIDENT), at(row, AGUA::QVAZAOLANCM)};
 }
 
 QVariant firstUnit(platform::Database& db, const core::DeclarationKey& declaration)
@@ -128,7 +133,7 @@ QVariant lowestStep(platform::Database& db, const core::DeclarationKey& declarat
 double staff(platform::Database& db, const core::DeclarationKey& declaration)
 {
     const platform::Row row = db.current(kFuncionarios, {declaration.code.nmuncp, declaration.code.nseqnc});
-    return row["QFUNCNPRODT"].toDouble() + row["QFUNCNADMNS"].toDouble();
+    return at(row, EMPRSINVNT::QFUNCNPRODT).toDouble() + at(row, EMPRSINVNT::QFUNCNADMNS).toDouble();
 }
 
 void insert(platform::Database& db, const core::DeclarationKey& declaration, const NewEffluent& e)

@@ -1,12 +1,16 @@
 #include "loads/units.h"
 
 #include "core/errors.h"
+#include "core/row_values.h"
+#include "core/tables/dictionaries.h"
 #include "loads/load_rules.h"
 #include "loads/loads_store.h"
 #include "platform/number_text.h"
 
 #include <cmath>
 #include <limits>
+
+using namespace core::tables;
 
 namespace loads {
 
@@ -31,10 +35,10 @@ qint32 wholeNumber(const QVariant& value)
 FatorConversao fatorDe(const platform::Row& unidade)
 {
     FatorConversao fator;
-    fator.multiplicador = wholeNumber(unidade["NCONVRMULTP"]);
-    const QVariant sinal = unidade["ISINALOPERC"];
+    fator.multiplicador = wholeNumber(at(unidade, DICNRUNIDDMEDDA::NCONVRMULTP));
+    const QVariant sinal = at(unidade, DICNRUNIDDMEDDA::ISINALOPERC);
     fator.sinal = sinal.isNull() || sinal.toString().isEmpty() ? QStringLiteral("+") : sinal.toString();
-    fator.expoente = wholeNumber(unidade["NEXPNT"]);
+    fator.expoente = wholeNumber(at(unidade, DICNRUNIDDMEDDA::NEXPNT));
     return fator;
 }
 

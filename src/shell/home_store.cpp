@@ -1,4 +1,9 @@
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
+#include "core/tables/shell.h"
 #include "shell/home_store.h"
+
+using namespace core::tables;
 
 namespace shell::home_store {
 
@@ -30,13 +35,13 @@ const QString kRegional = QStringLiteral(
 QVariant companyName(platform::Database& db, CompanyCode code)
 {
     const platform::Row row = db.current(kCompanyName, core::keyParams(code));
-    return row["DRAZAOSOCIL"];
+    return at(row, EMPRS::DRAZAOSOCIL);
 }
 
 qint64 simplifiedSituation(platform::Database& db, CompanyCode code)
 {
     const platform::Rows rows = db.query(kSimplified, core::keyParams(code));
-    return rows.isEmpty() ? 0 : rows.first()["NSITCA"].toLongLong();
+    return rows.isEmpty() ? 0 : at(rows.first(), EMPRSQUEST::NSITCA).toLongLong();
 }
 
 std::optional<QString> suggestion(platform::Database& db, CompanyCode code)
@@ -44,7 +49,7 @@ std::optional<QString> suggestion(platform::Database& db, CompanyCode code)
     const platform::Rows rows = db.query(kSuggestion, core::keyParams(code));
     if (rows.isEmpty())
         return std::nullopt;
-    return rows.first()["SUGESTAO"].toString();
+    return at(rows.first(), SUGESTOES::SUGESTAO).toString();
 }
 
 void insertSuggestion(platform::Database& db, CompanyCode code, const QString& text)
@@ -69,10 +74,11 @@ QVariantMap suggestionRow(platform::Database& db, CompanyCode code)
     QVariantMap row;
     if (rows.isEmpty()) {
         const platform::Rows company = db.query(kCompanyName, core::keyParams(code));
-        row = {{QStringLiteral("NMUNCP"), code.nmuncp},
-               {QStringLiteral("NSEQNC"), code.nseqnc},
-               {QStringLiteral("DRAZAOSOCIL"), company.isEmpty() ? QVariant() : company.first()["DRAZAOSOCIL"]},
-               {QStringLiteral("COD"), 0}};
+        row = {{SUGESTOES::NMUNCP.name(), code.nmuncp},
+               {SUGESTOES::NSEQNC.name(), code.nseqnc},
+               {SUGESTOES::DRAZAOSOCIL.name(),
+                company.isEmpty() ? QVariant() : at(company.first(), EMPRS::DRAZAOSOCIL)},
+               {SUGESTOES::COD.name(), 0}};
     } else {
         const platform::Row& r = rows.first();
         for (int i = 0; i < r.size(); ++i)

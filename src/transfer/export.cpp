@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/home.h"
 #include "core/errors.h"
+#include "core/tables/effluents.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "transfer/export_rows.h"
@@ -103,7 +104,7 @@ bool Exportar_Tabelas(core::Context& ctx, const QString& folder, const std::func
             if (isSectionTable(table))
                 byName << table;
         auto rowsOf = [&](const QString& table, QByteArray& bytes, const std::function<void()>& rowEnded) {
-            if (!(simplified && table == QLatin1String("AGUA")))
+            if (!(simplified && table == core::tables::AGUA::table.name()))
                 appendSectionRows(db, table, db.columns(table), code, decimal, bytes, rowEnded);
         };
 

@@ -1,13 +1,18 @@
-// The store's tables as a new store has them. The column order and kinds of
-// the declaration tables are the transfer file's format: a change here is a
-// change of the file that other installations read.
+// The store's tables as a new store has them, against the schema released
+// with the store version (released_schema.txt). The column order and kinds
+// of the declaration tables are the transfer file's format: a change there
+// is a change of the file that other installations read.
 
 #include "support/test_store.h"
 
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 using platform::ColumnKind;
@@ -21,150 +26,63 @@ constexpr ColumnKind Y = ColumnKind::YesNo, B = ColumnKind::Byte, I = ColumnKind
                      Dt = ColumnKind::Date, Tm = ColumnKind::Time, T = ColumnKind::Text,
                      M = ColumnKind::Memo;
 
+const QString kReleased = QStringLiteral(QT_TESTCASE_SOURCEDIR "/core/released_schema.txt");
+
+// The transfer file's tables, in its order.
+const char* const kTransferTables[] = {
+    "EMPRS", "EMPRSINVNT", "EMPRSQUEST", "EMPRSUNIDD", "EMPRSPROCS", "MATRIPRIMAPRODT", "MATRIPRIMAPRODTESTCG",
+    "MAQNAEQUPM", "COMBS", "COMBSESTCG", "ARCHAMN", "ARCHAMNPOLNT", "AR", "ARFONTE", "ARFONTEMATRIPRIMA",
+    "ARPOLNT", "ARECP", "AGUABALNCHIDRC", "AGUABALNCCOMPM", "AGUA", "AGUAOUTRG", "AGUAPOLNT", "AGUATRATM",
+    "RESDU", "RESDUDESTN", "RESDUDESTNFORA", "EMPRSMONTR", "EMPRSMONTRPOLNT", "ENTRG", "SUGESTOES",
+};
+
+// What each type the released schema declares a column with is read as;
+// VARCHAR(n) is a text of n.
+const struct {
+    const char* declared;
+    ColumnKind kind;
+} kDeclaredKinds[] = {
+    {"INT", L},  {"SMALLINT", I}, {"TINYINT", B}, {"BIGINT", X},  {"DOUBLE", D},
+    {"DATE", Dt}, {"TIME", Tm},   {"YESNO", Y},   {"LONGTEXT", M},
+};
+
 struct ExpectedColumn {
-    const char* name;
+    QString name;
     ColumnKind kind;
     int size = 0;
 };
 
-struct ExpectedTable {
-    const char* name;
-    std::vector<ExpectedColumn> columns;
-};
-
-// In transfer order.
-const std::vector<ExpectedTable> kTransferTables = {
-    {"EMPRS",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"DRAZAOSOCIL", T, 70}, {"DLOGRD", T, 45}, {"NLOGRD", T, 5},
-      {"DLOGRDCOMPM", T, 17}, {"DBAIRR", T, 17}, {"CCEP", L}, {"NDDD", I}, {"NTELFN", L},
-      {"NTELEX", L}, {"CCGC", X}, {"NBACIA", I}, {"NUGRHI", I}, {"CIBGE", X}, {"DATIVD", T, 255},
-      {"ACADST", Dt}, {"QUTMN", L}, {"QUTME", L}, {"QALTTD", I}, {"IFUSO", I},
-      {"DDATUM", T, 255}, {"DEMAIL", T, 50}, {"CSITCA", I}, {"SMICROEMPRS", T, 255},
-      {"NINSCRESTDL", X}, {"NRCQA", L}}},
-    {"EMPRSINVNT",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"QAREATERRN", D}, {"QAREACONST", D}, {"QAREAARLIVRE", D},
-      {"QAREAEQUPMNOVO", D}, {"QAREALAVRA", D}, {"QFUNCNADMNS", L}, {"QFUNCNPRODT", L},
-      {"HINICIPRODT", Tm}, {"HTERMNPRODT", Tm}, {"NPRODTMES", B}, {"NPRODTDIA", B},
-      {"DPRODCSAZNL", T, 50}, {"DRESPN", T, 30}, {"NDDDRESPN", I}, {"NTELFNRESPN", L},
-      {"DCONTT", T, 70}, {"NDDDCONTT", I}, {"NTELFNCONTT", L}, {"DEMAILCONTT", T, 50},
-      {"VCUSTO", D}, {"AINFRM", Dt}, {"CCLASFORVALE", I}, {"SINVNTAR", Y}, {"SINVNTAGUA", Y},
-      {"SINVNTRESDU", Y}, {"IMONTR", T, 2}, {"ISGA", B}}},
-    {"EMPRSQUEST",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"IPOTNCPOLDR", I}, {"DOBJTO", T, 255}, {"NESTBLNOVO", I},
-      {"NEDIFCEXIST", I}, {"NAMPLC", I}, {"NREFRMMODFC", I}, {"NEQUPMNOVO", I}, {"NSITCA", I},
-      {"SMICROEPP", Y}, {"SENDRCALTRD", Y}, {"ISITCA", T, 255}, {"AINFRM", Dt}, {"SQUEST01", Y},
-      {"SQUEST02", Y}, {"SQUEST03", Y}, {"SQUEST04", Y}, {"SQUEST05", Y}, {"SQUEST06", Y},
-      {"SQUEST07", Y}, {"SQUEST08", Y}, {"SQUEST09", Y}, {"SQUEST10", Y}, {"SQUEST11", Y},
-      {"SQUEST12", Y}, {"SQUEST13", Y}, {"SQUEST14", Y}, {"SQUEST15", Y}, {"SQUEST16", Y},
-      {"SQUEST17", Y}, {"SQUEST18", Y}, {"SQUEST19", Y}, {"SQUEST20", Y}}},
-    {"EMPRSUNIDD",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"DUNIDD", T, 60},
-      {"IUNIDD", T, 1}}},
-    {"EMPRSPROCS",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}, {"DPROCS", T, 100}, {"DPROCSCOMPL", M}}},
-    {"MATRIPRIMAPRODT",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"CMATRIPRIMA", L},
-      {"IMATRIPRIMAPRODT", T, 1}, {"DMATRIPRIMA", T, 255}, {"QMATRIPRIMA", D},
-      {"CUNIDDMEDDA", L}}},
-    {"MATRIPRIMAPRODTESTCG",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"CMATRIPRIMA", L},
-      {"IMATRIPRIMAPRODT", T, 1}, {"CESTCG", I}, {"CESTCGIDENT", I}, {"QCAPCDNOMNL", D},
-      {"CUNIDDMEDDA", L}, {"IPOSCAESTCG", T, 1}}},
-    {"MAQNAEQUPM",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"CFONTE", L},
-      {"NFONTEIDENT", I}, {"QFONTE", L}, {"QPOTNC", D}, {"CUNIDDMEDDA", L}, {"QCAPCD", D},
-      {"CUNIDDMEDDA1", L}, {"DFONTE", T, 60}, {"NPROCSIDENT", I}, {"ISITCA", T, 255}}},
-    {"COMBS",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NCOMBS", I},
-      {"NCOMBSIDENT", I}, {"QCOMBS", D}, {"CUNIDDMEDDA", L}, {"PTEORENXFR", D},
-      {"DCOMBS", T, 255}}},
-    {"COMBSESTCG",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NCOMBS", I},
-      {"NCOMBSIDENT", I}, {"CESTCG", I}, {"CESTCGIDENT", I}, {"QCAPCDNOMNL", D},
-      {"CUNIDDMEDDA", L}, {"IPOSCAESTCG", T, 1}}},
-    {"ARCHAMN",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NCHAMNIDENT", I}, {"QUTMN", L},
-      {"QUTME", L}, {"QALTTD", I}, {"QALTRA", I}, {"QDIAMT", D}, {"QTEMPR", I}, {"QVAZAO", L}}},
-    {"ARCHAMNPOLNT",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NCHAMNIDENT", I}, {"NPOLNT", I},
-      {"QEMISS", D}, {"CUNIDDMEDDA", L}}},
-    {"AR",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}}},
-    {"ARFONTE",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}, {"CFONTE", L}, {"NFONTEIDENT", I}, {"QHORADIA", B}, {"QDIAANO", I},
-      {"NCHAMNIDENT", I}}},
-    {"ARFONTEMATRIPRIMA",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}, {"CFONTE", L}, {"NFONTEIDENT", I}, {"CMATRIPRIMA", L}, {"QMATRIPRIMA", D},
-      {"CUNIDDMEDDA", L}, {"DMATRIPRIMA", T, 240}}},
-    {"ARPOLNT",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}, {"CFONTE", L}, {"NFONTEIDENT", I}, {"NPOLNT", I}, {"QCONCN", D},
-      {"CUNIDDMEDDA", L}, {"IFORMAOBTNC", B}, {"QEMISSPOTNC", D}, {"CUNIDDMEDDA1", L},
-      {"IFORMAOBTNC1", B}}},
-    {"ARECP",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}, {"CFONTE", L}, {"NFONTEIDENT", I}, {"NECP", I}, {"NSEQNCECP", B},
-      {"QECP", D}, {"SREPTCECP", T, 255}}},
-    {"AGUABALNCHIDRC",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NRECRSHIDRC", I}, {"QCONSMMEDIA", D},
-      {"QCONSMMAXMA", D}, {"QCONSMMINMA", D}, {"DEPOCAMAXMA", T, 5}, {"DEPOCAMINMA", T, 5}}},
-    {"AGUABALNCCOMPM",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NRECRSHIDRC", I}, {"DHIDRCCOMPM", T, 30},
-      {"NCLASS", I}}},
-    {"AGUA",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCSIDENT", I},
-      {"NPROCS", L}, {"DDESPJ", T, 255}, {"QVAZAO", D}, {"IMETDOVAZAO", T, 1},
-      {"NPERDCLANCMDIA", L}, {"QDESCT", D}, {"QDESCTHORA", D}, {"NDISPSFINAL", I},
-      {"DDISPSFINALCOMPM", T, 255}, {"QQ710", D}, {"QEXPNTQ710", I}, {"QVAZAORECRC", D},
-      {"QVAZAOLANCM", D}}},
-    {"AGUAOUTRG",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"IOUTRG", T, 3}, {"NLOCAL", I},
-      {"NOUTRG", L}, {"AOUTRGVALDD", Dt}, {"QVAZAO", L}, {"QUTMN", L}, {"QUTME", L},
-      {"QALTTD", I}, {"QNIVELAGUADINMC", I}, {"QNIVELAGUAESTTC", I}, {"QPROFN", I},
-      {"ISITCA", T, 255}}},
-    {"AGUAPOLNT",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCS", L},
-      {"NPROCSIDENT", I}, {"NPOLNT", I}, {"DPOLNT", T, 255}, {"IFORMAOBTNC", T, 1},
-      {"QCONCNBRUTA", D}, {"ISINALCONCNBRUTA", T, 1}, {"QEXPNTCONCNBRUTA", I},
-      {"CUNIDDMEDDA", L}, {"QCONCNFINAL", D}, {"ISINALCONCNFINAL", T, 1},
-      {"QEXPNTCONCNFINAL", I}, {"CUNIDDMEDDA1", L}, {"PEFICNTRATM", D}, {"QCARGABRUTA", D},
-      {"ISINALCARGABRUTA", T, 1}, {"QEXPNTCARGABRUTA", I}, {"QCARGAFINAL", D},
-      {"ISINALCARGAFINAL", T, 1}, {"QEXPNTCARGAFINAL", I}}},
-    {"AGUATRATM",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"NPROCS", L},
-      {"NPROCSIDENT", I}, {"NTRATM", I}, {"DTRATM", T, 255}, {"NSEQNCTRATM", B},
-      {"SREPTCTRATM", T, 1}}},
-    {"RESDU",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"CRESDU", T, 4},
-      {"NRESDUIDENT", I}, {"QRESDU", D}, {"ICLASSRESDU", B}, {"CESTDOFISCO", T, 2},
-      {"CUNIDDMEDDA", L}, {"CIO", T, 255}, {"KRESDUORIGN", M}, {"KCOMPS", M}, {"KMETDO", M},
-      {"KASPCT", M}}},
-    {"RESDUDESTN",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"CRESDU", T, 4},
-      {"NRESDUIDENT", I}, {"CDESTNRESDU", T, 4}, {"QUTMN", L}, {"QUTME", L}, {"QRESDU", D},
-      {"CUNIDDMEDDA", L}}},
-    {"RESDUDESTNFORA",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"CRESDU", T, 4},
-      {"NRESDUIDENT", I}, {"CDESTNRESDU", T, 4}, {"QRESDU", D}, {"CUNIDDMEDDA", L}, {"QUTMN", L},
-      {"QUTME", L}, {"DRAZAOSOCIL", T, 70}, {"DLOGRD", T, 45}, {"NLOGRD", T, 5},
-      {"NMUNCPRESDU", I}, {"DMUNCPRESDU", T, 30}, {"CCEP", L}, {"CCNPJ", X}, {"IDOCMN", B},
-      {"NDOCMN", L}, {"ISITCA", T, 255}}},
-    {"EMPRSMONTR",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"IMONTR", T, 2},
-      {"NMONTR", L}, {"NMONTRIDENT", I}}},
-    {"EMPRSMONTRPOLNT",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"NUNIDD", I}, {"IMONTR", T, 2},
-      {"NMONTR", L}, {"NMONTRIDENT", I}, {"NPOLNT", I}, {"NPERDC", I}}},
-    {"ENTRG",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"AINFRM", Dt}, {"DNOME", T, 50}, {"DCARGO", T, 50},
-      {"NRG", T, 10}, {"NDDD", B}, {"NTELFN", L}, {"IANEXO", Y}, {"NQUANT", I}}},
-    {"SUGESTOES",
-     {{"NMUNCP", L}, {"NSEQNC", L}, {"DRAZAOSOCIL", T, 255}, {"SUGESTAO", M}, {"COD", I}}},
-};
+// The tables of the schema released with the store version
+// (released_schema.txt, which the released schema's test holds to the
+// store), each as spelt there with its columns in order.
+QMap<QString, std::vector<ExpectedColumn>> releasedTables()
+{
+    static const QRegularExpression text(QStringLiteral(R"(^VARCHAR\((\d+)\)$)"));
+    QFile file(kReleased);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << kReleased.toStdString();
+    QMap<QString, std::vector<ExpectedColumn>> tables;
+    QString table;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("table "))) {
+            table = line.mid(6);
+            tables[table];
+            continue;
+        }
+        if (!line.startsWith(QLatin1String("  ")))
+            continue;
+        const QString name = line.trimmed().section(u' ', 0, 0), declared = line.trimmed().section(u' ', 1);
+        ExpectedColumn column{name, ColumnKind::Other};
+        if (const auto m = text.match(declared); m.hasMatch())
+            column = {name, T, m.captured(1).toInt()};
+        for (const auto& k : kDeclaredKinds)
+            if (declared == QLatin1String(k.declared))
+                column.kind = k.kind;
+        EXPECT_NE(column.kind, ColumnKind::Other) << table.toStdString() << "." << name.toStdString() << " is declared "
+                                                  << declared.toStdString() << ", a type of no known kind";
+        tables[table].push_back(column);
+    }
+    return tables;
+}
 
 QString kindName(ColumnKind k)
 {
@@ -191,13 +109,15 @@ QString describe(const QString& name, ColumnKind kind, int size)
 TEST(Schema, TransferTablesHaveTheirColumnsInOrderWithTheirKinds)
 {
     TestStore store;
-    ASSERT_EQ(kTransferTables.size(), 30u);
-    for (const ExpectedTable& t : kTransferTables) {
-        SCOPED_TRACE(t.name);
+    const auto released = releasedTables();
+    ASSERT_EQ(std::size(kTransferTables), 30u);
+    for (const char* t : kTransferTables) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(released.contains(t)) << "not in " << kReleased.toStdString();
         QStringList expected, actual;
-        for (const ExpectedColumn& c : t.columns)
+        for (const ExpectedColumn& c : released[t])
             expected << describe(c.name, c.kind, c.size);
-        const QList<platform::Column> columns = store.db().columns(t.name);
+        const QList<platform::Column> columns = store.db().columns(t);
         for (const platform::Column& c : columns)
             actual << describe(c.name, c.kind, c.size);
         EXPECT_EQ(actual.join(", ").toStdString(), expected.join(", ").toStdString());
@@ -231,14 +151,7 @@ TEST(Schema, EmprsPutsTheCodeAndNameBeforeTheCnpj)
 TEST(Schema, TheStoreHoldsExactlyTheProgramsTables)
 {
     TestStore store;
-    QStringList expected;
-    for (const ExpectedTable& t : kTransferTables)
-        expected << t.name;
-    expected << "DICNRDESPJ" << "DICNRTRATM" << "DICNRDISPSFINAL" << "DICNRMATRIPRIMA" << "DICNRCOMBS"
-             << "DICNRFONTE" << "DICNRPROCS" << "DICNRUNIDDMEDDA" << "DICNRESTCG" << "DICNRECP"
-             << "DICNRPOLNT" << "DICNRRESDU" << "DICNRESTDOFISCO" << "DICNRDESTNRESDU"
-             << "DICNRRECRSHIDRC" << "DICNRPERDC" << "DICNRQUEST" << "CNAE" << "SITCAEMPRS" << "MUNCP"
-             << "BACIA" << "UGRHI" << "MUNCPBACIA" << "MUNCPUGRHI" << "CEP" << "REGNL";
+    QStringList expected = releasedTables().keys();
     std::sort(expected.begin(), expected.end());
     QStringList actual = store.db().tables();
     std::sort(actual.begin(), actual.end());

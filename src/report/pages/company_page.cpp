@@ -1,5 +1,7 @@
 #include "report/pages/company_page.h"
 
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/declaration_pages.h"
 #include "report/pages/report_build.h"
@@ -13,6 +15,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // The declaration's header rows are found by the company key alone: a
 // company has one declaration at a time.
@@ -32,11 +36,6 @@ const Html kNbsp = Html::markup(QStringLiteral("&nbsp;"));
 QString sql(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QVariant col(const std::optional<platform::Row>& row, const char* name)
-{
-    return row ? (*row)[QString::fromLatin1(name)] : QVariant();
 }
 
 // The registration's code as the boxes for a missing header row name it.
@@ -177,7 +176,7 @@ void secao_empresa(ReportBuild& b)
     const std::optional<platform::Row> mun = b.db.first(sql(kMunicipio), {b.nmuncp});
     if (!mun)
         b.falta(QStringLiteral("Município não cadastrado"), b.nmuncp);
-    const std::optional<platform::Row> atv = atividade(b, emp[QStringLiteral("CIBGE")]);
+    const std::optional<platform::Row> atv = atividade(b, at(emp, EMPRS::CIBGE));
     const std::optional<platform::Row> inv = b.db.first(sql(kInventario), b.chave());
     if (!inv)
         b.falta(QStringLiteral("Inventário não cadastrado"), codigoEmpresa(b));
@@ -186,65 +185,66 @@ void secao_empresa(ReportBuild& b)
     Html disposicao;
     QString complemento = QStringLiteral(" ");
     if (esg) {
-        complemento = col(esg, "DDISPSFINALCOMPM").toString();
-        const QVariant codigo = col(esg, "NDISPSFINAL");
+        complemento = at(esg, AGUA::DDISPSFINALCOMPM).toString();
+        const QVariant codigo = at(esg, AGUA::NDISPSFINAL);
         const std::optional<platform::Row> disp =
             codigo.isNull() ? std::nullopt : b.db.first(sql(kDisposicao), {codigo});
         if (disp) {
-            disposicao = Html(valueText(col(disp, "DDISPSFINAL")));
+            disposicao = Html(valueText(at(disp, DICNRDISPSFINAL::DDISPSFINAL)));
         } else {
             b.falta(QStringLiteral("Disposição final não cadastrada"), codigo);
             disposicao = kNbsp;
         }
     }
 
-    const auto e = [&](const char* name) { return emp[QString::fromLatin1(name)]; };
-    const auto i = [&](const char* name) { return col(inv, name); };
+    const auto e = [&](const core::ColumnDef& column) { return at(emp, column); };
+    const auto i = [&](const core::ColumnDef& column) { return at(inv, column); };
     auto& eng = b.eng;
 
     eng.imp_campo(QStringLiteral("NMUNCP"), QString::number(b.nmuncp));
     eng.imp_campo(QStringLiteral("NSEQNC"), seqText(b.nseqnc));
-    b.data = i("AINFRM").toDate();
+    b.data = i(EMPRSINVNT::AINFRM).toDate();
     eng.imp_campo(QStringLiteral("data"), dateText(b.data));
-    eng.imp_campo(QStringLiteral("Razao Social"), e("DRAZAOSOCIL"));
-    b.rs = primeira_maiuscula(e("DRAZAOSOCIL").toString());
-    eng.imp_campo(QStringLiteral("Logradouro"), e("DLOGRD"));
-    eng.imp_campo(QStringLiteral("Complemento"), e("DLOGRDCOMPM"));
-    eng.imp_campo(QStringLiteral("Município"), col(mun, "DMUNCP"));
-    eng.imp_campo(QStringLiteral("E-mail"), e("DEMAIL"));
-    eng.imp_campo(QStringLiteral("n"), e("NLOGRD"));
-    eng.imp_campo(QStringLiteral("Bairro"), e("DBAIRR"));
-    eng.imp_campo(QStringLiteral("Tel"), telefone(e("NDDD"), e("NTELFN")));
-    eng.imp_campo(QStringLiteral("Fax"), e("NTELEX"));
-    eng.imp_campo(QStringLiteral("CNPJ"), cnpj(e("CCGC")));
-    eng.imp_campo(QStringLiteral("cep"), cep(e("CCEP")));
-    eng.imp_campo(QStringLiteral("Principal"), e("DATIVD"));
-    eng.imp_campo(QStringLiteral("w"), col(atv, "W"));
-    eng.imp_campo(QStringLiteral("Terreno"), brancoSeZero(i("QAREATERRN")));
-    eng.imp_campo(QStringLiteral("Construída"), brancoSeZero(i("QAREACONST")));
-    eng.imp_campo(QStringLiteral("Atividade ao Ar Livre"), brancoSeZero(i("QAREAARLIVRE")));
-    eng.imp_campo(QStringLiteral("Equipamentos"), brancoSeZero(i("QAREAEQUPMNOVO")));
-    eng.imp_campo(QStringLiteral("Lavra"), brancoSeZero(i("QAREALAVRA")));
-    eng.imp_campo(QStringLiteral("hora inicio"), hora(i("HINICIPRODT")));
-    eng.imp_campo(QStringLiteral("hora fim"), hora(i("HTERMNPRODT")));
-    eng.imp_campo(QStringLiteral("mesesproddia"), i("NPRODTDIA"));
-    eng.imp_campo(QStringLiteral("mesesprodmes"), i("NPRODTMES"));
-    eng.imp_campo(QStringLiteral("periodo de prod"), i("DPRODCSAZNL"));
-    eng.imp_campo(QStringLiteral("Administrativo"), i("QFUNCNADMNS"));
-    eng.imp_campo(QStringLiteral("produtivo"), i("QFUNCNPRODT"));
-    eng.imp_campo(QStringLiteral("Total de funcionários"), totalFuncionarios(i("QFUNCNADMNS"), i("QFUNCNPRODT")));
-    eng.imp_campo(QStringLiteral("responsavel"), i("DRESPN"));
-    eng.imp_campo(QStringLiteral("end2"), i("DCONTT"));
-    eng.imp_campo(QStringLiteral("tel2"), telefone(i("NDDDRESPN"), i("NTELFNRESPN")));
-    eng.imp_campo(QStringLiteral("fax2"), telefone(i("NDDDCONTT"), i("NTELFNCONTT")));
-    eng.imp_campo(QStringLiteral("email"), i("DEMAILCONTT"));
-    eng.imp_campo(QStringLiteral("UTM-E"), metros(e("QUTME")));
-    eng.imp_campo(QStringLiteral("UTM-N"), metros(e("QUTMN")));
-    eng.imp_campo(QStringLiteral("fuso"), brancoSeZero(e("IFUSO")));
-    const QVariant datum = e("DDATUM");
+    eng.imp_campo(QStringLiteral("Razao Social"), e(EMPRS::DRAZAOSOCIL));
+    b.rs = primeira_maiuscula(e(EMPRS::DRAZAOSOCIL).toString());
+    eng.imp_campo(QStringLiteral("Logradouro"), e(EMPRS::DLOGRD));
+    eng.imp_campo(QStringLiteral("Complemento"), e(EMPRS::DLOGRDCOMPM));
+    eng.imp_campo(QStringLiteral("Município"), at(mun, MUNCP::DMUNCP));
+    eng.imp_campo(QStringLiteral("E-mail"), e(EMPRS::DEMAIL));
+    eng.imp_campo(QStringLiteral("n"), e(EMPRS::NLOGRD));
+    eng.imp_campo(QStringLiteral("Bairro"), e(EMPRS::DBAIRR));
+    eng.imp_campo(QStringLiteral("Tel"), telefone(e(EMPRS::NDDD), e(EMPRS::NTELFN)));
+    eng.imp_campo(QStringLiteral("Fax"), e(EMPRS::NTELEX));
+    eng.imp_campo(QStringLiteral("CNPJ"), cnpj(e(EMPRS::CCGC)));
+    eng.imp_campo(QStringLiteral("cep"), cep(e(EMPRS::CCEP)));
+    eng.imp_campo(QStringLiteral("Principal"), e(EMPRS::DATIVD));
+    eng.imp_campo(QStringLiteral("w"), at(atv, CNAE::W));
+    eng.imp_campo(QStringLiteral("Terreno"), brancoSeZero(i(EMPRSINVNT::QAREATERRN)));
+    eng.imp_campo(QStringLiteral("Construída"), brancoSeZero(i(EMPRSINVNT::QAREACONST)));
+    eng.imp_campo(QStringLiteral("Atividade ao Ar Livre"), brancoSeZero(i(EMPRSINVNT::QAREAARLIVRE)));
+    eng.imp_campo(QStringLiteral("Equipamentos"), brancoSeZero(i(EMPRSINVNT::QAREAEQUPMNOVO)));
+    eng.imp_campo(QStringLiteral("Lavra"), brancoSeZero(i(EMPRSINVNT::QAREALAVRA)));
+    eng.imp_campo(QStringLiteral("hora inicio"), hora(i(EMPRSINVNT::HINICIPRODT)));
+    eng.imp_campo(QStringLiteral("hora fim"), hora(i(EMPRSINVNT::HTERMNPRODT)));
+    eng.imp_campo(QStringLiteral("mesesproddia"), i(EMPRSINVNT::NPRODTDIA));
+    eng.imp_campo(QStringLiteral("mesesprodmes"), i(EMPRSINVNT::NPRODTMES));
+    eng.imp_campo(QStringLiteral("periodo de prod"), i(EMPRSINVNT::DPRODCSAZNL));
+    eng.imp_campo(QStringLiteral("Administrativo"), i(EMPRSINVNT::QFUNCNADMNS));
+    eng.imp_campo(QStringLiteral("produtivo"), i(EMPRSINVNT::QFUNCNPRODT));
+    eng.imp_campo(QStringLiteral("Total de funcionários"),
+                  totalFuncionarios(i(EMPRSINVNT::QFUNCNADMNS), i(EMPRSINVNT::QFUNCNPRODT)));
+    eng.imp_campo(QStringLiteral("responsavel"), i(EMPRSINVNT::DRESPN));
+    eng.imp_campo(QStringLiteral("end2"), i(EMPRSINVNT::DCONTT));
+    eng.imp_campo(QStringLiteral("tel2"), telefone(i(EMPRSINVNT::NDDDRESPN), i(EMPRSINVNT::NTELFNRESPN)));
+    eng.imp_campo(QStringLiteral("fax2"), telefone(i(EMPRSINVNT::NDDDCONTT), i(EMPRSINVNT::NTELFNCONTT)));
+    eng.imp_campo(QStringLiteral("email"), i(EMPRSINVNT::DEMAILCONTT));
+    eng.imp_campo(QStringLiteral("UTM-E"), metros(e(EMPRS::QUTME)));
+    eng.imp_campo(QStringLiteral("UTM-N"), metros(e(EMPRS::QUTMN)));
+    eng.imp_campo(QStringLiteral("fuso"), brancoSeZero(e(EMPRS::IFUSO)));
+    const QVariant datum = e(EMPRS::DDATUM);
     eng.imp_campo(QStringLiteral("Datum"),
                   !datum.isNull() && datum.toString().isEmpty() ? QVariant(QStringLiteral(" ")) : datum);
-    eng.imp_campo(QStringLiteral("altitude"), altitude(e("QALTTD")));
+    eng.imp_campo(QStringLiteral("altitude"), altitude(e(EMPRS::QALTTD)));
     eng.imp_campo(QStringLiteral("disposição sanitario"),
                   disposicao + kNbsp + kNbsp + kNbsp + kNbsp + Html(complemento));
 
@@ -268,7 +268,7 @@ void secao_capa(ReportBuild& b)
     b.eng.imp_campo(QStringLiteral("data"), dateText(b.hoje));
     b.eng.imp_campo(QStringLiteral("versão"), b.versao);
     b.eng.imp_campo(QStringLiteral("nome"), b.rs);
-    b.eng.imp_campo(QStringLiteral("tipo"), dic_DOBJTO(col(pedido, "DOBJTO")));
+    b.eng.imp_campo(QStringLiteral("tipo"), dic_DOBJTO(at(pedido, EMPRSQUEST::DOBJTO)));
 
     secoes().pagina_secao[0][0] = 0;
     b.eng.monta_pagina(QString(), QStringLiteral("\\capa.html"), QString());

@@ -1,3 +1,5 @@
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/declaration_pages.h"
 #include "report/pages/report_build.h"
@@ -9,6 +11,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // Rows without an order of their own come as they were stored, so the unit
 // list, the unit combo and the unit pages follow one order.
@@ -40,6 +44,8 @@ LEFT JOIN EMPRSMONTRPOLNT E ON E.NMUNCP = A.NMUNCP AND E.NSEQNC = A.NSEQNC AND E
 LEFT JOIN DICNRPERDC DP ON DP.NPERDC = E.NPERDC
 WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NCHAMNIDENT = ?
 ORDER BY PO.DPOLNT)");
+const core::ColumnName kUnidade = core::named(QStringLiteral("UNIDADE"));
+const core::ColumnName kMonitorado = core::named(QStringLiteral("MONITORADO"));
 
 const QString kUnidadeFalta =
     QStringLiteral("Código de Unidade de Medida da Emissão do Poluente Não Cadastrado no Dicionário de Unidade de Medida");
@@ -136,12 +142,12 @@ void secao_unidades(ReportBuild& b)
     for (const platform::Row& r : rows) {
         t.tem_secao[0][2] = true;
         p.quebra();
-        units << r["NUNIDD"].toLongLong();
-        descricoes << r["DUNIDD"];
-        p.celula(centrado(r["NUNIDD"]), 1);
-        p.celula(r["DUNIDD"], 2);
+        units << at(r, EMPRSUNIDD::NUNIDD).toLongLong();
+        descricoes << at(r, EMPRSUNIDD::DUNIDD);
+        p.celula(centrado(at(r, EMPRSUNIDD::NUNIDD)), 1);
+        p.celula(at(r, EMPRSUNIDD::DUNIDD), 2);
         // Exactly "P": a lower-case or missing type is a utilities unit.
-        p.celula(r["IUNIDD"].toString() == QStringLiteral("P") ? QStringLiteral("Produtiva")
+        p.celula(at(r, EMPRSUNIDD::IUNIDD).toString() == QStringLiteral("P") ? QStringLiteral("Produtiva")
                                                                  : QStringLiteral("Utilidade"),
                  3);
         p.avanca();
@@ -182,22 +188,24 @@ void secao_poluentes_chamine(ReportBuild& b)
         p.avanca();
 
         const platform::Rows poluentes =
-            b.db.query(kPoluentes, {0, QStringLiteral("AR"), b.nmuncp, b.nseqnc, b.data, c["NCHAMNIDENT"]});
+            b.db.query(kPoluentes, {0, QStringLiteral("AR"), b.nmuncp, b.nseqnc, b.data, at(c, ARCHAMN::NCHAMNIDENT)});
         for (const platform::Row& r : poluentes) {
-            const QVariant unidade = r["CUNIDDMEDDA"];
-            if (r["UNIDADE"].isNull() && !unidade.isNull() && !faltas.contains(unidade.toLongLong())) {
+            const QVariant unidade = at(r, ARCHAMNPOLNT::CUNIDDMEDDA);
+            if (at(r, kUnidade).isNull() && !unidade.isNull() && !faltas.contains(unidade.toLongLong())) {
                 faltas.insert(unidade.toLongLong());
                 b.falta(kUnidadeFalta, unidade);
             }
-            const bool monitorado = !r["MONITORADO"].isNull();
+            const bool monitorado = !at(r, kMonitorado).isNull();
             p.quebra();
             p.celula(kVazia, 1);
-            p.celula(centrado(r["NPOLNT"]), 2);
-            p.celula(r["DPOLNT"], 3);
+            p.celula(centrado(at(r, ARCHAMNPOLNT::NPOLNT)), 2);
+            p.celula(at(r, DICNRPOLNT::DPOLNT), 3);
             p.atributo(QStringLiteral(" colspan=\"3\" "), 3);
-            p.celula(centro(valueText(r["QEMISS"]) + u' ' + valueText(r["CSIGLAUNIDDMEDDA"])), 4);
+            p.celula(centro(valueText(at(r, ARCHAMNPOLNT::QEMISS)) + u' '
+                            + valueText(at(r, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA))),
+                     4);
             p.celula(centro(monitorado ? QStringLiteral("Sim") : QStringLiteral("Não")), 5);
-            p.celula(centro(monitorado ? valueText(r["DPERDC"]) : QString()), 6);
+            p.celula(centro(monitorado ? valueText(at(r, DICNRPERDC::DPERDC)) : QString()), 6);
             p.avanca();
         }
         // Closes the chimney; never opens a page of its own.

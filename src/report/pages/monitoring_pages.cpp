@@ -1,5 +1,7 @@
 #include "report/pages/monitoring_pages.h"
 
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "report/engine/fee_page.h"
 #include "report/pages/declaration_pages.h"
 #include "report/pages/report_build.h"
@@ -7,6 +9,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 const QString kSituacao = QStringLiteral(R"(
 SELECT ISGA, IMONTR FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?)");
@@ -26,6 +30,11 @@ SELECT CASE WHEN e.IMONTR = 'AG' THEN 'Despejo' ELSE 'Chaminé' END AS TIPO,
  WHERE e.NMUNCP = ? AND e.NSEQNC = ? AND e.AINFRM = ?
  GROUP BY 1, 2, 3, 4, 5, 6
  ORDER BY MIN(e.rowid))");
+const core::ColumnName kTipo = core::named(QStringLiteral("TIPO"));
+const core::ColumnName kUnidd = core::named(QStringLiteral("UNIDD"));
+const core::ColumnName kDescr = core::named(QStringLiteral("DESCR"));
+const core::ColumnName kIdent = core::named(QStringLiteral("IDENT"));
+const core::ColumnName kNunidd = core::named(QStringLiteral("NUNIDD"));
 
 // An effluent the dictionary lacks is named by the company's own row: the
 // point's, by its unit, code and step.
@@ -174,12 +183,13 @@ void secao_monitoramento(ReportBuild& b)
     b.loading();
     const auto r = b.db.first(kSituacao, b.chaveData());
     secoes().pagina_secao[0][7] = qint16(b.out.num_pagina);
-    if (!r || (*r)["ISGA"].isNull() || (*r)["IMONTR"].isNull())
+    if (!r || at(r, EMPRSINVNT::ISGA).isNull() || at(r, EMPRSINVNT::IMONTR).isNull())
         return;
     secoes().tem_secao[0][6] = true;
     b.cabecalho();
-    b.eng.imp_campo(valueText((*r)["ISGA"]), "X");
-    b.eng.imp_campo(QStringLiteral("pesposta2"), (*r)["IMONTR"].toString() == QStringLiteral(" ") ? "Não" : "Sim");
+    b.eng.imp_campo(valueText(at(r, EMPRSINVNT::ISGA)), "X");
+    b.eng.imp_campo(QStringLiteral("pesposta2"),
+                    at(r, EMPRSINVNT::IMONTR).toString() == QStringLiteral(" ") ? "Não" : "Sim");
     b.grava(kMonitoramento);
     b.yieldNow();
 }
@@ -195,18 +205,20 @@ void secao_monit_emissoes(ReportBuild& b)
     for (const platform::Row& p : pontos) {
         secoes().tem_secao[0][7] = true;
         paginas.quebraSeCheia();
-        const QString tipo = p["TIPO"].toString();
+        const QString tipo = at(p, kTipo).toString();
         const bool despejo = tipo == kDespejo;
-        QString descricao = valueText(p["DESCR"]);
-        if (despejo && p["DESCR"].isNull())
+        QString descricao = valueText(at(p, kDescr));
+        if (despejo && at(p, kDescr).isNull())
             descricao = valueText(
-                b.db.scalar(kEfluenteProprio, {b.data, b.nmuncp, b.nseqnc, p["NUNIDD"], p["NMONTR"], p["IDENT"]}));
+                b.db.scalar(kEfluenteProprio, {b.data, b.nmuncp, b.nseqnc, at(p, kNunidd), at(p, EMPRSMONTR::NMONTR),
+                                               at(p, kIdent)}));
         if (!despejo)
-            descricao = valueText(p["NMONTR"]);
-        paginas.ponto(tipo, valueText(p["UNIDD"]), descricao, valueText(p["IDENT"]));
+            descricao = valueText(at(p, EMPRSMONTR::NMONTR));
+        paginas.ponto(tipo, valueText(at(p, kUnidd)), descricao, valueText(at(p, kIdent)));
         for (const platform::Row& q :
-             mondedpParametro(b.db, b.nmuncp, b.nseqnc, b.data, tipo, p["NUNIDD"], p["NMONTR"], p["IDENT"]))
-            paginas.parametro(q["DPOLNT"], q["DPERDC"]);
+             mondedpParametro(b.db, b.nmuncp, b.nseqnc, b.data, tipo, at(p, kNunidd), at(p, EMPRSMONTR::NMONTR),
+                              at(p, kIdent)))
+            paginas.parametro(at(q, DICNRPOLNT::DPOLNT), at(q, DICNRPERDC::DPERDC));
         paginas.espaco();
     }
     paginas.grava();
@@ -221,11 +233,11 @@ void secao_entrega(ReportBuild& b)
         return;
     secoes().tem_secao[0][8] = true;
     b.cabecalho();
-    b.eng.imp_campo(QStringLiteral("nome"), (*r)["DNOME"]);
-    b.eng.imp_campo(QStringLiteral("cargo"), (*r)["DCARGO"]);
-    b.eng.imp_campo(QStringLiteral("rg"), (*r)["NRG"]);
-    b.eng.imp_campo(QStringLiteral("quant"), (*r)["NQUANT"]);
-    b.eng.imp_campo(QStringLiteral("tel"), telefoneEntrega((*r)["NDDD"], (*r)["NTELFN"]));
+    b.eng.imp_campo(QStringLiteral("nome"), at(r, ENTRG::DNOME));
+    b.eng.imp_campo(QStringLiteral("cargo"), at(r, ENTRG::DCARGO));
+    b.eng.imp_campo(QStringLiteral("rg"), at(r, ENTRG::NRG));
+    b.eng.imp_campo(QStringLiteral("quant"), at(r, ENTRG::NQUANT));
+    b.eng.imp_campo(QStringLiteral("tel"), telefoneEntrega(at(r, ENTRG::NDDD), at(r, ENTRG::NTELFN)));
     // A refusal has shown its message and leaves both empty: the page still prints.
     QString preco, txt;
     CalcularReceita(b.ctx, b.db, preco, txt, b.nmuncp, b.nseqnc);

@@ -1,3 +1,5 @@
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/report_build.h"
 #include "report/pages/unit_pages.h"
@@ -7,6 +9,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 const QString kCorpo = QStringLiteral("\\font pol ar.html");
 const QString kCab = QStringLiteral("\\cab.html");
@@ -58,6 +62,9 @@ LEFT JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = A.CUNIDDMEDDA
 WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCS = ? AND A.NPROCSIDENT = ?
   AND A.CFONTE = ? AND A.NFONTEIDENT = ?
 ORDER BY A.CMATRIPRIMA > 99990000, A.rowid)");
+const core::ColumnName kMaterialAchado = core::named(QStringLiteral("MATERIAL_ACHADO"));
+const core::ColumnName kDicionario = core::named(QStringLiteral("DICIONARIO"));
+const core::ColumnName kUnidadeAchada = core::named(QStringLiteral("UNIDADE_ACHADA"));
 
 const QString kPoluentes = QStringLiteral(R"(
 SELECT A.NPOLNT, P.NPOLNT AS POLUENTE_ACHADO, P.DPOLNT,
@@ -71,6 +78,11 @@ LEFT JOIN DICNRUNIDDMEDDA D2 ON D2.CUNIDDMEDDA = A.CUNIDDMEDDA1
 WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCS = ? AND A.NPROCSIDENT = ?
   AND A.CFONTE = ? AND A.NFONTEIDENT = ?
 ORDER BY P.DPOLNT, A.rowid)");
+const core::ColumnName kPoluenteAchado = core::named(QStringLiteral("POLUENTE_ACHADO"));
+const core::ColumnName kConcentracaoAchada = core::named(QStringLiteral("CONCENTRACAO_ACHADA"));
+const core::ColumnName kSiglaConcentracao = core::named(QStringLiteral("SIGLA_CONCENTRACAO"));
+const core::ColumnName kTaxaAchada = core::named(QStringLiteral("TAXA_ACHADA"));
+const core::ColumnName kSiglaTaxa = core::named(QStringLiteral("SIGLA_TAXA"));
 
 const QString kEquipamentos = QStringLiteral(R"(
 SELECT A.NECP, E.NECP AS EQUIPAMENTO_ACHADO, E.DECP, A.NSEQNCECP, A.SREPTCECP, A.QECP
@@ -79,6 +91,7 @@ LEFT JOIN DICNRECP E ON E.NECP = A.NECP
 WHERE A.NMUNCP = ? AND A.NSEQNC = ? AND A.AINFRM = ? AND A.NUNIDD = ? AND A.NPROCS = ? AND A.NPROCSIDENT = ?
   AND A.CFONTE = ? AND A.NFONTEIDENT = ?
 ORDER BY A.NSEQNCECP, A.rowid)");
+const core::ColumnName kEquipamentoAchado = core::named(QStringLiteral("EQUIPAMENTO_ACHADO"));
 
 const QString kFaltaProcesso = QStringLiteral("Número do Processo Não Cadastrado no Dicionário de Processo");
 const QString kFaltaMaquina =
@@ -147,17 +160,17 @@ Html primeiraColuna(const QString& texto)
 
 // A unit symbol from a left join: blank for no code, the box for a code the
 // dictionary lacks.
-QString sigla(ReportBuild& b, const platform::Row& r, const char* codigo, const char* achado, const char* simbolo,
-              const QString& falta)
+QString sigla(ReportBuild& b, const platform::Row& r, const core::ColumnName& codigo, const core::ColumnName& achado,
+              const core::ColumnName& simbolo, const QString& falta)
 {
-    const QVariant c = r[QString::fromLatin1(codigo)];
+    const QVariant c = at(r, codigo);
     if (c.isNull())
         return {};
-    if (r[QString::fromLatin1(achado)].isNull()) {
+    if (at(r, achado).isNull()) {
         b.falta(falta, c);
         return {};
     }
-    return r[QString::fromLatin1(simbolo)].toString();
+    return at(r, simbolo).toString();
 }
 
 class FontesAr {
@@ -171,8 +184,8 @@ public:
         const platform::Rows etapas = b_.db.query(kEtapas, u_.chave());
         for (const platform::Row& etapa : etapas) {
             u_.temDados(5);
-            const QVariant nprocsident = etapa[QStringLiteral("NPROCSIDENT")];
-            const QVariant nprocs = etapa[QStringLiteral("NPROCS")];
+            const QVariant nprocsident = at(etapa, AR::NPROCSIDENT);
+            const QVariant nprocs = at(etapa, AR::NPROCS);
             const QString dep = processo(nprocs);
             for (const platform::Row& fonte : b_.db.query(kFontes, u_.chave() + QVariantList{nprocs, nprocsident}))
                 bloco(fonte, nprocs, nprocsident);
@@ -204,21 +217,21 @@ private:
 
     void bloco(const platform::Row& fonte, const QVariant& nprocs, const QVariant& nprocsident)
     {
-        const QVariant cfonte = fonte[QStringLiteral("CFONTE")];
-        const QVariant ident = fonte[QStringLiteral("NFONTEIDENT")];
+        const QVariant cfonte = at(fonte, ARFONTE::CFONTE);
+        const QVariant ident = at(fonte, ARFONTE::NFONTEIDENT);
         QString descricao;
         QVariant quantidade;
         QVariant capacidade;
         QString unidade;
         if (const auto m = b_.db.first(kMaquina, u_.chave() + QVariantList{cfonte, ident})) {
-            quantidade = (*m)[QStringLiteral("QFONTE")];
-            capacidade = (*m)[QStringLiteral("QCAPCD")];
-            unidade = procura_unid(b_, (*m)[QStringLiteral("CUNIDDMEDDA1")]);
+            quantidade = at(m, MAQNAEQUPM::QFONTE);
+            capacidade = at(m, MAQNAEQUPM::QCAPCD);
+            unidade = procura_unid(b_, at(m, MAQNAEQUPM::CUNIDDMEDDA1));
             // The machine screens keep an empty own description for
             // dictionary equipment: it then takes the dictionary's name.
-            descricao = trimBlanks((*m)[QStringLiteral("DFONTE")].toString()).isEmpty()
+            descricao = trimBlanks(at(m, MAQNAEQUPM::DFONTE).toString()).isEmpty()
                             ? dicionarioFonte(cfonte)
-                            : (*m)[QStringLiteral("DFONTE")].toString();
+                            : at(m, MAQNAEQUPM::DFONTE).toString();
         } else {
             b_.falta(kFaltaMaquina, cfonte);
         }
@@ -227,9 +240,9 @@ private:
         eng.imp_campo(QStringLiteral("descrição font"), descricao);
         eng.imp_campo(QStringLiteral("qtde"), com_unidade(quantidade, QString()));
         eng.imp_campo(QStringLiteral("cap"), com_unidade(capacidade, unidade));
-        eng.imp_campo(QStringLiteral("h/dia"), com_unidade(fonte[QStringLiteral("QHORADIA")], QString()));
-        eng.imp_campo(QStringLiteral("dias/ano"), com_unidade(fonte[QStringLiteral("QDIAANO")], QString()));
-        const QVariant chamine = fonte[QStringLiteral("NCHAMNIDENT")];
+        eng.imp_campo(QStringLiteral("h/dia"), com_unidade(at(fonte, ARFONTE::QHORADIA), QString()));
+        eng.imp_campo(QStringLiteral("dias/ano"), com_unidade(at(fonte, ARFONTE::QDIAANO), QString()));
+        const QVariant chamine = at(fonte, ARFONTE::NCHAMNIDENT);
         eng.imp_campo(QStringLiteral("chaminé"),
                       !chamine.isNull() && chamine.toInt() == 999 ? QString() : com_unidade(chamine, QString()));
 
@@ -255,19 +268,20 @@ private:
         eng.imp_tabela(t, 2);
         int r = 0;
         for (const platform::Row& m : b_.db.query(kMateriais, chave)) {
-            const QVariant codigo = m[QStringLiteral("CMATRIPRIMA")];
+            const QVariant codigo = at(m, ARFONTEMATRIPRIMA::CMATRIPRIMA);
             QString descricao;
             if (codigo.toLongLong() > 99990000) {
-                descricao = m[QStringLiteral("DMATRIPRIMA")].toString();
-            } else if (m[QStringLiteral("MATERIAL_ACHADO")].isNull()) {
+                descricao = at(m, ARFONTEMATRIPRIMA::DMATRIPRIMA).toString();
+            } else if (at(m, kMaterialAchado).isNull()) {
                 b_.falta(kFaltaMaterial, codigo);
             } else {
-                descricao = m[QStringLiteral("DICIONARIO")].toString();
+                descricao = at(m, kDicionario).toString();
             }
             const QString simbolo =
-                sigla(b_, m, "CUNIDDMEDDA", "UNIDADE_ACHADA", "CSIGLAUNIDDMEDDA", kFaltaUnidadeMaterial);
+                sigla(b_, m, ARFONTEMATRIPRIMA::CUNIDDMEDDA, kUnidadeAchada, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA,
+                      kFaltaUnidadeMaterial);
             eng.imp_celula(t, primeiraColuna(descricao), 1, r);
-            eng.imp_celula(t, valueText(m[QStringLiteral("QMATRIPRIMA")]) + u' ' + simbolo, 2, r);
+            eng.imp_celula(t, valueText(at(m, ARFONTEMATRIPRIMA::QMATRIPRIMA)) + u' ' + simbolo, 2, r);
             ++r;
         }
         if (r != 0)
@@ -282,17 +296,17 @@ private:
         int r = 0;
         for (const platform::Row& p : b_.db.query(kPoluentes, chave)) {
             QString nome;
-            if (p[QStringLiteral("POLUENTE_ACHADO")].isNull())
-                b_.falta(kFaltaPoluente, p[QStringLiteral("NPOLNT")]);
+            if (at(p, kPoluenteAchado).isNull())
+                b_.falta(kFaltaPoluente, at(p, ARPOLNT::NPOLNT));
             else
-                nome = com_unidade(p[QStringLiteral("DPOLNT")], QString());
-            const QString concentracao = sigla(b_, p, "CUNIDDMEDDA", "CONCENTRACAO_ACHADA", "SIGLA_CONCENTRACAO",
+                nome = com_unidade(at(p, DICNRPOLNT::DPOLNT), QString());
+            const QString concentracao = sigla(b_, p, ARPOLNT::CUNIDDMEDDA, kConcentracaoAchada, kSiglaConcentracao,
                                                kFaltaUnidadeConcentracao);
-            const QString taxa = sigla(b_, p, "CUNIDDMEDDA1", "TAXA_ACHADA", "SIGLA_TAXA", kFaltaUnidadeTaxa);
+            const QString taxa = sigla(b_, p, ARPOLNT::CUNIDDMEDDA1, kTaxaAchada, kSiglaTaxa, kFaltaUnidadeTaxa);
             eng.imp_celula(t, primeiraColuna(nome), 1, r);
-            eng.imp_celula(t, com_unidade(p[QStringLiteral("QCONCN")], concentracao), 2, r);
-            eng.imp_celula(t, dicnr_formOBT(p[QStringLiteral("IFORMAOBTNC")]), 3, r);
-            eng.imp_celula(t, com_unidade(p[QStringLiteral("QEMISSPOTNC")], taxa), 4, r);
+            eng.imp_celula(t, com_unidade(at(p, ARPOLNT::QCONCN), concentracao), 2, r);
+            eng.imp_celula(t, dicnr_formOBT(at(p, ARPOLNT::IFORMAOBTNC)), 3, r);
+            eng.imp_celula(t, com_unidade(at(p, ARPOLNT::QEMISSPOTNC), taxa), 4, r);
             for (int c = 1; c <= 4; ++c)
                 eng.imp_atributo(t, kTopo, c, r);
             ++r;
@@ -315,14 +329,14 @@ private:
         int r = 0;
         for (const platform::Row& e : b_.db.query(kEquipamentos, chave)) {
             QString nome;
-            if (e[QStringLiteral("EQUIPAMENTO_ACHADO")].isNull())
-                b_.falta(kFaltaEquipamento, e[QStringLiteral("NECP")]);
+            if (at(e, kEquipamentoAchado).isNull())
+                b_.falta(kFaltaEquipamento, at(e, ARECP::NECP));
             else
-                nome = com_unidade(e[QStringLiteral("DECP")], QString());
+                nome = com_unidade(at(e, DICNRECP::DECP), QString());
             eng.imp_celula(t, primeiraColuna(nome), 1, r);
-            eng.imp_celula(t, com_unidade(e[QStringLiteral("NSEQNCECP")], QString()), 2, r);
-            eng.imp_celula(t, com_unidade(e[QStringLiteral("SREPTCECP")], QString()), 3, r);
-            eng.imp_celula(t, com_unidade(e[QStringLiteral("QECP")], QString()), 4, r);
+            eng.imp_celula(t, com_unidade(at(e, ARECP::NSEQNCECP), QString()), 2, r);
+            eng.imp_celula(t, com_unidade(at(e, ARECP::SREPTCECP), QString()), 3, r);
+            eng.imp_celula(t, com_unidade(at(e, ARECP::QECP), QString()), 4, r);
             for (int c = 0; c < 4; ++c)
                 eng.imp_atributo(t, atributos[c], c + 1, r);
             ++r;

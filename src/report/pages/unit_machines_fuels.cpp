@@ -1,3 +1,5 @@
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/report_build.h"
 #include "report/pages/unit_pages.h"
@@ -9,6 +11,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // Rows without an order of their own come as they were stored.
 const QString kMaquinas = QStringLiteral(R"(
@@ -25,7 +29,8 @@ SELECT CSIGLAUNIDDMEDDA FROM DICNRUNIDDMEDDA WHERE CUNIDDMEDDA = ?)");
 
 // A step is named by its identifier within the unit, of whatever date: the
 // earliest.
-const QString kEtapa = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao("EMPRSPROCS", 1, 2) + QStringLiteral(R"(
+const QString kEtapa =
+    QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao(EMPRSPROCS::table, 1, 2) + QStringLiteral(R"(
 SELECT NPROCSIDENT, DPROCS FROM EMPRSPROCS
 WHERE NMUNCP = ?1 AND NSEQNC = ?2 AND AINFRM IN (SELECT AINFRM FROM DATAS_EMPRSPROCS)
   AND NUNIDD = ?3 AND NPROCSIDENT = ?4
@@ -135,7 +140,7 @@ std::optional<QString> sigla(ReportBuild& b, const QVariant& codigo, const QStri
         b.falta(falta, codigo);
         return std::nullopt;
     }
-    return valueText((*row)["CSIGLAUNIDDMEDDA"]);
+    return valueText(at(row, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA));
 }
 
 // A machine's power or capacity unit as it follows the number: "&nbsp;" and
@@ -181,25 +186,25 @@ void secao_maquinas(UnitBuild& u)
         t.quebra();
 
         // A code of the user's own carries its description in the row.
-        const auto dic = b.db.first(kFonte, {r["CFONTE"]});
-        const QString descricao = valueText(dic ? dic->value(0) : r["DFONTE"]);
+        const auto dic = b.db.first(kFonte, {at(r, MAQNAEQUPM::CFONTE)});
+        const QString descricao = valueText(dic ? dic->value(0) : at(r, MAQNAEQUPM::DFONTE));
 
-        const QString unidPotencia = textoUnidade(b, r["CUNIDDMEDDA"], kFaltaPotencia);
-        const QString unidCapacidade = textoUnidade(b, r["CUNIDDMEDDA1"], kFaltaCapacidade);
+        const QString unidPotencia = textoUnidade(b, at(r, MAQNAEQUPM::CUNIDDMEDDA), kFaltaPotencia);
+        const QString unidCapacidade = textoUnidade(b, at(r, MAQNAEQUPM::CUNIDDMEDDA1), kFaltaCapacidade);
 
-        const auto etapa = b.db.first(kEtapa, {b.nmuncp, b.nseqnc, u.nunidd, r["NPROCSIDENT"]});
+        const auto etapa = b.db.first(kEtapa, {b.nmuncp, b.nseqnc, u.nunidd, at(r, MAQNAEQUPM::NPROCSIDENT)});
         QString textoEtapa = QStringLiteral(" ");
         if (etapa)
             textoEtapa = valueText(etapa->value(0)) + QStringLiteral(" - ") + valueText(etapa->value(1));
         else
-            b.falta(kFaltaEtapa, r["NPROCSIDENT"]);
+            b.falta(kFaltaEtapa, at(r, MAQNAEQUPM::NPROCSIDENT));
 
-        const QVariant potencia = r["QPOTNC"];
-        const QVariant capacidade = r["QCAPCD"];
-        t.celula(centrado(r["CFONTE"]), 1);
-        t.celula(r["NFONTEIDENT"], 2);
+        const QVariant potencia = at(r, MAQNAEQUPM::QPOTNC);
+        const QVariant capacidade = at(r, MAQNAEQUPM::QCAPCD);
+        t.celula(centrado(at(r, MAQNAEQUPM::CFONTE)), 1);
+        t.celula(at(r, MAQNAEQUPM::NFONTEIDENT), 2);
         t.celula(primeira_maiuscula(descricao), 3);
-        t.celula(centrado(r["QFONTE"]), 4);
+        t.celula(centrado(at(r, MAQNAEQUPM::QFONTE)), 4);
         t.celula(potencia.isNull() ? kVazia : Html(valueText(potencia)) + celulaUnidade(unidPotencia), 5);
         t.celula(capacidade.isNull() ? kVazia : Html(valueText(capacidade)) + celulaUnidade(unidCapacidade), 6);
         t.celula(centro(primeira_maiuscula(textoEtapa)), 7);
@@ -233,43 +238,44 @@ void secao_combustiveis(UnitBuild& u)
 
         // The row's own description wins; without one, the dictionary's name.
         // A code of the user's own is named by its own row only.
-        QString nome = valueText(r["DCOMBS"]);
+        QString nome = valueText(at(r, COMBS::DCOMBS));
         if (trimBlanks(nome).isEmpty()) {
-            if (const auto dic = b.db.first(kCombustivel, {r["NCOMBS"]}))
+            if (const auto dic = b.db.first(kCombustivel, {at(r, COMBS::NCOMBS)}))
                 nome = valueText(dic->value(0));
             else
-                b.falta(kFaltaCombustivel, r["NCOMBS"]);
+                b.falta(kFaltaCombustivel, at(r, COMBS::NCOMBS));
         }
-        const QString unidade = sigla(b, r["CUNIDDMEDDA"], kFaltaQuantidade).value_or(QStringLiteral(" "));
+        const QString unidade = sigla(b, at(r, COMBS::CUNIDDMEDDA), kFaltaQuantidade).value_or(QStringLiteral(" "));
 
-        const QVariant enxofre = r["PTEORENXFR"];
-        t.celula(negrito(centrado(r["NCOMBS"])), 1);
-        t.celula(negrito(centrado(r["NCOMBSIDENT"])), 2);
+        const QVariant enxofre = at(r, COMBS::PTEORENXFR);
+        t.celula(negrito(centrado(at(r, COMBS::NCOMBS))), 1);
+        t.celula(negrito(centrado(at(r, COMBS::NCOMBSIDENT))), 2);
         t.celula(negrito(nome), 3);
         t.atributo(QStringLiteral(" colspan=\"2\" "), 3);
         t.celula(negrito(centro(enxofre.isNull() ? QStringLiteral(" ") : valueText(enxofre))), 4);
-        t.celula(negrito(centro(valueText(r["QCOMBS"]) + u' ' + unidade)), 5);
+        t.celula(negrito(centro(valueText(at(r, COMBS::QCOMBS)) + u' ' + unidade)), 5);
         t.avanca();
 
         const platform::Rows estocagens =
-            b.db.query(kEstocagens, u.chave() + QVariantList{r["NCOMBS"], r["NCOMBSIDENT"]});
+            b.db.query(kEstocagens, u.chave() + QVariantList{at(r, COMBS::NCOMBS), at(r, COMBS::NCOMBSIDENT)});
         for (const platform::Row& e : estocagens) {
             // The fuel's other storages go on the next page without its row.
             t.quebra();
-            const auto tipo = b.db.first(kEstocagem, {e["CESTCG"]});
+            const auto tipo = b.db.first(kEstocagem, {at(e, COMBSESTCG::CESTCG)});
             if (!tipo)
-                b.falta(kFaltaEstocagem, e["CESTCG"]);
-            const QString capacidade = sigla(b, e["CUNIDDMEDDA"], kFaltaQuantidade).value_or(QStringLiteral(" "));
+                b.falta(kFaltaEstocagem, at(e, COMBSESTCG::CESTCG));
+            const QString capacidade =
+                sigla(b, at(e, COMBSESTCG::CUNIDDMEDDA), kFaltaQuantidade).value_or(QStringLiteral(" "));
 
             t.celula(kVazia, 1);
-            t.celula(centrado(e["CESTCG"]), 2);
+            t.celula(centrado(at(e, COMBSESTCG::CESTCG)), 2);
             t.atributo(QStringLiteral(" width=\"50\" "), 2);
-            t.celula(alinha_esq(valueText(e["NCOMBSIDENT"])), 3);
+            t.celula(alinha_esq(valueText(at(e, COMBSESTCG::NCOMBSIDENT))), 3);
             t.atributo(QStringLiteral(" width=\"30\" "), 3);
             t.celula(tipo ? tipo->value(0) : QVariant(), 4);
             t.atributo(QStringLiteral("  width=\"319\" "), 4);
-            t.celula(DicPosicao(e["IPOSCAESTCG"]), 5);
-            t.celula(centro(valueText(e["QCAPCDNOMNL"]) + u' ' + capacidade), 6);
+            t.celula(DicPosicao(at(e, COMBSESTCG::IPOSCAESTCG)), 5);
+            t.celula(centro(valueText(at(e, COMBSESTCG::QCAPCDNOMNL)) + u' ' + capacidade), 6);
             t.avanca();
         }
         // Closes the fuel; never opens a page of its own.

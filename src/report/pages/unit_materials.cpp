@@ -1,3 +1,5 @@
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/report_build.h"
 #include "report/pages/unit_pages.h"
@@ -7,6 +9,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // A material whose code the dictionary lacks still prints (D.CMATRIPRIMA
 // null), its own description then standing in; the same for its unit.
@@ -31,6 +35,10 @@ LEFT JOIN DICNRESTCG T ON T.CESTCG = E.CESTCG
 LEFT JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = E.CUNIDDMEDDA
 WHERE E.NMUNCP = ? AND E.NSEQNC = ? AND E.AINFRM = ? AND E.NUNIDD = ? AND E.IMATRIPRIMAPRODT = ?
 ORDER BY E.rowid)");
+// What both reads find in the dictionaries.
+const core::ColumnName kNoDicionario = core::named(QStringLiteral("NO_DICIONARIO"));
+const core::ColumnName kDicionario = core::named(QStringLiteral("DICIONARIO"));
+const core::ColumnName kUnidade = core::named(QStringLiteral("UNIDADE"));
 
 // What tells the raw material pages from the product pages.
 struct Secao {
@@ -144,20 +152,20 @@ private:
 QString comSimbolo(UnitBuild& u, const QVariant& valor, const platform::Row& r, const QString& falta)
 {
     QString simbolo = QStringLiteral(" ");
-    if (!r["UNIDADE"].isNull())
-        simbolo = r["CSIGLAUNIDDMEDDA"].toString();
-    else if (!r["CUNIDDMEDDA"].isNull())
-        u.b.falta(falta, r["CUNIDDMEDDA"]);
+    if (!at(r, kUnidade).isNull())
+        simbolo = at(r, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString();
+    else if (!at(r, MATRIPRIMAPRODT::CUNIDDMEDDA).isNull())
+        u.b.falta(falta, at(r, MATRIPRIMAPRODT::CUNIDDMEDDA));
     return valueText(valor) + u' ' + simbolo;
 }
 
 QString descricao(UnitBuild& u, const platform::Row& r, const Secao& s)
 {
-    if (!r["NO_DICIONARIO"].isNull())
-        return r["DICIONARIO"].toString();
-    const QVariant propria = r["DMATRIPRIMA"];
+    if (!at(r, kNoDicionario).isNull())
+        return at(r, kDicionario).toString();
+    const QVariant propria = at(r, MATRIPRIMAPRODT::DMATRIPRIMA);
     if (propria.isNull())
-        u.b.falta(s.faltaDescricao, r["CMATRIPRIMA"]);
+        u.b.falta(s.faltaDescricao, at(r, MATRIPRIMAPRODT::CMATRIPRIMA));
     return propria.toString();
 }
 
@@ -165,15 +173,15 @@ void estocagem(UnitBuild& u, Tabela& t, const platform::Row& e, const Secao& s)
 {
     t.proxima();
     QVariant tipo = QStringLiteral(" ");
-    if (!e["NO_DICIONARIO"].isNull())
-        tipo = e["DESTCG"];
+    if (!at(e, kNoDicionario).isNull())
+        tipo = at(e, DICNRESTCG::DESTCG);
     else
-        u.b.falta(s.faltaEstocagem, e["CESTCG"]);
-    const QString capacidade = comSimbolo(u, e["QCAPCDNOMNL"], e, s.faltaCapacidade);
-    t.celula(centro(valueText(e["CESTCG"])), 1);
-    t.celula(e["CESTCGIDENT"], 2);
+        u.b.falta(s.faltaEstocagem, at(e, MATRIPRIMAPRODTESTCG::CESTCG));
+    const QString capacidade = comSimbolo(u, at(e, MATRIPRIMAPRODTESTCG::QCAPCDNOMNL), e, s.faltaCapacidade);
+    t.celula(centro(valueText(at(e, MATRIPRIMAPRODTESTCG::CESTCG))), 1);
+    t.celula(at(e, MATRIPRIMAPRODTESTCG::CESTCGIDENT), 2);
     t.celula(tipo, 3);
-    t.celula(centro(DicPosicao(e["IPOSCAESTCG"])), 4);
+    t.celula(centro(DicPosicao(at(e, MATRIPRIMAPRODTESTCG::IPOSCAESTCG))), 4);
     t.celula(Html(capacidade), 5);
     for (int c = 1; c <= 5; ++c)
         t.atributo(kTopo, c);
@@ -188,20 +196,20 @@ void secao(UnitBuild& u, const Secao& s)
         return;
     QHash<qint64, platform::Rows> estocagens;
     for (const platform::Row& e : u.b.db.query(kEstocagens, chave))
-        estocagens[e["CMATRIPRIMA"].toLongLong()] << e;
+        estocagens[at(e, MATRIPRIMAPRODTESTCG::CMATRIPRIMA).toLongLong()] << e;
 
     Tabela t(u, s);
     for (const platform::Row& r : materiais) {
         u.temDados(s.s);
         t.quebra();
         const QString texto = descricao(u, r, s);
-        const QString quantidade = comSimbolo(u, r["QMATRIPRIMA"], r, s.faltaUnidade);
+        const QString quantidade = comSimbolo(u, at(r, MATRIPRIMAPRODT::QMATRIPRIMA), r, s.faltaUnidade);
         if (s.brancoAntes) {
             t.proxima();
             t.celula(negrito(kBranco), 1);
             t.proxima();
         }
-        t.celula(negrito(centro(valueText(r["CMATRIPRIMA"]))), 1);
+        t.celula(negrito(centro(valueText(at(r, MATRIPRIMAPRODT::CMATRIPRIMA)))), 1);
         t.celula(negrito(Html(texto) + kBranco), 2);
         t.celula(negrito(quantidade), 3);
         t.atributo(kTopo, 1);
@@ -211,7 +219,7 @@ void secao(UnitBuild& u, const Secao& s)
             t.proxima();
             t.celula(kBranco, 1);
         }
-        for (const platform::Row& e : estocagens.value(r["CMATRIPRIMA"].toLongLong()))
+        for (const platform::Row& e : estocagens.value(at(r, MATRIPRIMAPRODT::CMATRIPRIMA).toLongLong()))
             estocagem(u, t, e, s);
         t.proxima();
         t.celula(negrito(kBranco), 1);

@@ -1,5 +1,7 @@
 #include "report/pages/unit_pages.h"
 
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/report_build.h"
 
@@ -62,7 +64,7 @@ void carrega_imp_r(ReportBuild& b, qint32 nunidd, const QVariant& dunidd)
     b.eng.fim_tabela_longa();
 }
 
-QString datasDaDeclaracao(const char* tabela, int nmuncp, int nseqnc)
+QString datasDaDeclaracao(const core::TableDef& tabela, int nmuncp, int nseqnc)
 {
     return QStringLiteral(R"(DATAS_%1(AINFRM) AS (
     SELECT MIN(AINFRM) FROM %1 WHERE NMUNCP = ?%2 AND NSEQNC = ?%3
@@ -70,7 +72,7 @@ QString datasDaDeclaracao(const char* tabela, int nmuncp, int nseqnc)
     SELECT (SELECT MIN(AINFRM) FROM %1 WHERE NMUNCP = ?%2 AND NSEQNC = ?%3 AND AINFRM > D.AINFRM)
     FROM DATAS_%1 D WHERE D.AINFRM IS NOT NULL)
 )")
-        .arg(QLatin1String(tabela))
+        .arg(tabela.name())
         .arg(nmuncp)
         .arg(nseqnc);
 }
@@ -105,7 +107,7 @@ QString procura_unid(ReportBuild& b, const QVariant& codigo)
         b.falta(QStringLiteral("Unidade de Medida Não Cadastrada no Dicionário de Unidade de Medida"), codigo);
         return {};
     }
-    return (*row)["CSIGLAUNIDDMEDDA"].toString();
+    return at(row, core::tables::DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString();
 }
 
 QString cont_br(const QString& texto, double n)

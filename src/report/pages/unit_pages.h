@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table_def.h"
 #include "report/engine/formatting.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ void secao_residuos(UnitBuild& u);         // 7
 // instead of passing over the whole declaration's rows, and reads the same
 // rows in the same order. nmuncp and nseqnc number the statement's
 // parameters holding the declaration's key.
-QString datasDaDeclaracao(const char* tabela, int nmuncp, int nseqnc);
+QString datasDaDeclaracao(const core::TableDef& tabela, int nmuncp, int nseqnc);
 
 // A tank position code's name: "Aérea", ..., "&nbsp;" for an empty code,
 // the empty text for any other code or null.

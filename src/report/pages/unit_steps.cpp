@@ -1,3 +1,5 @@
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/report_build.h"
 #include "report/pages/unit_pages.h"
@@ -5,6 +7,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // Steps come as they were stored.
 const QString kEtapas = QStringLiteral(R"(
@@ -125,9 +129,9 @@ void secao_etapas(UnitBuild& u)
     Pagina p(u);
     for (const platform::Row& r : rows) {
         u.temDados(2);
-        const Html id = centro(valueText(r["NPROCSIDENT"]));
-        const Html descricao = quebra_texto(r["DPROCS"].toString(), kLarguraDescricao);
-        QString resto = quebra_texto(r["DPROCSCOMPL"].toString(), kLarguraComplemento).toString();
+        const Html id = centro(valueText(at(r, EMPRSPROCS::NPROCSIDENT)));
+        const Html descricao = quebra_texto(at(r, EMPRSPROCS::DPROCS).toString(), kLarguraDescricao);
+        QString resto = quebra_texto(at(r, EMPRSPROCS::DPROCSCOMPL).toString(), kLarguraComplemento).toString();
         if (p.cheia())
             p.nova();
         // Each turn places the whole rest or a shorter one, or moves to a fresh

@@ -1,4 +1,6 @@
 #include "core/errors.h"
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "report/pages/report_build.h"
 #include "report/pages/unit_pages.h"
@@ -10,6 +12,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // The dictionaries are joined LEFT: a waste, a destination or a receiver's
 // municipality whose code a dictionary lacks still prints, with a blank there.
@@ -24,6 +28,10 @@ LEFT JOIN DICNRESTDOFISCO E ON E.CESTDOFISCO = R.CESTDOFISCO
 LEFT JOIN DICNRUNIDDMEDDA U ON U.CUNIDDMEDDA = R.CUNIDDMEDDA
 WHERE R.NMUNCP = ? AND R.NSEQNC = ? AND R.AINFRM = ? AND R.NUNIDD = ?
 ORDER BY D.DRESDURESMD, R.NRESDUIDENT, R.rowid)");
+const core::ColumnName kResiduo = core::named(QStringLiteral("RESIDUO"));
+const core::ColumnName kEstado = core::named(QStringLiteral("ESTADO"));
+// The unit found in the dictionary, in the wastes' read and the destinations'.
+const core::ColumnName kUnidade = core::named(QStringLiteral("UNIDADE"));
 
 // One waste's destinations inside the establishment, storage and treatment
 // alike: the code's first letter sorts them into their groups.
@@ -46,6 +54,9 @@ LEFT JOIN DICNRDESTNRESDU D ON D.CDESTNRESDU = F.CDESTNRESDU
 LEFT JOIN MUNCP M ON M.NMUNCP = F.NMUNCPRESDU
 WHERE F.NMUNCP = ? AND F.NSEQNC = ? AND F.AINFRM = ? AND F.NUNIDD = ? AND F.CRESDU = ? AND F.NRESDUIDENT = ?
 ORDER BY F.CDESTNRESDU)");
+// The dictionary's destination, found by both destination reads.
+const core::ColumnName kDestino = core::named(QStringLiteral("DESTINO"));
+const core::ColumnName kMunicipio = core::named(QStringLiteral("MUNICIPIO"));
 
 // Opens the long table again on every page after the first. Such a page's
 // rows already stand inside the waste table the body opens, and this head
@@ -141,22 +152,23 @@ public:
     // The waste's block and its destination groups, ready for the page.
     void bloco(const platform::Row& r)
     {
-        confere(kResiduoFalta, r["CRESDU"], r["RESIDUO"]);
-        confere(kEstadoFalta, r["CESTDOFISCO"], r["ESTADO"]);
-        confere(kUnidadeFalta, r["CUNIDDMEDDA"], r["UNIDADE"]);
-        eng_.imp_campo(QStringLiteral("cod"), r["CRESDU"]);
-        eng_.imp_campo(QStringLiteral("id"), r["NRESDUIDENT"]);
-        eng_.imp_campo(QStringLiteral("descrição"), r["DRESDU"]);
-        eng_.imp_campo(QStringLiteral("estado fisico"), r["DESTDOFISCORESMD"]);
-        eng_.imp_campo(QStringLiteral("classe"), r["ICLASSRESDU"]);
-        eng_.imp_campo(QStringLiteral("quantidade"), com_unidade(r["QRESDU"], r["CSIGLAUNIDDMEDDA"].toString()));
-        eng_.imp_campo(QStringLiteral("origem"), quebra_celula(r["KRESDUORIGN"].toString(), 80));
-        eng_.imp_campo(QStringLiteral("Composição"), quebra_celula(r["KCOMPS"].toString(), 80));
-        eng_.imp_campo(QStringLiteral("Utilizado"), quebra_celula(r["KMETDO"].toString(), 80));
-        eng_.imp_campo(QStringLiteral("Cor"), quebra_celula(r["KASPCT"].toString(), 80));
+        confere(kResiduoFalta, at(r, RESDU::CRESDU), at(r, kResiduo));
+        confere(kEstadoFalta, at(r, RESDU::CESTDOFISCO), at(r, kEstado));
+        confere(kUnidadeFalta, at(r, RESDU::CUNIDDMEDDA), at(r, kUnidade));
+        eng_.imp_campo(QStringLiteral("cod"), at(r, RESDU::CRESDU));
+        eng_.imp_campo(QStringLiteral("id"), at(r, RESDU::NRESDUIDENT));
+        eng_.imp_campo(QStringLiteral("descrição"), at(r, DICNRRESDU::DRESDU));
+        eng_.imp_campo(QStringLiteral("estado fisico"), at(r, DICNRESTDOFISCO::DESTDOFISCORESMD));
+        eng_.imp_campo(QStringLiteral("classe"), at(r, RESDU::ICLASSRESDU));
+        eng_.imp_campo(QStringLiteral("quantidade"),
+                       com_unidade(at(r, RESDU::QRESDU), at(r, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString()));
+        eng_.imp_campo(QStringLiteral("origem"), quebra_celula(at(r, RESDU::KRESDUORIGN).toString(), 80));
+        eng_.imp_campo(QStringLiteral("Composição"), quebra_celula(at(r, RESDU::KCOMPS).toString(), 80));
+        eng_.imp_campo(QStringLiteral("Utilizado"), quebra_celula(at(r, RESDU::KMETDO).toString(), 80));
+        eng_.imp_campo(QStringLiteral("Cor"), quebra_celula(at(r, RESDU::KASPCT).toString(), 80));
 
         QVariantList chave = u_.chave();
-        chave << r["CRESDU"] << r["NRESDUIDENT"];
+        chave << at(r, RESDU::CRESDU) << at(r, RESDU::NRESDUIDENT);
         platform::Rows armazenaDentro, trataDentro, armazenaFora, trataFora;
         for (const platform::Row& d : u_.b.db.query(kDestinos, chave))
             separa(d, armazenaDentro, trataDentro);
@@ -186,7 +198,7 @@ private:
 
     static void separa(const platform::Row& d, platform::Rows& armazena, platform::Rows& trata)
     {
-        switch (destino(d["CDESTNRESDU"])) {
+        switch (destino(at(d, RESDUDESTN::CDESTNRESDU))) {
         case Destino::Armazenamento:
             armazena << d;
             break;
@@ -209,24 +221,24 @@ private:
         eng_.imp_tabela(tabela, 5);
         int linha = 0;
         for (const platform::Row& d : destinos) {
-            confere(kDestinoFalta, d["CDESTNRESDU"], d["DESTINO"]);
+            confere(kDestinoFalta, at(d, RESDUDESTN::CDESTNRESDU), at(d, kDestino));
             if (g.fora)
-                confere(kMunicipioFalta, d["NMUNCPRESDU"], d["MUNICIPIO"]);
+                confere(kMunicipioFalta, at(d, RESDUDESTNFORA::NMUNCPRESDU), at(d, kMunicipio));
             if (dentro)
-                confere(kUnidadeFalta, d["CUNIDDMEDDA"], d["UNIDADE"]);
+                confere(kUnidadeFalta, at(d, RESDUDESTN::CUNIDDMEDDA), at(d, kUnidade));
 
-            const QString nome = com_unidade(d["DDESTNRESDU"], QString());
-            eng_.imp_celula(tabela, com_unidade(d["CDESTNRESDU"], QString()), 1, linha);
+            const QString nome = com_unidade(at(d, DICNRDESTNRESDU::DDESTNRESDU), QString());
+            eng_.imp_celula(tabela, com_unidade(at(d, RESDUDESTN::CDESTNRESDU), QString()), 1, linha);
             if (dentro)
                 eng_.imp_celula(tabela, quebra_celula(nome, 40), 2, linha);
             else
                 eng_.imp_celula(tabela, nome, 2, linha);
-            eng_.imp_celula(tabela, com_unidade(d["QUTMN"], QStringLiteral(" m")), 3, linha);
-            eng_.imp_celula(tabela, com_unidade(d["QUTME"], QStringLiteral(" m")), 4, linha);
-            const QString unidade = dentro ? d["CSIGLAUNIDDMEDDA"].toString()
+            eng_.imp_celula(tabela, com_unidade(at(d, RESDUDESTN::QUTMN), QStringLiteral(" m")), 3, linha);
+            eng_.imp_celula(tabela, com_unidade(at(d, RESDUDESTN::QUTME), QStringLiteral(" m")), 4, linha);
+            const QString unidade = dentro ? at(d, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString()
                 : g.armazenamento          ? QStringLiteral(" t")
                                            : QString();
-            eng_.imp_celula(tabela, com_unidade(d["QRESDU"], unidade), 5, linha);
+            eng_.imp_celula(tabela, com_unidade(at(d, RESDUDESTN::QRESDU), unidade), 5, linha);
             for (int c = 1; c <= 5; ++c)
                 eng_.imp_atributo(tabela, kTopo, c, linha);
             ++linha;
@@ -240,21 +252,24 @@ private:
     int recebedor(const QString& tabela, int linha, const platform::Row& d, bool armazenamento)
     {
         eng_.imp_celula(tabela, rotulo(QStringLiteral("Local: ")), 1, linha);
-        eng_.imp_celula(tabela, d["DRAZAOSOCIL"], 2, linha);
+        eng_.imp_celula(tabela, at(d, RESDUDESTNFORA::DRAZAOSOCIL), 2, linha);
         eng_.imp_atributo(tabela, kLinhaToda, 2, linha);
         ++linha;
 
         eng_.imp_celula(tabela, rotulo(QStringLiteral("End.:")), 1, linha);
-        eng_.imp_celula(tabela, valueText(d["DLOGRD"]) + QStringLiteral("  N°:") + valueText(d["NLOGRD"]), 2, linha);
+        eng_.imp_celula(tabela,
+                        valueText(at(d, RESDUDESTNFORA::DLOGRD)) + QStringLiteral("  N°:")
+                            + valueText(at(d, RESDUDESTNFORA::NLOGRD)),
+                        2, linha);
         eng_.imp_atributo(tabela, kLinhaToda, 2, linha);
         ++linha;
 
         eng_.imp_celula(tabela, rotulo(armazenamento ? QStringLiteral("Município:") : QStringLiteral("Municipio:")),
                         1, linha);
-        const QVariant licenca = d["NDOCMN"];
+        const QVariant licenca = at(d, RESDUDESTNFORA::NDOCMN);
         const QString cinco = kNbsp.repeated(5);
-        Html municipio = Html(valueText(d["DMUNCP"])) + Html::markup(cinco + QStringLiteral(" <b>CNPJ:</b>"))
-            + Html(cnpj(d["CCNPJ"])) + Html::markup(cinco);
+        Html municipio = Html(valueText(at(d, MUNCP::DMUNCP))) + Html::markup(cinco + QStringLiteral(" <b>CNPJ:</b>"))
+            + Html(cnpj(at(d, RESDUDESTNFORA::CCNPJ))) + Html::markup(cinco);
         municipio += licenca.isNull() ? Html::markup(kNbsp)
                                       : Html::markup(QStringLiteral("<b>LO/LI:</b> ")) + Html(valueText(licenca));
         eng_.imp_celula(tabela, municipio, 2, linha);

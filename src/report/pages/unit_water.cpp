@@ -1,4 +1,6 @@
 #include "core/errors.h"
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "platform/database.h"
 #include "platform/number_text.h"
 #include "report/pages/report_build.h"
@@ -11,6 +13,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 const QString kCorpo = QStringLiteral("\\fontes de poluição da agua.html");
 const QString kCabecalho = QStringLiteral("\\cab.html");
@@ -36,7 +40,7 @@ ORDER BY rowid)");
 // Own effluents (999000 to 999900) carry their own description. A code or a
 // disposal the dictionaries lack still lists the effluent: DESPJ_DIC or
 // DISPS_DIC null tells it.
-const QString kEfluentes = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao("AGUA", 1, 2) + QStringLiteral(R"(
+const QString kEfluentes = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao(AGUA::table, 1, 2) + QStringLiteral(R"(
 SELECT A.NPROCS, A.NPROCSIDENT,
        CASE WHEN A.NPROCS < 999000 OR A.NPROCS > 999900 THEN D.DDESPJ ELSE A.DDESPJ END AS DESCR,
        A.QVAZAO, A.QVAZAOLANCM, A.QVAZAORECRC, A.NDISPSFINAL, F.DDISPSFINAL, A.DDISPSFINALCOMPM,
@@ -49,11 +53,15 @@ WHERE A.NMUNCP = ?1 AND A.NSEQNC = ?2 AND A.AINFRM IN (SELECT AINFRM FROM DATAS_
 GROUP BY A.NPROCS, A.NPROCSIDENT, DESCR, A.QVAZAO, A.QVAZAOLANCM, A.QVAZAORECRC, A.NDISPSFINAL,
          F.DDISPSFINAL, A.DDISPSFINALCOMPM
 ORDER BY MIN(A.rowid))");
+const core::ColumnName kDespejoAchado = core::named(QStringLiteral("DESPJ_DIC"));
+const core::ColumnName kDisposicaoAchada = core::named(QStringLiteral("DISPS_DIC"));
+// The effluent's or the treatment's description, its own or the dictionary's.
+const core::ColumnName kDescricao = core::named(QStringLiteral("DESCR"));
 
 // Monitored means a discharge monitoring point of this effluent for this
 // pollutant; a chimney's point never matches.
-const QString kPoluentes = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao("AGUAPOLNT", 2, 3) +
-    QStringLiteral(", ") + datasDaDeclaracao("EMPRSMONTRPOLNT", 2, 3) + QStringLiteral(R"(
+const QString kPoluentes = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao(AGUAPOLNT::table, 2, 3) +
+    QStringLiteral(", ") + datasDaDeclaracao(EMPRSMONTRPOLNT::table, 2, 3) + QStringLiteral(R"(
 SELECT A.NPOLNT, A.DPOLNT, A.IFORMAOBTNC, A.QCONCNBRUTA, A.CUNIDDMEDDA, A.QCONCNFINAL, A.CUNIDDMEDDA1,
        A.QCARGABRUTA, A.QCARGAFINAL, A.PEFICNTRATM,
        E.NPOLNT AS MONITORADO, DP.DPERDC, PO.NPOLNT AS POLNT_DIC, PO.DPOLNTRESMD
@@ -66,9 +74,12 @@ LEFT JOIN DICNRPOLNT PO ON PO.NPOLNT = A.NPOLNT
 WHERE A.NMUNCP = ?2 AND A.NSEQNC = ?3 AND A.AINFRM IN (SELECT AINFRM FROM DATAS_AGUAPOLNT)
   AND A.NUNIDD = ?4 AND A.NPROCS = ?5 AND A.NPROCSIDENT = ?6
 ORDER BY A.rowid)");
+const core::ColumnName kMonitorado = core::named(QStringLiteral("MONITORADO"));
+const core::ColumnName kPoluenteAchado = core::named(QStringLiteral("POLNT_DIC"));
 
 // Own treatments (above 900) carry their own description.
-const QString kTratamentos = QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao("AGUATRATM", 1, 2) + QStringLiteral(R"(
+const QString kTratamentos =
+    QStringLiteral("WITH RECURSIVE ") + datasDaDeclaracao(AGUATRATM::table, 1, 2) + QStringLiteral(R"(
 SELECT T.NTRATM, T.NSEQNCTRATM, T.SREPTCTRATM,
        CASE WHEN T.NTRATM > 900 THEN T.DTRATM ELSE D.DTRATM END AS DESCR
 FROM AGUATRATM T
@@ -120,7 +131,8 @@ qint64 moeda(const QVariant& valor)
 // Discharged less continuous plus recirculated.
 QVariant vazaoDescontinua(const platform::Row& r)
 {
-    const qint64 soma = moeda(r["QVAZAOLANCM"]) - moeda(r["QVAZAO"]) + moeda(r["QVAZAORECRC"]);
+    const qint64 soma =
+        moeda(at(r, AGUA::QVAZAOLANCM)) - moeda(at(r, AGUA::QVAZAO)) + moeda(at(r, AGUA::QVAZAORECRC));
     return double(soma) / 10000.0;
 }
 
@@ -171,13 +183,14 @@ int parametros(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
     };
     for (const platform::Row& p : poluentes) {
         // An own pollutant, outside the dictionary, is described by its own row.
-        const QVariant descricao = p["POLNT_DIC"].isNull() ? p["DPOLNT"] : p["DPOLNTRESMD"];
-        eng.imp_celula(kParametros, p["NPOLNT"], 1, r);
+        const QVariant descricao =
+            at(p, kPoluenteAchado).isNull() ? at(p, AGUAPOLNT::DPOLNT) : at(p, DICNRPOLNT::DPOLNTRESMD);
+        eng.imp_celula(kParametros, at(p, AGUAPOLNT::NPOLNT), 1, r);
         eng.imp_celula(kParametros, descricao, 2, r);
-        eng.imp_celula(kParametros, obtencao(p["IFORMAOBTNC"]), 3, r);
-        const bool monitorado = !p["MONITORADO"].isNull();
+        eng.imp_celula(kParametros, obtencao(at(p, AGUAPOLNT::IFORMAOBTNC)), 3, r);
+        const bool monitorado = !at(p, kMonitorado).isNull();
         eng.imp_celula(kParametros, pequeno(Html(monitorado ? QStringLiteral("Sim") : QStringLiteral("Não"))), 4, r);
-        eng.imp_celula(kParametros, semUnidade(p["DPERDC"]), 5, r);
+        eng.imp_celula(kParametros, semUnidade(at(p, DICNRPERDC::DPERDC)), 5, r);
         // The periodicity is the table's last column: spanning two would add one.
         for (int c = 1; c <= 5; ++c)
             atributo(R"( valign="top" )", c);
@@ -186,10 +199,12 @@ int parametros(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
         eng.imp_celula(kParametros, kVazia, 1, r);
         eng.imp_celula(kParametros,
                        rotulo(QStringLiteral("Conc.Bruta: "),
-                              com_unidade(p["QCONCNBRUTA"], procura_unid(u.b, p["CUNIDDMEDDA"]))),
+                              com_unidade(at(p, AGUAPOLNT::QCONCNBRUTA),
+                                          procura_unid(u.b, at(p, AGUAPOLNT::CUNIDDMEDDA)))),
                        2, r);
         eng.imp_celula(kParametros,
-                       rotulo(QStringLiteral("Carga Bruta: "), com_unidade(p["QCARGABRUTA"], QStringLiteral(" kg/d"))),
+                       rotulo(QStringLiteral("Carga Bruta: "),
+                              com_unidade(at(p, AGUAPOLNT::QCARGABRUTA), QStringLiteral(" kg/d"))),
                        3, r);
         for (int c = 1; c <= 3; ++c)
             atributo(R"(   valign="top" )", c);
@@ -198,13 +213,16 @@ int parametros(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
         eng.imp_celula(kParametros, kVazia, 1, r);
         eng.imp_celula(kParametros,
                        rotulo(QStringLiteral("Conc. Final: "),
-                              com_unidade(p["QCONCNFINAL"], procura_unid(u.b, p["CUNIDDMEDDA1"]))),
+                              com_unidade(at(p, AGUAPOLNT::QCONCNFINAL),
+                                          procura_unid(u.b, at(p, AGUAPOLNT::CUNIDDMEDDA1)))),
                        2, r);
         eng.imp_celula(kParametros,
-                       rotulo(QStringLiteral("Carga Final: "), com_unidade(p["QCARGAFINAL"], QStringLiteral(" kg/d"))),
+                       rotulo(QStringLiteral("Carga Final: "),
+                              com_unidade(at(p, AGUAPOLNT::QCARGAFINAL), QStringLiteral(" kg/d"))),
                        3, r);
         eng.imp_celula(kParametros,
-                       rotulo(QStringLiteral("Efic.: "), com_unidade(eficiencia(p["PEFICNTRATM"]), QStringLiteral(" %"))),
+                       rotulo(QStringLiteral("Efic.: "),
+                              com_unidade(eficiencia(at(p, AGUAPOLNT::PEFICNTRATM)), QStringLiteral(" %"))),
                        4, r);
         atributo(R"(   valign="top" width=48 )", 1);
         atributo(R"(   valign="top" width=236 )", 2);
@@ -227,12 +245,12 @@ int tratamentos(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
     eng.imp_tabela(kTratamentosTabela, 4);
     int r = 0;
     for (const platform::Row& t : linhas) {
-        eng.imp_celula(kTratamentosTabela, pequeno(centro(valueText(t["NTRATM"]))), 1, r);
-        eng.imp_celula(kTratamentosTabela, pequeno(centro(valueText(t["NSEQNCTRATM"]))), 2, r);
-        const QVariant repete = t["SREPTCTRATM"];
+        eng.imp_celula(kTratamentosTabela, pequeno(centro(valueText(at(t, AGUATRATM::NTRATM)))), 1, r);
+        eng.imp_celula(kTratamentosTabela, pequeno(centro(valueText(at(t, AGUATRATM::NSEQNCTRATM)))), 2, r);
+        const QVariant repete = at(t, AGUATRATM::SREPTCTRATM);
         eng.imp_celula(kTratamentosTabela,
                        repete.isNull() ? pequeno(kVazia + Html(QStringLiteral(" "))) : semUnidade(repete), 3, r);
-        eng.imp_celula(kTratamentosTabela, semUnidade(t["DESCR"]), 4, r);
+        eng.imp_celula(kTratamentosTabela, semUnidade(at(t, kDescricao)), 4, r);
         eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"(width=85 valign="top" )"), 1, r);
         eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"(width=14 valign="top" )"), 2, r);
         eng.imp_atributo(kTratamentosTabela, QStringLiteral(R"(width=14 valign="top" )"), 3, r);
@@ -246,31 +264,31 @@ int tratamentos(UnitBuild& u, const QVariant& efluente, const QVariant& etapa)
 void efluente(UnitBuild& u, const platform::Row& e)
 {
     ReportBuild& b = u.b;
-    const qint64 codigo = e["NPROCS"].toLongLong();
+    const qint64 codigo = at(e, AGUA::NPROCS).toLongLong();
     const bool proprio = codigo >= 999000 && codigo <= 999900;
-    if (!proprio && e["DESPJ_DIC"].isNull())
-        b.falta(kEfluenteFalta, e["NPROCS"]);
-    if (e["DISPS_DIC"].isNull() && !e["NDISPSFINAL"].isNull())
-        b.falta(kDisposicaoFalta, e["NDISPSFINAL"]);
+    if (!proprio && at(e, kDespejoAchado).isNull())
+        b.falta(kEfluenteFalta, at(e, AGUA::NPROCS));
+    if (at(e, kDisposicaoAchada).isNull() && !at(e, AGUA::NDISPSFINAL).isNull())
+        b.falta(kDisposicaoFalta, at(e, AGUA::NDISPSFINAL));
 
-    b.eng.imp_campo(QStringLiteral("codigo"), semUnidade(e["NPROCS"]));
-    b.eng.imp_campo(QStringLiteral("id"), semUnidade(e["NPROCSIDENT"]));
-    b.eng.imp_campo(QStringLiteral("descrição"), e["DESCR"]);
-    b.eng.imp_campo(QStringLiteral("continuo"), semUnidade(e["QVAZAO"]));
+    b.eng.imp_campo(QStringLiteral("codigo"), semUnidade(at(e, AGUA::NPROCS)));
+    b.eng.imp_campo(QStringLiteral("id"), semUnidade(at(e, AGUA::NPROCSIDENT)));
+    b.eng.imp_campo(QStringLiteral("descrição"), at(e, kDescricao));
+    b.eng.imp_campo(QStringLiteral("continuo"), semUnidade(at(e, AGUA::QVAZAO)));
     b.eng.imp_campo(QStringLiteral("Descontínuo"), semUnidade(vazaoDescontinua(e)));
-    b.eng.imp_campo(QStringLiteral("Lançamento"), semUnidade(e["QVAZAOLANCM"]));
-    b.eng.imp_campo(QStringLiteral("disp final"), semUnidade(e["NDISPSFINAL"]));
-    const QVariant complemento = e["DDISPSFINALCOMPM"];
+    b.eng.imp_campo(QStringLiteral("Lançamento"), semUnidade(at(e, AGUA::QVAZAOLANCM)));
+    b.eng.imp_campo(QStringLiteral("disp final"), semUnidade(at(e, AGUA::NDISPSFINAL)));
+    const QVariant complemento = at(e, AGUA::DDISPSFINALCOMPM);
     const QString disposicao = !complemento.isNull() && complemento.toString().isEmpty()
         ? QStringLiteral(" ")
-        : QStringLiteral(" - ") + valueText(e["DDISPSFINAL"]) + u' ' + valueText(complemento);
+        : QStringLiteral(" - ") + valueText(at(e, DICNRDISPSFINAL::DDISPSFINAL)) + u' ' + valueText(complemento);
     b.eng.imp_campo(QStringLiteral("Descrição2"), semUnidade(disposicao));
 
     static const Html tabelaParametros = fragmento(QStringLiteral("tmp_fontpolagua1"));
     static const Html tabelaTratamentos = fragmento(QStringLiteral("tmp_fontpolagua2"));
-    if (parametros(u, e["NPROCS"], e["NPROCSIDENT"]) != 0)
+    if (parametros(u, at(e, AGUA::NPROCS), at(e, AGUA::NPROCSIDENT)) != 0)
         b.eng.imp_campo(QStringLiteral("tabela1"), tabelaParametros);
-    if (tratamentos(u, e["NPROCS"], e["NPROCSIDENT"]) >= 1)
+    if (tratamentos(u, at(e, AGUA::NPROCS), at(e, AGUA::NPROCSIDENT)) >= 1)
         b.eng.imp_campo(QStringLiteral("tabela2"), tabelaTratamentos);
     b.eng.monta_pagina(kCabecalho, kCorpo, QString());
 }
@@ -287,14 +305,14 @@ void secao_fontes_agua(UnitBuild& u)
     const platform::Rows etapas = b.db.query(kEtapas, u.chave());
     for (const platform::Row& etapa : etapas) {
         const platform::Rows efluentes =
-            b.db.query(kEfluentes, {b.nmuncp, b.nseqnc, u.nunidd, etapa["NPROCSIDENT"]});
+            b.db.query(kEfluentes, {b.nmuncp, b.nseqnc, u.nunidd, at(etapa, EMPRSPROCS::NPROCSIDENT)});
         for (const platform::Row& e : efluentes)
             efluente(u, e);
         b.eng.fim_tabela_longa();
         if (!efluentes.isEmpty()) {
             u.cabecalho();
-            b.eng.imp_campo(QStringLiteral("nu"), etapa["NPROCSIDENT"]);
-            b.eng.imp_campo(QStringLiteral("processo"), etapa["DPROCS"]);
+            b.eng.imp_campo(QStringLiteral("nu"), at(etapa, EMPRSPROCS::NPROCSIDENT));
+            b.eng.imp_campo(QStringLiteral("processo"), at(etapa, EMPRSPROCS::DPROCS));
             u.temDados(6);
             b.eng.monta_pagina(kCabecalho, kCorpo, QString());
             // A table that filled its last page exactly leaves no page of its own.

@@ -1,3 +1,5 @@
+#include "core/row_values.h"
+#include "core/tables/all.h"
 #include "report/pages/declaration_pages.h"
 #include "report/pages/report_build.h"
 
@@ -8,6 +10,8 @@
 namespace report {
 
 namespace {
+
+using namespace core::tables;
 
 // ---- the water balance
 
@@ -67,7 +71,7 @@ struct Total {
 
 QString codigoTexto(const platform::Row& r)
 {
-    return trimBlanks(r[QStringLiteral("NRECRSHIDRC")].toString());
+    return trimBlanks(at(r, AGUABALNCHIDRC::NRECRSHIDRC).toString());
 }
 
 const LinhaBalanco* linhaDoCodigo(const QString& codigo)
@@ -99,7 +103,7 @@ QVariant epoca(const QVariant& v, int codigo)
 
 void preencheLinha(mdu_imprime& eng, const LinhaBalanco& l, const platform::Row& r)
 {
-    const QVariant media = r[QStringLiteral("QCONSMMEDIA")];
+    const QVariant media = at(r, AGUABALNCHIDRC::QCONSMMEDIA);
     const QString marca = QString::fromUtf8(l.marca);
     const QString vmax = QStringLiteral("vmax ") + marca;
     const QString vmin = QStringLiteral("vmin ") + marca;
@@ -108,10 +112,10 @@ void preencheLinha(mdu_imprime& eng, const LinhaBalanco& l, const platform::Row&
         eng.imp_campo(QString::fromUtf8(l.media), QStringLiteral(" "));
     else
         eng.imp_campo(QString::fromUtf8(l.media), media);
-    eng.imp_campo(vmax + u'm', r[QStringLiteral("QCONSMMAXMA")]);
-    eng.imp_campo(vmax + u'e', epoca(r[QStringLiteral("DEPOCAMAXMA")], l.codigo));
-    eng.imp_campo(vmin + u'm', r[QStringLiteral("QCONSMMINMA")]);
-    eng.imp_campo(vmin + u'e', epoca(r[QStringLiteral("DEPOCAMINMA")], l.codigo));
+    eng.imp_campo(vmax + u'm', at(r, AGUABALNCHIDRC::QCONSMMAXMA));
+    eng.imp_campo(vmax + u'e', epoca(at(r, AGUABALNCHIDRC::DEPOCAMAXMA), l.codigo));
+    eng.imp_campo(vmin + u'm', at(r, AGUABALNCHIDRC::QCONSMMINMA));
+    eng.imp_campo(vmin + u'e', epoca(at(r, AGUABALNCHIDRC::DEPOCAMINMA), l.codigo));
 }
 
 void preencheTotal(mdu_imprime& eng, const char* marca, double total)
@@ -167,9 +171,9 @@ void secao_balanco(ReportBuild& b)
         if (l->grupo == kNenhum)
             continue;
         Total& t = totais[l->grupo];
-        t.media += vazao(r[QStringLiteral("QCONSMMEDIA")]);
-        t.maxima += vazao(r[QStringLiteral("QCONSMMAXMA")]);
-        t.minima += vazao(r[QStringLiteral("QCONSMMINMA")]);
+        t.media += vazao(at(r, AGUABALNCHIDRC::QCONSMMEDIA));
+        t.maxima += vazao(at(r, AGUABALNCHIDRC::QCONSMMAXMA));
+        t.minima += vazao(at(r, AGUABALNCHIDRC::QCONSMMINMA));
     }
     preencheTotal(b.eng, "total captado", totais[kCaptado].media);
     preencheTotal(b.eng, "total uso", totais[kUso].media);
@@ -187,7 +191,7 @@ void secao_balanco(ReportBuild& b)
             if (codigo == QString::number(d.codigo))
                 // A description without text prints as an empty underline.
                 b.eng.imp_campo(QString::fromUtf8(d.marca),
-                                sublinha(r[QStringLiteral("DHIDRCCOMPM")].toString().toLower(), kLarguraDescricao));
+                                sublinha(at(r, AGUABALNCCOMPM::DHIDRCCOMPM).toString().toLower(), kLarguraDescricao));
     }
 
     s.pagina_secao[0][4] = qint16(b.out.num_pagina);

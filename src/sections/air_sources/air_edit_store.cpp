@@ -1,5 +1,6 @@
 #include "sections/air_sources/air_edit_store.h"
 
+#include "core/row_values.h"
 #include "sections/air_sources/air_store_binds.h"
 #include "sections/chimney_pollutants/chimney_pollutants_store.h"
 #include "core/tables/air_sources.h"
@@ -224,7 +225,7 @@ std::optional<SourceRow> sourceRow(platform::Database& db, const core::Declarati
     row.machine = kMachineColumns.read(*r);
     if (row.machine.unitSymbol == QLatin1String("N/A"))
         row.machine.unitSymbol.clear();
-    if ((*r)[QStringLiteral("NCHAMNIDENT")].isNull())
+    if (at(r, ARFONTE::NCHAMNIDENT).isNull())
         row.chimney = kNoChimney;
     return row;
 }

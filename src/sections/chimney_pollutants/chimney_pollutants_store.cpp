@@ -2,8 +2,10 @@
 
 #include "core/errors.h"
 #include "core/row_columns.h"
+#include "core/row_values.h"
 #include "core/tables/chimneys.h"
 #include "core/tables/dictionaries.h"
+#include "core/tables/monitoring.h"
 
 using namespace core::tables;
 
@@ -217,9 +219,9 @@ QList<Entry> airPollutants(platform::Database& db)
 std::optional<QString> pollutantSymbol(platform::Database& db, qint32 npolnt)
 {
     const auto row = db.first(kSigla, {npolnt});
-    if (!row || (*row)["CSIGLAPOLNT"].toString().isEmpty())
+    if (!row || at(row, DICNRPOLNT::CSIGLAPOLNT).toString().isEmpty())
         return std::nullopt;
-    return (*row)["CSIGLAPOLNT"].toString();
+    return at(row, DICNRPOLNT::CSIGLAPOLNT).toString();
 }
 
 bool pollutantExists(platform::Database& db, qint32 npolnt)
@@ -243,7 +245,7 @@ std::optional<QVariant> monitoring(platform::Database& db, const core::Declarati
     const auto row = db.first(kParametro, pollutantKey(declaration, nchamnident, npolnt));
     if (!row)
         return std::nullopt;
-    return (*row)["NPERDC"];
+    return at(row, EMPRSMONTRPOLNT::NPERDC);
 }
 
 void include(platform::Database& db, const core::DeclarationKey& declaration, const Save& save)

@@ -1,6 +1,9 @@
 #include "sections/effluents/effluent_store.h"
 
 #include "core/field_columns.h"
+#include "core/row_values.h"
+#include "core/tables/dictionaries.h"
+#include "core/tables/units.h"
 #include "sections/effluents/effluent_rules.h"
 #include "core/tables/effluents.h"
 
@@ -115,9 +118,9 @@ QList<Step> steps(platform::Database& db, const core::DeclarationKey& key, qint3
     QList<Step> out;
     for (const platform::Row& r : db.query(kSteps, params)) {
         Step s;
-        s.nprocsident = r["NPROCSIDENT"].toInt();
-        s.text = QString::number(s.nprocsident) + QStringLiteral(" - ") + r["DPROCS"].toString();
-        const QVariant suggested = r["NDESPJ"];
+        s.nprocsident = at(r, EMPRSPROCS::NPROCSIDENT).toInt();
+        s.text = QString::number(s.nprocsident) + QStringLiteral(" - ") + at(r, EMPRSPROCS::DPROCS).toString();
+        const QVariant suggested = at(r, DICNRDESPJ::NDESPJ);
         s.suggested = suggested.isNull() ? -1 : suggested.toLongLong();
         out.append(s);
     }

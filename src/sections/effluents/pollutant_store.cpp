@@ -1,7 +1,10 @@
 #include "sections/effluents/pollutant_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
+#include "core/tables/dictionaries.h"
 #include "core/tables/effluents.h"
+#include "core/tables/monitoring.h"
 
 #include <QSet>
 
@@ -83,6 +86,7 @@ const QString kPoluente =
                    " WHERE a.NMUNCP = ? AND a.NSEQNC = ? AND a.AINFRM = ? AND a.NUNIDD = ? AND a.NPROCS = ?"
                    " AND a.NPROCSIDENT = ? AND a.NPOLNT = ?")
         .arg(kStored.list());
+const core::ColumnName kDescricao = core::named(QStringLiteral("DESCRICAO"));
 
 const QString kIncluir =
     QStringLiteral("INSERT INTO AGUAPOLNT (NMUNCP, NSEQNC, AINFRM, NUNIDD, NPROCS, NPROCSIDENT, NPOLNT, DPOLNT, %1)"
@@ -176,7 +180,7 @@ QList<Entry> periodicities(platform::Database& db)
 {
     QList<Entry> found;
     for (const platform::Row& r : db.query(kPeriodicidades))
-        found << Entry{r["NPERDC"].toInt(), r["DPERDC"].toString()};
+        found << Entry{at(r, DICNRPERDC::NPERDC).toInt(), at(r, DICNRPERDC::DPERDC).toString()};
     return found;
 }
 
@@ -184,23 +188,24 @@ QList<Entry> units(platform::Database& db)
 {
     QList<Entry> found;
     for (const platform::Row& r : db.query(kUnidades))
-        found << Entry{r["CUNIDDMEDDA"].toInt(), r["DUNIDDMEDDA"].toString()};
+        found << Entry{at(r, DICNRUNIDDMEDDA::CUNIDDMEDDA).toInt(),
+                       at(r, DICNRUNIDDMEDDA::DUNIDDMEDDA).toString()};
     return found;
 }
 
 std::optional<QString> unitSymbol(platform::Database& db, qint32 cuniddmedda)
 {
     const auto row = db.first(kSigla, {cuniddmedda});
-    if (!row || (*row)["CSIGLAUNIDDMEDDA"].toString().isEmpty())
+    if (!row || at(row, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString().isEmpty())
         return std::nullopt;
-    return (*row)["CSIGLAUNIDDMEDDA"].toString();
+    return at(row, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString();
 }
 
 QList<Entry> pollutantChoices(platform::Database& db)
 {
     QList<Entry> found;
     for (const platform::Row& r : db.query(kPoluentes))
-        found << Entry{r["NPOLNT"].toInt(), r["DPOLNT"].toString()};
+        found << Entry{at(r, AGUAPOLNT::NPOLNT).toInt(), at(r, AGUAPOLNT::DPOLNT).toString()};
     return found;
 }
 
@@ -208,7 +213,7 @@ std::optional<qint32> freeUserCode(platform::Database& db)
 {
     QSet<qint32> used;
     for (const platform::Row& r : db.query(kCodigosUsados, {kFirstUserPollutant, kLastUserPollutant}))
-        used.insert(r["NPOLNT"].toInt());
+        used.insert(at(r, AGUAPOLNT::NPOLNT).toInt());
     for (qint32 code = kFirstUserPollutant; code <= kLastUserPollutant; ++code) {
         if (!used.contains(code))
             return code;
@@ -229,8 +234,8 @@ std::optional<Pollutant> pollutant(platform::Database& db, const core::Declarati
     if (!row)
         return std::nullopt;
     Pollutant p = kStored.read(*row);
-    p.npolnt = (*row)["NPOLNT"].toInt();
-    p.description = (*row)["DESCRICAO"].toString();
+    p.npolnt = at(row, AGUAPOLNT::NPOLNT).toInt();
+    p.description = at(row, kDescricao).toString();
     return p;
 }
 
@@ -245,7 +250,7 @@ std::optional<qint32> monitoring(platform::Database& db, const core::Declaration
     const auto row = db.first(kParametro, pollutantParams(key, unit, effluent, npolnt));
     if (!row)
         return std::nullopt;
-    return (*row)["NPERDC"].toInt();
+    return at(row, EMPRSMONTRPOLNT::NPERDC).toInt();
 }
 
 void include(platform::Database& db, const core::DeclarationKey& key, qint32 unit, const Save& s)

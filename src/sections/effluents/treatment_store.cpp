@@ -1,6 +1,7 @@
 #include "sections/effluents/treatment_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
 #include "core/tables/effluents.h"
 
 #include <QSet>
@@ -129,7 +130,7 @@ std::optional<qint32> freeUserCode(platform::Database& db)
 {
     QSet<qint32> used;
     for (const platform::Row& r : db.query(kUsedUserCodes))
-        used.insert(r["NTRATM"].toInt());
+        used.insert(at(r, AGUATRATM::NTRATM).toInt());
     for (qint32 code = 901; code <= 999; ++code) {
         if (!used.contains(code))
             return code;

@@ -1,6 +1,7 @@
 #include "sections/machines/machines_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
 #include "core/tables/dictionaries.h"
 #include "core/tables/units.h"
 
@@ -199,7 +200,7 @@ std::optional<QString> unitSymbol(platform::Database& db, qint64 code)
     const std::optional<platform::Row> row = db.first(kUnitSymbol, {code});
     if (!row)
         return std::nullopt;
-    return (*row)[QStringLiteral("CSIGLAUNIDDMEDDA")].toString();
+    return at(row, DICNRUNIDDMEDDA::CSIGLAUNIDDMEDDA).toString();
 }
 
 QList<Step> steps(platform::Database& db, const DeclarationKey& key, qint32 unit)

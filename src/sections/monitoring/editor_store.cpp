@@ -1,6 +1,8 @@
 #include "sections/monitoring/editor_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
+#include "core/tables/effluents.h"
 #include "sections/monitoring/point_columns.h"
 #include "core/tables/chimneys.h"
 #include "core/tables/dictionaries.h"
@@ -168,7 +170,7 @@ std::optional<QVariant> flow(platform::Database& db, const core::DeclarationKey&
     const auto row = db.first(kFlow, core::keyParams(key) + QVariantList{nunidd, nprocs, nprocsident});
     if (!row)
         return std::nullopt;
-    return (*row)[QStringLiteral("QVAZAO")];
+    return at(row, AGUA::QVAZAO);
 }
 
 QList<qint32> chimneys(platform::Database& db, const core::DeclarationKey& key)

@@ -1,6 +1,8 @@
 #include "sections/monitoring/points_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
+#include "core/tables/monitoring.h"
 #include "sections/monitoring/point_columns.h"
 #include "core/tables/dictionaries.h"
 #include "core/tables/units.h"
@@ -131,7 +133,7 @@ void removeParameter(platform::Database& db, const core::DeclarationKey& declara
     if (db.execute(kExcluirParametro, params + QVariantList{npolnt}) == 0)
         platform::noCurrentRecord();
     const platform::Rows left = db.query(kRestantes, params);
-    if (!left.isEmpty() && left.first()["NPOLNT"].isNull())
+    if (!left.isEmpty() && at(left.first(), EMPRSMONTRPOLNT::NPOLNT).isNull())
         db.execute(kExcluirPonto, params);
 }
 

@@ -1,8 +1,12 @@
 #include "sections/waste/list_store.h"
 
 #include "core/joined_columns.h"
+#include "core/row_values.h"
+#include "core/tables/waste.h"
 #include "platform/number_text.h"
 #include "sections/waste/waste_cells.h"
+
+using namespace core::tables;
 
 namespace waste::list_store {
 
@@ -92,7 +96,7 @@ QList<WasteRow> wastes(platform::Database& db, const Unit& unit)
 {
     QList<WasteRow> out;
     for (const platform::Row& r : db.query(wastesStatement(), unitParams(unit)))
-        out.append({WasteKey{r["CRESDU"].toString(), r["NRESDUIDENT"].toInt()}, wasteCellsOf(r)});
+        out.append({WasteKey{at(r, RESDU::CRESDU).toString(), at(r, RESDU::NRESDUIDENT).toInt()}, wasteCellsOf(r)});
     return out;
 }
 
@@ -105,8 +109,8 @@ QList<DestinationRow> destinations(platform::Database& db, const Unit& unit, con
     const QStringList columns = !outside ? kInsideCells : storage ? kOutsideCells.mid(0, 14) : kOutsideCells;
     QList<DestinationRow> out;
     for (const platform::Row& r : db.query(outside ? kOutside : kInside, wasteParams(unit, waste) + letters))
-        out.append({r["CDESTNRESDU"].toString(), cellsOf(r, columns),
-                    outside ? platform::regionalCell(r["NMUNCPRESDU"]) : QString()});
+        out.append({at(r, RESDUDESTN::CDESTNRESDU).toString(), cellsOf(r, columns),
+                    outside ? platform::regionalCell(at(r, RESDUDESTNFORA::NMUNCPRESDU)) : QString()});
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "sections/waste/waste_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
 #include "core/tables/dictionaries.h"
 #include "core/tables/waste.h"
 
@@ -158,7 +159,7 @@ QStringList unknownDisposals(platform::Database& db, const core::DeclarationKey&
 {
     QStringList out;
     for (const platform::Row& r : db.query(kUnknownDisposals, wasteKey(key, unit, waste)))
-        out.append(r["CDESTNRESDU"].toString());
+        out.append(at(r, RESDUDESTN::CDESTNRESDU).toString());
     return out;
 }
 

@@ -1,6 +1,9 @@
 #include "sections/water_balance/balance_store.h"
 
 #include "core/row_columns.h"
+#include "core/row_values.h"
+#include "core/tables/declaration.h"
+#include "core/tables/effluents.h"
 #include "sections/water_balance/balance_rules.h"
 #include "core/sql_number.h"
 #include "core/tables/water_balance.h"
@@ -144,7 +147,7 @@ std::optional<double> sanitaryFlow(platform::Database& db, core::CompanyCode cod
     const std::optional<platform::Row> r = db.first(kSanitaryFlow, core::keyParams(code));
     if (!r)
         return std::nullopt;
-    return (*r)[QStringLiteral("QVAZAO")].toDouble();
+    return at(r, AGUA::QVAZAO).toDouble();
 }
 
 std::optional<double> employees(platform::Database& db, core::CompanyCode code)
@@ -152,7 +155,7 @@ std::optional<double> employees(platform::Database& db, core::CompanyCode code)
     const std::optional<platform::Row> r = db.first(kEmployees, core::keyParams(code));
     if (!r)
         return std::nullopt;
-    return (*r)[QStringLiteral("QFUNCNADMNS")].toDouble() + (*r)[QStringLiteral("QFUNCNPRODT")].toDouble();
+    return at(r, EMPRSINVNT::QFUNCNADMNS).toDouble() + at(r, EMPRSINVNT::QFUNCNPRODT).toDouble();
 }
 
 bool hasGrantPoints(platform::Database& db, const core::DeclarationKey& declaration)
