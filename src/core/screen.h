@@ -84,6 +84,9 @@ protected:
     // window around it never takes the focus in between.
     bool focusNextPrevChild(bool next) override;
     void setHelpTopic(const QString& topic);
+    // For a window of its own beside the frame: its topic, which leaves the
+    // one in force for the frame's screens as it was.
+    void setOwnHelpTopic(const QString& topic) { helpTopic_ = topic; }
 
     // Runs a handler of the screen on a click of the button (or its
     // shortcut), through the error handler every procedure has. A field

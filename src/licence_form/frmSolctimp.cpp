@@ -122,6 +122,7 @@ frmSolctimp::frmSolctimp(core::Context& ctx) : core::Screen(ctx, QStringLiteral(
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Impressão do Formulário 'Solicitação de' "));
+    setOwnHelpTopic(QStringLiteral("impressao.htm"));
     // The design size; the window opens maximised and may be resized.
     resize(10800 / platform::form::kTwipsPerPixel, 7800 / platform::form::kTwipsPerPixel);
 

@@ -391,10 +391,36 @@ void F1_TelaPrincipal::mouseMoveEvent(QMouseEvent* event)
     hoverArea(Over::Background);
 }
 
+QString F1_TelaPrincipal::helpTopic() const
+{
+    const auto shown = [](const QWidget* panel) { return panel && panel->isVisible(); };
+    if (guidanceShown())
+        return QStringLiteral("tela_inicial.htm");
+    if (shown(Picture6.built()))
+        return QStringLiteral("exportacao.htm");
+    if (shown(Frame1.built())) {
+        if (TipoLista == QLatin1String("imp"))
+            return QStringLiteral("impressao.htm");
+        if (TipoLista == QLatin1String("sug"))
+            return QStringLiteral("sugestoes.htm");
+        return QStringLiteral("exportacao.htm");
+    }
+    if (shown(suggestions.built()))
+        return QStringLiteral("sugestoes.htm");
+    if (shown(offices.built()))
+        return QStringLiteral("agencias_ambientais.htm");
+    return QStringLiteral("tela_inicial.htm");
+}
+
+QString F1_TelaPrincipal::helpPart() const
+{
+    return guidanceShown() ? QStringLiteral("frmOG") : QString();
+}
+
 void F1_TelaPrincipal::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        core::showHelp(ctx, QString());
+        core::showHelp(ctx, helpTopic(), helpPart());
         return;
     }
     QWidget::keyPressEvent(event);

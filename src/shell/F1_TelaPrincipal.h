@@ -84,6 +84,11 @@ public:
 
     // Hides the work panels named, before another one opens.
 
+    // The manual's page F1 opens: the work panel's shown, else the home
+    // screen's; and the part of the page, when it has one.
+    QString helpTopic() const;
+    QString helpPart() const;
+
     // How the program ends; tests put their own.
     static std::function<void()>& endProgram();
 

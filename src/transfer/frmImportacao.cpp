@@ -47,6 +47,7 @@ private:
 frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, QStringLiteral("frmImportacao"))
 {
     setWindowTitle(QStringLiteral("Cadastro das Empresas Selecionadas"));
+    setOwnHelpTopic(QStringLiteral("importacao.htm"));
     platform::form::size(this, 6990, 2490);
 
     lblTotalExis = platform::form::label(this, "lblTotalExis",

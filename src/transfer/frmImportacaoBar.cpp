@@ -19,6 +19,7 @@ frmImportacaoBar::frmImportacaoBar(core::Context& context, QWidget* parent)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Importando Dados..."));
+    setOwnHelpTopic(QStringLiteral("importacao.htm"));
     platform::form::size(this, 5070, 1365);
     Label1 = platform::form::label(this, "Label1", QStringLiteral("Aguarde, a operação poderá levar alguns minutos"),
                                    240, 180, 4590, 255);

@@ -23,6 +23,7 @@ frmImportacaoDir::frmImportacaoDir(core::Context& context, frmImportacao& owner)
     setWindowFlags(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Importação dos Dados"));
+    setOwnHelpTopic(QStringLiteral("importacao.htm"));
     platform::form::size(this, 6390, 3660);
 
     Drive1 = new platform::DriveList(this);

@@ -1,18 +1,28 @@
 // The manual covers the program: every topic a screen sets is a page of it,
 // listed in its contents, and every caption a screen shows is explained on
 // its topic's page.
+#include "licence_form/frmSolctimp.h"
+#include "platform/file_chooser.h"
 #include "platform/grid.h"
 #include "platform/help.h"
 #include "platform/help_pages.h"
 #include "platform/help_window.h"
 #include "program_fixture.h"
+#include "report/viewer/frmImpQdx.h"
+#include "report/viewer/frmImpQdxGere.h"
 #include "sections/air_sources/edit_task.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/monitoring/edit_task.h"
 #include "sections/waste/edit_task.h"
 #include "sections/water_balance/edit_task.h"
+#include "shell/agency.h"
+#include "shell/export_panel.h"
+#include "transfer/frmImportacao.h"
+#include "transfer/frmImportacaoBar.h"
+#include "transfer/frmImportacaoDir.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,6 +30,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -29,11 +40,14 @@
 
 namespace {
 
-// The declaration's road, as the contents list it.
+// The contents, in the road's order: the home screen and the walk-through,
+// the declaration's screens, what follows them, and the reference pages.
 const QStringList kTopics = {
+    "tela_inicial.htm",
+    "roteiro_do_preenchimento.htm",
+    "01_situacao_do_preenchimento_do_qdx.HTM",
     "00_solicitacao.HTM",
     "00_questionario.HTM",
-    "01_situacao_do_preenchimento_do_qdx.HTM",
     "03_informacoes_cadastrais.htm",
     "04_fontes_de_poluicao_do_ar.htm",
     "05_unidade_produtiva.htm",
@@ -41,6 +55,7 @@ const QStringList kTopics = {
     "07_materia_prima_estocagem.HTM",
     "08_produtos.HTM",
     "09_produtos_estocagem.HTM",
+    "10_etapas_do_processo.htm",
     "11_maquinas.htm",
     "12_combustivel.htm",
     "13_combustiveis_estocagem.htm",
@@ -66,6 +81,21 @@ const QStringList kTopics = {
     "33_monitoramento.htm",
     "34_monitoramento_de_emissões_de_pol.htm",
     "35_entrega_do_plavendo.htm",
+    "exportacao.htm",
+    "impressao.htm",
+    "importacao.htm",
+    "sugestoes.htm",
+    "agencias_ambientais.htm",
+    "glossario.htm",
+    "mensagens_gerais.htm",
+};
+
+// The pages no screen opens: they are read from the contents and from the
+// links of the others.
+const QStringList kReferencePages = {
+    "roteiro_do_preenchimento.htm",
+    "glossario.htm",
+    "mensagens_gerais.htm",
 };
 
 QString shown(QString text)
@@ -88,6 +118,21 @@ struct Caption {
     bool shown;  // as the screen stands; a hidden part shows in another of its states
 };
 
+// The parts of a caption the page must hold: a caption that names the
+// agency's site holds its host, which is a setting, and the page names the
+// rest.
+QStringList partsOf(const QString& caption)
+{
+    const QString host = shell::agency::host();
+    if (host.isEmpty() || !caption.contains(host))
+        return {caption};
+    QStringList parts;
+    for (const QString& part : caption.split(host))
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts;
+}
+
 // Every caption of a screen for a field or a command, hidden parts alike.
 QList<Caption> captionsOf(QWidget* screen)
 {
@@ -99,6 +144,9 @@ QList<Caption> captionsOf(QWidget* screen)
     };
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (w->window() != screen->window())
+            continue;
+        // A folder's path is the user's, not the program's.
+        if (qobject_cast<platform::PathLabel*>(w))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             add(l, l->text());
@@ -115,6 +163,18 @@ QList<Caption> captionsOf(QWidget* screen)
         }
     }
     return found;
+}
+
+// The form a window stands for, and the topic F1 opens on it as it stands.
+QString topicF1Opens(QWidget* window)
+{
+    if (auto* s = qobject_cast<core::Screen*>(window))
+        return s->helpTopicInForce();
+    if (auto* home = qobject_cast<shell::F1_TelaPrincipal*>(window))
+        return home->helpTopic();
+    if (qobject_cast<report::frmImpQdxGere*>(window))
+        return report::frmImpQdxGere::helpTopic();
+    return {};
 }
 
 QString pageText(const QString& topic)
@@ -134,8 +194,8 @@ protected:
 
     // The topic F1 opens on the screen as it stands; a list's level page
     // explains its own grid, the list's page (also) the rest of the screen.
-    using Visit = std::function<void(core::Screen* screen, const QString& what, const QString& topic,
-                                     const QString& alsoIn)>;
+    using Visit = std::function<void(QWidget* window, const QString& form, const QString& what,
+                                     const QString& topic, const QString& alsoIn)>;
 
     // Each screen in each state that sets its own topic or shows other captions.
     void everyScreen(const Visit& visit)
@@ -152,7 +212,7 @@ protected:
         for (const auto& r : road) {
             core::Screen* screen = showInFrame(r.form);
             ASSERT_TRUE(screen) << r.form;
-            visit(screen, QString::fromLatin1(r.form), QString::fromUtf8(r.topic), {});
+            visit(screen, screen->formName(), QString::fromLatin1(r.form), QString::fromUtf8(r.topic), {});
         }
 
         testing_support::DeclarationData other;
@@ -189,7 +249,7 @@ protected:
              {{1, "07_materia_prima_estocagem.HTM"}, {0, "07_materia_prima_estocagem.HTM"}}, {}},
             {"frmMateriaPrimaConsl", "1", "P", "", "08_produtos.HTM",
              {{1, "09_produtos_estocagem.HTM"}, {0, "09_produtos_estocagem.HTM"}}, {}},
-            {"frmProcsConsl", "1", "M", "", "14_fontes_de_poluição_do_ar.htm", {}, {}},
+            {"frmProcsConsl", "1", "M", "", "10_etapas_do_processo.htm", {}, {}},
             {"frmMaqnsEqptosConsl", "1", "M", "", "11_maquinas.htm", {}, {}},
             {"frmMaqnsEqptos", "1", "M", "Incluir_MaqnsEqupm", "11_maquinas.htm", {}, {}},
             {"frmCombustivelConsl", "2", "M", "", "12_combustivel.htm",
@@ -231,20 +291,21 @@ protected:
             ASSERT_TRUE(screen) << s.form;
             const QString what = QStringLiteral("%1 %2 %3").arg(QLatin1String(s.form), QLatin1String(s.kind),
                                                                  QLatin1String(s.operation));
-            visit(screen, what, QString::fromUtf8(s.topic), s.listPage);
+            visit(screen, screen->formName(), what, QString::fromUtf8(s.topic), s.listPage);
             for (const Option& o : s.options) {
                 auto* option = testing_support::find<QRadioButton>(screen, QStringLiteral("optOperacao(%1)").arg(o.index));
                 ASSERT_TRUE(option) << what.toStdString();
                 testing_support::click(option);
                 testing_support::settle();
-                visit(screen, what + QStringLiteral(" option %1").arg(o.index), QString::fromUtf8(o.topic), s.listPage);
+                visit(screen, screen->formName(), what + QStringLiteral(" option %1").arg(o.index), QString::fromUtf8(o.topic),
+                      s.listPage);
             }
             if (QString::fromLatin1(s.form) == QStringLiteral("frmChamnPolntConsl")) {
                 testing_support::click(testing_support::find<QAbstractButton>(screen, "cmdIncluir"));
                 testing_support::settle();
                 screen = shell::MDIForm1::instance()->currentScreen();
                 ASSERT_EQ(screen->formName(), QStringLiteral("frmChamnPolnt"));
-                visit(screen, QStringLiteral("frmChamnPolnt"), QString::fromUtf8(s.topic), {});
+                visit(screen, screen->formName(), QStringLiteral("frmChamnPolnt"), QString::fromUtf8(s.topic), {});
             }
             screen->close();
             testing_support::settle();
@@ -320,15 +381,113 @@ protected:
             const QString topic = store.ctx.helpTopicInForce;
             core::Screen* screen = showInFrame("frmMateriaPrima", handOver(operation));
             ASSERT_TRUE(screen);
-            visit(screen, QStringLiteral("frmMateriaPrima ") + QLatin1String(operation), topic, {});
+            visit(screen, screen->formName(), QStringLiteral("frmMateriaPrima ") + QLatin1String(operation), topic, {});
             screen->close();
             testing_support::settle();
         }
-        store.ctx.helpTopicInForce = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
+        store.ctx.helpTopicInForce = QStringLiteral("10_etapas_do_processo.htm");
         core::Screen* steps = showInFrame("frmProcs", handOver("Incluir_Procs"));
         ASSERT_TRUE(steps);
-        visit(steps, QStringLiteral("frmProcs"), QStringLiteral("14_fontes_de_poluição_do_ar.htm"), {});
+        visit(steps, steps->formName(), QStringLiteral("frmProcs"), QStringLiteral("10_etapas_do_processo.htm"), {});
         steps->close();
+        testing_support::settle();
+
+        besideTheFrame(visit);
+    }
+
+    // The windows beside the frame: the home screen with each of its work
+    // panels, the import, the report viewer, the print manager and the
+    // licence form; the declarations complete, so that every panel opens.
+    void besideTheFrame(const Visit& visit)
+    {
+        store.db().execute("UPDATE EMPRS SET CSITCA = 1");
+        shell::F1_TelaPrincipal* home = shell::F1_TelaPrincipal::existing();
+        ASSERT_TRUE(home);
+        testing_support::showActive(home);
+        const QString homeForm = QStringLiteral("F1_TelaPrincipal");
+        const QString homePage = QStringLiteral("tela_inicial.htm");
+        visit(home, homeForm, QStringLiteral("home"), homePage, {});
+        const auto backHome = [&] {
+            for (QPushButton* b : home->findChildren<QPushButton*>())
+                if (b->isVisible() && shown(b->text()).compare(QStringLiteral("Tela inicial"), Qt::CaseInsensitive) == 0) {
+                    testing_support::click(b);
+                    testing_support::settle();
+                    return;
+                }
+            ADD_FAILURE() << "no way back to the menu";
+        };
+        const struct {
+            const char* entry;
+            const char* page;
+            const char* afterOk;  // the panel the list's OK opens, when it opens one
+        } panels[] = {{"lblOrintGerais", "tela_inicial.htm", nullptr},
+                      {"Label12", "exportacao.htm", "exportacao.htm"},
+                      {"lblImpressao", "impressao.htm", nullptr},
+                      {"Label13", "sugestoes.htm", "sugestoes.htm"},
+                      {"Label11", "agencias_ambientais.htm", nullptr}};
+        for (const auto& p : panels) {
+            testing_support::click(testing_support::find<QWidget>(home, p.entry));
+            testing_support::settle();
+            const QString what = homeForm + u' ' + QLatin1String(p.entry);
+            visit(home, homeForm, what, QString::fromUtf8(p.page), homePage);
+            if (p.afterOk) {
+                testing_support::find<platform::Grid>(home, "fgrQDX")->setRow(1);
+                testing_support::click(testing_support::find<QPushButton>(home, "Command2"));
+                testing_support::settle();
+                visit(home, homeForm, what + QStringLiteral(" OK"), QString::fromUtf8(p.afterOk), homePage);
+            }
+            backHome();
+        }
+
+        const QString importPage = QStringLiteral("importacao.htm");
+        auto* import = qobject_cast<transfer::frmImportacao*>(store.navigator.show(QStringLiteral("frmImportacao")));
+        ASSERT_TRUE(import);
+        testing_support::settle();
+        visit(import, import->formName(), import->formName(), importPage, {});
+        testing_support::click(testing_support::find<QPushButton>(import, "cmdProcr"));
+        testing_support::settle();
+        ASSERT_TRUE(import->chooser());
+        visit(import->chooser(), import->chooser()->formName(), import->chooser()->formName(), importPage, {});
+        import->chooser()->close();
+        {
+            transfer::frmImportacaoBar bar(store.ctx, import);
+            bar.show();
+            testing_support::settle();
+            visit(&bar, bar.formName(), bar.formName(), importPage, {});
+        }
+        import->close();
+        testing_support::settle();
+
+        const QString printPage = QStringLiteral("impressao.htm");
+        testing_support::click(testing_support::find<QWidget>(home, "lblImpressao"));
+        testing_support::find<platform::Grid>(home, "fgrQDX")->setRow(1);
+        testing_support::click(testing_support::find<QPushButton>(home, "Command2"));
+        testing_support::settle();
+        report::frmImpQdx* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<report::frmImpQdx*>(w); v && v->isVisible())
+                viewer = v;
+        ASSERT_TRUE(viewer);
+        visit(viewer, viewer->formName(), viewer->formName(), printPage, {});
+        viewer->close();
+        testing_support::settle();
+
+        {
+            report::frmImpQdxGere manager(store.ctx);
+            manager.show();
+            testing_support::settle();
+            visit(&manager, manager.objectName(), manager.objectName(), printPage, {});
+        }
+
+        home->chooseForExport({QString::number(key.code.nmuncp), QString::number(key.code.nseqnc), {}, 0});
+        core::Screen* form = store.navigator.create(QStringLiteral("frmSolctimp"));
+        ASSERT_TRUE(form);
+        // Its first drawing tells the user the form is partly filled: not here.
+        testing_support::find<QTimer>(form, "Timer1")->stop();
+        form->show();
+        testing_support::settle();
+        visit(form, form->formName(), form->formName(), printPage, {});
+        form->close();
         testing_support::settle();
     }
 
@@ -342,7 +501,7 @@ protected:
         });
         testing_support::settle();
         ASSERT_TRUE(screen) << form << ' ' << what.toStdString();
-        visit(screen, QString::fromLatin1(form) + u' ' + what, topic, {});
+        visit(screen, screen->formName(), QString::fromLatin1(form) + u' ' + what, topic, {});
         screen->close();
         testing_support::settle();
     }
@@ -404,14 +563,17 @@ TEST_F(HelpPages, EveryTopicIsAPageListedInTheContentsAndOpensInTheWindow)
     // Every screen's topic, in each state, is one of them, and each of them
     // is the page of some screen: F1 opens it, or it explains a whole list.
     QStringList seen;
-    everyScreen([&](core::Screen* screen, const QString& what, const QString& topic, const QString& alsoIn) {
+    everyScreen([&](QWidget* window, const QString&, const QString& what, const QString& topic, const QString& alsoIn) {
         SCOPED_TRACE(what.toStdString());
-        EXPECT_EQ(screen->helpTopicInForce().toStdString(), topic.toStdString());
-        EXPECT_TRUE(kTopics.contains(screen->helpTopicInForce())) << screen->helpTopicInForce().toStdString();
+        EXPECT_EQ(topicF1Opens(window).toStdString(), topic.toStdString());
+        EXPECT_TRUE(kTopics.contains(topicF1Opens(window))) << topicF1Opens(window).toStdString();
         seen << topic << alsoIn;
     });
-    for (const QString& topic : kTopics)
-        EXPECT_TRUE(seen.contains(topic)) << "no screen's page " << topic.toStdString();
+    for (const QString& topic : kTopics) {
+        if (!kReferencePages.contains(topic)) {
+            EXPECT_TRUE(seen.contains(topic)) << "no screen's page " << topic.toStdString();
+        }
+    }
 }
 
 // A caption shown is explained on the page F1 opens there (or, in a list, on
@@ -425,18 +587,26 @@ TEST_F(HelpPages, EveryCaptionOfAScreenIsExplainedOnItsTopicsPage)
     };
     QList<Seen> seen;
     QHash<QString, QStringList> pagesOf;
-    everyScreen([&](core::Screen* screen, const QString& what, const QString& topic, const QString& alsoIn) {
+    everyScreen([&](QWidget* window, const QString& form, const QString& what, const QString& topic,
+                    const QString& alsoIn) {
         EXPECT_TRUE(platform::help::pages().has(topic)) << "no page " << topic.toStdString() << " for " << what.toStdString();
-        pagesOf[screen->formName()] << topic << alsoIn;
-        for (const Caption& c : captionsOf(screen))
-            seen.append({screen->formName(), what, topic, alsoIn, c});
+        pagesOf[form] << topic << alsoIn;
+        for (const Caption& c : captionsOf(window))
+            seen.append({form, what, topic, alsoIn, c});
     });
     QSet<QString> reported;
     for (const Seen& s : seen) {
         const QStringList pages = s.caption.shown ? QStringList{s.topic, s.alsoIn} : pagesOf.value(s.form);
         bool found = false;
-        for (const QString& page : pages)
-            found = found || (!page.isEmpty() && pageText(page).contains(s.caption.text));
+        for (const QString& page : pages) {
+            if (page.isEmpty())
+                continue;
+            const QString text = pageText(page);
+            bool all = true;
+            for (const QString& part : partsOf(s.caption.text))
+                all = all && text.contains(part);
+            found = found || all;
+        }
         const QString key = s.form + u'|' + pages.join(u' ') + u'|' + s.caption.text;
         if (found || reported.contains(key))
             continue;

@@ -200,7 +200,8 @@ TEST_F(HelpWindowTest, TheContentsTreeOpensAPageByEnter)
     HelpWindow* w = openFromRegistration();
     ASSERT_TRUE(w);
     ASSERT_TRUE(tabTo(w->trvSumario));
-    // From the registration, two topics down the road.
+    // From the registration, two topics down the road, past the headings over them.
+    QTest::keyClick(focused(), Qt::Key_Down);
     QTest::keyClick(focused(), Qt::Key_Down);
     QTest::keyClick(focused(), Qt::Key_Down);
     QTest::keyClick(focused(), Qt::Key_Down);
@@ -383,7 +384,7 @@ TEST_F(HelpWindowTest, EachLinkTabReachesIsToldToAReaderByItsText)
     EXPECT_GT(shown.size(), 30);
     EXPECT_EQ(told.join(u'|').toStdString(), shown.join(u'|').toStdString());
     EXPECT_EQ(told.mid(0, 4).join(u'|').toStdString(),
-              "Motivo da Solicitação|Questionário|Situação do Preenchimento do QDX|Informações Cadastrais");
+              "Tela Inicial|Roteiro do Preenchimento|Situação do Preenchimento do QDX|Motivo da Solicitação");
     EXPECT_FALSE(shown.contains(QString()));
 
     // Back from the commands, Shift+Tab walks the links the other way, each told again.

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +445,36 @@ TEST_F(FolderImport, ARunBacksUpEmptiesTheTransferTablesKeepsTheRestAndImports)
     ASSERT_EQ(backups.size(), 1);
     platform::Database copy(QFileInfo(store.storePath()).dir().filePath(backups[0]));
     EXPECT_EQ(counts(copy), before);
+}
+
+// The way back the manual gives: with the program closed, the copy put in
+// the store's place under the store's name is a store the program opens,
+// with the declarations of before the import.
+TEST_F(FolderImport, TheCopyPutInTheStoresPlaceOpensWithTheDeclarationsOfBeforeTheImport)
+{
+    platform::Database& db = store.db();
+    const testing_support::DeclarationKey full = testing_support::fullDeclarationWithEverySection(db);
+    const int declarations = db.scalar("SELECT COUNT(*) FROM EMPRS").toInt();
+    ASSERT_GE(declarations, 1);
+    // The name the copy will take, free before the run.
+    const QString backup = backupOfToday();
+    writeCompany("TAVL_1_4_A_2581.TXT", "258", "77", kValidCnpj);
+    openWithFolder();
+    run([&] { expectConcluded(); });
+    ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM EMPRS").toInt(), 1);
+    ASSERT_TRUE(QFile::exists(backup));
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString placed = other.filePath("QDX.db");
+    ASSERT_TRUE(QFile::copy(backup, placed));
+    std::unique_ptr<platform::Database> reopened = core::openStore(placed);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->scalar("SELECT COUNT(*) FROM EMPRS").toInt(), declarations);
+    EXPECT_EQ(reopened->scalar("SELECT COUNT(*) FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?",
+                               {full.code.nmuncp, full.code.nseqnc})
+                  .toInt(),
+              1);
+    EXPECT_EQ(reopened->scalar("SELECT COUNT(*) FROM EMPRS WHERE NSEQNC = 77").toInt(), 0);
 }
 
 // A run holding a file its import would refuse names that file and

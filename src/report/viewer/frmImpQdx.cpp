@@ -57,6 +57,7 @@ frmImpQdx::Build& frmImpQdx::defaultBuild()
 frmImpQdx::frmImpQdx(core::Context& context) : core::Screen(context, QStringLiteral("frmImpQdx"))
 {
     setWindowTitle(QStringLiteral("Impressão do Plavendo - QDX"));
+    setOwnHelpTopic(QStringLiteral("impressao.htm"));
     // The design size; the window opens maximised and may be resized.
     resize(12000 / form::kTwipsPerPixel, 8600 / form::kTwipsPerPixel);
     setWindowState(Qt::WindowMaximized);

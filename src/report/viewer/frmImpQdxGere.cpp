@@ -1,6 +1,7 @@
 #include "report/viewer/frmImpQdxGere.h"
 
 #include "core/context.h"
+#include "core/screen.h"
 #include "core/text_cleanup.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +185,20 @@ bool frmImpQdxGere::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
     return QDialog::event(e);
+}
+
+QString frmImpQdxGere::helpTopic()
+{
+    return QStringLiteral("impressao.htm");
+}
+
+void frmImpQdxGere::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        core::showHelp(ctx, helpTopic(), objectName());
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void frmImpQdxGere::bcancel_Click()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QEvent;
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class QPrinter;
@@ -93,8 +94,12 @@ public:
     // The page text a footer shows: "5 / 12" for "&b 5 / 12" and its blanks.
     static QString pageText(const QString& footer);
 
+    // The manual's page F1 opens here, at the manager's part of it.
+    static QString helpTopic();
+
 protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // However the window closes, a run under way ends as "Cancelar" ends it.
     void done(int r) override;
 

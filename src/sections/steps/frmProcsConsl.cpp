@@ -46,7 +46,7 @@ const QString kAviso = QStringLiteral("Foram detectados dados associados para es
 frmProcsConsl::frmProcsConsl(core::Context& context) : core::RecordListScreen(context, QStringLiteral("frmProcsConsl"))
 {
     setWindowTitle(QStringLiteral("Etapas do Processo"));
-    setHelpTopic(QStringLiteral("14_fontes_de_poluição_do_ar.htm"));
+    setHelpTopic(QStringLiteral("10_etapas_do_processo.htm"));
     buildControls();
     core::handled(ctx, [&] { Form_Load(); });
 }

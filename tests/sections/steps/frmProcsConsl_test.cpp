@@ -35,7 +35,7 @@ TEST_F(StepList, AUnitWithoutStepsCanOnlyIncludeOrGoBack)
     auto* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), "Etapas do Processo");
-    EXPECT_EQ(list->helpTopic(), "14_fontes_de_poluição_do_ar.htm");
+    EXPECT_EQ(list->helpTopic(), "10_etapas_do_processo.htm");
     EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->Rows(), 1);
     EXPECT_EQ(control<platform::Grid>(list, "fgrProcs")->TextMatrix(0, 1), "Nome da Etapa");
     for (QPushButton* b : {control<QPushButton>(list, "cmdAlterar"), control<QPushButton>(list, "cmdExcluir"),
