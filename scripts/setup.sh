@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Idempotent, and silent when everything is already there.
+# Installs the Debian packages the build, the program and the tests need;
+# `setup.sh package-checks` also what scripts/check-package.sh checks the
+# package with. Idempotent, and silent when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,10 @@ packages=(
   # on, which only its private headers reach (the offscreen platform runs no bridge).
   qt6-base-private-dev
 )
+# Debian's own checks of a package, needed by nothing else.
+if [ "${1:-}" = package-checks ]; then
+  packages+=(lintian)
+fi
 # The licence form is laid out for Arial's widths: a face with the same
 # widths, the newer package where the release has it.
 fonts=(fonts-liberation2 fonts-liberation)

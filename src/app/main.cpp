@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "core/context.h"
 #include "core/navigator.h"
 #include "core/store.h"
@@ -18,6 +19,12 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before anything reaches for a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const int answered = app::answerCommandLine(app::readCommandLine(arguments)); answered >= 0)
+        return answered;
     // Before the application object, which takes as long as the font configuration.
     const platform::FontConfigPreload fontConfig;
     QApplication app(argc, argv);
