@@ -381,7 +381,10 @@ private:
             break;
         }
         case Binding::Number:
+            // Shown with the regional separator; typed with the row's keys.
             r.member_ ? binder.number(box, column, r.member_) : binder.number(box, column);
+            if (r.keys_ != Typing::Text)
+                typing(box, r.keys_);
             break;
         }
         if (!r.compared_)
