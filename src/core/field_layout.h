@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -180,24 +181,37 @@ public:
         return *this;
     }
 
-    // The binding: the kind, the column, the draft member and the keys.
-    FieldRow& bind(Binding kind, ColumnName column, QString D::*member = nullptr, Typing keys = Typing::Text)
+    // The binding: the kind, the column, the draft member (none: a field the
+    // draft struct does not take), the keys and how a stored value is shown.
+    FieldRow& bind(Binding kind, ColumnName column)
+    {
+        return bind(kind, std::move(column), static_cast<QString D::*>(nullptr));
+    }
+    FieldRow& bind(Binding kind, ColumnName column, std::nullptr_t, Typing keys, FieldBinder::Shown shown = {})
+    {
+        return bind(kind, std::move(column), static_cast<QString D::*>(nullptr), keys, std::move(shown));
+    }
+    template <class T>
+    FieldRow& bind(Binding kind, ColumnName column, T D::*member, Typing keys = Typing::Text,
+                   FieldBinder::Shown shown = {})
     {
         binding_ = kind;
-        column_ = std::move(column);
-        member_ = member;
-        keys_ = keys;
+        column_ = column;
+        bindTo_ = [kind, column, member, keys, shown](DraftBinder<D>& binder, QWidget* w, QWidget* paired,
+                                                     const QStringList& codes) {
+            bindField(binder, kind, column, member, keys, shown, w, paired, codes);
+        };
         return *this;
     }
     // The other half of a pair whose first half is the row named.
-    FieldRow& noOf(const char* yes, ColumnName column)
+    template <class T = QString>
+    FieldRow& noOf(const char* yes, ColumnName column, T D::*member = nullptr)
     {
-        binding_ = Binding::YesNoPair;
-        column_ = std::move(column);
         pairedWith_ = yes;
-        return *this;
+        return bind(Binding::YesNoPair, std::move(column), member);
     }
-    FieldRow& choice(ColumnName column, const QStringList& codes, QString D::*member = nullptr)
+    template <class T = QString>
+    FieldRow& choice(ColumnName column, const QStringList& codes, T D::*member = nullptr)
     {
         codes_ = codes;
         return bind(Binding::Choice, std::move(column), member);
@@ -233,6 +247,49 @@ private:
     template <class, class>
     friend class FieldLayout;
 
+    template <class T>
+    static void bindField(DraftBinder<D>& binder, Binding kind, const ColumnName& column, T D::*member, Typing keys,
+                          const FieldBinder::Shown& shown, QWidget* w, QWidget* paired, const QStringList& codes)
+    {
+        FieldBinder& plain = binder;
+        auto* box = qobject_cast<QLineEdit*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        switch (kind) {
+        case Binding::None: return;
+        case Binding::Text:
+            member ? binder.text(box, column, member, shown) : plain.text(box, column, shown);
+            return;
+        case Binding::WholeText:
+            member ? binder.wholeText(box, column, member, shown, keys) : plain.wholeText(box, column, shown, keys);
+            return;
+        case Binding::Typed:
+            member ? binder.typed(box, column, keys, member, shown) : plain.typed(box, column, keys, shown);
+            return;
+        case Binding::Digits: {
+            auto* masked = static_cast<platform::MaskedEdit*>(w);
+            member ? binder.digits(masked, column, member, shown) : plain.digits(masked, column, shown);
+            return;
+        }
+        case Binding::YesNo: member ? binder.yesNo(button, column, member) : plain.yesNo(button, column); return;
+        case Binding::YesNoPair: {
+            auto* yes = static_cast<QAbstractButton*>(paired);
+            member ? binder.yesNo(yes, column, member, button) : plain.yesNo(yes, column, button);
+            return;
+        }
+        case Binding::Choice: {
+            auto* list = static_cast<QComboBox*>(w);
+            member ? binder.choice(list, column, codes, member) : plain.choice(list, column, codes);
+            return;
+        }
+        case Binding::Number:
+            // Shown with the regional separator; typed with the row's keys.
+            member ? binder.number(box, column, member) : plain.number(box, column);
+            if (keys != Typing::Text)
+                typing(box, keys);
+            return;
+        }
+    }
+
     Control control_;
     const char* name_;
     Twips at_;
@@ -258,8 +315,7 @@ private:
     std::optional<qint16> decimals_;
     Binding binding_ = Binding::None;
     std::optional<ColumnName> column_;
-    QString D::*member_ = nullptr;
-    Typing keys_ = Typing::Text;
+    std::function<void(DraftBinder<D>&, QWidget*, QWidget* paired, const QStringList& codes)> bindTo_;
     QStringList codes_;
     const char* pairedWith_ = nullptr;
     bool compared_ = true;
@@ -347,46 +403,8 @@ private:
             binder.compared(w);
         if (r.binding_ == Binding::None)
             return;
-        const ColumnName& column = *r.column_;
-        auto* box = qobject_cast<QLineEdit*>(w);
-        switch (r.binding_) {
-        case Binding::None: return;
-        case Binding::Text:
-            r.member_ ? binder.text(box, column, r.member_) : binder.text(box, column);
-            break;
-        case Binding::WholeText:
-            r.member_ ? binder.wholeText(box, column, r.member_, {}, r.keys_)
-                      : static_cast<FieldBinder&>(binder).wholeText(box, column, {}, r.keys_);
-            break;
-        case Binding::Typed:
-            r.member_ ? binder.typed(box, column, r.keys_, r.member_) : binder.typed(box, column, r.keys_);
-            break;
-        case Binding::Digits: {
-            auto* masked = static_cast<platform::MaskedEdit*>(w);
-            r.member_ ? binder.digits(masked, column, r.member_) : binder.digits(masked, column);
-            break;
-        }
-        case Binding::YesNo:
-            r.member_ ? binder.yesNo(static_cast<QAbstractButton*>(w), column, r.member_)
-                      : binder.yesNo(static_cast<QAbstractButton*>(w), column);
-            break;
-        case Binding::YesNoPair:
-            binder.yesNo(static_cast<QAbstractButton*>(made.value(QLatin1String(r.pairedWith_))), column,
-                         static_cast<QAbstractButton*>(w));
-            break;
-        case Binding::Choice: {
-            auto* list = static_cast<QComboBox*>(w);
-            r.member_ ? binder.choice(list, column, r.codes_, r.member_)
-                      : static_cast<FieldBinder&>(binder).choice(list, column, r.codes_);
-            break;
-        }
-        case Binding::Number:
-            // Shown with the regional separator; typed with the row's keys.
-            r.member_ ? binder.number(box, column, r.member_) : binder.number(box, column);
-            if (r.keys_ != Typing::Text)
-                typing(box, r.keys_);
-            break;
-        }
+        QWidget* paired = r.pairedWith_ ? made.value(QLatin1String(r.pairedWith_)) : nullptr;
+        r.bindTo_(binder, w, paired, r.codes_);
         if (!r.compared_)
             binder.notCompared();
     }
