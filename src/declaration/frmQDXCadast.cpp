@@ -80,8 +80,8 @@ void frmQDXCadast::Form_Activate()
 
 void frmQDXCadast::trackChanges()
 {
-    // Each field is bound by its row of the layout.
-    // The area codes of the company and of the responsible person count by
+    // Each field is bound by its row of the layout; what the snapshot
+    // compares is said there. The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.
     binder_.snapshot().setReader([this](const QWidget* w) {
         if (w == txtndddemprs || w == txtnDDDResps) {

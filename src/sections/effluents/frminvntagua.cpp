@@ -437,7 +437,8 @@ void frminvntagua::connectFields()
             Verificar_Alteracao();
     });
 
-    // Each field is bound by its row of the layout.
+    // Each field is bound by its row of the layout; the step is read by its
+    // place in the list.
     binder_.snapshot().setReader([this](const QWidget* field) {
         return field == txtdetapa ? QString::number(txtdetapa->currentIndex()) : core::fieldValue(field);
     });
