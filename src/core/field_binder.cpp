@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <string_view>
+
 namespace core {
 
 namespace {
@@ -36,8 +38,9 @@ QList<const QWidget*> FieldBinder::controlsOf(const Field& f)
     return controls;
 }
 
-FieldBinder& FieldBinder::bind(Field f)
+FieldBinder& FieldBinder::bind(Field f, const ColumnName& column)
 {
+    f.def = column.def();
     tracked_ << controlsOf(f);
     snapshot_.setFields(tracked_);
     fields_ << std::move(f);
@@ -78,17 +81,17 @@ FieldBinder& FieldBinder::text(QLineEdit* box, ColumnName column, Shown shown)
 FieldBinder& FieldBinder::typed(QLineEdit* box, ColumnName column, Typing keys, Shown shown)
 {
     typing(box, keys);
-    return bind({Kind::Text, box, column, std::move(shown)});
+    return bind({Kind::Text, box, column, std::move(shown)}, column);
 }
 
 FieldBinder& FieldBinder::digits(platform::MaskedEdit* box, ColumnName column, Shown shown)
 {
-    return bind({Kind::Digits, box, column, std::move(shown)});
+    return bind({Kind::Digits, box, column, std::move(shown)}, column);
 }
 
 FieldBinder& FieldBinder::yesNo(QAbstractButton* yes, ColumnName column, QAbstractButton* no)
 {
-    return bind({Kind::YesNo, yes, column, {}, no});
+    return bind({Kind::YesNo, yes, column, {}, no}, column);
 }
 
 void FieldBinder::choose(QAbstractButton* option, bool checked)
@@ -231,26 +234,36 @@ QVariantMap FieldBinder::draft() const
 FieldBinder& FieldBinder::plainText(QPlainTextEdit* box, ColumnName column, Shown shown, Typing keys)
 {
     typing(box, keys);
-    return bind({Kind::PlainText, box, column, std::move(shown)});
+    return bind({Kind::PlainText, box, column, std::move(shown)}, column);
 }
 
 FieldBinder& FieldBinder::editText(QComboBox* list, ColumnName column)
 {
-    return bind({Kind::EditText, list, column, {}});
+    return bind({Kind::EditText, list, column, {}}, column);
 }
 
 FieldBinder& FieldBinder::number(QLineEdit* box, ColumnName column)
 {
     return bind({Kind::Number, box, column, [](const QVariant& v) {
                      return v.isNull() ? QString() : platform::regionalText(platform::doubleText(v.toDouble()));
-                 }});
+                 }}, column);
 }
 
 FieldBinder& FieldBinder::choice(QComboBox* box, ColumnName column, const QStringList& codes)
 {
     Field f{Kind::Choice, box, column, {}};
     f.codes = codes;
-    return bind(std::move(f));
+    return bind(std::move(f), column);
+}
+
+QVariantMap FieldBinder::draftOf(const TableDef& table) const
+{
+    const QVariantMap all = draft();
+    QVariantMap values;
+    for (const Field& f : fields_)
+        if (f.def && std::string_view(f.def->table) == std::string_view(table.id))
+            values.insert(f.column, all.value(f.column));
+    return values;
 }
 
 void FieldBinder::take()
@@ -273,7 +286,7 @@ bool FieldBinder::changed(ColumnName columnName) const
 
 FieldBinder& FieldBinder::listed(QComboBox* box, ColumnName column)
 {
-    return bind({Kind::Listed, box, column, {}});
+    return bind({Kind::Listed, box, column, {}}, column);
 }
 
 void FieldBinder::loadColumns(const QVariantMap& values)
@@ -284,7 +297,7 @@ void FieldBinder::loadColumns(const QVariantMap& values)
 FieldBinder& FieldBinder::wholeText(QLineEdit* box, ColumnName column, Shown shown, Typing keys)
 {
     typing(box, keys);
-    return bind({Kind::WholeText, box, column, std::move(shown)});
+    return bind({Kind::WholeText, box, column, std::move(shown)}, column);
 }
 
 FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, ColumnName column,
@@ -293,7 +306,7 @@ FieldBinder& FieldBinder::options(const QList<QAbstractButton*>& options, Column
     Field f{Kind::Options, options.value(0), column, {}};
     f.codes = codes;
     f.options = options;
-    return bind(std::move(f));
+    return bind(std::move(f), column);
 }
 
 void FieldBinder::load(const std::function<QVariant(const QString& column)>& value, const QList<ColumnName>& columns)

@@ -54,6 +54,8 @@ public:
     void clearAnswers();
     // What the fields hold, by column.
     QVariantMap draft() const;
+    // The same, of the fields bound to the table's declared columns alone.
+    QVariantMap draftOf(const TableDef& table) const;
 
     // The change snapshot over the bound fields, in the order they were listed.
     ChangeSnapshot& snapshot() { return snapshot_; }
@@ -123,10 +125,11 @@ private:
         QAbstractButton* no = nullptr;
         QStringList codes = {};
         QList<QAbstractButton*> options = {};
+        const ColumnDef* def = nullptr;  // none for a name a statement or the screen makes up
     };
     void loadField(const Field& f, const QVariant& v);
     static QList<const QWidget*> controlsOf(const Field& f);
-    FieldBinder& bind(Field f);
+    FieldBinder& bind(Field f, const ColumnName& column);
     static void choose(QAbstractButton* option, bool checked);
 
     QList<Field> fields_;

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "platform/database.h"
 #include "core/errors.h"
+#include "core/field_layout.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
 #include "core/list_kit.h"
@@ -75,7 +76,7 @@ void frmEntrg::buildControls()
     header = core::SectionHeader::build(this, 11715, false);
 
     buildFee();
-    buildDelivery();
+    const QList<QWidget*> fields = layout().build(*this, binder_);
 
     Label12 = wrapped(this, "Label12",
                       QStringLiteral("Declaro para os devidos fins de direito, sob pena de responsabilidade civil e "
@@ -106,8 +107,10 @@ void frmEntrg::buildControls()
                                [this] { cmdContinuar_Click(); }}}));
     form::fitCaptions(this);
 
-    tabOrder({txtDNOME, txtDCARGO, txtNRG, txtnDDD, txtntelfn, optANEXO[0], optANEXO[1], txtNQUANT, cmdOk,
-              cmdCancelar, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar});
+    const QList<QWidget*> order =
+        fields + QList<QWidget*>{cmdOk, cmdCancelar, cmdIncluir, cmdAlterar, cmdExcluir, cmdVoltar, cmdContinuar};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
 }
 
@@ -132,42 +135,72 @@ void frmEntrg::buildFee()
                      120, 1800, 11115, 660, true);
 }
 
-// Each field of the delivery row is bound where its box is built, in the
+// The delivery row's fields, each declared once where it is built, in the
 // order the row loads: the answer comes before the quantity it frees.
-void frmEntrg::buildDelivery()
+const core::FieldLayout<frmEntrg, delivery_rules::Draft>& frmEntrg::layout()
 {
-    using rules::Draft;
-    fra3 = form::frame(this, "fra3", QString(), 120, 3570, 11475, 1815);
-    form::label(fra3, "lblDNOME", QStringLiteral("Nome :"), 120, 270, 825, 255);
-    txtDNOME = form::textBox(fra3, "txtDNOME", 1000, 225, 4500, 315, 50);
-    binder_.text(txtDNOME, ENTRG::DNOME, &Draft::dnome);
-    form::label(fra3, "lblDCARGO", QStringLiteral("Cargo :"), 5700, 270, 750, 255);
-    txtDCARGO = form::textBox(fra3, "txtDCARGO", 6500, 225, 4800, 315, 50);
-    binder_.text(txtDCARGO, ENTRG::DCARGO, &Draft::dcargo);
-    form::label(fra3, "lblNRG", QStringLiteral("RG :"), 120, 735, 825, 255);
-    txtNRG = form::textBox(fra3, "txtNRG", 1000, 690, 1500, 315, 10);
-    binder_.typed(txtNRG, ENTRG::NRG, core::Typing::Digits, &Draft::nrg);
-    form::label(fra3, "lblTelefone", QStringLiteral("Telefone :"), 2800, 735, 975, 255);
-    txtnDDD = form::textBox(fra3, "txtnDDD", 3800, 690, 450, 315, 2);
-    binder_.typed(txtnDDD, ENTRG::NDDD, core::Typing::Code, &Draft::nddd, rules::dddShown);
-    txtntelfn = form::maskedBox(fra3, "txtntelfn", telephone_rules::kMask, 4300, 690, 1200, 315);
-    txtntelfn->setEditMask(telephone_rules::kMask, telephone_rules::kNineDigitMask);
-    binder_.digits(txtntelfn, ENTRG::NTELFN, &Draft::telephoneDigits, rules::telephoneDigits);
-    // One caption over the area code and the number.
-    txtnDDD->setAccessibleName(QStringLiteral("Telefone, DDD"));
-    txtntelfn->setAccessibleName(QStringLiteral("Telefone, número"));
-    form::label(fra3, "lblANEXO", QStringLiteral("Documentos Anexos :"), 120, 1230, 1800, 255);
-    const char* options[] = {"Sim", "Não"};
-    for (int i = 0; i < 2; ++i) {
-        const QByteArray name = QStringLiteral("optANEXO(%1)").arg(i).toLatin1();
-        optANEXO << form::make<QRadioButton>(fra3, name.constData(), 1980 + i * 780, 1200, 705, 315,
-                                             QString::fromUtf8(options[i]));
-    }
-    binder_.yesNo(optANEXO[0], ENTRG::IANEXO, &Draft::anexo, optANEXO[1]);
-    form::label(fra3, "lblNQUANT", QStringLiteral("Quantidade :"), 3800, 1230, 1050, 255);
-    txtNQUANT = form::textBox(fra3, "txtNQUANT", 4900, 1185, 705, 315, 4);
-    txtNQUANT->setEnabled(false);
-    binder_.typed(txtNQUANT, ENTRG::NQUANT, core::Typing::Digits, &Draft::quantity, rules::quantityShown);
+    using S = frmEntrg;
+    using Draft = rules::Draft;
+    using Row = core::FieldRow<S, Draft>;
+    using core::Binding;
+    using core::Control;
+    static const core::FieldLayout<S, Draft> rows{
+        {},
+        std::nullopt,
+        {
+            Row(Control::Frame, "fra3", {120, 3570, 11475, 1815}).keep(&S::fra3),
+            Row(Control::Text, "txtDNOME", {1000, 225, 4500}).in("fra3")
+                .caption("lblDNOME", "Nome :", {120, 270, 825})
+                .maxLength(50)
+                .bind(Binding::Text, ENTRG::DNOME, &Draft::dnome)
+                .tab(10)
+                .keep(&S::txtDNOME),
+            Row(Control::Text, "txtDCARGO", {6500, 225, 4800}).in("fra3")
+                .caption("lblDCARGO", "Cargo :", {5700, 270, 750})
+                .maxLength(50)
+                .bind(Binding::Text, ENTRG::DCARGO, &Draft::dcargo)
+                .tab(20)
+                .keep(&S::txtDCARGO),
+            Row(Control::Text, "txtNRG", {1000, 690, 1500}).in("fra3")
+                .caption("lblNRG", "RG :", {120, 735, 825})
+                .maxLength(10)
+                .bind(Binding::Typed, ENTRG::NRG, &Draft::nrg, core::Typing::Digits)
+                .tab(30)
+                .keep(&S::txtNRG),
+            // One caption over the area code and the number.
+            Row(Control::Text, "txtnDDD", {3800, 690, 450}).in("fra3")
+                .caption("lblTelefone", "Telefone :", {2800, 735, 975})
+                .maxLength(2)
+                .named("Telefone, DDD")
+                .bind(Binding::Typed, ENTRG::NDDD, &Draft::nddd, core::Typing::Code, rules::dddShown)
+                .tab(40)
+                .keep(&S::txtnDDD),
+            Row(Control::Masked, "txtntelfn", {4300, 690, 1200}).in("fra3")
+                .mask(telephone_rules::kMask, telephone_rules::kNineDigitMask)
+                .named("Telefone, número")
+                .bind(Binding::Digits, ENTRG::NTELFN, &Draft::telephoneDigits, core::Typing::Text,
+                      rules::telephoneDigits)
+                .tab(50)
+                .keep(&S::txtntelfn),
+            Row(Control::Option, "optANEXO(0)", {1980, 1200, 705, 315}).in("fra3")
+                .caption("lblANEXO", "Documentos Anexos :", {120, 1230, 1800})
+                .text("Sim")
+                .tab(60)
+                .keepIn(&S::optANEXO),
+            Row(Control::Option, "optANEXO(1)", {2760, 1200, 705, 315}).in("fra3")
+                .text("Não")
+                .noOf("optANEXO(0)", ENTRG::IANEXO, &Draft::anexo)
+                .tab(70)
+                .keepIn(&S::optANEXO),
+            Row(Control::Text, "txtNQUANT", {4900, 1185, 705}).in("fra3")
+                .caption("lblNQUANT", "Quantidade :", {3800, 1230, 1050})
+                .maxLength(4)
+                .disabled()
+                .bind(Binding::Typed, ENTRG::NQUANT, &Draft::quantity, core::Typing::Digits, rules::quantityShown)
+                .tab(80)
+                .keep(&S::txtNQUANT),
+        }};
+    return rows;
 }
 
 void frmEntrg::connectRules()

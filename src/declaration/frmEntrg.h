@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/field_layout.h"
 #include "core/edit_commands.h"
 #include "core/operation.h"
 #include "core/screen.h"
@@ -70,7 +71,7 @@ protected:
 private:
     void buildControls();
     void buildFee();
-    void buildDelivery();
+    static const core::FieldLayout<frmEntrg, delivery_rules::Draft>& layout();
     void connectRules();
     void Form_Load();
     // The three states: without a row, with a row, editing.

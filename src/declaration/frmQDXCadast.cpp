@@ -80,73 +80,8 @@ void frmQDXCadast::Form_Activate()
 
 void frmQDXCadast::trackChanges()
 {
-    using B = rules::Boxes;
-    const auto code = core::Typing::Code;
-    const auto digits = core::Typing::Digits;
-    // In the loader's order: a field's shown value may follow an earlier one's.
-    // The names looked up, the activity and the ME/EPP answer are no change
-    // of the user's; the datum and the sewage choice load through their own
-    // rules and are compared as they stand.
-    binder_.text(txtcibge, EMPRS::CIBGE, &B::txtcibge)
-        .notCompared()
-        .typed(txtnmuncp, EMPRSINVNT::NMUNCP, core::Typing::AsTyped, &B::txtnmuncp)
-        .typed(txtnseqnc, EMPRSINVNT::NSEQNC, core::Typing::AsTyped)
-        .text(txtdativd, EMPRS::DATIVD, &B::txtdativd)
-        .text(txtnw, core::named("FATORW"))
-        .notCompared()
-        .wholeText(txtdRazaoSocil, EMPRS::DRAZAOSOCIL, &B::txtdRazaoSocil)
-        .wholeText(txtdLogrd, EMPRS::DLOGRD, &B::txtdLogrd)
-        .wholeText(txtnlogrd, EMPRS::NLOGRD, &B::txtnlogrd, {}, code)
-        .wholeText(txtdlogrdcompm, EMPRS::DLOGRDCOMPM, &B::txtdlogrdcompm)
-        .wholeText(txtdbairr, EMPRS::DBAIRR, &B::txtdbairr)
-        .digits(txtccep, EMPRS::CCEP, &B::txtccepDigits)
-        .typed(txtndddemprs, EMPRS::NDDD, code, &B::txtndddemprs)
-        .digits(txtntelfnemprs, EMPRS::NTELFN, &B::txtntelfnemprsDigits)
-        .digits(txtnfax, EMPRS::NTELEX, &B::txtnfaxDigits)
-        .wholeText(txtdemail, EMPRS::DEMAIL, &B::txtdemail)
-        .typed(txtcCnpj, EMPRS::CCGC, core::Typing::AsTyped, &B::txtcCnpj)
-        .text(txtnBacia, EMPRS::NBACIA, &B::txtnBacia)
-        .text(txtnUGRHI, EMPRS::NUGRHI, &B::txtnUGRHI);
-    binder_.yesNo(chkMEEPP, EMPRSQUEST::SMICROEPP).notCompared();
-    binder_.typed(Txtqutmn, EMPRS::QUTMN, digits, &B::Txtqutmn)
-        .typed(Txtqutme, EMPRS::QUTME, digits, &B::Txtqutme)
-        .typed(txtqalttd, EMPRS::QALTTD, code, &B::txtqalttd)
-        .choice(cmbIFuso, EMPRS::IFUSO, {QStringLiteral("22"), QStringLiteral("23")}, &B::cmbIFuso)
-        .compared(cmbDDatum)
-        .text(txtqareaterrn, EMPRSINVNT::QAREATERRN, &B::txtqareaterrn)
-        .text(txtqareaconst, EMPRSINVNT::QAREACONST, &B::txtqareaconst)
-        .text(txtqareaarlivre, EMPRSINVNT::QAREAARLIVRE, &B::txtqareaarlivre)
-        .text(txtqareaequpm, EMPRSINVNT::QAREAEQUPMNOVO, &B::txtqareaequpm)
-        .text(txtqarealavra, EMPRSINVNT::QAREALAVRA, &B::txtqarealavra)
-        .typed(txtqfuncnadmns, EMPRSINVNT::QFUNCNADMNS, code, &B::txtqfuncnadmns)
-        .typed(txtqfuncnprodt, EMPRSINVNT::QFUNCNPRODT, code, &B::txtqfuncnprodt);
-    // The checks read the hours as shown.
-    binder_.digits(mskhInicProdc, EMPRSINVNT::HINICIPRODT);
-    binder_.digits(mskhFimProdc, EMPRSINVNT::HTERMNPRODT);
-    binder_.typed(txtnprodtmes, EMPRSINVNT::NPRODTMES, code, &B::txtnprodtmes)
-        .typed(txtnprodtdia, EMPRSINVNT::NPRODTDIA, code, &B::txtnprodtdia)
-        .wholeText(txtProdcSznl, EMPRSINVNT::DPRODCSAZNL, &B::txtProdcSznl);
-    // Neither, one or the other: the checks take each box's own tick.
-    binder_.yesNo(chkSaznl[0], kSeasonal, chkSaznl[1]);
-    binder_.wholeText(txtdrespn, EMPRSINVNT::DRESPN, &B::txtdrespn)
-        .typed(txtnDDDResps, EMPRSINVNT::NDDDRESPN, code, &B::txtnDDDResps)
-        .digits(txtntelfnResps, EMPRSINVNT::NTELFNRESPN, &B::txtntelfnRespsDigits)
-        .wholeText(txtdcontt, EMPRSINVNT::DCONTT, &B::txtdcontt)
-        .typed(txtnDDDContt, EMPRSINVNT::NDDDCONTT, code, &B::txtnDDDContt)
-        .digits(txtnTelfnContt, EMPRSINVNT::NTELFNCONTT, &B::txtnTelfnConttDigits)
-        .wholeText(txtdemailcontt, EMPRSINVNT::DEMAILCONTT, &B::txtdemailcontt)
-        .compared(optEsgtoOutro)
-        .compared(optEsgtoPublc)
-        .compared(cboOutraDisps)
-        .compared(txtcomplemento)
-        .text(txtvcusto, EMPRSINVNT::VCUSTO, &B::txtvcusto)
-        .text(txtdmuncp, MUNCP::DMUNCP, &B::txtdmuncp)
-        .notCompared()
-        .typed(txtdBacia, BACIA::DBACIA, core::Typing::AsTyped)
-        .notCompared()
-        .typed(txtdUGRHI, UGRHI::DUGRHI, core::Typing::AsTyped)
-        .notCompared();
-    // The area codes of the company and of the responsible person count by
+    // Each field is bound by its row of the layout; what the snapshot
+    // compares is said there. The area codes of the company and of the responsible person count by
     // the number they hold: "05" and "5" are the same.
     binder_.snapshot().setReader([this](const QWidget* w) {
         if (w == txtndddemprs || w == txtnDDDResps) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/field_layout.h"
 #include "core/edit_commands.h"
 #include "core/declaration_key.h"
 #include "core/screen.h"
@@ -160,8 +161,10 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The fields as data rows: the visible ones, and those kept out of sight.
+    static const core::FieldLayout<frmQDXCadast, registration_rules::Boxes>& layout();
+    static const core::FieldLayout<frmQDXCadast, registration_rules::Boxes>& hiddenLayout();
     void buildControls();
-    void nameSplitFields();
     void wireFields();
     void wireSewage();
     void Form_Load();

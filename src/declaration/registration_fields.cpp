@@ -156,13 +156,6 @@ void frmQDXCadast::wireFields()
         QLineEdit* const box = decimal.first;
         const rules::Limit limit = decimal.second;
         f.rule(box, {{}, limitCheck(box, limit), changeCheck});
-        core::DecimalOptions options{.keys = core::DecimalKeys::DecimalComma, .check = core::DecimalCheck::OnEveryChange};
-        if (box == txtvcusto)
-            options.after = [this](bool refused) {
-                if (refused)
-                    txtvcusto->setFocus();
-            };
-        core::decimalEntry(ctx, box, options);
     }
     f.rule(txtqfuncnprodt, {{}, staffCheck(txtqfuncnprodt, true), changeCheck});
     f.rule(txtqfuncnadmns, {{}, staffCheck(txtqfuncnadmns, false), changeCheck});

@@ -1,7 +1,13 @@
-// The registration screen's controls at the places they were drawn at.
+// The registration screen's controls at the places they were drawn at,
+// each field declared once: its box, caption, column, tab place and
+// decimals in one row.
 #include "declaration/frmQDXCadast.h"
 
 #include "core/command_frame.h"
+#include "core/field_layout.h"
+#include "core/text_boxes.h"
+#include "core/tables/declaration.h"
+#include "core/tables/reference.h"
 #include "declaration/telephone_rules.h"
 #include "platform/form.h"
 #include "platform/masked_edit.h"
@@ -15,219 +21,431 @@
 #include <QRadioButton>
 #include <QTimer>
 
+using namespace core::tables;
+
 namespace declaration {
 
 namespace form = platform::form;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 195;
-constexpr int kComboHeight = 315;
+using Layout = core::FieldLayout<frmQDXCadast, registration_rules::Boxes>;
+using Row = Layout::Row;
+using B = registration_rules::Boxes;
+using core::Binding;
+using core::Control;
+constexpr auto kCode = core::Typing::Code;
+constexpr auto kDigits = core::Typing::Digits;
+constexpr auto kAsTyped = core::Typing::AsTyped;
+
 // The rows of areas and positions: a caption 165 twips over its box would
 // touch it, so it stands 30 higher.
 constexpr int kRowCaptionTop = 195;
 
-QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength = 0)
+Row frame(const char* name, const char* title, core::Twips at, const char* parent = nullptr)
 {
-    return form::textBox(parent, name, left, top, width, kBoxHeight, maxLength);
+    return Row(Control::Frame, name, at).text(title).in(parent);
 }
 
-platform::MaskedEdit* maskedBox(QWidget* parent, const char* name, const char* mask, int left, int top, int width)
+Row box(const char* name, core::Twips at, const char* parent, int maxLength = 0)
 {
-    return form::maskedBox(parent, name, QLatin1String(mask), left, top, width, kBoxHeight);
+    return Row(Control::Text, name, at).in(parent).maxLength(maxLength);
+}
+
+Row masked(const char* name, const char* mask, core::Twips at, const char* parent)
+{
+    return Row(Control::Masked, name, at).in(parent).mask(QLatin1String(mask));
 }
 
 // Eight digits or, for a mobile, nine.
-platform::MaskedEdit* telephoneBox(QWidget* parent, const char* name, int left, int top, int width)
+Row telephone(const char* name, core::Twips at, const char* parent)
 {
-    platform::MaskedEdit* box = form::maskedBox(parent, name, telephone_rules::kMask, left, top, width, kBoxHeight);
-    box->setEditMask(telephone_rules::kMask, telephone_rules::kNineDigitMask);
-    return box;
+    return Row(Control::Masked, name, at).in(parent).mask(telephone_rules::kMask, telephone_rules::kNineDigitMask);
 }
 
-QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top, int width)
+Row list(const char* name, core::Twips at, const char* parent, const QStringList& items)
 {
-    return form::label(parent, name, QString::fromUtf8(text), left, top, width, kLabelHeight);
+    return Row(Control::List, name, at).in(parent).items(items);
 }
 
-QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width, const QStringList& items)
+Row check(const char* name, const char* text, core::Twips at, const char* parent)
 {
-    auto* c = form::make<QComboBox>(parent, name, left, top, width, kComboHeight);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
+    return Row(Control::Check, name, at).in(parent).text(text);
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
+Row option(const char* name, const char* text, core::Twips at, const char* parent)
 {
-    return form::make<QCheckBox>(parent, name, left, top, width, 255, text);
-}
-
-QRadioButton* option(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    return form::make<QRadioButton>(parent, name, left, top, 615, 255, text);
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
-{
-    QGroupBox* f = form::frame(parent, name, QString::fromUtf8(text), left, top, width, height);
-    form::captionStyle(f, QColor(0x00, 0x00, 0x80));
-    return f;
-}
-
-QLineEdit* hidden(QWidget* parent, const char* name)
-{
-    QLineEdit* t = textBox(parent, name, 0, 0, 600);
-    t->hide();
-    return t;
+    return Row(Control::Option, name, at).in(parent).text(text);
 }
 
 }  // namespace
+
+const core::FieldLayout<frmQDXCadast, registration_rules::Boxes>& frmQDXCadast::layout()
+{
+    using S = frmQDXCadast;
+    static const Layout rows{
+        {.box = 285, .caption = 195, .list = 315, .check = 255},
+        QColor(0x00, 0x00, 0x80),
+        {
+            frame("fraIdentificacao", "Identificação", {60, 0, 11595, 1860}).keep(&S::fraIdentificacao),
+            box("txtdRazaoSocil", {120, 420, 6255}, "fraIdentificacao", 70)
+                .caption("lblRazaoSocial", "Razão Social", {120, 225, 1500})
+                .bind(Binding::WholeText, EMPRS::DRAZAOSOCIL, &B::txtdRazaoSocil)
+                .tab(10)
+                .keep(&S::txtdRazaoSocil),
+            box("txtdLogrd", {120, 945, 4275}, "fraIdentificacao", 45)
+                .caption("lblLogradouro", "Logradouro", {120, 750, 1500})
+                .bind(Binding::WholeText, EMPRS::DLOGRD, &B::txtdLogrd)
+                .tab(40)
+                .keep(&S::txtdLogrd),
+            box("txtnlogrd", {4515, 945, 735}, "fraIdentificacao", 5)
+                .caption("lblNumero", "Número", {4515, 750, 735})
+                .bind(Binding::WholeText, EMPRS::NLOGRD, &B::txtnlogrd, kCode)
+                .tab(50)
+                .keep(&S::txtnlogrd),
+            box("txtdlogrdcompm", {5370, 945, 1755}, "fraIdentificacao", 17)
+                .caption("lblComplemento", "Complemento", {5370, 750, 1755})
+                .bind(Binding::WholeText, EMPRS::DLOGRDCOMPM, &B::txtdlogrdcompm)
+                .tab(60)
+                .keep(&S::txtdlogrdcompm),
+            box("txtdbairr", {7245, 945, 1755}, "fraIdentificacao", 17)
+                .caption("lblBairro", "Bairro", {7245, 750, 1755})
+                .bind(Binding::WholeText, EMPRS::DBAIRR, &B::txtdbairr)
+                .tab(70)
+                .keep(&S::txtdbairr),
+            masked("txtccep", "#####-###", {9120, 945, 1095}, "fraIdentificacao")
+                .caption("lblCep", "CEP", {9120, 750, 1095})
+                .bind(Binding::Digits, EMPRS::CCEP, &B::txtccepDigits)
+                .tab(80)
+                .keep(&S::txtccep),
+            // A frame without border or caption: disabling it locks the municipality.
+            Row(Control::FlatFrame, "FraMunic", {120, 1470, 4275, 315}).in("fraIdentificacao").keep(&S::FraMunic),
+            // The caption stays outside the lock, so it reads the same either way.
+            box("txtdmuncp", {0, 0, 4275}, "FraMunic")
+                .caption("lblMunicipio", "Município", {120, 1275, 1500}, "fraIdentificacao")
+                .readOnly()
+                .bind(Binding::Text, MUNCP::DMUNCP, &B::txtdmuncp)
+                .notCompared()
+                .tab(90)
+                .keep(&S::txtdmuncp),
+            // One caption stands over a number's area code and the number itself.
+            box("txtndddemprs", {4515, 1470, 420}, "fraIdentificacao", 2)
+                .caption("lblTelefone", "Tel.", {4515, 1275, 900})
+                .named("Tel., DDD")
+                .bind(Binding::Typed, EMPRS::NDDD, &B::txtndddemprs, kCode)
+                .tab(100)
+                .keep(&S::txtndddemprs),
+            telephone("txtntelfnemprs", {4995, 1470, 1095}, "fraIdentificacao")
+                .named("Tel., número")
+                .bind(Binding::Digits, EMPRS::NTELFN, &B::txtntelfnemprsDigits)
+                .tab(110)
+                .keep(&S::txtntelfnemprs),
+            telephone("txtnfax", {6210, 1470, 1095}, "fraIdentificacao")
+                .caption("lblFax", "Fax", {6210, 1275, 1095})
+                .bind(Binding::Digits, EMPRS::NTELEX, &B::txtnfaxDigits)
+                .tab(120)
+                .keep(&S::txtnfax),
+            box("txtcCnpj", {6495, 420, 2115}, "fraIdentificacao", 14)
+                .caption("lblCnpj", "CNPJ", {6495, 225, 900})
+                .bind(Binding::Typed, EMPRS::CCGC, &B::txtcCnpj, kAsTyped)
+                .tab(20)
+                .keep(&S::txtcCnpj),
+            box("txtdemail", {7425, 1470, 4050}, "fraIdentificacao", 50)
+                .caption("lblEmail", "E-mail", {7425, 1275, 900})
+                .bind(Binding::WholeText, EMPRS::DEMAIL, &B::txtdemail)
+                .tab(130)
+                .keep(&S::txtdemail),
+            // The answer is the request screen's: shown, no change of the user's.
+            check("chkMEEPP", "ME/EPP", {8775, 435, 1000}, "fraIdentificacao")
+                .bind(Binding::YesNo, EMPRSQUEST::SMICROEPP)
+                .notCompared()
+                .tab(30)
+                .keep(&S::chkMEEPP),
+
+            frame("fraAtividade", "Atividade", {60, 1890, 7215, 660}).keep(&S::fraAtividade),
+            box("txtdativd", {900, 255, 5235}, "fraAtividade")
+                .caption("lblPrincipal", "Principal", {120, 300, 780})
+                .readOnly()
+                .bind(Binding::Text, EMPRS::DATIVD, &B::txtdativd)
+                .tab(140)
+                .keep(&S::txtdativd),
+            // The factor comes with the activity: shown, never typed. Its
+            // caption is the letter alone.
+            box("txtnw", {6480, 255, 615}, "fraAtividade")
+                .caption("lblW", "W", {6255, 300, 210})
+                .readOnly()
+                .described("Fator W da atividade")
+                .bind(Binding::Text, core::named(QStringLiteral("FATORW")))
+                .notCompared()
+                .tab(150)
+                .keep(&S::txtnw),
+
+            frame("fraLocalizacao", "Localização Hidrográfica", {7335, 1890, 4320, 660}).keep(&S::fraLocalizacao),
+            // The frames' titles are the boxes' only captions.
+            frame("fraBacia", "Bacia", {90, 165, 2040, 465}, "fraLocalizacao").plain().keep(&S::fraBacia),
+            box("txtdBacia", {75, 180, 1890}, "fraBacia")
+                .readOnly()
+                .disabled()
+                .named("Bacia hidrográfica")
+                .bind(Binding::Typed, BACIA::DBACIA, nullptr, kAsTyped)
+                .notCompared()
+                .keep(&S::txtdBacia),
+            frame("fraUGRHI", "UGRHI", {2190, 165, 2040, 465}, "fraLocalizacao").plain().keep(&S::fraUGRHI),
+            box("txtdUGRHI", {75, 180, 1890}, "fraUGRHI")
+                .readOnly()
+                .disabled()
+                .named("Unidade de gerenciamento (UGRHI)")
+                .bind(Binding::Typed, UGRHI::DUGRHI, nullptr, kAsTyped)
+                .notCompared()
+                .keep(&S::txtdUGRHI),
+
+            frame("fraArea", "Área", {60, 2580, 11595, 720}).keep(&S::fraArea),
+            box("txtqareaterrn", {120, 390, 1500}, "fraArea", 11)
+                .caption("lblTerreno", "Terreno", {120, kRowCaptionTop, 1500})
+                .unit("m²")
+                .bind(Binding::Text, EMPRSINVNT::QAREATERRN, &B::txtqareaterrn)
+                .decimals(2)
+                .tab(160)
+                .keep(&S::txtqareaterrn),
+            box("txtqareaconst", {1740, 390, 1500}, "fraArea", 11)
+                .caption("lblConstruida", "Construída", {1740, kRowCaptionTop, 1500})
+                .unit("m²")
+                .bind(Binding::Text, EMPRSINVNT::QAREACONST, &B::txtqareaconst)
+                .decimals(2)
+                .tab(170)
+                .keep(&S::txtqareaconst),
+            box("txtqareaarlivre", {3360, 390, 1500}, "fraArea", 11)
+                .caption("lblArLivre", "Atividade ao Ar Livre", {3360, kRowCaptionTop, 2400})
+                .unit("m²")
+                .bind(Binding::Text, EMPRSINVNT::QAREAARLIVRE, &B::txtqareaarlivre)
+                .decimals(2)
+                .tab(180)
+                .keep(&S::txtqareaarlivre),
+            box("txtqareaequpm", {5880, 390, 1500}, "fraArea", 11)
+                .caption("lblEquipamentos", "Equipamentos", {5880, kRowCaptionTop, 1800})
+                .unit("m²")
+                .bind(Binding::Text, EMPRSINVNT::QAREAEQUPMNOVO, &B::txtqareaequpm)
+                .decimals(2)
+                .tab(190)
+                .keep(&S::txtqareaequpm),
+            box("txtqarealavra", {7800, 390, 1500}, "fraArea", 11)
+                .caption("lblLavra", "Lavra", {7800, kRowCaptionTop, 1500})
+                .unit("ha")
+                .bind(Binding::Text, EMPRSINVNT::QAREALAVRA, &B::txtqarealavra)
+                .decimals(2)
+                .tab(200)
+                .keep(&S::txtqarealavra),
+
+            frame("fraPosicoes", "Posições Geográficas", {60, 3330, 5745, 720}).keep(&S::fraPosicoes),
+            // The datum loads through its own rule and is compared as it stands.
+            list("cmbDDatum", {120, 390, 1455}, "fraPosicoes",
+                 {QStringLiteral("Córrego Alegre"), QStringLiteral("SAD69"), QStringLiteral("WGS84")})
+                .caption("lblDatum", "Datum", {120, kRowCaptionTop, 1455})
+                .compared()
+                .tab(210)
+                .keep(&S::cmbDDatum),
+            list("cmbIFuso", {1665, 390, 735}, "fraPosicoes", {QStringLiteral("22"), QStringLiteral("23")})
+                .caption("lblFuso", "Fuso", {1665, kRowCaptionTop, 735})
+                .choice(EMPRS::IFUSO, {QStringLiteral("22"), QStringLiteral("23")}, &B::cmbIFuso)
+                .tab(220)
+                .keep(&S::cmbIFuso),
+            box("Txtqutmn", {2490, 390, 1050}, "fraPosicoes", 7)
+                .caption("lblUtmN", "UTM-N", {2490, kRowCaptionTop, 1050})
+                .unit("m")
+                .bind(Binding::Typed, EMPRS::QUTMN, &B::Txtqutmn, kDigits)
+                .tab(230)
+                .keep(&S::Txtqutmn),
+            box("Txtqutme", {3630, 390, 975}, "fraPosicoes", 6)
+                .caption("lblUtmE", "UTM-E", {3630, kRowCaptionTop, 975})
+                .unit("m")
+                .bind(Binding::Typed, EMPRS::QUTME, &B::Txtqutme, kDigits)
+                .tab(240)
+                .keep(&S::Txtqutme),
+            box("txtqalttd", {4695, 390, 930}, "fraPosicoes", 4)
+                .caption("lblAltitude", "Altitude", {4695, kRowCaptionTop, 1020})
+                .unit("m")
+                .bind(Binding::Typed, EMPRS::QALTTD, &B::txtqalttd, kCode)
+                .tab(250)
+                .keep(&S::txtqalttd),
+
+            frame("fraFuncionarios", "Número de Funcionários / Setor", {5865, 3330, 3180, 720})
+                .keep(&S::fraFuncionarios),
+            box("txtqfuncnprodt", {120, 390, 1365}, "fraFuncionarios", 9)
+                .caption("lblProdutivo", "Produtivo", {120, 225, 1365})
+                .bind(Binding::Typed, EMPRSINVNT::QFUNCNPRODT, &B::txtqfuncnprodt, kCode)
+                .tab(260)
+                .keep(&S::txtqfuncnprodt),
+            box("txtqfuncnadmns", {1605, 390, 1365}, "fraFuncionarios", 9)
+                .caption("lblAdministrativo", "Administrativo", {1605, 225, 1455})
+                .bind(Binding::Typed, EMPRSINVNT::QFUNCNADMNS, &B::txtqfuncnadmns, kCode)
+                .tab(270)
+                .keep(&S::txtqfuncnadmns),
+
+            // The checks read the hours as shown.
+            frame("fraHorario", "Horário do Setor Produtivo", {9105, 3330, 2550, 720}).keep(&S::fraHorario),
+            masked("mskhInicProdc", "##:##", {120, 390, 900}, "fraHorario")
+                .caption("lblInicio", "Início", {120, 225, 900})
+                .bind(Binding::Digits, EMPRSINVNT::HINICIPRODT)
+                .tab(280)
+                .keep(&S::mskhInicProdc),
+            masked("mskhFimProdc", "##:##", {1140, 390, 900}, "fraHorario")
+                .caption("lblFim", "Fim", {1140, 225, 900})
+                .bind(Binding::Digits, EMPRSINVNT::HTERMNPRODT)
+                .tab(290)
+                .keep(&S::mskhFimProdc),
+
+            frame("fraMeses", "Meses Prod. / Ano", {60, 4080, 1875, 660}).keep(&S::fraMeses),
+            box("txtnprodtmes", {1170, 255, 585}, "fraMeses", 2)
+                .caption("lblMeses", "Qtde. Meses", {120, 300, 1050})
+                .bind(Binding::Typed, EMPRSINVNT::NPRODTMES, &B::txtnprodtmes, kCode)
+                .tab(300)
+                .keep(&S::txtnprodtmes),
+            frame("fraDias", "Dias Prod. / Mês", {1995, 4080, 1875, 660}).keep(&S::fraDias),
+            box("txtnprodtdia", {1170, 255, 585}, "fraDias", 2)
+                .caption("lblDias", "Qtde. Dias", {120, 300, 1050})
+                .bind(Binding::Typed, EMPRSINVNT::NPRODTDIA, &B::txtnprodtdia, kCode)
+                .tab(310)
+                .keep(&S::txtnprodtdia),
+            frame("fraPeriodo", "Período de Produção", {3930, 4080, 7725, 660}).keep(&S::fraPeriodo),
+            check("chkSaznl(0)", "Sim", {840, 270, 600}, "fraPeriodo")
+                .caption("lblSazonal", "Sazonal", {120, 300, 700})
+                .tab(320)
+                .keepIn(&S::chkSaznl),
+            // Neither, one or the other: the checks take each box's own tick.
+            check("chkSaznl(1)", "Não", {1530, 270, 660}, "fraPeriodo")
+                .noOf("chkSaznl(0)", kSeasonal)
+                .tab(330)
+                .keepIn(&S::chkSaznl),
+            box("txtProdcSznl", {2940, 255, 4665}, "fraPeriodo", 50)
+                .caption("lblPeriodo", "Período", {2220, 300, 700})
+                .bind(Binding::WholeText, EMPRSINVNT::DPRODCSAZNL, &B::txtProdcSznl)
+                .tab(340)
+                .keep(&S::txtProdcSznl),
+
+            frame("fraNome", "Nome", {60, 4770, 11595, 1050}).keep(&S::fraNome),
+            box("txtdrespn", {1290, 270, 3105}, "fraNome", 30)
+                .caption("lblResponsavel", "Responsável", {120, 315, 1155})
+                .bind(Binding::WholeText, EMPRSINVNT::DRESPN, &B::txtdrespn)
+                .tab(350)
+                .keep(&S::txtdrespn),
+            box("txtnDDDResps", {5400, 270, 420}, "fraNome", 2)
+                .caption("lblTelefoneResponsavel", "Telefone", {4515, 315, 870})
+                .named("Telefone, DDD")
+                .bind(Binding::Typed, EMPRSINVNT::NDDDRESPN, &B::txtnDDDResps, kCode)
+                .tab(360)
+                .keep(&S::txtnDDDResps),
+            telephone("txtntelfnResps", {5880, 270, 1095}, "fraNome")
+                .named("Telefone, número")
+                .bind(Binding::Digits, EMPRSINVNT::NTELFNRESPN, &B::txtntelfnRespsDigits)
+                .tab(370)
+                .keep(&S::txtntelfnResps),
+            box("txtdcontt", {7980, 270, 3495}, "fraNome", 70)
+                .caption("lblEndereco", "Endereço", {7095, 315, 870})
+                .bind(Binding::WholeText, EMPRSINVNT::DCONTT, &B::txtdcontt)
+                .tab(380)
+                .keep(&S::txtdcontt),
+            box("txtnDDDContt", {5400, 645, 420}, "fraNome", 2)
+                .caption("lblFaxContato", "Fax", {4515, 690, 870})
+                .named("Fax, DDD")
+                .bind(Binding::Typed, EMPRSINVNT::NDDDCONTT, &B::txtnDDDContt, kCode)
+                .tab(390)
+                .keep(&S::txtnDDDContt),
+            telephone("txtnTelfnContt", {5880, 645, 1095}, "fraNome")
+                .named("Fax, número")
+                .bind(Binding::Digits, EMPRSINVNT::NTELFNCONTT, &B::txtnTelfnConttDigits)
+                .tab(400)
+                .keep(&S::txtnTelfnContt),
+            box("txtdemailcontt", {7980, 645, 3495}, "fraNome", 50)
+                .caption("lblEmailContato", "E-mail", {7095, 690, 870})
+                .bind(Binding::WholeText, EMPRSINVNT::DEMAILCONTT, &B::txtdemailcontt)
+                .tab(410)
+                .keep(&S::txtdemailcontt),
+
+            frame("Frame1", "Sistema Tratamento/Disposição", {60, 5850, 3255, 1080}).keep(&S::Frame1),
+            box("txtvcusto", {120, 525, 1950}, "Frame1", 13)
+                .caption("lblCusto", "Custo do Empreendimento", {120, 300, 2900})
+                .bind(Binding::Text, EMPRSINVNT::VCUSTO, &B::txtvcusto)
+                .decimals(2)
+                .tab(420)
+                .keep(&S::txtvcusto),
+
+            // The sewage choice loads through its own rules and is compared as it stands.
+            frame("fraEsgotos", "Disposição dos Esgotos Sanitários", {3375, 5850, 8280, 1080}).keep(&S::fraEsgotos),
+            option("optEsgtoPublc", "sim", {2250, 270, 615}, "fraEsgotos")
+                .caption("lblRedePublica", "Rede Pública de Coleta", {120, 300, 2100})
+                .compared()
+                .tab(430)
+                .keep(&S::optEsgtoPublc),
+            option("optEsgtoOutro", "não", {2925, 270, 615}, "fraEsgotos").compared().tab(440).keep(&S::optEsgtoOutro),
+            list("cboOutraDisps", {2250, 645, 3300}, "fraEsgotos", {})
+                .caption("lblOutros", "Outros (especificar)", {120, 690, 2100})
+                .editable()
+                .compared()
+                .tab(450)
+                .keep(&S::cboOutraDisps),
+            box("txtcomplemento", {5560, 645, 1800}, "fraEsgotos", 15)
+                .hidden()
+                .compared()
+                .tab(460)
+                .keep(&S::txtcomplemento),
+            box("tmpDisps", {0, 0, 600}, "fraEsgotos").hidden().keep(&S::tmpDisps),
+        }};
+    return rows;
+}
+
+// Kept out of sight: the company code, the basin and UGRHI codes, the activity code.
+const core::FieldLayout<frmQDXCadast, registration_rules::Boxes>& frmQDXCadast::hiddenLayout()
+{
+    using S = frmQDXCadast;
+    static const Layout rows{
+        {.box = 285},
+        std::nullopt,
+        {
+            box("txtnmuncp", {0, 0, 600}, nullptr)
+                .hidden()
+                .bind(Binding::Typed, EMPRSINVNT::NMUNCP, &B::txtnmuncp, kAsTyped)
+                .keep(&S::txtnmuncp),
+            box("txtnseqnc", {0, 0, 600}, nullptr)
+                .hidden()
+                .bind(Binding::Typed, EMPRSINVNT::NSEQNC, nullptr, kAsTyped)
+                .keep(&S::txtnseqnc),
+            box("txtnBacia", {0, 0, 600}, nullptr)
+                .hidden()
+                .bind(Binding::Text, EMPRS::NBACIA, &B::txtnBacia)
+                .keep(&S::txtnBacia),
+            box("txtnUGRHI", {0, 0, 600}, nullptr)
+                .hidden()
+                .bind(Binding::Text, EMPRS::NUGRHI, &B::txtnUGRHI)
+                .keep(&S::txtnUGRHI),
+            box("txtcibge", {0, 0, 600}, nullptr)
+                .hidden()
+                .bind(Binding::Text, EMPRS::CIBGE, &B::txtcibge)
+                .notCompared()
+                .keep(&S::txtcibge),
+        }};
+    return rows;
+}
 
 void frmQDXCadast::buildControls()
 {
     form::size(this, 11715, 7620);
     form::greyBackground(this);
 
-    fraIdentificacao = frame(this, "fraIdentificacao", "Identificação", 60, 0, 11595, 1860);
-    QWidget* f = fraIdentificacao;
-    caption(f, "lblRazaoSocial", "Razão Social", 120, 225, 1500);
-    txtdRazaoSocil = textBox(f, "txtdRazaoSocil", 120, 420, 6255, 70);
-    caption(f, "lblLogradouro", "Logradouro", 120, 750, 1500);
-    txtdLogrd = textBox(f, "txtdLogrd", 120, 945, 4275, 45);
-    caption(f, "lblNumero", "Número", 4515, 750, 735);
-    txtnlogrd = textBox(f, "txtnlogrd", 4515, 945, 735, 5);
-    caption(f, "lblComplemento", "Complemento", 5370, 750, 1755);
-    txtdlogrdcompm = textBox(f, "txtdlogrdcompm", 5370, 945, 1755, 17);
-    caption(f, "lblBairro", "Bairro", 7245, 750, 1755);
-    txtdbairr = textBox(f, "txtdbairr", 7245, 945, 1755, 17);
-    caption(f, "lblCep", "CEP", 9120, 750, 1095);
-    txtccep = maskedBox(f, "txtccep", "#####-###", 9120, 945, 1095);
-    // A frame without border or caption: disabling it locks the municipality.
-    FraMunic = new QGroupBox(f);
-    FraMunic->setObjectName(QStringLiteral("FraMunic"));
-    FraMunic->setFlat(true);
-    FraMunic->setStyleSheet(QStringLiteral("QGroupBox#FraMunic { border: none; }"));
-    form::place(FraMunic, 120, 1470, 4275, 315);
-    // The caption stays outside the lock, so it reads the same either way.
-    caption(f, "lblMunicipio", "Município", 120, 1275, 1500);
-    txtdmuncp = textBox(FraMunic, "txtdmuncp", 0, 0, 4275);
-    txtdmuncp->setReadOnly(true);
-    caption(f, "lblTelefone", "Tel.", 4515, 1275, 900);
-    txtndddemprs = textBox(f, "txtndddemprs", 4515, 1470, 420, 2);
-    txtntelfnemprs = telephoneBox(f, "txtntelfnemprs", 4995, 1470, 1095);
-    caption(f, "lblFax", "Fax", 6210, 1275, 1095);
-    txtnfax = telephoneBox(f, "txtnfax", 6210, 1470, 1095);
-    caption(f, "lblCnpj", "CNPJ", 6495, 225, 900);
-    txtcCnpj = textBox(f, "txtcCnpj", 6495, 420, 2115, 14);
+    // Decimals typed with the regional comma, held to their places as the
+    // program sets them too; a refused cost keeps the focus.
+    const auto decimal = [](frmQDXCadast& s, QLineEdit* box, qint16 places) {
+        core::DecimalOptions options{
+            .places = places, .keys = core::DecimalKeys::DecimalComma, .check = core::DecimalCheck::OnEveryChange};
+        if (box == s.txtvcusto)
+            options.after = [box](bool refused) {
+                if (refused)
+                    box->setFocus();
+            };
+        core::decimalEntry(s.ctx, box, options);
+    };
+    QList<QWidget*> order = layout().build(*this, binder_, decimal);
     txtcCnpj->setProperty("Tag", QStringLiteral("@@.@@@.@@@/@@@@-@@"));
-    caption(f, "lblEmail", "E-mail", 7425, 1275, 900);
-    txtdemail = textBox(f, "txtdemail", 7425, 1470, 4050, 50);
-    chkMEEPP = checkBox(f, "chkMEEPP", QStringLiteral("ME/EPP"), 8775, 435, 1000);
-
-    fraAtividade = frame(this, "fraAtividade", "Atividade", 60, 1890, 7215, 660);
-    caption(fraAtividade, "lblPrincipal", "Principal", 120, 300, 780);
-    txtdativd = textBox(fraAtividade, "txtdativd", 900, 255, 5235);
-    txtdativd->setReadOnly(true);
-    caption(fraAtividade, "lblW", "W", 6255, 300, 210);
-    txtnw = textBox(fraAtividade, "txtnw", 6480, 255, 615);
-    // The factor comes with the activity: shown, never typed.
-    txtnw->setReadOnly(true);
-    // Its caption is the letter alone.
-    txtnw->setAccessibleDescription(QStringLiteral("Fator W da atividade"));
-
-    fraLocalizacao = frame(this, "fraLocalizacao", "Localização Hidrográfica", 7335, 1890, 4320, 660);
-    fraBacia = form::frame(fraLocalizacao, "fraBacia", QStringLiteral("Bacia"), 90, 165, 2040, 465);
-    txtdBacia = textBox(fraBacia, "txtdBacia", 75, 180, 1890);
-    fraUGRHI = form::frame(fraLocalizacao, "fraUGRHI", QStringLiteral("UGRHI"), 2190, 165, 2040, 465);
-    txtdUGRHI = textBox(fraUGRHI, "txtdUGRHI", 75, 180, 1890);
-    for (QLineEdit* t : {txtdBacia, txtdUGRHI}) {
-        t->setReadOnly(true);
-        t->setEnabled(false);
-    }
-
-    fraArea = frame(this, "fraArea", "Área", 60, 2580, 11595, 720);
-    caption(fraArea, "lblTerreno", "Terreno (m²)", 120, kRowCaptionTop, 1500);
-    txtqareaterrn = textBox(fraArea, "txtqareaterrn", 120, 390, 1500, 11);
-    caption(fraArea, "lblConstruida", "Construída (m²)", 1740, kRowCaptionTop, 1500);
-    txtqareaconst = textBox(fraArea, "txtqareaconst", 1740, 390, 1500, 11);
-    caption(fraArea, "lblArLivre", "Atividade ao Ar Livre (m²)", 3360, kRowCaptionTop, 2400);
-    txtqareaarlivre = textBox(fraArea, "txtqareaarlivre", 3360, 390, 1500, 11);
-    caption(fraArea, "lblEquipamentos", "Equipamentos (m²)", 5880, kRowCaptionTop, 1800);
-    txtqareaequpm = textBox(fraArea, "txtqareaequpm", 5880, 390, 1500, 11);
-    caption(fraArea, "lblLavra", "Lavra (ha)", 7800, kRowCaptionTop, 1500);
-    txtqarealavra = textBox(fraArea, "txtqarealavra", 7800, 390, 1500, 11);
-
-    fraPosicoes = frame(this, "fraPosicoes", "Posições Geográficas", 60, 3330, 5745, 720);
-    caption(fraPosicoes, "lblDatum", "Datum", 120, kRowCaptionTop, 1455);
-    cmbDDatum = combo(fraPosicoes, "cmbDDatum", 120, 390, 1455,
-                      {QStringLiteral("Córrego Alegre"), QStringLiteral("SAD69"), QStringLiteral("WGS84")});
-    caption(fraPosicoes, "lblFuso", "Fuso", 1665, kRowCaptionTop, 735);
-    cmbIFuso = combo(fraPosicoes, "cmbIFuso", 1665, 390, 735, {QStringLiteral("22"), QStringLiteral("23")});
-    caption(fraPosicoes, "lblUtmN", "UTM-N (m)", 2490, kRowCaptionTop, 1050);
-    Txtqutmn = textBox(fraPosicoes, "Txtqutmn", 2490, 390, 1050, 7);
-    caption(fraPosicoes, "lblUtmE", "UTM-E (m)", 3630, kRowCaptionTop, 975);
-    Txtqutme = textBox(fraPosicoes, "Txtqutme", 3630, 390, 975, 6);
-    caption(fraPosicoes, "lblAltitude", "Altitude (m)", 4695, kRowCaptionTop, 1020);
-    txtqalttd = textBox(fraPosicoes, "txtqalttd", 4695, 390, 930, 4);
-
-    fraFuncionarios = frame(this, "fraFuncionarios", "Número de Funcionários / Setor", 5865, 3330, 3180, 720);
-    caption(fraFuncionarios, "lblProdutivo", "Produtivo", 120, 225, 1365);
-    txtqfuncnprodt = textBox(fraFuncionarios, "txtqfuncnprodt", 120, 390, 1365, 9);
-    caption(fraFuncionarios, "lblAdministrativo", "Administrativo", 1605, 225, 1455);
-    txtqfuncnadmns = textBox(fraFuncionarios, "txtqfuncnadmns", 1605, 390, 1365, 9);
-
-    fraHorario = frame(this, "fraHorario", "Horário do Setor Produtivo", 9105, 3330, 2550, 720);
-    caption(fraHorario, "lblInicio", "Início", 120, 225, 900);
-    mskhInicProdc = maskedBox(fraHorario, "mskhInicProdc", "##:##", 120, 390, 900);
-    caption(fraHorario, "lblFim", "Fim", 1140, 225, 900);
-    mskhFimProdc = maskedBox(fraHorario, "mskhFimProdc", "##:##", 1140, 390, 900);
-
-    fraMeses = frame(this, "fraMeses", "Meses Prod. / Ano", 60, 4080, 1875, 660);
-    caption(fraMeses, "lblMeses", "Qtde. Meses", 120, 300, 1050);
-    txtnprodtmes = textBox(fraMeses, "txtnprodtmes", 1170, 255, 585, 2);
-    fraDias = frame(this, "fraDias", "Dias Prod. / Mês", 1995, 4080, 1875, 660);
-    caption(fraDias, "lblDias", "Qtde. Dias", 120, 300, 1050);
-    txtnprodtdia = textBox(fraDias, "txtnprodtdia", 1170, 255, 585, 2);
-    fraPeriodo = frame(this, "fraPeriodo", "Período de Produção", 3930, 4080, 7725, 660);
-    caption(fraPeriodo, "lblSazonal", "Sazonal", 120, 300, 700);
-    chkSaznl << checkBox(fraPeriodo, "chkSaznl(0)", QStringLiteral("Sim"), 840, 270, 600)
-             << checkBox(fraPeriodo, "chkSaznl(1)", QStringLiteral("Não"), 1530, 270, 660);
-    caption(fraPeriodo, "lblPeriodo", "Período", 2220, 300, 700);
-    txtProdcSznl = textBox(fraPeriodo, "txtProdcSznl", 2940, 255, 4665, 50);
-
-    fraNome = frame(this, "fraNome", "Nome", 60, 4770, 11595, 1050);
-    caption(fraNome, "lblResponsavel", "Responsável", 120, 315, 1155);
-    txtdrespn = textBox(fraNome, "txtdrespn", 1290, 270, 3105, 30);
-    caption(fraNome, "lblTelefoneResponsavel", "Telefone", 4515, 315, 870);
-    txtnDDDResps = textBox(fraNome, "txtnDDDResps", 5400, 270, 420, 2);
-    txtntelfnResps = telephoneBox(fraNome, "txtntelfnResps", 5880, 270, 1095);
-    caption(fraNome, "lblEndereco", "Endereço", 7095, 315, 870);
-    txtdcontt = textBox(fraNome, "txtdcontt", 7980, 270, 3495, 70);
-    caption(fraNome, "lblFaxContato", "Fax", 4515, 690, 870);
-    txtnDDDContt = textBox(fraNome, "txtnDDDContt", 5400, 645, 420, 2);
-    txtnTelfnContt = telephoneBox(fraNome, "txtnTelfnContt", 5880, 645, 1095);
-    caption(fraNome, "lblEmailContato", "E-mail", 7095, 690, 870);
-    txtdemailcontt = textBox(fraNome, "txtdemailcontt", 7980, 645, 3495, 50);
-
-    Frame1 = frame(this, "Frame1", "Sistema Tratamento/Disposição", 60, 5850, 3255, 1080);
-    caption(Frame1, "lblCusto", "Custo do Empreendimento", 120, 300, 2900);
-    txtvcusto = textBox(Frame1, "txtvcusto", 120, 525, 1950, 13);
-
-    fraEsgotos = frame(this, "fraEsgotos", "Disposição dos Esgotos Sanitários", 3375, 5850, 8280, 1080);
-    caption(fraEsgotos, "lblRedePublica", "Rede Pública de Coleta", 120, 300, 2100);
-    optEsgtoPublc = option(fraEsgotos, "optEsgtoPublc", QStringLiteral("sim"), 2250, 270);
-    optEsgtoOutro = option(fraEsgotos, "optEsgtoOutro", QStringLiteral("não"), 2925, 270);
     form::spreadOptions({optEsgtoPublc, optEsgtoOutro}, fraEsgotos->width() - 8);
-    caption(fraEsgotos, "lblOutros", "Outros (especificar)", 120, 690, 2100);
-    cboOutraDisps = combo(fraEsgotos, "cboOutraDisps", 2250, 645, 3300, {});
-    cboOutraDisps->setEditable(true);
-    cboOutraDisps->setInsertPolicy(QComboBox::NoInsert);
-    cboOutraDisps->setCompleter(nullptr);
-    txtcomplemento = textBox(fraEsgotos, "txtcomplemento", 5560, 645, 1800, 15);
-    txtcomplemento->hide();
-    tmpDisps = hidden(fraEsgotos, "tmpDisps");
 
     // On the screen itself, in the bottom right corner; the way on is the
     // close command of the other edit screens.
@@ -241,51 +459,17 @@ void frmQDXCadast::buildControls()
     commands_ = core::EditCommands(cmkOk, cmdCancelar, cmdfechar);
     commands_.changed(false);
 
-    txtnmuncp = hidden(this, "txtnmuncp");
-    txtnseqnc = hidden(this, "txtnseqnc");
-    txtnBacia = hidden(this, "txtnBacia");
-    txtnUGRHI = hidden(this, "txtnUGRHI");
-    txtcibge = hidden(this, "txtcibge");
+    hiddenLayout().build(*this, binder_);
 
     timerFAlterou = new QTimer(this);
     timerFAlterou->setObjectName(QStringLiteral("timerFAlterou"));
     timerFAlterou->setInterval(500);
 
     // The order in which the fields are filled in.
-    const QList<QWidget*> order = {
-        txtdRazaoSocil, txtcCnpj,       chkMEEPP,       txtdLogrd,      txtnlogrd,      txtdlogrdcompm,
-        txtdbairr,      txtccep,        txtdmuncp,      txtndddemprs,   txtntelfnemprs, txtnfax,
-        txtdemail,      txtdativd,      txtnw,          txtqareaterrn,  txtqareaconst,  txtqareaarlivre,
-        txtqareaequpm,  txtqarealavra,  cmbDDatum,      cmbIFuso,       Txtqutmn,       Txtqutme,
-        txtqalttd,      txtqfuncnprodt, txtqfuncnadmns, mskhInicProdc,  mskhFimProdc,   txtnprodtmes,
-        txtnprodtdia,   chkSaznl[0],    chkSaznl[1],    txtProdcSznl,   txtdrespn,      txtnDDDResps,
-        txtntelfnResps, txtdcontt,      txtnDDDContt,   txtnTelfnContt, txtdemailcontt, txtvcusto,
-        optEsgtoPublc,  optEsgtoOutro,  cboOutraDisps,  txtcomplemento, cmkOk,          cmdCancelar,
-        cmdfechar,
-    };
+    order << cmkOk << cmdCancelar << cmdfechar;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     form::fitCaptions(this);
-    nameSplitFields();
-}
-
-void frmQDXCadast::nameSplitFields()
-{
-    // One caption stands over a number's area code and the number itself.
-    const struct {
-        QLineEdit* areaCode;
-        QLineEdit* number;
-        const char* caption;
-    } numbers[] = {{txtndddemprs, txtntelfnemprs, "Tel."},
-                   {txtnDDDResps, txtntelfnResps, "Telefone"},
-                   {txtnDDDContt, txtnTelfnContt, "Fax"}};
-    for (const auto& n : numbers) {
-        n.areaCode->setAccessibleName(QString::fromUtf8(n.caption) + QStringLiteral(", DDD"));
-        n.number->setAccessibleName(QString::fromUtf8(n.caption) + QStringLiteral(", número"));
-    }
-    // The frames' titles are the boxes' only captions.
-    txtdBacia->setAccessibleName(QStringLiteral("Bacia hidrográfica"));
-    txtdUGRHI->setAccessibleName(QStringLiteral("Unidade de gerenciamento (UGRHI)"));
 }
 
 }  // namespace declaration

@@ -5,6 +5,8 @@
 #include "declaration/frmQDXCadast.h"
 #include "declaration/registration_rules.h"
 #include "declaration/registration_store.h"
+#include "core/tables/declaration.h"
+#include "core/tables/reference.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/masked_edit.h"
@@ -20,6 +22,10 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
+
+using namespace core::tables;
 
 namespace declaration {
 
@@ -81,15 +87,6 @@ QString hourText(const QVariant& v, bool end)
         t = QStringLiteral("24:00:00");
     return t;
 }
-
-// The numbers shown only when not zero.
-const QStringList kNumbers = {
-    QStringLiteral("NBACIA"),      QStringLiteral("NUGRHI"),         QStringLiteral("QUTMN"),
-    QStringLiteral("QUTME"),       QStringLiteral("QAREATERRN"),     QStringLiteral("QAREACONST"),
-    QStringLiteral("QAREAARLIVRE"), QStringLiteral("QAREAEQUPMNOVO"), QStringLiteral("QAREALAVRA"),
-    QStringLiteral("QFUNCNADMNS"), QStringLiteral("QFUNCNPRODT"),    QStringLiteral("NPRODTMES"),
-    QStringLiteral("NPRODTDIA"),   QStringLiteral("VCUSTO"),
-};
 
 // A telephone as its box shows it: the digits its masks hold, packed to the right.
 QString telephone(const QVariant& v)
@@ -171,54 +168,71 @@ void Carregar_Cadastro(core::Context& ctx, frmQDXCadast& f)
     const platform::Row& r = *found;
 
     const bool temporary = core::openDeclarationKey(ctx).code == core::kTemporaryCode;
+    // How each field shows its stored value, by its column: none given, the text as stored.
+    using Shown = std::function<QVariant(const QVariant& v)>;
+    const auto notZeroShown = [](const QVariant& v) -> QVariant { return notZero(v) ? shown(v) : QString(); };
+    const auto hours = [&](bool end) -> Shown {
+        // A company still unnamed has no working hours yet.
+        return [&r, end](const QVariant& v) -> QVariant {
+            return textOf(r["DRAZAOSOCIL"]) == kUnregistered ? QString() : hourText(v, end);
+        };
+    };
+    const std::vector<std::pair<core::ColumnName, Shown>> shownBy = {
+        {EMPRS::CIBGE, textOf},
+        {EMPRSINVNT::NMUNCP, [&](const QVariant&) { return QString::number(ctx.gNMUNCP); }},
+        {EMPRSINVNT::NSEQNC, [&](const QVariant&) { return QString::number(ctx.gNSEQNC); }},
+        {EMPRS::DATIVD, [&](const QVariant&) { return ctx.gDescAtividade; }},
+        {core::named(QStringLiteral("FATORW")),
+         [&](const QVariant&) { return ctx.gFatorW ? shown(*ctx.gFatorW) : QString(); }},
+        {EMPRS::CCEP, [](const QVariant& v) { return notZero(v) ? digits(v, 8) : QString(); }},
+        {EMPRS::NDDD, [](const QVariant& v) { return notZero(v) ? digits(v, 2) : QString(); }},
+        {EMPRS::CCGC, [](const QVariant& v) { return notZero(v) ? digits(v, 14) : QString(); }},
+        // Stored numbers without their leading zeros stand at the right of the box.
+        {EMPRS::NTELFN, [](const QVariant& v) { return telephone(notZero(v) ? v : QVariant()); }},
+        {EMPRS::NTELEX, [](const QVariant& v) { return telephone(notZero(v) ? v : QVariant()); }},
+        {EMPRSINVNT::NTELFNRESPN, telephone},
+        {EMPRSINVNT::NTELFNCONTT, telephone},
+        {EMPRSINVNT::NDDDRESPN, [](const QVariant& v) { return v.isNull() ? QString() : digits(v, 2); }},
+        {EMPRSINVNT::NDDDCONTT, [](const QVariant& v) { return v.isNull() ? QString() : digits(v, 2); }},
+        {EMPRSQUEST::SMICROEPP, [&](const QVariant&) { return ctx.gMicroEPP.value_or(false); }},
+        {EMPRS::QALTTD,
+         [&](const QVariant& v) {
+             return !v.isNull() && v.toDouble() > -1 && notZero(r["QUTMN"]) ? shown(v) : QString();
+         }},
+        {EMPRS::IFUSO, notZeroShown},
+        {EMPRSINVNT::HINICIPRODT, hours(false)},
+        {EMPRSINVNT::HTERMNPRODT, hours(true)},
+        {core::named(QStringLiteral("SAZONAL")), [&](const QVariant&) { return !textOf(r["DPRODCSAZNL"]).isEmpty(); }},
+        {MUNCP::DMUNCP,
+         [&](const QVariant&) {
+             const auto name = store::municipalityName(ctx.db(), r["NMUNCP"]);
+             return name && !temporary ? *name : QString();
+         }},
+        {BACIA::DBACIA,
+         [&](const QVariant&) { return nameOf(r["NBACIA"], [&] { return store::basinName(ctx.db(), r["NBACIA"]); }); }},
+        {UGRHI::DUGRHI,
+         [&](const QVariant&) { return nameOf(r["NUGRHI"], [&] { return store::ugrhiName(ctx.db(), r["NUGRHI"]); }); }},
+        // The numbers shown only when not zero.
+        {EMPRS::NBACIA, notZeroShown},
+        {EMPRS::NUGRHI, notZeroShown},
+        {EMPRS::QUTMN, notZeroShown},
+        {EMPRS::QUTME, notZeroShown},
+        {EMPRSINVNT::QAREATERRN, notZeroShown},
+        {EMPRSINVNT::QAREACONST, notZeroShown},
+        {EMPRSINVNT::QAREAARLIVRE, notZeroShown},
+        {EMPRSINVNT::QAREAEQUPMNOVO, notZeroShown},
+        {EMPRSINVNT::QAREALAVRA, notZeroShown},
+        {EMPRSINVNT::QFUNCNADMNS, notZeroShown},
+        {EMPRSINVNT::QFUNCNPRODT, notZeroShown},
+        {EMPRSINVNT::NPRODTMES, notZeroShown},
+        {EMPRSINVNT::NPRODTDIA, notZeroShown},
+        {EMPRSINVNT::VCUSTO, notZeroShown},
+    };
     f.loadFields([&](const QString& column) -> QVariant {
         const QVariant v = r.has(column) ? r[column] : QVariant();
-        if (column == QLatin1String("CIBGE"))
-            return textOf(v);
-        if (column == QLatin1String("NMUNCP"))
-            return QString::number(ctx.gNMUNCP);
-        if (column == QLatin1String("NSEQNC"))
-            return QString::number(ctx.gNSEQNC);
-        if (column == QLatin1String("DATIVD"))
-            return ctx.gDescAtividade;
-        if (column == QLatin1String("FATORW"))
-            return ctx.gFatorW ? shown(*ctx.gFatorW) : QString();
-        if (column == QLatin1String("CCEP"))
-            return notZero(v) ? digits(v, 8) : QString();
-        if (column == QLatin1String("NDDD"))
-            return notZero(v) ? digits(v, 2) : QString();
-        if (column == QLatin1String("CCGC"))
-            return notZero(v) ? digits(v, 14) : QString();
-        // Stored numbers without their leading zeros stand at the right of the box.
-        if (column == QLatin1String("NTELFN") || column == QLatin1String("NTELEX"))
-            return telephone(notZero(v) ? v : QVariant());
-        if (column == QLatin1String("NTELFNRESPN") || column == QLatin1String("NTELFNCONTT"))
-            return telephone(v);
-        if (column == QLatin1String("NDDDRESPN") || column == QLatin1String("NDDDCONTT"))
-            return v.isNull() ? QString() : digits(v, 2);
-        if (column == QLatin1String("SMICROEPP"))
-            return ctx.gMicroEPP.value_or(false);
-        if (column == QLatin1String("QALTTD"))
-            return !v.isNull() && v.toDouble() > -1 && notZero(r["QUTMN"]) ? shown(v) : QString();
-        if (column == QLatin1String("IFUSO"))
-            return notZero(v) ? shown(v) : QString();
-        // A company still unnamed has no working hours yet.
-        if (column == QLatin1String("HINICIPRODT") || column == QLatin1String("HTERMNPRODT"))
-            return textOf(r["DRAZAOSOCIL"]) == kUnregistered
-                       ? QString()
-                       : hourText(v, column == QLatin1String("HTERMNPRODT"));
-        if (column == QLatin1String("SAZONAL"))
-            return !textOf(r["DPRODCSAZNL"]).isEmpty();
-        if (column == QLatin1String("DMUNCP")) {
-            const auto name = store::municipalityName(ctx.db(), r["NMUNCP"]);
-            return name && !temporary ? *name : QString();
-        }
-        if (column == QLatin1String("DBACIA"))
-            return nameOf(r["NBACIA"], [&] { return store::basinName(ctx.db(), r["NBACIA"]); });
-        if (column == QLatin1String("DUGRHI"))
-            return nameOf(r["NUGRHI"], [&] { return store::ugrhiName(ctx.db(), r["NUGRHI"]); });
-        if (kNumbers.contains(column))
-            return notZero(v) ? shown(v) : QString();
+        for (const auto& [name, show] : shownBy)
+            if (name.name() == column)
+                return show(v);
         return textOf(v);
     });
     // Typing into a loaded masked box starts at its first position.

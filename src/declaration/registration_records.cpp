@@ -1,12 +1,16 @@
 #include "declaration/registration_records.h"
 
 #include "core/errors.h"
+#include "core/tables/declaration.h"
 #include "core/text_cleanup.h"
 #include "platform/number_text.h"
 
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace declaration::registration_records {
 
@@ -76,60 +80,154 @@ QVariant hour(const QString& shown, bool end)
     return t;
 }
 
-}  // namespace
+// How the registration stores a column from its boxes and the checks' results.
+struct Conversion {
+    const core::ColumnDef& column;
+    std::function<QVariant(const Boxes& b, const Checked& checked, bool insert)> stored;
+    bool insertOnly = false;  // written with a new row alone
+};
 
-Empresa empresa(const Boxes& b, const Checked& checked, bool insert)
+namespace EMPRS = core::tables::EMPRS;
+namespace EMPRSINVNT = core::tables::EMPRSINVNT;
+
+const std::vector<Conversion>& companyConversions()
 {
-    Empresa e;
-    e.DRAZAOSOCIL = trimBlanks(insert ? checked.gRazaoSocial : b.txtdRazaoSocil);
-    e.DLOGRD = trimBlanks(b.txtdLogrd);
-    e.NLOGRD = insert ? textOrNull(trimBlanks(b.txtnlogrd)) : QVariant(b.txtnlogrd);
-    e.DLOGRDCOMPM = trimBlanks(b.txtdlogrdcompm);
-    e.DBAIRR = trimBlanks(b.txtdbairr);
-    e.CCEP = numberOrNull(b.txtccepDigits);
-    e.NDDD = numberOrNull(b.txtndddemprs);
-    e.NTELFN = numberOrNull(b.txtntelfnemprsDigits);
-    e.NTELEX = numberOrNull(b.txtnfaxDigits);
-    e.CCGC = checked.gCNPJ == QLatin1String("null") ? QVariant() : numberOrNull(checked.gCNPJ);
-    e.NBACIA = numberOrNull(b.txtnBacia);
-    e.NUGRHI = numberOrNull(b.txtnUGRHI);
-    e.CIBGE = wholeOrOverflow(leadingNumber(b.txtcibge));
-    e.DATIVD = trimBlanks(b.txtdativd);
-    e.QUTMN = numberOrZero(b.Txtqutmn);
-    e.QUTME = numberOrZero(b.Txtqutme);
-    e.QALTTD = insert ? numberOrNull(b.txtqalttd) : numberOrZero(b.txtqalttd);
-    e.IFUSO = numberOrZero(b.cmbIFuso);
-    e.DDATUM = textOrNull(b.cmbDDatum);
-    e.DEMAIL = typedOrNull(b.txtdemail, insert ? trimBlanks(b.txtdemail) : b.txtdemail);
-    return e;
+    static const std::vector<Conversion> own = {
+        {EMPRS::DRAZAOSOCIL,
+         [](const Boxes& b, const Checked& c, bool insert) {
+             return QVariant(trimBlanks(insert ? c.gRazaoSocial : b.txtdRazaoSocil));
+         }},
+        {EMPRS::DLOGRD, [](const Boxes& b, const Checked&, bool) { return QVariant(trimBlanks(b.txtdLogrd)); }},
+        {EMPRS::NLOGRD,
+         [](const Boxes& b, const Checked&, bool insert) {
+             return insert ? textOrNull(trimBlanks(b.txtnlogrd)) : QVariant(b.txtnlogrd);
+         }},
+        {EMPRS::DLOGRDCOMPM,
+         [](const Boxes& b, const Checked&, bool) { return QVariant(trimBlanks(b.txtdlogrdcompm)); }},
+        {EMPRS::DBAIRR, [](const Boxes& b, const Checked&, bool) { return QVariant(trimBlanks(b.txtdbairr)); }},
+        {EMPRS::CCEP, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtccepDigits); }},
+        {EMPRS::NDDD, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtndddemprs); }},
+        {EMPRS::NTELFN, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtntelfnemprsDigits); }},
+        {EMPRS::NTELEX, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtnfaxDigits); }},
+        {EMPRS::CCGC,
+         [](const Boxes&, const Checked& c, bool) {
+             return c.gCNPJ == QLatin1String("null") ? QVariant() : numberOrNull(c.gCNPJ);
+         }},
+        {EMPRS::NBACIA, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtnBacia); }},
+        {EMPRS::NUGRHI, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtnUGRHI); }},
+        {EMPRS::CIBGE,
+         [](const Boxes& b, const Checked&, bool) { return QVariant(wholeOrOverflow(leadingNumber(b.txtcibge))); },
+         true},
+        {EMPRS::DATIVD, [](const Boxes& b, const Checked&, bool) { return QVariant(trimBlanks(b.txtdativd)); }},
+        {EMPRS::QUTMN, [](const Boxes& b, const Checked&, bool) { return numberOrZero(b.Txtqutmn); }},
+        {EMPRS::QUTME, [](const Boxes& b, const Checked&, bool) { return numberOrZero(b.Txtqutme); }},
+        {EMPRS::QALTTD,
+         [](const Boxes& b, const Checked&, bool insert) {
+             return insert ? numberOrNull(b.txtqalttd) : numberOrZero(b.txtqalttd);
+         }},
+        {EMPRS::IFUSO, [](const Boxes& b, const Checked&, bool) { return numberOrZero(b.cmbIFuso); }},
+        {EMPRS::DDATUM, [](const Boxes& b, const Checked&, bool) { return textOrNull(b.cmbDDatum); }},
+        {EMPRS::DEMAIL,
+         [](const Boxes& b, const Checked&, bool insert) {
+             return typedOrNull(b.txtdemail, insert ? trimBlanks(b.txtdemail) : b.txtdemail);
+         }},
+    };
+    return own;
 }
 
-Inventario inventario(const Boxes& b, const Checked& checked, bool insert)
+QVariant staff(const QString& text)
 {
-    Inventario i;
-    i.QAREATERRN = decimal(b.txtqareaterrn);
-    i.QAREACONST = decimalOrZero(b.txtqareaconst);
-    i.QAREAARLIVRE = decimalOrZero(b.txtqareaarlivre);
-    i.QAREAEQUPMNOVO = decimalOrZero(b.txtqareaequpm);
-    i.QAREALAVRA = decimalOrZero(b.txtqarealavra);
-    i.QFUNCNADMNS = trimBlanks(b.txtqfuncnadmns).isEmpty() ? QVariant(qint64(0)) : number(b.txtqfuncnadmns);
-    i.QFUNCNPRODT = trimBlanks(b.txtqfuncnprodt).isEmpty() ? QVariant(qint64(0)) : number(b.txtqfuncnprodt);
-    i.HINICIPRODT = hour(checked.gHoraInicioProducao, false);
-    i.HTERMNPRODT = hour(checked.gHoraFimProducao, true);
-    i.NPRODTMES = wholeOrOverflow(leadingNumber(b.txtnprodtmes));
-    i.NPRODTDIA = wholeOrOverflow(leadingNumber(b.txtnprodtdia));
-    i.DPRODCSAZNL = insert ? b.txtProdcSznl : trimBlanks(b.txtProdcSznl);
-    i.DRESPN = trimBlanks(b.txtdrespn);
-    i.NDDDRESPN = numberOrNull(b.txtnDDDResps);
-    i.NTELFNRESPN = numberOrNull(b.txtntelfnRespsDigits);
-    i.DCONTT = trimBlanks(b.txtdcontt);
-    i.NDDDCONTT = numberOrNull(b.txtnDDDContt);
-    i.NTELFNCONTT = numberOrNull(b.txtnTelfnConttDigits);
-    i.DEMAILCONTT = typedOrNull(b.txtdemailcontt, trimBlanks(b.txtdemailcontt));
-    // Only the activities that show the cost frame declare a cost; behind a
-    // hidden frame the user cannot have changed it.
-    i.VCUSTO = b.costShown ? decimalOrZero(b.txtvcusto) : b.storedCost;
-    return i;
+    return trimBlanks(text).isEmpty() ? QVariant(qint64(0)) : number(text);
+}
+
+const std::vector<Conversion>& inventoryConversions()
+{
+    static const std::vector<Conversion> own = {
+        {EMPRSINVNT::QAREATERRN, [](const Boxes& b, const Checked&, bool) { return decimal(b.txtqareaterrn); }},
+        {EMPRSINVNT::QAREACONST, [](const Boxes& b, const Checked&, bool) { return decimalOrZero(b.txtqareaconst); }},
+        {EMPRSINVNT::QAREAARLIVRE,
+         [](const Boxes& b, const Checked&, bool) { return decimalOrZero(b.txtqareaarlivre); }},
+        {EMPRSINVNT::QAREAEQUPMNOVO,
+         [](const Boxes& b, const Checked&, bool) { return decimalOrZero(b.txtqareaequpm); }},
+        {EMPRSINVNT::QAREALAVRA, [](const Boxes& b, const Checked&, bool) { return decimalOrZero(b.txtqarealavra); }},
+        {EMPRSINVNT::QFUNCNADMNS, [](const Boxes& b, const Checked&, bool) { return staff(b.txtqfuncnadmns); }},
+        {EMPRSINVNT::QFUNCNPRODT, [](const Boxes& b, const Checked&, bool) { return staff(b.txtqfuncnprodt); }},
+        {EMPRSINVNT::HINICIPRODT,
+         [](const Boxes&, const Checked& c, bool) { return hour(c.gHoraInicioProducao, false); }},
+        {EMPRSINVNT::HTERMNPRODT, [](const Boxes&, const Checked& c, bool) { return hour(c.gHoraFimProducao, true); }},
+        {EMPRSINVNT::NPRODTMES,
+         [](const Boxes& b, const Checked&, bool) { return QVariant(wholeOrOverflow(leadingNumber(b.txtnprodtmes))); }},
+        {EMPRSINVNT::NPRODTDIA,
+         [](const Boxes& b, const Checked&, bool) { return QVariant(wholeOrOverflow(leadingNumber(b.txtnprodtdia))); }},
+        {EMPRSINVNT::DPRODCSAZNL,
+         [](const Boxes& b, const Checked&, bool insert) {
+             return QVariant(insert ? b.txtProdcSznl : trimBlanks(b.txtProdcSznl));
+         }},
+        {EMPRSINVNT::DRESPN, [](const Boxes& b, const Checked&, bool) { return QVariant(trimBlanks(b.txtdrespn)); }},
+        {EMPRSINVNT::NDDDRESPN, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtnDDDResps); }},
+        {EMPRSINVNT::NTELFNRESPN,
+         [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtntelfnRespsDigits); }},
+        {EMPRSINVNT::DCONTT, [](const Boxes& b, const Checked&, bool) { return QVariant(trimBlanks(b.txtdcontt)); }},
+        {EMPRSINVNT::NDDDCONTT, [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtnDDDContt); }},
+        {EMPRSINVNT::NTELFNCONTT,
+         [](const Boxes& b, const Checked&, bool) { return numberOrNull(b.txtnTelfnConttDigits); }},
+        {EMPRSINVNT::DEMAILCONTT,
+         [](const Boxes& b, const Checked&, bool) {
+             return typedOrNull(b.txtdemailcontt, trimBlanks(b.txtdemailcontt));
+         }},
+        // Only the activities that show the cost frame declare a cost; behind a
+        // hidden frame the user cannot have changed it.
+        {EMPRSINVNT::VCUSTO,
+         [](const Boxes& b, const Checked&, bool) { return b.costShown ? decimalOrZero(b.txtvcusto) : b.storedCost; }},
+    };
+    return own;
+}
+
+// A field of the screen with no conversion here, stored as its kind stores a draft.
+QVariant byKind(const core::ColumnDef& column, const QVariant& draft)
+{
+    const core::FieldStoring how;
+    switch (column.kind()) {
+    case platform::ColumnKind::YesNo: return how.yesNo(draft);
+    case platform::ColumnKind::Text:
+    case platform::ColumnKind::Memo:
+    case platform::ColumnKind::Date:
+    case platform::ColumnKind::Time: return how.text(draft);
+    default: return how.number(draft);
+    }
+}
+
+// The table's columns the registration writes, in the table's order: those
+// with a conversion of their own and every other one a field is bound to.
+Written written(const core::TableDef& table, const std::vector<Conversion>& own, const Boxes& b,
+                const Checked& checked, bool insert, const core::FieldValues& fields)
+{
+    Written row;
+    for (const core::ColumnDef* column : table.columns) {
+        if (column->isKey())
+            continue;
+        const auto conversion = std::find_if(own.begin(), own.end(),
+                                             [column](const Conversion& c) { return &c.column == column; });
+        if (conversion != own.end()) {
+            if (insert || !conversion->insertOnly)
+                row.insert(column->name(), conversion->stored(b, checked, insert));
+        } else if (fields.contains(column->name())) {
+            row.insert(column->name(), byKind(*column, fields.value(column->name())));
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+Empresa empresa(const Boxes& b, const Checked& checked, bool insert, const core::FieldValues& fields)
+{
+    return written(EMPRS::table, companyConversions(), b, checked, insert, fields);
+}
+
+Inventario inventario(const Boxes& b, const Checked& checked, bool insert, const core::FieldValues& fields)
+{
+    return written(EMPRSINVNT::table, inventoryConversions(), b, checked, insert, fields);
 }
 
 }  // namespace declaration::registration_records

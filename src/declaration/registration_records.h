@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_columns.h"
 #include "declaration/registration_rules.h"
 
 #include <QVariant>
@@ -10,18 +11,12 @@ namespace declaration::registration_records {
 
 using registration_rules::Boxes;
 
-// EMPRS, the columns the registration writes besides the key.
-struct Empresa {
-    QVariant DRAZAOSOCIL, DLOGRD, NLOGRD, DLOGRDCOMPM, DBAIRR, CCEP, NDDD, NTELFN, NTELEX, CCGC, NBACIA, NUGRHI,
-        CIBGE, DATIVD, QUTMN, QUTME, QALTTD, IFUSO, DDATUM, DEMAIL;
-};
-
-// EMPRSINVNT, the columns the registration writes besides the key.
-struct Inventario {
-    QVariant QAREATERRN, QAREACONST, QAREAARLIVRE, QAREAEQUPMNOVO, QAREALAVRA, QFUNCNADMNS, QFUNCNPRODT,
-        HINICIPRODT, HTERMNPRODT, NPRODTMES, NPRODTDIA, DPRODCSAZNL, DRESPN, NDDDRESPN, NTELFNRESPN, DCONTT,
-        NDDDCONTT, NTELFNCONTT, DEMAILCONTT, VCUSTO;
-};
+// A header row as the registration writes it, by column: each column of
+// the table that the registration writes, the key left out.
+using Written = core::FieldValues;
+// EMPRS and EMPRSINVNT.
+using Empresa = Written;
+using Inventario = Written;
 
 // What the checks handed over: the company name, the CNPJ digits (the text
 // "null" for none) and the two production hours as shown ("hh:mm").
@@ -35,8 +30,11 @@ struct Checked {
 // insert: the row is new (the declaration receives its code), else the
 // existing row is rewritten; a few empty boxes are stored differently.
 // Areas and the cost are read with the regional decimal comma; texts that
-// are no number throw a type mismatch.
-Empresa empresa(const Boxes& b, const Checked& checked, bool insert);
-Inventario inventario(const Boxes& b, const Checked& checked, bool insert);
+// are no number throw a type mismatch. fields: the screen's fields bound to
+// the table's columns; a column bound there that has no conversion of its
+// own here is stored as its kind stores a draft (a text as typed, a number
+// read with the regional separator, a yes/no as -1 or 0).
+Empresa empresa(const Boxes& b, const Checked& checked, bool insert, const core::FieldValues& fields = {});
+Inventario inventario(const Boxes& b, const Checked& checked, bool insert, const core::FieldValues& fields = {});
 
 }  // namespace declaration::registration_records

@@ -14,8 +14,11 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/masked_edit.h"
+#include "core/tables/declaration.h"
 
 #include <QLineEdit>
+
+using namespace core::tables;
 
 namespace declaration {
 
@@ -199,13 +202,13 @@ void frmQDXCadast::Alterar_Despejo(const core::DeclarationKey& key)
 void frmQDXCadast::Incluir_Empresa(const core::DeclarationKey& key)
 {
     store::insertCompany(ctx.db(), key.code, core::kTemporaryCode, key.ainfrm,
-                         records::empresa(boxes(), checked(), true));
+                         records::empresa(boxes(), checked(), true, binder_.draftOf(EMPRS::table)));
 }
 
 void frmQDXCadast::Incluir_EmprsInvnt(const core::DeclarationKey& key)
 {
     store::insertInventory(ctx.db(), key.code, core::kTemporaryCode, key.ainfrm,
-                           records::inventario(boxes(), checked(), true));
+                           records::inventario(boxes(), checked(), true, binder_.draftOf(EMPRSINVNT::table)));
 }
 
 void frmQDXCadast::Incluir_EmprsQuest(const core::DeclarationKey& key)
@@ -218,14 +221,14 @@ void frmQDXCadast::Alterar_Empresa(const core::DeclarationKey& key)
 {
     // The declaration's own municipality: a coded one cannot change it here.
     store::updateCompany(ctx.db(), {codePart(txtnmuncp), key.code.nseqnc},
-                         records::empresa(boxes(), checked(), false));
+                         records::empresa(boxes(), checked(), false, binder_.draftOf(EMPRS::table)));
     store::updateStaffAnswer(ctx.db(), key.code, key.ainfrm,
                              rules::moreThan40(txtqfuncnadmns->text(), txtqfuncnprodt->text()));
 }
 
 void frmQDXCadast::Alterar_EmprsInvnt(const core::DeclarationKey& key)
 {
-    store::updateInventory(ctx.db(), key.code, records::inventario(boxes(), checked(), false));
+    store::updateInventory(ctx.db(), key.code, records::inventario(boxes(), checked(), false, binder_.draftOf(EMPRSINVNT::table)));
 }
 
 }  // namespace declaration

@@ -1,7 +1,7 @@
 #include "declaration/registration_store.h"
 
 #include "core/declaration_key.h"
-#include "core/row_columns.h"
+#include "core/row_copy.h"
 #include "core/status_store.h"
 #include "declaration/declaration_store.h"
 #include "core/tables/declaration.h"
@@ -12,6 +12,7 @@ namespace declaration::registration_store {
 
 using registration_records::Empresa;
 using registration_records::Inventario;
+using registration_records::Written;
 
 namespace {
 
@@ -36,70 +37,78 @@ const QString kHighestBelow15 = QStringLiteral("SELECT MAX(NSEQNC) FROM EMPRS WH
 const QString kHighest = QStringLiteral("SELECT MAX(NSEQNC) FROM EMPRS WHERE NMUNCP = ?");
 const QString kDeclarationDate = QStringLiteral("SELECT ACADST FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 
-// The company columns the registration writes each time; CIBGE and the
-// declaration date go in only with a new row.
-const core::RowColumns<Empresa> kCompanyColumns{
-    core::column(EMPRS::DRAZAOSOCIL, &Empresa::DRAZAOSOCIL), core::column(EMPRS::DLOGRD, &Empresa::DLOGRD),
-    core::column(EMPRS::NLOGRD, &Empresa::NLOGRD),           core::column(EMPRS::DLOGRDCOMPM, &Empresa::DLOGRDCOMPM),
-    core::column(EMPRS::DBAIRR, &Empresa::DBAIRR),           core::column(EMPRS::CCEP, &Empresa::CCEP),
-    core::column(EMPRS::NDDD, &Empresa::NDDD),               core::column(EMPRS::NTELFN, &Empresa::NTELFN),
-    core::column(EMPRS::NTELEX, &Empresa::NTELEX),           core::column(EMPRS::CCGC, &Empresa::CCGC),
-    core::column(EMPRS::NBACIA, &Empresa::NBACIA),           core::column(EMPRS::NUGRHI, &Empresa::NUGRHI),
-    core::column(EMPRS::DATIVD, &Empresa::DATIVD),           core::column(EMPRS::QUTMN, &Empresa::QUTMN),
-    core::column(EMPRS::QUTME, &Empresa::QUTME),             core::column(EMPRS::QALTTD, &Empresa::QALTTD),
-    core::column(EMPRS::IFUSO, &Empresa::IFUSO),             core::column(EMPRS::DDATUM, &Empresa::DDATUM),
-    core::column(EMPRS::DEMAIL, &Empresa::DEMAIL),
-};
-const core::RowColumns<Inventario> kInventoryColumns{
-    core::column(EMPRSINVNT::QAREATERRN, &Inventario::QAREATERRN),   core::column(EMPRSINVNT::QAREACONST, &Inventario::QAREACONST),
-    core::column(EMPRSINVNT::QAREAARLIVRE, &Inventario::QAREAARLIVRE),
-    core::column(EMPRSINVNT::QAREAEQUPMNOVO, &Inventario::QAREAEQUPMNOVO),
-    core::column(EMPRSINVNT::QAREALAVRA, &Inventario::QAREALAVRA),   core::column(EMPRSINVNT::QFUNCNADMNS, &Inventario::QFUNCNADMNS),
-    core::column(EMPRSINVNT::QFUNCNPRODT, &Inventario::QFUNCNPRODT), core::column(EMPRSINVNT::HINICIPRODT, &Inventario::HINICIPRODT),
-    core::column(EMPRSINVNT::HTERMNPRODT, &Inventario::HTERMNPRODT), core::column(EMPRSINVNT::NPRODTMES, &Inventario::NPRODTMES),
-    core::column(EMPRSINVNT::NPRODTDIA, &Inventario::NPRODTDIA),     core::column(EMPRSINVNT::DPRODCSAZNL, &Inventario::DPRODCSAZNL),
-    core::column(EMPRSINVNT::DRESPN, &Inventario::DRESPN),           core::column(EMPRSINVNT::NDDDRESPN, &Inventario::NDDDRESPN),
-    core::column(EMPRSINVNT::NTELFNRESPN, &Inventario::NTELFNRESPN), core::column(EMPRSINVNT::DCONTT, &Inventario::DCONTT),
-    core::column(EMPRSINVNT::NDDDCONTT, &Inventario::NDDDCONTT),     core::column(EMPRSINVNT::NTELFNCONTT, &Inventario::NTELFNCONTT),
-    core::column(EMPRSINVNT::DEMAILCONTT, &Inventario::DEMAILCONTT), core::column(EMPRSINVNT::VCUSTO, &Inventario::VCUSTO),
-};
+// The registration's fields read back: every column of the company and
+// inventory rows, by its name.
+QString registrationRead()
+{
+    QStringList columns;
+    for (const core::ColumnDef* c : EMPRS::table.columns)
+        columns << QStringLiteral("e.") + c->name();
+    for (const core::ColumnDef* c : EMPRSINVNT::table.columns)
+        if (!c->isKey())
+            columns << QStringLiteral("i.") + c->name();
+    return QStringLiteral("SELECT %1 FROM EMPRS e INNER JOIN EMPRSINVNT i "
+                          "ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP WHERE e.NMUNCP = ? AND e.NSEQNC = ?")
+        .arg(columns.join(QLatin1String(", ")));
+}
 
-// The registration's fields read back: the key, the columns written and the number the registration keeps.
-const QString kRegistration =
-    QStringLiteral("SELECT e.NMUNCP, e.NSEQNC, NRCQA, CIBGE, %1, %2 FROM EMPRS e INNER JOIN EMPRSINVNT i "
-                   "ON e.NSEQNC = i.NSEQNC AND e.NMUNCP = i.NMUNCP WHERE e.NMUNCP = ? AND e.NSEQNC = ?")
-        .arg(kCompanyColumns.list(), kInventoryColumns.list());
-// A new row carries the columns of the row it replaces that the registration does not write.
-const QString kInsertCompany =
-    QStringLiteral("INSERT INTO EMPRS (NMUNCP, NSEQNC, %1, CIBGE, ACADST, CSITCA, SMICROEMPRS, NINSCRESTDL, NRCQA) "
-                   "SELECT ?, ?, %2, ?, ?, CSITCA, SMICROEMPRS, NINSCRESTDL, NRCQA FROM EMPRS "
-                   "WHERE NMUNCP = ? AND NSEQNC = ?")
-        .arg(kCompanyColumns.list(), kCompanyColumns.placeholders());
-const QString kInsertInventory =
-    QStringLiteral("INSERT INTO EMPRSINVNT (NMUNCP, NSEQNC, %1, AINFRM, CCLASFORVALE, SINVNTAR, SINVNTAGUA, "
-                   "SINVNTRESDU, IMONTR, ISGA) "
-                   "SELECT ?, ?, %2, ?, CCLASFORVALE, SINVNTAR, SINVNTAGUA, SINVNTRESDU, IMONTR, ISGA "
-                   "FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?")
-        .arg(kInventoryColumns.list(), kInventoryColumns.placeholders());
-const QString kCopyRequest = QStringLiteral(
-    "INSERT INTO EMPRSQUEST (NMUNCP, NSEQNC, AINFRM, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, "
-    "NREFRMMODFC, NEQUPMNOVO, NSITCA, SMICROEPP, SENDRCALTRD, ISITCA, SQUEST01, SQUEST02, SQUEST03, SQUEST04, "
-    "SQUEST05, SQUEST06, SQUEST07, SQUEST08, SQUEST09, SQUEST10, SQUEST11, SQUEST12, SQUEST13, SQUEST14, SQUEST15, "
-    "SQUEST16, SQUEST17, SQUEST18, SQUEST19, SQUEST20) "
-    "SELECT ?, ?, ?, IPOTNCPOLDR, DOBJTO, NESTBLNOVO, NEDIFCEXIST, NAMPLC, NREFRMMODFC, NEQUPMNOVO, NSITCA, "
-    "SMICROEPP, SENDRCALTRD, ISITCA, ?, SQUEST02, SQUEST03, SQUEST04, SQUEST05, SQUEST06, SQUEST07, SQUEST08, "
-    "SQUEST09, SQUEST10, SQUEST11, SQUEST12, SQUEST13, SQUEST14, SQUEST15, SQUEST16, SQUEST17, SQUEST18, "
-    "SQUEST19, SQUEST20 FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
+const QString kRegistration = registrationRead();
+const QString kByCompany = QStringLiteral("NMUNCP = ? AND NSEQNC = ?");
+
+// The declared columns of a written row, in the table's order.
+QList<const core::ColumnDef*> columnsOf(const core::TableDef& table, const Written& row)
+{
+    QList<const core::ColumnDef*> columns;
+    for (const core::ColumnDef* c : table.columns)
+        if (row.contains(c->name()))
+            columns << c;
+    return columns;
+}
+
+QVariantList valuesOf(const QList<const core::ColumnDef*>& columns, const Written& row)
+{
+    QVariantList values;
+    for (const core::ColumnDef* c : columns)
+        values << row.value(c->name());
+    return values;
+}
+
+// A new row under the key `to` with the written values and the date; the
+// columns the registration does not write are carried over from the row under `from`.
+void insertCopy(platform::Database& db, const core::TableDef& table, const core::ColumnDef& date, CompanyCode to,
+                CompanyCode from, const QDate& day, const Written& row)
+{
+    const QList<const core::ColumnDef*> written = columnsOf(table, row);
+    QList<const core::ColumnDef*> given{table.columns[0], table.columns[1]};
+    given << written << &date;
+    QVariantList params = core::keyParams(to) + valuesOf(written, row);
+    params << day;
+    params += core::keyParams(from);
+    if (db.execute(core::copyStatement(table, given, kByCompany), params) == 0)
+        platform::noCurrentRecord();
+}
+
+void updateRow(platform::Database& db, const core::TableDef& table, CompanyCode code, const Written& row)
+{
+    const QList<const core::ColumnDef*> written = columnsOf(table, row);
+    QStringList set;
+    for (const core::ColumnDef* c : written)
+        set << c->name() + QLatin1String(" = ?");
+    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE NMUNCP = ? AND NSEQNC = ?")
+                   .arg(table.name(), set.join(QLatin1String(", "))),
+               valuesOf(written, row) + core::keyParams(code));
+}
+
+// The request's answers carried over, SQUEST01 given.
+const QString kCopyRequest = core::copyStatement(
+    EMPRSQUEST::table, {&EMPRSQUEST::NMUNCP, &EMPRSQUEST::NSEQNC, &EMPRSQUEST::AINFRM, &EMPRSQUEST::SQUEST01},
+    kByCompany);
 const QString kDeleteCompany = QStringLiteral("DELETE FROM EMPRS WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kDeleteInventory = QStringLiteral("DELETE FROM EMPRSINVNT WHERE NMUNCP = ? AND NSEQNC = ?");
 const QString kDeleteRequest = QStringLiteral("DELETE FROM EMPRSQUEST WHERE NMUNCP = ? AND NSEQNC = ?");
 
-const QString kUpdateCompany = QStringLiteral("UPDATE EMPRS SET %1 WHERE NMUNCP = ? AND NSEQNC = ?")
-                                   .arg(kCompanyColumns.assignments());
 const QString kUpdateStaffAnswer =
     QStringLiteral("UPDATE EMPRSQUEST SET SQUEST01 = ? WHERE NMUNCP = ? AND NSEQNC = ? AND AINFRM = ?");
-const QString kUpdateInventory = QStringLiteral("UPDATE EMPRSINVNT SET %1 WHERE NMUNCP = ? AND NSEQNC = ?")
-                                     .arg(kInventoryColumns.assignments());
 
 constexpr int kYes = -1;
 constexpr int kNo = 0;
@@ -202,21 +211,13 @@ QDate declarationDate(platform::Database& db, CompanyCode code)
 
 void insertCompany(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& acadst, const Empresa& e)
 {
-    QVariantList params = core::keyParams(to) + kCompanyColumns.values(e);
-    params << e.CIBGE << acadst;
-    params += core::keyParams(from);
-    if (db.execute(kInsertCompany, params) == 0)
-        platform::noCurrentRecord();
+    insertCopy(db, EMPRS::table, EMPRS::ACADST, to, from, acadst, e);
 }
 
 void insertInventory(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm,
                      const Inventario& i)
 {
-    QVariantList params = core::keyParams(to) + kInventoryColumns.values(i);
-    params << ainfrm;
-    params += core::keyParams(from);
-    if (db.execute(kInsertInventory, params) == 0)
-        platform::noCurrentRecord();
+    insertCopy(db, EMPRSINVNT::table, EMPRSINVNT::AINFRM, to, from, ainfrm, i);
 }
 
 void copyRequest(platform::Database& db, CompanyCode to, CompanyCode from, const QDate& ainfrm, bool moreThan40)
@@ -255,7 +256,7 @@ void deleteHeaders(platform::Database& db, CompanyCode code)
 
 void updateCompany(platform::Database& db, CompanyCode code, const Empresa& e)
 {
-    db.execute(kUpdateCompany, kCompanyColumns.values(e) + core::keyParams(code));
+    updateRow(db, EMPRS::table, code, e);
 }
 
 void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ainfrm, bool moreThan40)
@@ -265,7 +266,7 @@ void updateStaffAnswer(platform::Database& db, CompanyCode code, const QDate& ai
 
 void updateInventory(platform::Database& db, CompanyCode code, const Inventario& i)
 {
-    db.execute(kUpdateInventory, kInventoryColumns.values(i) + core::keyParams(code));
+    updateRow(db, EMPRSINVNT::table, code, i);
 }
 
 }  // namespace declaration::registration_store

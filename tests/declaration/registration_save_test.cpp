@@ -4,6 +4,8 @@
 #include "core/text_boxes.h"
 #include "declaration/registration_records.h"
 #include "declaration/registration_rules.h"
+#include "declaration/registration_store.h"
+#include "core/tables/declaration.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -346,6 +348,80 @@ TEST_F(RegistrationSave, TheCostIsWrittenOnlyWhereItsFrameShowsAndKeptBehindAHid
     EXPECT_DOUBLE_EQ(value("EMPRSINVNT", "VCUSTO", code).toDouble(), 2500000.5);
 }
 
+// A value of the column's kind that no other column of the row holds.
+QVariant sampleOf(const core::ColumnDef& c, int i)
+{
+    switch (c.kind()) {
+    case platform::ColumnKind::YesNo: return -1;
+    case platform::ColumnKind::Double: return i + 0.5;
+    case platform::ColumnKind::Date: return QDate(2020, 1, 1).addDays(i);
+    case platform::ColumnKind::Time: return QTime(1, i);
+    case platform::ColumnKind::Text:
+    case platform::ColumnKind::Memo: return QStringLiteral("T%1").arg(i).left(c.type.size > 0 ? c.type.size : 10);
+    default: return 10 + i;
+    }
+}
+
+// The temporary declaration's header row, every declared column holding a value.
+void fillRow(platform::Database& db, const core::TableDef& table, core::CompanyCode code)
+{
+    QStringList names, marks;
+    QVariantList values;
+    for (int i = 0; i < int(table.columns.size()); ++i) {
+        const core::ColumnDef& c = *table.columns[i];
+        names << c.name();
+        marks << "?";
+        values << (c.name() == "NMUNCP" ? QVariant(code.nmuncp)
+                   : c.name() == "NSEQNC" ? QVariant(code.nseqnc)
+                                          : sampleOf(c, i));
+    }
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE NMUNCP = ? AND NSEQNC = ?").arg(table.name()),
+               {code.nmuncp, code.nseqnc});
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table.name(), names.join(", "), marks.join(", ")),
+               values);
+}
+
+// Moving a declaration to its company code carries over every declared
+// column of its header rows but the key, the date and what the move
+// writes: a column declared later is not lost.
+TEST_F(RegistrationSave, MovingToTheCompanyCodeCarriesEveryDeclaredColumn)
+{
+    namespace moves = declaration::registration_store;
+    using namespace core::tables;
+    newTemporary();
+    for (const core::TableDef* table : {&EMPRS::table, &EMPRSINVNT::table, &EMPRSQUEST::table})
+        fillRow(store.db(), *table, kTemporary);
+    const core::CompanyCode code{258, 1};
+    const QDate day(2025, 3, 4);
+    moves::insertCompany(store.db(), code, kTemporary, day, {{"DRAZAOSOCIL", "NOVA"}});
+    moves::insertInventory(store.db(), code, kTemporary, day, {{"DRESPN", "MARIA"}});
+    moves::copyRequest(store.db(), code, kTemporary, day, false);
+
+    const struct {
+        const core::TableDef& table;
+        QStringList given;  // besides the key
+    } copies[] = {{EMPRS::table, {"ACADST", "DRAZAOSOCIL"}},
+                 {EMPRSINVNT::table, {"AINFRM", "DRESPN"}},
+                 {EMPRSQUEST::table, {"AINFRM", "SQUEST01"}}};
+    for (const auto& m : copies) {
+        const char* table = m.table.id;
+        for (const core::ColumnDef* c : m.table.columns) {
+            const QByteArray column = c->name().toLatin1();
+            if (c->name() == "NMUNCP" || c->name() == "NSEQNC" || m.given.contains(c->name()))
+                continue;
+            EXPECT_EQ(value(table, column.constData(), code), value(table, column.constData(), kTemporary))
+                << table << "." << column.constData();
+            EXPECT_FALSE(value(table, column.constData(), code).isNull()) << table << "." << column.constData();
+        }
+    }
+    EXPECT_EQ(value("EMPRS", "DRAZAOSOCIL", code).toString(), "NOVA");
+    EXPECT_EQ(value("EMPRS", "ACADST", code).toDate(), day);
+    EXPECT_EQ(value("EMPRSINVNT", "DRESPN", code).toString(), "MARIA");
+    EXPECT_EQ(value("EMPRSINVNT", "AINFRM", code).toDate(), day);
+    EXPECT_EQ(value("EMPRSQUEST", "AINFRM", code).toDate(), day);
+    EXPECT_EQ(value("EMPRSQUEST", "SQUEST01", code).toInt(), 0);
+}
+
 // The rows' numbers are 64-bit whole numbers; a box holding more overflows
 // as the runtime's conversion did, and never wraps round.
 TEST(RegistrationRecords, NumbersBeyondSixtyFourBitsOverflow)
@@ -361,9 +437,9 @@ TEST(RegistrationRecords, NumbersBeyondSixtyFourBitsOverflow)
         return b;
     };
     const records::Empresa e = records::empresa(sample(), checked, true);
-    EXPECT_EQ(e.CIBGE, QVariant(qint64(1234567890)));
-    EXPECT_EQ(e.CCEP, QVariant(std::numeric_limits<qint64>::min()));
-    EXPECT_EQ(records::inventario(sample(), checked, true).NPRODTMES, QVariant(qint64(12)));
+    EXPECT_EQ(e.value("CIBGE"), QVariant(qint64(1234567890)));
+    EXPECT_EQ(e.value("CCEP"), QVariant(std::numeric_limits<qint64>::min()));
+    EXPECT_EQ(records::inventario(sample(), checked, true).value("NPRODTMES"), QVariant(qint64(12)));
 
     const struct {
         const char* box;

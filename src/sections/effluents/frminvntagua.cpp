@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/declaration_key.h"
 #include "core/errors.h"
+#include "core/field_layout.h"
 #include "core/input_filters.h"
 #include "core/key_press.h"
 #include "core/list_search.h"
@@ -49,13 +50,6 @@ constexpr EffluentOperation kAD = EffluentOperation::AlterEffluent;
 constexpr int kDisposalWidth = 1425;
 constexpr int kDisposalWideWidth = 3650;
 
-QFrame* panel(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* f = form::make<QFrame>(parent, name, left, top, width, height);
-    f->setFrameShape(QFrame::NoFrame);
-    return f;
-}
-
 // A box whose length limits what is typed, never what the program puts in
 // it: a stored value is shown whole and saved back unchanged.
 void limitTyping(QLineEdit* box, int length, core::KeyPress more = {})
@@ -68,11 +62,31 @@ void limitTyping(QLineEdit* box, int length, core::KeyPress more = {})
     });
 }
 
-QLineEdit* quantityBox(QWidget* parent, const char* name, int left, int width)
+using Layout = core::FieldLayout<frminvntagua, effluent_rules::Draft>;
+using Row = Layout::Row;
+using core::Binding;
+using core::Control;
+using D = effluent_rules::Draft;
+
+Row caption(const char* name, const char* text, core::Twips at, const char* parent)
 {
-    QLineEdit* box = form::textBox(parent, name, left, 780, width, 315);
-    box->setAlignment(Qt::AlignRight);
-    return box;
+    return Row(Control::Caption, name, at).in(parent).text(text);
+}
+
+Row box(const char* name, core::Twips at, const char* parent)
+{
+    return Row(Control::Text, name, at).in(parent);
+}
+
+// A quantity of the effluent's row, under its headings.
+Row quantity(const char* name, int left, int width)
+{
+    return Row(Control::Text, name, {left, 780, width}).in("pnldespj").align(Qt::AlignRight);
+}
+
+Row panel(const char* name, core::Twips at, const char* parent)
+{
+    return Row(Control::Panel, name, at).in(parent);
 }
 
 }  // namespace
@@ -86,6 +100,143 @@ frminvntagua::frminvntagua(core::Context& context) : EffluentEditScreen(context,
     form::fitCaptions(this);
 }
 
+const core::FieldLayout<frminvntagua, effluent_rules::Draft>& frminvntagua::layout()
+{
+    using S = frminvntagua;
+    static const Layout rows{
+        {},
+        std::nullopt,
+        {
+            Row(Control::Frame, "fraprocs", {405, 735, 9465, 960}).keep(&S::fraprocs),
+            Row(Control::List, "txtdetapa", {120, 480, 9270}).in("fraprocs")
+                .caption("Label1", "ETAPA DO PROCESSO", {120, 120, 3000})
+                // The step is no column of the row but one of the unit's steps,
+                // chosen by its number; the snapshot reads it by its place in the list.
+                .compared()
+                .keep(&S::txtdetapa),
+            Row(Control::Items, "lstnprocs", {9400, 480, 50}).in("fraprocs").hidden().keep(&S::lstnprocs),
+            box("txtnProcsIdent", {9400, 120, 50}, "fraprocs")
+                .hidden()
+                .bind(Binding::Text, AGUA::NPROCSIDENT, &D::txtnProcsIdent)
+                .keep(&S::txtnProcsIdent),
+
+            panel("picDespj", {120, 1755, 11475, 4900}, nullptr).keep(&S::picDespj),
+            panel("pnldespj", {0, 0, 11475, 1500}, "picDespj").keep(&S::pnldespj),
+            // Three rows of headings stand over the boxes, two of them over a code
+            // and its description: each box goes by the headings over it.
+            caption("Label2", "Despejo", {120, 30, 5000}, "pnldespj"),
+            caption("Label3", "Disposição Final", {5280, 30, 2000}, "pnldespj"),
+            caption("Label4", "Código", {120, 280, 900}, "pnldespj"),
+            caption("Label5", "Descrição", {120, 520, 900}, "pnldespj"),
+            caption("Label6", "Contínuo", {1080, 280, 1050}, "pnldespj"),
+            caption("Label7", "Vazão (m³/d)", {1080, 520, 1050}, "pnldespj"),
+            caption("Label8", "met", {2190, 520, 450}, "pnldespj"),
+            caption("Label9", "Descontínuo", {2700, 280, 1800}, "pnldespj"),
+            caption("Label10", "peri.", {2700, 520, 800}, "pnldespj"),
+            caption("Label11", "Vol. (m³)", {3560, 520, 900}, "pnldespj"),
+            caption("Label12", "Dur.(h)", {4520, 520, 700}, "pnldespj"),
+            caption("Label13", "Código", {5280, 520, 600}, "pnldespj"),
+            caption("Label14", "Descrição", {5940, 520, 1425}, "pnldespj"),
+            caption("Label15", "Vazão ", {7425, 30, 2100}, "pnldespj"),
+            caption("Label16", "Recirculação", {7425, 280, 1050}, "pnldespj"),
+            caption("Label17", "m³/dia", {7425, 520, 1050}, "pnldespj"),
+            caption("Label18", "Lançamemto", {8535, 280, 1050}, "pnldespj"),
+            caption("Label19", "m³/dia", {8535, 520, 1050}, "pnldespj"),
+
+            panel("pnlnprocs", {120, 780, 900, 315}, "pnldespj").disabled().keep(&S::pnlnprocs),
+            box("txtnprocs", {0, 0, 900}, "pnlnprocs")
+                .align(Qt::AlignCenter)
+                .named("Despejo, Código")
+                .bind(Binding::Text, AGUA::NPROCS, &D::txtnprocs)
+                .keep(&S::txtnprocs),
+            quantity("txtqVazao", 1080, 1050)
+                .named("Contínuo, Vazão (m³/d)")
+                .bind(Binding::Typed, AGUA::QVAZAO, &D::txtqVazao, core::Typing::Decimal)
+                .decimals(2)
+                .tab(20)
+                .keep(&S::txtqVazao),
+            box("txtimetdovazao", {2190, 780, 450}, "pnldespj")
+                .named("Contínuo, Método")
+                .bind(Binding::Typed, AGUA::IMETDOVAZAO, &D::txtimetdovazao, core::Typing::AsTyped)
+                .tab(30)
+                .keep(&S::txtimetdovazao),
+            Row(Control::List, "cboimetdovazao", {2190, 780, 2100}).in("pnldespj")
+                .hidden()
+                .named("Contínuo, Método")
+                .tab(40)
+                .keep(&S::cboimetdovazao),
+            quantity("txtnperdclancmdia", 2700, 800)
+                .named("Descontínuo, Periodicidade")
+                .bind(Binding::Typed, AGUA::NPERDCLANCMDIA, &D::txtnperdclancmdia, core::Typing::AsTyped)
+                .tab(50)
+                .keep(&S::txtnperdclancmdia),
+            quantity("txtqdesct", 3560, 900)
+                .named("Descontínuo, Vol. (m³)")
+                .bind(Binding::Typed, AGUA::QDESCT, &D::txtqdesct, core::Typing::Decimal)
+                .decimals(2)
+                .tab(60)
+                .keep(&S::txtqdesct),
+            quantity("txtqdescthora", 4520, 700)
+                .named("Descontínuo, Dur.(h)")
+                .bind(Binding::Typed, AGUA::QDESCTHORA, &D::txtqdescthora, core::Typing::Decimal)
+                .tab(70)
+                .keep(&S::txtqdescthora),
+            panel("pnlDispFin", {5280, 780, 600, 315}, "pnldespj").disabled().keep(&S::pnlDispFin),
+            box("txtndispsfinal", {0, 0, 600}, "pnlDispFin")
+                .named("Disposição Final, Código")
+                .bind(Binding::Text, AGUA::NDISPSFINAL, &D::txtndispsfinal)
+                .keep(&S::txtndispsfinal),
+            Row(Control::List, "cboddispsresmdfinal", {5940, 780, kDisposalWidth}).in("pnldespj")
+                .named("Disposição Final, Descrição")
+                .tab(80)
+                .keep(&S::cboddispsresmdfinal),
+            quantity("txtqvazaorecrc", 7425, 1050)
+                .named("Vazão, Recirculação (m³/dia)")
+                .bind(Binding::Typed, AGUA::QVAZAORECRC, &D::txtqvazaorecrc, core::Typing::Decimal)
+                .decimals(2)
+                .tab(90)
+                .keep(&S::txtqvazaorecrc),
+            quantity("txtqvazaolancm", 8535, 1050)
+                .disabled()
+                .named("Vazão, Lançamemto (m³/dia)")
+                .bind(Binding::Text, AGUA::QVAZAOLANCM, &D::txtqvazaolancm)
+                .keep(&S::txtqvazaolancm),
+
+            panel("pnlDPROCS", {120, 1140, 5145, 315}, "pnldespj").disabled().keep(&S::pnlDPROCS),
+            box("txtdProcs", {0, 0, 5145}, "pnlDPROCS")
+                .named("Despejo, Descrição")
+                .bind(Binding::Text, AGUA::DDESPJ, &D::txtdProcs)
+                .tab(10)
+                .keep(&S::txtdProcs),
+            box("txtddispsfinalcompm", {6400, 1140, 1900}, "pnldespj")
+                .caption("Label20", "Complemento", {5280, 1170, 1100})
+                .named("Disposição Final, Complemento")
+                .bind(Binding::Typed, AGUA::DDISPSFINALCOMPM, &D::txtddispsfinalcompm, core::Typing::TextNoBar)
+                .tab(100)
+                .keep(&S::txtddispsfinalcompm),
+            // The Q7,10 only carries the stored values of an altered effluent.
+            caption("lblq710", "Q7,10(m³/d)", {8400, 1170, 1050}, "pnldespj").hidden().disabled().keep(&S::lblq710),
+            box("txtq710", {9500, 1140, 700}, "pnldespj")
+                .hidden()
+                .disabled()
+                .bind(Binding::Text, AGUA::QQ710, &D::txtq710)
+                .keep(&S::txtq710),
+            caption("lblexpntq710", "E", {10250, 1170, 150}, "pnldespj").hidden().disabled().keep(&S::lblexpntq710),
+            box("txtqexpntq710", {10400, 1140, 400}, "pnldespj")
+                .hidden()
+                .disabled()
+                .named("Q7,10, expoente")
+                .bind(Binding::Text, AGUA::QEXPNTQ710, &D::txtqexpntq710)
+                .keep(&S::txtqexpntq710),
+        },
+        // In the order the stored effluent fills them: the method and the
+        // disposal codes choose their lists' entries as they come in.
+        {"txtimetdovazao", "txtnperdclancmdia", "txtqdescthora", "txtddispsfinalcompm", "txtqvazaorecrc",
+         "txtqvazaolancm", "txtq710", "txtqexpntq710", "txtnprocs", "txtnProcsIdent", "txtdProcs", "txtqVazao",
+         "txtqdesct", "txtndispsfinal"}};
+    return rows;
+}
+
 void frminvntagua::buildControls()
 {
     form::size(this, 11715, 7620);
@@ -94,16 +245,12 @@ void frminvntagua::buildControls()
     header = core::SectionHeader::build(this, 11715, true);
     header.fraCbclh->setEnabled(false);
 
-    fraprocs = form::frame(this, "fraprocs", QString(), 405, 735, 9465, 960);
-    form::label(fraprocs, "Label1", QStringLiteral("ETAPA DO PROCESSO"), 120, 120, 3000, 255);
-    txtdetapa = form::make<QComboBox>(fraprocs, "txtdetapa", 120, 480, 9270, 315);
-    lstnprocs = form::make<QListWidget>(fraprocs, "lstnprocs", 9400, 480, 50, 315);
-    lstnprocs->hide();
-    txtnProcsIdent = form::textBox(fraprocs, "txtnProcsIdent", 9400, 120, 50, 315);
-    txtnProcsIdent->hide();
-
-    picDespj = panel(this, "picDespj", 120, 1755, 11475, 4900);
-    buildEffluentRow();
+    // Only what is typed: a stored value with more decimals shows as it is.
+    const auto decimal = [](frminvntagua& s, QLineEdit* box, qint16 places) {
+        core::decimalEntry(s.ctx, box, {.places = places, .keys = core::DecimalKeys::Own});
+    };
+    const QList<QWidget*> fieldOrder = layout().build(*this, binder_, decimal);
+    cboimetdovazao->raise();
     buildLists();
 
     core::CommandFrame commands =
@@ -115,102 +262,25 @@ void frminvntagua::buildControls()
     Frame1 = core::buildCommandFrame(*this, commands);
     commands_ = core::EditCommands(cmdOk, cmdCancl, cmdfechr);
 
-    tabOrder({txtdetapa, txtDesp, lstDesp, txtdesp1, lstdesp1, cmdCadastrar, txtdProcs, txtqVazao, txtimetdovazao,
-              cboimetdovazao, txtnperdclancmdia, txtqdesct, txtqdescthora, cboddispsresmdfinal, txtqvazaorecrc,
-              txtddispsfinalcompm, cmdOk, cmdCancl, cmdfechr});
+    const QList<QWidget*> order = QList<QWidget*>{txtdetapa, txtDesp, lstDesp, txtdesp1, lstdesp1, cmdCadastrar} +
+                                  fieldOrder + QList<QWidget*>{cmdOk, cmdCancl, cmdfechr};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     onClick(cmdCadastrar, &frminvntagua::cmdCadastrar_Click);
 }
 
-void frminvntagua::buildEffluentRow()
-{
-    pnldespj = panel(picDespj, "pnldespj", 0, 0, 11475, 1500);
-    form::label(pnldespj, "Label2", QStringLiteral("Despejo"), 120, 30, 5000, 255);
-    form::label(pnldespj, "Label3", QStringLiteral("Disposição Final"), 5280, 30, 2000, 255);
-    form::label(pnldespj, "Label4", QStringLiteral("Código"), 120, 280, 900, 255);
-    form::label(pnldespj, "Label5", QStringLiteral("Descrição"), 120, 520, 900, 255);
-    form::label(pnldespj, "Label6", QStringLiteral("Contínuo"), 1080, 280, 1050, 255);
-    form::label(pnldespj, "Label7", QStringLiteral("Vazão (m³/d)"), 1080, 520, 1050, 255);
-    form::label(pnldespj, "Label8", QStringLiteral("met"), 2190, 520, 450, 255);
-    form::label(pnldespj, "Label9", QStringLiteral("Descontínuo"), 2700, 280, 1800, 255);
-    form::label(pnldespj, "Label10", QStringLiteral("peri."), 2700, 520, 800, 255);
-    form::label(pnldespj, "Label11", QStringLiteral("Vol. (m³)"), 3560, 520, 900, 255);
-    form::label(pnldespj, "Label12", QStringLiteral("Dur.(h)"), 4520, 520, 700, 255);
-    form::label(pnldespj, "Label13", QStringLiteral("Código"), 5280, 520, 600, 255);
-    form::label(pnldespj, "Label14", QStringLiteral("Descrição"), 5940, 520, 1425, 255);
-    form::label(pnldespj, "Label15", QStringLiteral("Vazão "), 7425, 30, 2100, 255);
-    form::label(pnldespj, "Label16", QStringLiteral("Recirculação"), 7425, 280, 1050, 255);
-    form::label(pnldespj, "Label17", QStringLiteral("m³/dia"), 7425, 520, 1050, 255);
-    form::label(pnldespj, "Label18", QStringLiteral("Lançamemto"), 8535, 280, 1050, 255);
-    form::label(pnldespj, "Label19", QStringLiteral("m³/dia"), 8535, 520, 1050, 255);
-
-    pnlnprocs = panel(pnldespj, "pnlnprocs", 120, 780, 900, 315);
-    pnlnprocs->setEnabled(false);
-    txtnprocs = form::textBox(pnlnprocs, "txtnprocs", 0, 0, 900, 315);
-    txtnprocs->setAlignment(Qt::AlignCenter);
-    txtqVazao = quantityBox(pnldespj, "txtqVazao", 1080, 1050);
-    txtimetdovazao = form::textBox(pnldespj, "txtimetdovazao", 2190, 780, 450, 315);
-    cboimetdovazao = form::make<QComboBox>(pnldespj, "cboimetdovazao", 2190, 780, 2100, 315);
-    cboimetdovazao->hide();
-    txtnperdclancmdia = quantityBox(pnldespj, "txtnperdclancmdia", 2700, 800);
-    txtqdesct = quantityBox(pnldespj, "txtqdesct", 3560, 900);
-    txtqdescthora = quantityBox(pnldespj, "txtqdescthora", 4520, 700);
-    pnlDispFin = panel(pnldespj, "pnlDispFin", 5280, 780, 600, 315);
-    pnlDispFin->setEnabled(false);
-    txtndispsfinal = form::textBox(pnlDispFin, "txtndispsfinal", 0, 0, 600, 315);
-    cboddispsresmdfinal = form::make<QComboBox>(pnldespj, "cboddispsresmdfinal", 5940, 780, kDisposalWidth, 315);
-    txtqvazaorecrc = quantityBox(pnldespj, "txtqvazaorecrc", 7425, 1050);
-    txtqvazaolancm = quantityBox(pnldespj, "txtqvazaolancm", 8535, 1050);
-    txtqvazaolancm->setEnabled(false);
-
-    pnlDPROCS = panel(pnldespj, "pnlDPROCS", 120, 1140, 5145, 315);
-    pnlDPROCS->setEnabled(false);
-    txtdProcs = form::textBox(pnlDPROCS, "txtdProcs", 0, 0, 5145, 315);
-    form::label(pnldespj, "Label20", QStringLiteral("Complemento"), 5280, 1170, 1100, 255);
-    txtddispsfinalcompm = form::textBox(pnldespj, "txtddispsfinalcompm", 6400, 1140, 1900, 315);
-    lblq710 = form::label(pnldespj, "lblq710", QStringLiteral("Q7,10(m³/d)"), 8400, 1170, 1050, 255);
-    txtq710 = form::textBox(pnldespj, "txtq710", 9500, 1140, 700, 315);
-    lblexpntq710 = form::label(pnldespj, "lblexpntq710", QStringLiteral("E"), 10250, 1170, 150, 255);
-    txtqexpntq710 = form::textBox(pnldespj, "txtqexpntq710", 10400, 1140, 400, 315);
-    // The Q7,10 only carries the stored values of an altered effluent.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblq710, txtq710, lblexpntq710, txtqexpntq710}) {
-        w->hide();
-        w->setEnabled(false);
-    }
-    cboimetdovazao->raise();
-
-    // Three rows of headings stand over the boxes, two of them over a code
-    // and its description: each box goes by the headings over it.
-    const struct {
-        QWidget* box;
-        const char* name;
-    } names[] = {{txtnprocs, "Despejo, Código"},
-                 {txtdProcs, "Despejo, Descrição"},
-                 {txtqVazao, "Contínuo, Vazão (m³/d)"},
-                 {txtimetdovazao, "Contínuo, Método"},
-                 {cboimetdovazao, "Contínuo, Método"},
-                 {txtnperdclancmdia, "Descontínuo, Periodicidade"},
-                 {txtqdesct, "Descontínuo, Vol. (m³)"},
-                 {txtqdescthora, "Descontínuo, Dur.(h)"},
-                 {txtndispsfinal, "Disposição Final, Código"},
-                 {cboddispsresmdfinal, "Disposição Final, Descrição"},
-                 {txtddispsfinalcompm, "Disposição Final, Complemento"},
-                 {txtqvazaorecrc, "Vazão, Recirculação (m³/dia)"},
-                 {txtqvazaolancm, "Vazão, Lançamemto (m³/dia)"},
-                 {txtqexpntq710, "Q7,10, expoente"}};
-    for (const auto& n : names)
-        n.box->setAccessibleName(QString::fromUtf8(n.name));
-}
-
 void frminvntagua::buildLists()
 {
-    pnlDesp = panel(picDespj, "pnlDesp", 120, 1600, 4600, 3200);
+    pnlDesp = form::make<QFrame>(picDespj, "pnlDesp", 120, 1600, 4600, 3200);
+    pnlDesp->setFrameShape(QFrame::NoFrame);
     form::label(pnlDesp, "Label21", QStringLiteral("ATIVIDADE (Digite as letras iniciais ou selecione com clique)"), 0,
                 0, 4600, 255);
     txtDesp = form::textBox(pnlDesp, "txtDesp", 0, 300, 4500, 315);
     lstDesp = core::pickList(pnlDesp, "lstDesp", 0, 660, 4500, 2205, false);
 
-    pnldesp1 = panel(picDespj, "pnldesp1", 5500, 1600, 4600, 3300);
+    pnldesp1 = form::make<QFrame>(picDespj, "pnldesp1", 5500, 1600, 4600, 3300);
+    pnldesp1->setFrameShape(QFrame::NoFrame);
     form::label(pnldesp1, "Label22", QStringLiteral("DESPEJO (Selecione com duplo clique)"), 0, 0, 4600, 255);
     txtdesp1 = form::textBox(pnldesp1, "txtdesp1", 0, 300, 4500, 315);
     lstdesp1 = core::pickList(pnldesp1, "lstdesp1", 0, 660, 4500, 2205, false);
@@ -312,10 +382,8 @@ void frminvntagua::connectLists()
 
 void frminvntagua::connectFields()
 {
-    connectQuantity(txtqVazao, true);
-    connectQuantity(txtqdesct, true);
-    connectQuantity(txtqdescthora, false);
-    connectQuantity(txtqvazaorecrc, true);
+    for (QLineEdit* box : {txtqVazao, txtqdesct, txtqdescthora, txtqvazaorecrc})
+        connectQuantity(box);
 
     // The periodicity: digits and "/", six characters; the sixth passes
     // the focus on, so the periodicity is checked at once.
@@ -369,40 +437,18 @@ void frminvntagua::connectFields()
             Verificar_Alteracao();
     });
 
-    // In the order the stored effluent fills them: the method and the
-    // disposal codes choose their lists' entries as they come in.
-    using rules::Draft;
-    binder_.typed(txtimetdovazao, AGUA::IMETDOVAZAO, core::Typing::AsTyped, &Draft::txtimetdovazao)
-        .typed(txtnperdclancmdia, AGUA::NPERDCLANCMDIA, core::Typing::AsTyped, &Draft::txtnperdclancmdia)
-        .typed(txtqdescthora, AGUA::QDESCTHORA, core::Typing::Decimal, &Draft::txtqdescthora)
-        .typed(txtddispsfinalcompm, AGUA::DDISPSFINALCOMPM, core::Typing::TextNoBar,
-               &Draft::txtddispsfinalcompm)
-        .typed(txtqvazaorecrc, AGUA::QVAZAORECRC, core::Typing::Decimal, &Draft::txtqvazaorecrc)
-        .text(txtqvazaolancm, AGUA::QVAZAOLANCM, &Draft::txtqvazaolancm)
-        .text(txtq710, AGUA::QQ710, &Draft::txtq710)
-        .text(txtqexpntq710, AGUA::QEXPNTQ710, &Draft::txtqexpntq710)
-        .text(txtnprocs, AGUA::NPROCS, &Draft::txtnprocs)
-        .text(txtnProcsIdent, AGUA::NPROCSIDENT, &Draft::txtnProcsIdent)
-        .text(txtdProcs, AGUA::DDESPJ, &Draft::txtdProcs)
-        .typed(txtqVazao, AGUA::QVAZAO, core::Typing::Decimal, &Draft::txtqVazao)
-        .typed(txtqdesct, AGUA::QDESCT, core::Typing::Decimal, &Draft::txtqdesct)
-        .text(txtndispsfinal, AGUA::NDISPSFINAL, &Draft::txtndispsfinal)
-        // The step is no column of the row but one of the unit's steps,
-        // chosen by its number; the snapshot reads it by its place in the list.
-        .compared(txtdetapa);
+    // Each field is bound by its row of the layout; the step is read by its
+    // place in the list.
     binder_.snapshot().setReader([this](const QWidget* field) {
         return field == txtdetapa ? QString::number(txtdetapa->currentIndex()) : core::fieldValue(field);
     });
     binder_.snapshot().followEdits([this] { Verificar_Alteracao(); });
 }
 
-void frminvntagua::connectQuantity(QLineEdit* box, bool limitDecimals)
+void frminvntagua::connectQuantity(QLineEdit* box)
 {
     const int length = box == txtqdesct ? 7 : box == txtqdescthora ? 5 : 9;
     limitTyping(box, length);
-    // Only what is typed: a stored value with more decimals shows as it is.
-    if (limitDecimals)
-        core::decimalEntry(ctx, box, {.keys = core::DecimalKeys::Own});
     fields().add(box, [this, box](QWidget*) { return quantityLeaves(box); });
 }
 

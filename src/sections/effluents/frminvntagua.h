@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/draft_binder.h"
+#include "core/field_layout.h"
 #include "core/edit_commands.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
@@ -82,12 +83,13 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The step and the effluent's row as data rows.
+    static const core::FieldLayout<frminvntagua, effluent_rules::Draft>& layout();
     void buildControls();
-    void buildEffluentRow();
     void buildLists();
     void connectLists();
     void connectFields();
-    void connectQuantity(QLineEdit* box, bool limitDecimals);
+    void connectQuantity(QLineEdit* box);
 
     void Form_Load();
     void Carrega_Processo();

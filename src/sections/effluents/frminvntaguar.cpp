@@ -3,6 +3,7 @@
 #include "core/command_frame.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/field_layout.h"
 #include "core/grid_keys.h"
 #include "core/list_kit.h"
 #include "core/monitoring_summary.h"
@@ -100,6 +101,50 @@ frminvntaguar::frminvntaguar(core::Context& context) : core::Screen(context, QSt
     form::fitCaptions(this);
 }
 
+// The grids in their frames, the options the commands act on and the ratios.
+const core::FieldLayout<frminvntaguar, NoDraft>& frminvntaguar::layout()
+{
+    using S = frminvntaguar;
+    using Row = core::FieldRow<S, NoDraft>;
+    using core::Control;
+    static const core::FieldLayout<S, NoDraft> rows{
+        {},
+        QColor(0x00, 0x00, 0x80),
+        {
+            Row(Control::Frame, "fraECP", {37, 450, 11580, 6090}).text("Etapas do Processo").keep(&S::fraECP),
+            Row(Control::Grid, "fgrProces", {150, 195, 11325, 1005}).in("fraECP").keep(&S::fgrProces),
+            Row(Control::Frame, "FrameDespj", {75, 1245, 11385, 1575}).in("fraECP").text("Despejos").keep(&S::FrameDespj),
+            Row(Control::Grid, "grdDespj", {105, 210, 11175, 1260}).in("FrameDespj").keep(&S::grdDespj),
+            Row(Control::Frame, "FramePolnt", {75, 2850, 11400, 1590}).in("fraECP").text("Parâmetros").keep(&S::FramePolnt),
+            Row(Control::Grid, "grdPolnt", {105, 210, 11190, 1275}).in("FramePolnt").keep(&S::grdPolnt),
+            Row(Control::Frame, "FrameTratm", {75, 4440, 11415, 1575}).in("fraECP").text("Tratamentos").keep(&S::FrameTratm),
+            Row(Control::Grid, "grdTratm", {105, 210, 11205, 1260}).in("FrameTratm").keep(&S::grdTratm),
+
+            // Untitled on screen; a reader names the group that picks what the commands act on.
+            Row(Control::Frame, "Framemantn", {100, 6600, 4575, 780}).plain().named("Manutenção").keep(&S::Framemantn),
+            // By index, shown in the order Processos, Despejos, Parâmetros, Tratam.
+            Row(Control::Option, "optOperacao(0)", {1260, 120, 1140}).in("Framemantn").text("Despejos")
+                .keepIn(&S::optOperacao),
+            Row(Control::Option, "optOperacao(1)", {2400, 120, 1140}).in("Framemantn").text("Parâmetros")
+                .keepIn(&S::optOperacao),
+            Row(Control::Option, "optOperacao(2)", {3540, 120, 960}).in("Framemantn").text("Tratam.")
+                .keepIn(&S::optOperacao),
+            Row(Control::Option, "optOperacao(3)", {120, 120, 1140}).in("Framemantn").text("Processos")
+                .keepIn(&S::optOperacao),
+
+            // One heading over both ratios, and one line naming each.
+            Row(Control::Caption, "Label2", {4770, 6615, 2175, 210}).text("DBO / DQO").align(Qt::AlignCenter)
+                .keep(&S::Label2),
+            Row(Control::Caption, "Label52", {4770, 6825, 2175, 210}).text("      BRUTO     /    FINAL").keep(&S::Label52),
+            Row(Control::Frame, "FrameDBODQO", {4770, 7035, 2175, 360}).plain().keep(&S::FrameDBODQO),
+            Row(Control::Display, "txtqdbodqobruto", {60, 45, 1000, 285}).in("FrameDBODQO").named("DBO / DQO, bruto")
+                .keep(&S::txtqdbodqobruto),
+            Row(Control::Display, "txtdbodqofinal", {1110, 45, 1000, 285}).in("FrameDBODQO").named("DBO / DQO, final")
+                .keep(&S::txtdbodqofinal),
+        }};
+    return rows;
+}
+
 void frminvntaguar::buildControls()
 {
     constexpr int width = 11715;
@@ -109,36 +154,12 @@ void frminvntaguar::buildControls()
     header = core::SectionHeader::build(this, width, true);
     header.fraCbclh->setEnabled(false);
 
-    const QColor navy(0x00, 0x00, 0x80);
-    fraECP = form::frame(this, "fraECP", QStringLiteral("Etapas do Processo"), 37, 450, 11580, 6090);
-    form::captionStyle(fraECP, navy);
-    fgrProces = form::grid(fraECP, "fgrProces", 150, 195, 11325, 1005);
-    FrameDespj = form::frame(fraECP, "FrameDespj", QStringLiteral("Despejos"), 75, 1245, 11385, 1575);
-    form::captionStyle(FrameDespj, navy);
-    grdDespj = form::grid(FrameDespj, "grdDespj", 105, 210, 11175, 1260);
-    FramePolnt = form::frame(fraECP, "FramePolnt", QStringLiteral("Parâmetros"), 75, 2850, 11400, 1590);
-    form::captionStyle(FramePolnt, navy);
-    grdPolnt = form::grid(FramePolnt, "grdPolnt", 105, 210, 11190, 1275);
-    FrameTratm = form::frame(fraECP, "FrameTratm", QStringLiteral("Tratamentos"), 75, 4440, 11415, 1575);
-    form::captionStyle(FrameTratm, navy);
-    grdTratm = form::grid(FrameTratm, "grdTratm", 105, 210, 11205, 1260);
-
+    layout().build(*this);
     fgrProces->setCols(int(kProcessLayout.widths.size()));
     grdDespj->setCols(int(kEffluentLayout.widths.size()));
     grdPolnt->setCols(int(kPollutantLayout.widths.size()));
     grdTratm->setCols(int(kTreatmentLayout.widths.size()));
 
-    Framemantn = form::frame(this, "Framemantn", QString(), 100, 6600, 4575, 780);
-    // Untitled on screen; a reader names the group that picks what the commands act on.
-    Framemantn->setAccessibleName(QStringLiteral("Manutenção"));
-    const char* names[4] = {"optOperacao(0)", "optOperacao(1)", "optOperacao(2)", "optOperacao(3)"};
-    const QString captions[4] = {QStringLiteral("Despejos"), QStringLiteral("Parâmetros"), QStringLiteral("Tratam."),
-                                 QStringLiteral("Processos")};
-    // Shown in the order Processos, Despejos, Parâmetros, Tratam.
-    const int lefts[4] = {1260, 2400, 3540, 120};
-    const int widths[4] = {1140, 1140, 960, 1140};
-    for (int i = 0; i < 4; ++i)
-        optOperacao << form::make<QRadioButton>(Framemantn, names[i], lefts[i], 120, widths[i], 255, captions[i]);
     optOperacao[list_rules::Processos]->setChecked(true);
     core::CommandFrame records = core::underOptions(
         120, 330,
@@ -161,17 +182,8 @@ void frminvntaguar::buildControls()
     const int grown = qMax(0, optionsRight + 8 - Framemantn->width());
     Framemantn->resize(Framemantn->width() + grown, Framemantn->height());
 
-    Label2 = form::label(this, "Label2", QStringLiteral("DBO / DQO"), 4770, 6615, 2175, 210);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label52 = form::label(this, "Label52", QStringLiteral("      BRUTO     /    FINAL"), 4770, 6825, 2175, 210);
-    FrameDBODQO = form::frame(this, "FrameDBODQO", QString(), 4770, 7035, 2175, 360);
-    txtqdbodqobruto = form::displayBox(FrameDBODQO, "txtqdbodqobruto", 60, 45, 1000, 285);
-    txtdbodqofinal = form::displayBox(FrameDBODQO, "txtdbodqofinal", 1110, 45, 1000, 285);
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label52, FrameDBODQO})
         w->move(w->x() + grown, w->y());
-    // One heading over both ratios, and one line naming each.
-    txtqdbodqobruto->setAccessibleName(QStringLiteral("DBO / DQO, bruto"));
-    txtdbodqofinal->setAccessibleName(QStringLiteral("DBO / DQO, final"));
 
     // The other lists' way back and on, in a frame of the usual size, uncoloured.
     core::CommandFrame exits = core::tallOperationFrame(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_layout.h"
 #include "core/section_header.h"
 #include "sections/effluents/edit_task.h"
 #include "sections/effluents/list_rules.h"
@@ -22,6 +23,9 @@ class ListKit;
 }
 
 namespace effluents {
+
+// The list binds no field.
+struct NoDraft {};
 
 // The effluents of the chosen unit as four linked grids: the steps that have
 // effluents, the effluents of the selected step and the pollutants and the
@@ -74,6 +78,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    static const core::FieldLayout<frminvntaguar, NoDraft>& layout();
     void buildControls();
     void Form_Load();
     list_store::Unit unit() const;
