@@ -44,7 +44,7 @@ private:
 
 }  // namespace
 
-frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, QStringLiteral("frmImportacao"))
+frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, core::ScreenId::frmImportacao)
 {
     setWindowTitle(QStringLiteral("Cadastro das Empresas Selecionadas"));
     platform::form::size(this, 6990, 2490);

@@ -27,7 +27,7 @@ using platform::Icon;
 
 namespace {
 
-const QString kEditForm = QStringLiteral("frmfontepolucatmsf");
+constexpr core::ScreenId kEditForm = core::ScreenId::frmfontepolucatmsf;
 const QString kTopic = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
 
 struct LevelText {
@@ -101,7 +101,7 @@ using list_rules::cellText;
 }  // namespace
 
 frmFontesPolucArConsl::frmFontesPolucArConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmFontesPolucArConsl"))
+    : core::Screen(context, core::ScreenId::frmFontesPolucArConsl)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     setHelpTopic(kTopic);
@@ -597,7 +597,7 @@ void frmFontesPolucArConsl::cmdContinuar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frminvntaguar"));
+    ctx.navigator->show(core::ScreenId::frminvntaguar);
 }
 
 void frmFontesPolucArConsl::cmdVoltar_Click()
@@ -606,7 +606,7 @@ void frmFontesPolucArConsl::cmdVoltar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmCombustivelConsl"));
+    ctx.navigator->show(core::ScreenId::frmCombustivelConsl);
 }
 
 }  // namespace air_sources

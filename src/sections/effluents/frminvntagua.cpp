@@ -77,7 +77,7 @@ QLineEdit* quantityBox(QWidget* parent, const char* name, int left, int width)
 
 }  // namespace
 
-frminvntagua::frminvntagua(core::Context& context) : EffluentEditScreen(context, QStringLiteral("frminvntagua"))
+frminvntagua::frminvntagua(core::Context& context) : EffluentEditScreen(context, core::ScreenId::frminvntagua)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos (Despejos)"));
     buildControls();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check.h"
+#include "core/screen_id.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ enum Option { Resduos = 0, Armazenado = 1, ArmazenadoFora = 2, Disposto = 3, Dis
 
 QString includeOperation(Option o);  // "Incluir_Resdu", "Incluir_ResduArmzn", ...
 QString alterOperation(Option o);    // "Alterar_Resdu", "Alterar_ResduArmzn", ...
-QString editorForm(Option o);
+core::ScreenId editorForm(Option o);
 QString helpTopic(Option o);
 // The refusal of a destination include with no waste selected.
 QString noWasteMessage(Option o);
