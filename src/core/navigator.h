@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/screen_id.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -25,15 +27,18 @@ public:
     virtual void unload() = 0;
 };
 
-// Screens open each other by form name through here; the app registers a
-// factory for every screen.
+// Screens open each other through here, by their ids; the app registers a
+// factory for every screen. The by-name forms serve stand-in screens that
+// are no screen of the program (tests), and lookups by a name read elsewhere.
 class Navigator {
 public:
     using Factory = std::function<Screen*(Context&)>;
 
     explicit Navigator(Context& ctx) : ctx_(ctx) {}
 
+    void registerScreen(ScreenId id, Factory factory) { registerScreen(formName(id), std::move(factory)); }
     void registerScreen(const QString& formName, Factory factory);
+    bool has(ScreenId id) const { return has(formName(id)); }
     bool has(const QString& formName) const;
     // Every registered form name, sorted.
     QStringList formNames() const;
@@ -49,15 +54,25 @@ public:
     // current one. Beside keeps the current one open and brings an open
     // screen of that form forward instead of creating another. Returns null
     // for an unknown name.
+    Screen* show(ScreenId id, bool beside = false) { return show(formName(id), beside); }
     Screen* show(const QString& formName, bool beside = false);
     // The same, with prepare run on the new screen before it is shown (a
     // list filling its edit screen, so that the activation sees the values).
+    Screen* showPrepared(ScreenId id, const std::function<void(Screen*)>& prepare)
+    {
+        return showPrepared(formName(id), prepare);
+    }
     Screen* showPrepared(const QString& formName, const std::function<void(Screen*)>& prepare);
     // The same when prepare says the screen can show (it found what it was
     // handed); otherwise the screen is dropped unseen and null is returned.
+    Screen* showIfPrepared(ScreenId id, const std::function<bool(Screen*)>& prepare)
+    {
+        return showIfPrepared(formName(id), prepare);
+    }
     Screen* showIfPrepared(const QString& formName, const std::function<bool(Screen*)>& prepare);
 
     // A screen built by its factory without showing it (pickers, tests).
+    Screen* create(ScreenId id) { return create(formName(id)); }
     Screen* create(const QString& formName);
 
 private:

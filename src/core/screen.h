@@ -2,6 +2,7 @@
 
 #include "core/check.h"
 #include "core/errors.h"
+#include "core/screen_id.h"
 #include "platform/leave_check.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,8 @@ W* requiredControl(const QWidget* screen, const QString& name)
 class Screen : public QWidget {
     Q_OBJECT
 public:
+    Screen(Context& ctx, ScreenId id, QWidget* parent = nullptr) : Screen(ctx, core::formName(id), parent) {}
+    // A stand-in screen by a name of its own (tests).
     Screen(Context& ctx, const QString& formName, QWidget* parent = nullptr);
 
     const QString& formName() const { return formName_; }

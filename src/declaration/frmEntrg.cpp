@@ -59,7 +59,7 @@ QLabel* wrapped(QWidget* parent, const char* name, const QString& caption, int l
 
 }  // namespace
 
-frmEntrg::frmEntrg(core::Context& context) : core::Screen(context, QStringLiteral("frmEntrg"))
+frmEntrg::frmEntrg(core::Context& context) : core::Screen(context, core::ScreenId::frmEntrg)
 {
     setWindowTitle(QStringLiteral("Entrega do Plavendo"));
     setHelpTopic(QStringLiteral("35_entrega_do_plavendo.htm"));
@@ -374,7 +374,7 @@ void frmEntrg::cmdContinuar_Click()
     platform::WaitCursor wait;
     close();
     core::Atualizar_Situacao(ctx);
-    ctx.navigator->show(QStringLiteral("frmQDX"));
+    ctx.navigator->show(core::ScreenId::frmQDX);
 }
 
 void frmEntrg::cmdVoltar_Click()
@@ -383,15 +383,15 @@ void frmEntrg::cmdVoltar_Click()
     close();
     if (ctx.gSimplificado == QLatin1String("sim")) {
         core::Atualizar_Situacao(ctx);
-        ctx.navigator->show(QStringLiteral("frmQDX"));
+        ctx.navigator->show(core::ScreenId::frmQDX);
         return;
     }
     const core::CompanyCode code{ctx.gNMUNCP, ctx.gNSEQNC};
     if (delivery_store::monitoredParameters(ctx.db(), code, ctx.gAINFRM) > 0) {
-        ctx.navigator->show(QStringLiteral("frmMontrEmissConsl"));
+        ctx.navigator->show(core::ScreenId::frmMontrEmissConsl);
         return;
     }
-    core::Screen* question = ctx.navigator->show(QStringLiteral("frmMontrConsl"));
+    core::Screen* question = ctx.navigator->show(core::ScreenId::frmMontrConsl);
     if (!question)
         return;
     // The question comes back answered "não".

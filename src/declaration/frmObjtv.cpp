@@ -124,7 +124,7 @@ private:
 }  // namespace
 
 frmObjtv::frmObjtv(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmObjtv")),
+    : core::Screen(context, core::ScreenId::frmObjtv),
       picker_(std::make_unique<ActivityPicker>(context, *this)),
       purposes_(std::make_unique<PurposeOptions>(*this)),
       save_(std::make_unique<RequestSave>(context, *this))
@@ -446,23 +446,23 @@ void frmObjtv::optobjto_Click(int index)
     frameAltrc->setEnabled(false);
 }
 
-void frmObjtv::leaveTo(const QString& formName)
+void frmObjtv::leaveTo(core::ScreenId form)
 {
     fields().suspend(true);
-    if (!ctx.navigator->show(formName))
+    if (!ctx.navigator->show(form))
         fields().suspend(false);
 }
 
 void frmObjtv::cmdCancl_Click()
 {
     ctx.gFatorW = core::numberOrNone(vFatorW);
-    leaveTo(bQuestExistente ? QStringLiteral("frmQuest") : QStringLiteral("frmQDX"));
+    leaveTo(bQuestExistente ? core::ScreenId::frmQuest : core::ScreenId::frmQDX);
 }
 
 void frmObjtv::cmdfechr_Click()
 {
     if (cmdfechr->text() == kFechar) {
-        leaveTo(QStringLiteral("frmQDX"));
+        leaveTo(core::ScreenId::frmQDX);
         return;
     }
     // The temporary code shows no number and stays as it is.
@@ -477,7 +477,7 @@ void frmObjtv::cmdfechr_Click()
     const auto request = store::storedRequest(ctx.db(), {ctx.gNMUNCP, ctx.gNSEQNC});
     ctx.gObjeto = request ? request->dobjto : QString();
     ctx.gSimplificado = cmbProcsIndstN->currentIndex() >= 0 ? QStringLiteral("sim") : QString();
-    leaveTo(QStringLiteral("frmQDXCadast"));
+    leaveTo(core::ScreenId::frmQDXCadast);
 }
 
 void frmObjtv::txtnmuncp_Change()

@@ -103,7 +103,7 @@ public:
     QVariant vFatorWAtual;
 
     // Leaves the screen for the named one.
-    void leaveTo(const QString& formName);
+    void leaveTo(core::ScreenId form);
 
     // What the bound fields hold: the objective's tag ("" for none), each
     // question yes or no, none when neither option is chosen.

@@ -27,7 +27,7 @@ constexpr qint16 kEscape = 27;
 }  // namespace
 
 frmPesqs::frmPesqs(core::Context& context, QLineEdit* nameBox, QLineEdit* codeBox, PickerMode mode)
-    : core::Screen(context, QStringLiteral("frmPesqs")), mode_(mode), nameBox_(nameBox), codeBox_(codeBox)
+    : core::Screen(context, core::ScreenId::frmPesqs), mode_(mode), nameBox_(nameBox), codeBox_(codeBox)
 {
     // The opener owns the picker and waits for it.
     setAttribute(Qt::WA_DeleteOnClose, false);

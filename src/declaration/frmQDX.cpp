@@ -44,7 +44,7 @@ const core::ListLayout kLayout{
 
 }  // namespace
 
-frmQDX::frmQDX(core::Context& context) : core::RecordListScreen(context, QStringLiteral("frmQDX"))
+frmQDX::frmQDX(core::Context& context) : core::RecordListScreen(context, core::ScreenId::frmQDX)
 {
     setHelpTopic(QStringLiteral("01_situacao_do_preenchimento_do_qdx.HTM"));
     form::size(this, 11715, 7620);
@@ -223,14 +223,14 @@ void frmQDX::cmdIncluir_Click()
     ctx.gModo = QStringLiteral("Incluir");
     ctx.gNMUNCP = 0;
     ctx.gNSEQNC = 0;
-    ctx.navigator->show(QStringLiteral("frmObjtv"));
+    ctx.navigator->show(core::ScreenId::frmObjtv);
 }
 
 void frmQDX::cmdAlterar_Click()
 {
     ctx.gModo = QStringLiteral("Alterar");
     openCurrent();
-    ctx.navigator->show(QStringLiteral("frmObjtv"));
+    ctx.navigator->show(core::ScreenId::frmObjtv);
 }
 
 void frmQDX::cmdContinuar_Click()
@@ -252,11 +252,11 @@ void frmQDX::cmdContinuar_Click()
         ctx.gDescAtividade = activity.dcnae;
         ctx.gFatorW = core::numberOrNone(activity.w);
         ctx.gMicroEPP = core::truthy(store::microEpp(ctx.db(), code));
-        ctx.navigator->show(QStringLiteral("frmQDXCadast"));
+        ctx.navigator->show(core::ScreenId::frmQDXCadast);
         return;
     }
     ctx.gSimplificado = QString();
-    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+    ctx.navigator->show(core::ScreenId::frmChamnConsl);
 }
 
 void frmQDX::Excluir_Dados()

@@ -26,7 +26,7 @@ namespace declaration {
 
 namespace rules = registration_rules;
 
-frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, QStringLiteral("frmQDXCadast"))
+frmQDXCadast::frmQDXCadast(core::Context& context) : core::Screen(context, core::ScreenId::frmQDXCadast)
 {
     setWindowTitle(QStringLiteral("Informações Cadastrais"));
     setHelpTopic(QStringLiteral("03_informacoes_cadastrais.htm"));
@@ -134,22 +134,22 @@ rules::Boxes frmQDXCadast::boxes() const
 
 void frmQDXCadast::cmdCancelar_Click()
 {
-    ctx.navigator->show(QStringLiteral("frmQDX"));
+    ctx.navigator->show(core::ScreenId::frmQDX);
 }
 
 void frmQDXCadast::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     if (core::trimBlanks(txtdRazaoSocil->text()).isEmpty()) {
-        ctx.navigator->show(QStringLiteral("frmQDX"));
+        ctx.navigator->show(core::ScreenId::frmQDX);
         return;
     }
     if (ctx.gSimplificado == QLatin1String("sim")) {
-        ctx.navigator->show(QStringLiteral("frmEntrg"));
+        ctx.navigator->show(core::ScreenId::frmEntrg);
         return;
     }
     ctx.gTipoMatriPrima = QStringLiteral("M");
-    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+    ctx.navigator->show(core::ScreenId::frmChamnConsl);
 }
 
 void frmQDXCadast::chkMEEPP_Click()

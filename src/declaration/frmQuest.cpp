@@ -33,7 +33,7 @@ QString answerColumn(int nquest)
 }
 }  // namespace
 
-frmQuest::frmQuest(core::Context& context) : core::Screen(context, QStringLiteral("frmQuest"))
+frmQuest::frmQuest(core::Context& context) : core::Screen(context, core::ScreenId::frmQuest)
 {
     setWindowTitle(QStringLiteral("Questionário"));
     setHelpTopic(QStringLiteral("00_questionario.HTM"));
@@ -212,13 +212,13 @@ void frmQuest::cmdOk_Click()
 
 void frmQuest::cmdCancl_Click()
 {
-    ctx.navigator->show(QStringLiteral("frmQDX"));
+    ctx.navigator->show(core::ScreenId::frmQDX);
 }
 
 void frmQuest::cmdfechr_Click()
 {
     if (cmdfechr->text() == QLatin1String("Fechar")) {
-        ctx.navigator->show(QStringLiteral("frmQDX"));
+        ctx.navigator->show(core::ScreenId::frmQDX);
         return;
     }
     openRegistration(false);
@@ -230,7 +230,7 @@ void frmQuest::openRegistration(bool saved)
     if (saved && !name)
         return;
     const bool unregistered = !name || *name == rules::kUnregisteredName;
-    core::Screen* registration = ctx.navigator->show(QStringLiteral("frmQDXCadast"));
+    core::Screen* registration = ctx.navigator->show(core::ScreenId::frmQDXCadast);
     if (!registration)
         return;
     const QString state = unregistered ? QStringLiteral("Inclusão") : QStringLiteral("Alteração");

@@ -118,9 +118,9 @@ void frmQDXCadast::saveNew()
     inform(QStringLiteral("Incluído com Sucesso"));
     ctx.gTransacao.clear();
     if (ctx.gSimplificado == QLatin1String("sim"))
-        ctx.navigator->show(QStringLiteral("frmEntrg"));
+        ctx.navigator->show(core::ScreenId::frmEntrg);
     else
-        ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+        ctx.navigator->show(core::ScreenId::frmChamnConsl);
 }
 
 void frmQDXCadast::saveChanges()
@@ -154,9 +154,9 @@ void frmQDXCadast::saveChanges()
     ctx.gTransacao.clear();
     core::Atualizar_Situacao(ctx);
     if (ctx.gSimplificado == QLatin1String("sim"))
-        ctx.navigator->show(QStringLiteral("frmEntrg"));
+        ctx.navigator->show(core::ScreenId::frmEntrg);
     else
-        ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+        ctx.navigator->show(core::ScreenId::frmChamnConsl);
 }
 
 void frmQDXCadast::writeRecoded(const core::DeclarationKey& key)

@@ -145,7 +145,7 @@ void RequestSave::cmdOk_Click()
     ctx.gFatorW = core::numberOrNone(f.vFatorWAtual);
     ctx.gObjeto = kObjectiveTags.value(d.objective);
     ctx.gSimplificado = f.cmbProcsIndstN->currentIndex() >= 0 ? QStringLiteral("sim") : QString();
-    f.leaveTo(QStringLiteral("frmQDXCadast"));
+    f.leaveTo(core::ScreenId::frmQDXCadast);
 }
 
 }  // namespace declaration

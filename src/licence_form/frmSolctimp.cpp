@@ -118,7 +118,7 @@ void PreviewSurface::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, picture_);
 }
 
-frmSolctimp::frmSolctimp(core::Context& ctx) : core::Screen(ctx, QStringLiteral("frmSolctimp"))
+frmSolctimp::frmSolctimp(core::Context& ctx) : core::Screen(ctx, core::ScreenId::frmSolctimp)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Impressão do Formulário 'Solicitação de' "));

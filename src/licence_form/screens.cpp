@@ -7,7 +7,7 @@ namespace licence_form {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmSolctimp"), [](core::Context& ctx) { return new frmSolctimp(ctx); });
+    navigator.registerScreen(core::ScreenId::frmSolctimp, [](core::Context& ctx) { return new frmSolctimp(ctx); });
 }
 
 }  // namespace licence_form

@@ -461,7 +461,7 @@ void F1_TelaPrincipal::lblOrintGerais_Click()
 void F1_TelaPrincipal::Label3_Click()
 {
     core::handled(ctx, [&] {
-        ctx.navigator->show(QStringLiteral("frmQDX"), /*beside=*/true);
+        ctx.navigator->show(core::ScreenId::frmQDX, /*beside=*/true);
         if (MDIForm1* frame = MDIForm1::instance()) {
             frame->raise();
             frame->activateWindow();
@@ -481,7 +481,7 @@ void F1_TelaPrincipal::lblImprt_Click()
         offices->hide();
         Frame1->hide();
         desativamenu();
-        core::Screen* import = ctx.navigator->create(QStringLiteral("frmImportacao"));
+        core::Screen* import = ctx.navigator->create(core::ScreenId::frmImportacao);
         if (!import) {
             ctx.dialogs->msgBox(QStringLiteral("A importação do Plavendo ainda não está disponível nesta versão."),
                                 platform::Buttons::Ok, platform::Icon::Information, platform::kProgramTitle);

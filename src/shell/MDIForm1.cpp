@@ -276,8 +276,8 @@ void MDIForm1::MDIForm_Load()
         return;
     }
     if (!starting)
-        ctx.navigator->show(QStringLiteral("frmQDX"));
-    else if (core::Screen* list = ctx.navigator->create(QStringLiteral("frmQDX")))
+        ctx.navigator->show(core::ScreenId::frmQDX);
+    else if (core::Screen* list = ctx.navigator->create(core::ScreenId::frmQDX))
         presentUnseen(list);
     showMaximized();
     // The program starts on the home screen: the frame, shown after it, must not hide it.
@@ -419,7 +419,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 
 void MDIForm1::zMenuArquivo_Click()
 {
-    core::handled(ctx, [&] { ctx.navigator->show(QStringLiteral("frmQDX"), /*beside=*/true); });
+    core::handled(ctx, [&] { ctx.navigator->show(core::ScreenId::frmQDX, /*beside=*/true); });
 }
 
 void MDIForm1::zMenuSair_Click()

@@ -211,7 +211,7 @@ void DeclarationListPanel::Command2_Click()
         }
         home.NseqncImpressao = fgrQDX->TextMatrix(r, 2).toInt();
         home.chooseForPrinting({fgrQDX->TextMatrix(r, 0).toInt(), home.NseqncImpressao});
-        core::Screen* viewer = home.ctx.navigator->create(QStringLiteral("frmImpQdx"));
+        core::Screen* viewer = home.ctx.navigator->create(core::ScreenId::frmImpQdx);
         if (!viewer) {
             home.ctx.dialogs->msgBox(QStringLiteral("A impressão do QDX ainda não está disponível nesta versão."),
                                      Buttons::Ok, Icon::Information, platform::kProgramTitle);

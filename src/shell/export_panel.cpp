@@ -162,7 +162,7 @@ void ExportPanel::cmdExportar_Click()
                             Icon::Question, platform::kProgramTitle) != platform::Answer::Yes)
         return;
     home.AvisoSD.clear();
-    core::Screen* form = ctx.navigator->create(QStringLiteral("frmSolctimp"));
+    core::Screen* form = ctx.navigator->create(core::ScreenId::frmSolctimp);
     if (!form)
         return;
     form->setWindowModality(Qt::ApplicationModal);

@@ -25,14 +25,14 @@ namespace shell {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmQDX"), [](core::Context& ctx) { return new declaration::frmQDX(ctx); });
-    navigator.registerScreen(QStringLiteral("frmObjtv"),
+    navigator.registerScreen(core::ScreenId::frmQDX, [](core::Context& ctx) { return new declaration::frmQDX(ctx); });
+    navigator.registerScreen(core::ScreenId::frmObjtv,
                              [](core::Context& ctx) { return new declaration::frmObjtv(ctx); });
-    navigator.registerScreen(QStringLiteral("frmQuest"),
+    navigator.registerScreen(core::ScreenId::frmQuest,
                              [](core::Context& ctx) { return new declaration::frmQuest(ctx); });
-    navigator.registerScreen(QStringLiteral("frmEntrg"),
+    navigator.registerScreen(core::ScreenId::frmEntrg,
                              [](core::Context& ctx) { return new declaration::frmEntrg(ctx); });
-    navigator.registerScreen(QStringLiteral("frmQDXCadast"),
+    navigator.registerScreen(core::ScreenId::frmQDXCadast,
                              [](core::Context& ctx) { return new declaration::frmQDXCadast(ctx); });
     chimneys::registerScreens(navigator);
     chimney_pollutants::registerScreens(navigator);

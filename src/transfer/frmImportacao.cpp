@@ -44,7 +44,7 @@ private:
 
 }  // namespace
 
-frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, QStringLiteral("frmImportacao"))
+frmImportacao::frmImportacao(core::Context& context) : core::Screen(context, core::ScreenId::frmImportacao)
 {
     setWindowTitle(QStringLiteral("Cadastro das Empresas Selecionadas"));
     setOwnHelpTopic(QStringLiteral("importacao.htm"));

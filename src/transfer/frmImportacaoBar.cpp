@@ -15,7 +15,7 @@ frmImportacaoBar::ImportFile& frmImportacaoBar::importHook()
 }
 
 frmImportacaoBar::frmImportacaoBar(core::Context& context, QWidget* parent)
-    : core::Screen(context, QStringLiteral("frmImportacaoBar"), parent)
+    : core::Screen(context, core::ScreenId::frmImportacaoBar, parent)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Importando Dados..."));

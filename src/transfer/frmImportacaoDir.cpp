@@ -18,7 +18,7 @@
 namespace transfer {
 
 frmImportacaoDir::frmImportacaoDir(core::Context& context, frmImportacao& owner)
-    : core::Screen(context, QStringLiteral("frmImportacaoDir"), &owner), owner_(owner)
+    : core::Screen(context, core::ScreenId::frmImportacaoDir, &owner), owner_(owner)
 {
     setWindowFlags(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);

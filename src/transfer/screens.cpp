@@ -7,7 +7,7 @@ namespace transfer {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmImportacao"),
+    navigator.registerScreen(core::ScreenId::frmImportacao,
                              [](core::Context& ctx) { return new frmImportacao(ctx); });
 }
 

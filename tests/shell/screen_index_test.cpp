@@ -126,4 +126,27 @@ TEST_F(ScreenIndex, ListsEachScreensFilesClassAndTitle)
     }
 }
 
+// The program registers its screens by their ids: every screen it opens is
+// one of the table's, made under the form name the table gives it.
+TEST_F(ScreenIndex, RegistersEveryScreenOfTheTableUnderItsFormName)
+{
+    // Opened by their own screens, not by the navigator.
+    const QList<core::ScreenId> notOpenedByName = {core::ScreenId::frmPesqs, core::ScreenId::frmImportacaoBar,
+                                                   core::ScreenId::frmImportacaoDir};
+    for (const QString& form : registered.formNames())
+        EXPECT_TRUE(core::screenIdOf(form)) << form.toStdString() << " is registered but is no screen id";
+    for (core::ScreenId id : core::allScreens()) {
+        const QString form = core::formName(id);
+        if (notOpenedByName.contains(id)) {
+            EXPECT_FALSE(registered.has(id)) << form.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(registered.has(id)) << form.toStdString() << " is not registered";
+        std::unique_ptr<core::Screen> screen(registered.create(id));
+        ASSERT_TRUE(screen) << form.toStdString();
+        EXPECT_EQ(screen->formName().toStdString(), form.toStdString());
+        EXPECT_EQ(screen->objectName().toStdString(), form.toStdString());
+    }
+}
+
 }  // namespace

@@ -54,7 +54,7 @@ frmImpQdx::Build& frmImpQdx::defaultBuild()
     return build;
 }
 
-frmImpQdx::frmImpQdx(core::Context& context) : core::Screen(context, QStringLiteral("frmImpQdx"))
+frmImpQdx::frmImpQdx(core::Context& context) : core::Screen(context, core::ScreenId::frmImpQdx)
 {
     setWindowTitle(QStringLiteral("Impressão do Plavendo - QDX"));
     setOwnHelpTopic(QStringLiteral("impressao.htm"));

@@ -33,7 +33,7 @@ bool buildDeclarationReport(frmImpQdx& viewer, PageOutput& output)
 void registerScreens(core::Navigator& navigator)
 {
     frmImpQdx::defaultBuild() = buildDeclarationReport;
-    navigator.registerScreen(QStringLiteral("frmImpQdx"), [](core::Context& ctx) { return new frmImpQdx(ctx); });
+    navigator.registerScreen(core::ScreenId::frmImpQdx, [](core::Context& ctx) { return new frmImpQdx(ctx); });
 }
 
 }  // namespace report

@@ -27,7 +27,7 @@ using platform::Icon;
 
 namespace {
 
-const QString kEditForm = QStringLiteral("frmfontepolucatmsf");
+constexpr core::ScreenId kEditForm = core::ScreenId::frmfontepolucatmsf;
 const QString kTopic = QStringLiteral("14_fontes_de_poluição_do_ar.htm");
 
 struct LevelText {
@@ -102,7 +102,7 @@ using list_rules::cellText;
 }  // namespace
 
 frmFontesPolucArConsl::frmFontesPolucArConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmFontesPolucArConsl"))
+    : core::Screen(context, core::ScreenId::frmFontesPolucArConsl)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     setHelpTopic(kTopic);
@@ -598,7 +598,7 @@ void frmFontesPolucArConsl::cmdContinuar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frminvntaguar"));
+    ctx.navigator->show(core::ScreenId::frminvntaguar);
 }
 
 void frmFontesPolucArConsl::cmdVoltar_Click()
@@ -607,7 +607,7 @@ void frmFontesPolucArConsl::cmdVoltar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmCombustivelConsl"));
+    ctx.navigator->show(core::ScreenId::frmCombustivelConsl);
 }
 
 }  // namespace air_sources

@@ -25,12 +25,12 @@ using platform::Answer;
 
 namespace {
 
-const QString kList = QStringLiteral("frmFontesPolucArConsl");
+constexpr core::ScreenId kList = core::ScreenId::frmFontesPolucArConsl;
 
 }  // namespace
 
 frmfontepolucatmsf::frmfontepolucatmsf(core::Context& context)
-    : AirEditScreen(context, QStringLiteral("frmfontepolucatmsf"))
+    : AirEditScreen(context, core::ScreenId::frmfontepolucatmsf)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     buildControls();

@@ -8,9 +8,9 @@ namespace air_sources {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmFontesPolucArConsl"),
+    navigator.registerScreen(core::ScreenId::frmFontesPolucArConsl,
                              [](core::Context& ctx) { return new frmFontesPolucArConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmfontepolucatmsf"),
+    navigator.registerScreen(core::ScreenId::frmfontepolucatmsf,
                              [](core::Context& ctx) { return new frmfontepolucatmsf(ctx); });
 }
 

@@ -40,7 +40,7 @@ using platform::Icon;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmChamnPolntConsl");
+constexpr core::ScreenId kLista = core::ScreenId::frmChamnPolntConsl;
 const core::ColumnName kChimney = ARCHAMN::NCHAMNIDENT;
 const core::ColumnName kUtmN = ARCHAMN::QUTMN;
 const core::ColumnName kUtmE = ARCHAMN::QUTME;
@@ -73,7 +73,7 @@ QVariant wholeOrNull(const QString& text)
 
 }  // namespace
 
-frmChamnPolnt::frmChamnPolnt(core::Context& context) : core::Screen(context, QStringLiteral("frmChamnPolnt"))
+frmChamnPolnt::frmChamnPolnt(core::Context& context) : core::Screen(context, core::ScreenId::frmChamnPolnt)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     buildControls();

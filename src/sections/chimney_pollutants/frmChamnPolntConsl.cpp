@@ -30,7 +30,7 @@ using platform::Icon;
 
 namespace {
 
-const QString kEdicao = QStringLiteral("frmChamnPolnt");
+constexpr core::ScreenId kEdicao = core::ScreenId::frmChamnPolnt;
 
 // Both grids keep the widths they are built with and the row they have, and
 // are heard as they fill: the pollutants follow the chimney's row. The
@@ -47,7 +47,7 @@ const core::ListLayout kPollutantRows{.headings = {QStringLiteral("Código"), QS
 }  // namespace
 
 frmChamnPolntConsl::frmChamnPolntConsl(core::Context& context)
-    : core::RecordListScreen(context, QStringLiteral("frmChamnPolntConsl"))
+    : core::RecordListScreen(context, core::ScreenId::frmChamnPolntConsl)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     setHelpTopic(QStringLiteral("32_fontes_de_poluição_do_ar_poluentes_chamine.htm"));
@@ -269,7 +269,7 @@ void frmChamnPolntConsl::cmdContinuar_Click()
 {
     platform::WaitCursor wait;
     core::storeMonitoringSummary(ctx.db(), core::openDeclarationKey(ctx));
-    ctx.navigator->show(QStringLiteral("frmMontrConsl"));
+    ctx.navigator->show(core::ScreenId::frmMontrConsl);
 }
 
 void frmChamnPolntConsl::cmdVoltar_Click()
@@ -279,7 +279,7 @@ void frmChamnPolntConsl::cmdVoltar_Click()
     core::storeMonitoringSummary(ctx.db(), key);
     core::Atualizar_Outorgas(ctx, key.code, key.ainfrm);
     const bool grants = ctx.gOutorga == QStringLiteral("sim");
-    ctx.navigator->show(grants ? QStringLiteral("FrmOutrgConsl") : QStringLiteral("frmBalancHidrc"));
+    ctx.navigator->show(grants ? core::ScreenId::FrmOutrgConsl : core::ScreenId::frmBalancHidrc);
 }
 
 }  // namespace chimney_pollutants

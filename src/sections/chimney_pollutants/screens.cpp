@@ -8,9 +8,9 @@ namespace chimney_pollutants {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmChamnPolntConsl"),
+    navigator.registerScreen(core::ScreenId::frmChamnPolntConsl,
                              [](core::Context& ctx) { return new frmChamnPolntConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmChamnPolnt"),
+    navigator.registerScreen(core::ScreenId::frmChamnPolnt,
                              [](core::Context& ctx) { return new frmChamnPolnt(ctx); });
 }
 

@@ -56,7 +56,7 @@ QString shownWhole(const QVariant& v)
 
 }  // namespace
 
-frmChamn::frmChamn(core::Context& context) : core::Screen(context, QStringLiteral("frmChamn"))
+frmChamn::frmChamn(core::Context& context) : core::Screen(context, core::ScreenId::frmChamn)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     // The list's topic stays in force.
@@ -318,7 +318,7 @@ void frmChamn::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     const core::Operation done = operation_;
-    ctx.navigator->showPrepared(QStringLiteral("frmChamnConsl"), [&, done](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmChamnConsl, [&, done](core::Screen* s) {
         if (auto* list = qobject_cast<frmChamnConsl*>(s)) {
             list->cameBackFrom(done);
             list->selectIncluded(included_);

@@ -44,7 +44,7 @@ const core::ListLayout kPollutantRows{.headings = {QStringLiteral("Código"), QS
 }  // namespace
 
 frmChamnConsl::frmChamnConsl(core::Context& context)
-    : core::RecordListScreen(context, QStringLiteral("frmChamnConsl"))
+    : core::RecordListScreen(context, core::ScreenId::frmChamnConsl)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição do Ar"));
     setHelpTopic(QStringLiteral("04_fontes_de_poluicao_do_ar.htm"));
@@ -179,7 +179,7 @@ const store::Chimney& frmChamnConsl::currentChimney() const
 void frmChamnConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.navigator->showPrepared(QStringLiteral("frmChamn"), [](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmChamn, [](core::Screen* s) {
         if (auto* edit = qobject_cast<frmChamn*>(s))
             edit->prepare(core::Operation::Include);
     });
@@ -189,7 +189,7 @@ void frmChamnConsl::cmdAlterar_Click()
 {
     platform::WaitCursor wait;
     const store::Chimney chimney = currentChimney();
-    ctx.navigator->showPrepared(QStringLiteral("frmChamn"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmChamn, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmChamn*>(s)) {
             edit->prepare(core::Operation::Alter);
             edit->Exibir_Chamine(chimney);
@@ -250,14 +250,14 @@ bool frmChamnConsl::Excluir_Chamine(qint32 nChamnExclusao)
 void frmChamnConsl::cmdContinuar_Click()
 {
     platform::WaitCursor wait;
-    ctx.navigator->show(QStringLiteral("frmUniddProdtConsl"));
+    ctx.navigator->show(core::ScreenId::frmUniddProdtConsl);
 }
 
 void frmChamnConsl::cmdVoltar_Click()
 {
     platform::WaitCursor wait;
     core::Atualizar_Situacao(ctx);
-    ctx.navigator->show(QStringLiteral("frmQDX"));
+    ctx.navigator->show(core::ScreenId::frmQDX);
 }
 
 }  // namespace chimneys

@@ -8,9 +8,9 @@ namespace chimneys {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmChamnConsl"),
+    navigator.registerScreen(core::ScreenId::frmChamnConsl,
                              [](core::Context& ctx) { return new frmChamnConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmChamn"), [](core::Context& ctx) { return new frmChamn(ctx); });
+    navigator.registerScreen(core::ScreenId::frmChamn, [](core::Context& ctx) { return new frmChamn(ctx); });
 }
 
 }  // namespace chimneys

@@ -18,7 +18,7 @@ void fillHeader(QWidget* screen, const EffluentHeader& header)
 
 void EffluentEditScreen::showList()
 {
-    ctx.navigator->showPrepared(QStringLiteral("frminvntaguar"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frminvntaguar, [&](core::Screen* s) {
         if (auto* list = qobject_cast<frminvntaguar*>(s))
             list->selectIncluded(included_);
     });

@@ -135,7 +135,7 @@ QLabel* buildConcentration(QWidget* screen, const ConcentrationRow& row)
 
 }  // namespace
 
-frminvaguap::frminvaguap(core::Context& context) : EffluentEditScreen(context, QStringLiteral("frminvaguap"))
+frminvaguap::frminvaguap(core::Context& context) : EffluentEditScreen(context, core::ScreenId::frminvaguap)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos (Parâmetros)"));
     setHelpTopic(QStringLiteral("23_fontes_de_poluição_da_água_efluentes_parametro.htm"));

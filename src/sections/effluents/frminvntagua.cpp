@@ -91,7 +91,7 @@ Row panel(const char* name, core::Twips at, const char* parent)
 
 }  // namespace
 
-frminvntagua::frminvntagua(core::Context& context) : EffluentEditScreen(context, QStringLiteral("frminvntagua"))
+frminvntagua::frminvntagua(core::Context& context) : EffluentEditScreen(context, core::ScreenId::frminvntagua)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos (Despejos)"));
     buildControls();

@@ -31,9 +31,9 @@ using platform::Icon;
 
 namespace {
 
-const QString kEffluentForm = QStringLiteral("frminvntagua");
-const QString kPollutantForm = QStringLiteral("frminvaguap");
-const QString kTreatmentForm = QStringLiteral("frminvttrat");
+constexpr core::ScreenId kEffluentForm = core::ScreenId::frminvntagua;
+constexpr core::ScreenId kPollutantForm = core::ScreenId::frminvaguap;
+constexpr core::ScreenId kTreatmentForm = core::ScreenId::frminvttrat;
 
 const QString kTopic = QStringLiteral("20_fontes_de_poluição_da_água.htm");
 // By option index.
@@ -92,7 +92,7 @@ using list_rules::cellText;
 
 }  // namespace
 
-frminvntaguar::frminvntaguar(core::Context& context) : core::Screen(context, QStringLiteral("frminvntaguar"))
+frminvntaguar::frminvntaguar(core::Context& context) : core::Screen(context, core::ScreenId::frminvntaguar)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos "));
     setHelpTopic(kTopic);
@@ -474,10 +474,10 @@ void frminvntaguar::fgrProces_Click()
     chooseOption(list_rules::Processos, false);
 }
 
-void frminvntaguar::openEdit(const QString& formName, const EffluentTask& task)
+void frminvntaguar::openEdit(core::ScreenId form, const EffluentTask& task)
 {
     actingOn_ = list_rules::optionOf(task.operation.value());
-    core::Screen* shown = ctx.navigator->showIfPrepared(formName, [&](core::Screen* s) {
+    core::Screen* shown = ctx.navigator->showIfPrepared(form, [&](core::Screen* s) {
         auto* edit = qobject_cast<EffluentEditScreen*>(s);
         return edit && edit->prepare(task);
     });
@@ -683,7 +683,7 @@ void frminvntaguar::cmdExclr_Click()
 
 // Leaving, either way, stores the declaration's monitoring summary first; a
 // failure keeps the user here.
-void frminvntaguar::leave(const QString& next)
+void frminvntaguar::leave(core::ScreenId next)
 {
     platform::WaitCursor wait;
     core::storeMonitoringSummary(ctx.db(), core::openDeclarationKey(ctx));
@@ -693,12 +693,12 @@ void frminvntaguar::leave(const QString& next)
 
 void frminvntaguar::cmdContn_Click()
 {
-    leave(QStringLiteral("frmResduConsl"));
+    leave(core::ScreenId::frmResduConsl);
 }
 
 void frminvntaguar::cmdVoltr_Click()
 {
-    leave(QStringLiteral("frmFontesPolucArConsl"));
+    leave(core::ScreenId::frmFontesPolucArConsl);
 }
 
 }  // namespace effluents

@@ -107,8 +107,8 @@ private:
     void cmdExclr_Click();
     void cmdContn_Click();
     void cmdVoltr_Click();
-    void leave(const QString& next);
-    void openEdit(const QString& form, const EffluentTask& task);
+    void leave(core::ScreenId next);
+    void openEdit(core::ScreenId form, const EffluentTask& task);
 
     core::ListKit* processes_ = nullptr;
     core::ListKit* effluentList_ = nullptr;

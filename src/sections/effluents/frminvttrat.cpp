@@ -43,7 +43,7 @@ const core::ColumnName kName = AGUATRATM::DTRATM;
 
 }  // namespace
 
-frminvttrat::frminvttrat(core::Context& context) : EffluentEditScreen(context, QStringLiteral("frminvttrat"))
+frminvttrat::frminvttrat(core::Context& context) : EffluentEditScreen(context, core::ScreenId::frminvttrat)
 {
     setWindowTitle(QStringLiteral("Fontes de Poluição da Água  -  Efluentes Líquidos (Tratamentos)"));
     setHelpTopic(QStringLiteral("24_fontes_de_poluição_da_água_efluentes_tratamento.htm"));

@@ -10,13 +10,13 @@ namespace effluents {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frminvntaguar"), [](core::Context& ctx) { return new frminvntaguar(ctx); });
+    navigator.registerScreen(core::ScreenId::frminvntaguar, [](core::Context& ctx) { return new frminvntaguar(ctx); });
 
-    navigator.registerScreen(QStringLiteral("frminvntagua"), [](core::Context& ctx) { return new frminvntagua(ctx); });
+    navigator.registerScreen(core::ScreenId::frminvntagua, [](core::Context& ctx) { return new frminvntagua(ctx); });
 
-    navigator.registerScreen(QStringLiteral("frminvaguap"), [](core::Context& ctx) { return new frminvaguap(ctx); });
+    navigator.registerScreen(core::ScreenId::frminvaguap, [](core::Context& ctx) { return new frminvaguap(ctx); });
 
-    navigator.registerScreen(QStringLiteral("frminvttrat"), [](core::Context& ctx) { return new frminvttrat(ctx); });
+    navigator.registerScreen(core::ScreenId::frminvttrat, [](core::Context& ctx) { return new frminvttrat(ctx); });
 }
 
 }  // namespace effluents

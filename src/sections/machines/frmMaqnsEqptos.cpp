@@ -74,7 +74,7 @@ QString tagOf(const QWidget* w)
 
 }  // namespace
 
-frmMaqnsEqptos::frmMaqnsEqptos(core::Context& context) : core::Screen(context, QStringLiteral("frmMaqnsEqptos"))
+frmMaqnsEqptos::frmMaqnsEqptos(core::Context& context) : core::Screen(context, core::ScreenId::frmMaqnsEqptos)
 {
     setWindowTitle(QStringLiteral("Máquinas e Equipamentos"));
     setHelpTopic(QStringLiteral("11_maquinas.htm"));
@@ -586,7 +586,7 @@ void frmMaqnsEqptos::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptosConsl"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmMaqnsEqptosConsl, [&](core::Screen* s) {
         if (auto* list = qobject_cast<frmMaqnsEqptosConsl*>(s))
             list->selectIncluded(included_);
     });

@@ -45,7 +45,7 @@ const core::ListLayout kMachineRows{
 }  // namespace
 
 frmMaqnsEqptosConsl::frmMaqnsEqptosConsl(core::Context& context)
-    : core::RecordListScreen(context, QStringLiteral("frmMaqnsEqptosConsl"))
+    : core::RecordListScreen(context, core::ScreenId::frmMaqnsEqptosConsl)
 {
     setWindowTitle(QStringLiteral("Máquinas e Equipamentos"));
     setHelpTopic(QStringLiteral("11_maquinas.htm"));
@@ -152,7 +152,7 @@ void frmMaqnsEqptosConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
     const QList<store::Step> steps = store::steps(ctx.db(), key(), unit());
-    ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptos"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmMaqnsEqptos, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmMaqnsEqptos*>(s))
             edit->prepareInclude(steps);
     });
@@ -166,7 +166,7 @@ void frmMaqnsEqptosConsl::cmdAlterar_Click()
     platform::WaitCursor wait;
     const store::Listed machine = *m;
     const QList<store::Step> steps = store::steps(ctx.db(), key(), unit());
-    ctx.navigator->showPrepared(QStringLiteral("frmMaqnsEqptos"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmMaqnsEqptos, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmMaqnsEqptos*>(s))
             edit->prepareAlter(machine, steps);
     });
@@ -205,14 +205,14 @@ void frmMaqnsEqptosConsl::cmdContinuar_Click()
 {
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmCombustivelConsl"));
+    ctx.navigator->show(core::ScreenId::frmCombustivelConsl);
 }
 
 void frmMaqnsEqptosConsl::cmdVoltar_Click()
 {
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmProcsConsl"));
+    ctx.navigator->show(core::ScreenId::frmProcsConsl);
 }
 
 }  // namespace machines

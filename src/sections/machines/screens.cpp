@@ -8,9 +8,9 @@ namespace machines {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmMaqnsEqptosConsl"),
+    navigator.registerScreen(core::ScreenId::frmMaqnsEqptosConsl,
                              [](core::Context& ctx) { return new frmMaqnsEqptosConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmMaqnsEqptos"),
+    navigator.registerScreen(core::ScreenId::frmMaqnsEqptos,
                              [](core::Context& ctx) { return new frmMaqnsEqptos(ctx); });
 }
 

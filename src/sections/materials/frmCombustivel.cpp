@@ -92,7 +92,7 @@ void showAll(std::initializer_list<QWidget*> widgets, bool shown)
 }  // namespace
 
 frmCombustivel::frmCombustivel(core::Context& context)
-    : ItemEditor(context, QStringLiteral("frmCombustivel"), QStringLiteral("frmCombustivelConsl"))
+    : ItemEditor(context, core::ScreenId::frmCombustivel, core::ScreenId::frmCombustivelConsl)
 {
     setWindowTitle(QStringLiteral("Combustível"));
     setHelpTopic(kFuelTopic);

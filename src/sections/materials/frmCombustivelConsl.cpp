@@ -51,7 +51,7 @@ core::ListLayout storagesShown(core::ListLayout layout)
 }  // namespace
 
 frmCombustivelConsl::frmCombustivelConsl(core::Context& context)
-    : ItemList(context, QStringLiteral("frmCombustivelConsl"))
+    : ItemList(context, core::ScreenId::frmCombustivelConsl)
 {
     setWindowTitle(QStringLiteral("Combustível"));
     setHelpTopic(kFuelTopic);
@@ -311,7 +311,7 @@ void frmCombustivelConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
     if (!storageChosen()) {
-        ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [](core::Screen* s) {
+        ctx.navigator->showPrepared(core::ScreenId::frmCombustivel, [](core::Screen* s) {
             if (auto* edit = qobject_cast<frmCombustivel*>(s))
                 edit->prepare(ItemOperation::IncludeItem);
         });
@@ -327,7 +327,7 @@ void frmCombustivelConsl::cmdIncluir_Click()
         return;
     }
     const fuels::Fuel fuel = *f;
-    ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmCombustivel, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmCombustivel*>(s)) {
             edit->prepare(ItemOperation::IncludeStorage);
             edit->receiveFuel(fuel);
@@ -347,7 +347,7 @@ void frmCombustivelConsl::cmdAlterar_Click()
     const bool storageAltered = storageChosen();
     const fuels::Fuel fuel = *f;
     const storage::Stored stored = s ? *s : storage::Stored();
-    ctx.navigator->showPrepared(QStringLiteral("frmCombustivel"), [&](core::Screen* screen) {
+    ctx.navigator->showPrepared(core::ScreenId::frmCombustivel, [&](core::Screen* screen) {
         auto* edit = qobject_cast<frmCombustivel*>(screen);
         if (!edit)
             return;
@@ -418,7 +418,7 @@ void frmCombustivelConsl::cmdContinuar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmFontesPolucArConsl"));
+    ctx.navigator->show(core::ScreenId::frmFontesPolucArConsl);
 }
 
 void frmCombustivelConsl::cmdVoltar_Click()
@@ -427,7 +427,7 @@ void frmCombustivelConsl::cmdVoltar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmMaqnsEqptosConsl"));
+    ctx.navigator->show(core::ScreenId::frmMaqnsEqptosConsl);
 }
 
 }  // namespace materials

@@ -65,7 +65,7 @@ QFrame* strip(QWidget* parent, const char* name, int left, int top, int width)
 }  // namespace
 
 frmMateriaPrima::frmMateriaPrima(core::Context& context)
-    : ItemEditor(context, QStringLiteral("frmMateriaPrima"), QStringLiteral("frmMateriaPrimaConsl"))
+    : ItemEditor(context, core::ScreenId::frmMateriaPrima, core::ScreenId::frmMateriaPrimaConsl)
 {
     setWindowTitle(QStringLiteral("Matéria Prima"));
     buildControls();

@@ -64,7 +64,7 @@ core::ListLayout storagesShown(core::ListLayout layout)
 }  // namespace
 
 frmMateriaPrimaConsl::frmMateriaPrimaConsl(core::Context& context)
-    : ItemList(context, QStringLiteral("frmMateriaPrimaConsl"))
+    : ItemList(context, core::ScreenId::frmMateriaPrimaConsl)
 {
     buildControls();
     core::handled(ctx, [&] { Form_Load(); });
@@ -309,7 +309,7 @@ void frmMateriaPrimaConsl::cmdIncluir_Click()
         task.operation = ItemOperation::IncludeStorage;
         task.code = item->code;
     }
-    ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmMateriaPrima, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmMateriaPrima*>(s))
             edit->prepare(task);
     });
@@ -335,7 +335,7 @@ void frmMateriaPrimaConsl::cmdAlterar_Click()
         task.operation = ItemOperation::AlterItem;
     }
     ctx.gModo = QStringLiteral("Alterar");
-    ctx.navigator->showPrepared(QStringLiteral("frmMateriaPrima"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmMateriaPrima, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmMateriaPrima*>(s))
             edit->prepare(task);
     });
@@ -418,10 +418,10 @@ void frmMateriaPrimaConsl::cmdContinuar_Click()
     fields().suspend(true);
     close();
     if (wasProducts) {
-        ctx.navigator->show(QStringLiteral("frmProcsConsl"));
+        ctx.navigator->show(core::ScreenId::frmProcsConsl);
     } else {
         ctx.gTipoMatriPrima = QStringLiteral("P");
-        ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+        ctx.navigator->show(core::ScreenId::frmMateriaPrimaConsl);
     }
 }
 
@@ -438,9 +438,9 @@ void frmMateriaPrimaConsl::cmdVoltar_Click()
     close();
     if (wasProducts) {
         ctx.gTipoMatriPrima = QStringLiteral("M");
-        ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+        ctx.navigator->show(core::ScreenId::frmMateriaPrimaConsl);
     } else {
-        ctx.navigator->show(QStringLiteral("frmUniddProdtConsl"));
+        ctx.navigator->show(core::ScreenId::frmUniddProdtConsl);
     }
 }
 

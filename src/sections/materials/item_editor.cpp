@@ -25,8 +25,8 @@ namespace materials {
 
 namespace form = platform::form;
 
-ItemEditor::ItemEditor(core::Context& context, const QString& formName, const QString& listName)
-    : core::Screen(context, formName), listName_(listName)
+ItemEditor::ItemEditor(core::Context& context, core::ScreenId form, core::ScreenId list)
+    : core::Screen(context, form), list_(list)
 {
 }
 
@@ -180,7 +180,7 @@ void ItemEditor::backToList()
     fields().suspend(true);
     close();
     const ItemOperation done = operation_;
-    ctx.navigator->showPrepared(listName_, [&, done](core::Screen* s) {
+    ctx.navigator->showPrepared(list_, [&, done](core::Screen* s) {
         if (auto* list = qobject_cast<ItemList*>(s)) {
             list->cameBackFrom(done);
             list->selectIncluded(included_);

@@ -63,7 +63,7 @@ protected:
 
 protected:
     // listName is the list screen the editor goes back to.
-    ItemEditor(core::Context& ctx, const QString& formName, const QString& listName);
+    ItemEditor(core::Context& ctx, core::ScreenId form, core::ScreenId list);
 
     // The window of that height, grey, under the header of the open declaration.
     void buildWindow(int height);
@@ -133,7 +133,7 @@ private:
     Search search_;
     // Leaving the search box with the keyword option runs it.
     core::DictionarySearchBox dictionary_;
-    QString listName_;
+    core::ScreenId list_;
 
 protected:
     IncludedKey included_;

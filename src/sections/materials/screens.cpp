@@ -10,13 +10,13 @@ namespace materials {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmMateriaPrimaConsl"),
+    navigator.registerScreen(core::ScreenId::frmMateriaPrimaConsl,
                              [](core::Context& ctx) { return new frmMateriaPrimaConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmMateriaPrima"),
+    navigator.registerScreen(core::ScreenId::frmMateriaPrima,
                              [](core::Context& ctx) { return new frmMateriaPrima(ctx); });
-    navigator.registerScreen(QStringLiteral("frmCombustivelConsl"),
+    navigator.registerScreen(core::ScreenId::frmCombustivelConsl,
                              [](core::Context& ctx) { return new frmCombustivelConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmCombustivel"),
+    navigator.registerScreen(core::ScreenId::frmCombustivel,
                              [](core::Context& ctx) { return new frmCombustivel(ctx); });
 }
 

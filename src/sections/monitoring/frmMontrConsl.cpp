@@ -41,7 +41,7 @@ QCheckBox* box(QWidget* parent, const QString& name, const QString& caption, int
 
 }  // namespace
 
-frmMontrConsl::frmMontrConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmMontrConsl"))
+frmMontrConsl::frmMontrConsl(core::Context& context) : core::Screen(context, core::ScreenId::frmMontrConsl)
 {
     setWindowTitle(QStringLiteral("Monitoramento"));
     setHelpTopic(QStringLiteral("33_monitoramento.htm"));
@@ -212,7 +212,7 @@ void frmMontrConsl::cmdContinuar_Click()
 {
     platform::WaitCursor wait;
     const bool monitors = !chkMontr[int(rules::Answer::Nao)]->isChecked();
-    ctx.navigator->show(monitors ? QStringLiteral("frmMontrEmissConsl") : QStringLiteral("frmEntrg"));
+    ctx.navigator->show(monitors ? core::ScreenId::frmMontrEmissConsl : core::ScreenId::frmEntrg);
 }
 
 void frmMontrConsl::cmdVoltar_Click()
@@ -221,11 +221,11 @@ void frmMontrConsl::cmdVoltar_Click()
     const core::DeclarationKey key = core::openDeclarationKey(ctx);
     // The way back is worked out before the screen goes, so that a failure
     // leaves the user here.
-    QString previous = QStringLiteral("frmChamnPolntConsl");
+    core::ScreenId previous = core::ScreenId::frmChamnPolntConsl;
     if (!store::hasChimney(ctx.db(), key)) {
         core::Atualizar_Outorgas(ctx, key.code, key.ainfrm);
-        previous = ctx.gOutorga == QLatin1String("sim") ? QStringLiteral("FrmOutrgConsl")
-                                                                    : QStringLiteral("frmBalancHidrc");
+        previous = ctx.gOutorga == QLatin1String("sim") ? core::ScreenId::FrmOutrgConsl
+                                                          : core::ScreenId::frmBalancHidrc;
     }
     close();
     ctx.navigator->show(previous);

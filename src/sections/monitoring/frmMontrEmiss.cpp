@@ -33,7 +33,7 @@ using platform::Answer;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMontrEmissConsl");
+constexpr core::ScreenId kLista = core::ScreenId::frmMontrEmissConsl;
 const core::ColumnName kUnit = EMPRSMONTRPOLNT::NUNIDD;
 const core::ColumnName kEffluent = DICNRDESPJ::NDESPJ;
 const core::ColumnName kIdentifier = EMPRSMONTRPOLNT::NMONTRIDENT;
@@ -81,7 +81,7 @@ void fill(QComboBox* box, const QList<qint32>& numbers)
 
 }  // namespace
 
-frmMontrEmiss::frmMontrEmiss(core::Context& context) : MonitoringEditScreen(context, QStringLiteral("frmMontrEmiss"))
+frmMontrEmiss::frmMontrEmiss(core::Context& context) : MonitoringEditScreen(context, core::ScreenId::frmMontrEmiss)
 {
     setWindowTitle(QStringLiteral("Monitoramento"));
     buildControls();

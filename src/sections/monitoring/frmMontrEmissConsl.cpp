@@ -29,7 +29,7 @@ using platform::Icon;
 
 namespace {
 
-const QString kEditor = QStringLiteral("frmMontrEmiss");
+constexpr core::ScreenId kEditor = core::ScreenId::frmMontrEmiss;
 
 // The description gives up width for the other columns to be read whole;
 // the last two columns keep the point's key out of sight.
@@ -66,7 +66,7 @@ void head(platform::Grid* g, const core::ListLayout& layout, const QList<Qt::Ali
 }  // namespace
 
 frmMontrEmissConsl::frmMontrEmissConsl(core::Context& context)
-    : core::Screen(context, QStringLiteral("frmMontrEmissConsl"))
+    : core::Screen(context, core::ScreenId::frmMontrEmissConsl)
 {
     setWindowTitle(QStringLiteral("Monitoramento de Emissões de Poluentes"));
     setHelpTopic(QStringLiteral("34_monitoramento_de_emissões_de_pol.htm"));
@@ -428,7 +428,7 @@ void frmMontrEmissConsl::cmdContinuar_Click()
         return;
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmEntrg"));
+    ctx.navigator->show(core::ScreenId::frmEntrg);
 }
 
 void frmMontrEmissConsl::cmdVoltar_Click()
@@ -438,7 +438,7 @@ void frmMontrEmissConsl::cmdVoltar_Click()
     platform::WaitCursor wait;
     const bool noPoint = pointRows() == 0;
     close();
-    core::Screen* question = ctx.navigator->show(QStringLiteral("frmMontrConsl"));
+    core::Screen* question = ctx.navigator->show(core::ScreenId::frmMontrConsl);
     // With no point listed the question comes back answered "não".
     if (noPoint && question)
         if (auto* no = question->findChild<QAbstractButton*>(QStringLiteral("chkMontr(1)")))

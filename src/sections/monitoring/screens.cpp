@@ -9,11 +9,11 @@ namespace monitoring {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmMontrConsl"), [](core::Context& ctx) { return new frmMontrConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmMontrEmissConsl"),
+    navigator.registerScreen(core::ScreenId::frmMontrConsl, [](core::Context& ctx) { return new frmMontrConsl(ctx); });
+    navigator.registerScreen(core::ScreenId::frmMontrEmissConsl,
                              [](core::Context& ctx) { return new frmMontrEmissConsl(ctx); });
 
-    navigator.registerScreen(QStringLiteral("frmMontrEmiss"), [](core::Context& ctx) { return new frmMontrEmiss(ctx); });
+    navigator.registerScreen(core::ScreenId::frmMontrEmiss, [](core::Context& ctx) { return new frmMontrEmiss(ctx); });
 }
 
 }  // namespace monitoring

@@ -55,7 +55,7 @@ const core::ColumnName kProcess = EMPRSPROCS::NPROCS;
 
 }  // namespace
 
-frmProcs::frmProcs(core::Context& context) : core::Screen(context, QStringLiteral("frmProcs"))
+frmProcs::frmProcs(core::Context& context) : core::Screen(context, core::ScreenId::frmProcs)
 {
     setWindowTitle(QStringLiteral("Etapas do Processo"));
     buildControls();
@@ -431,7 +431,7 @@ void frmProcs::cmdfechar_Click()
     platform::WaitCursor wait;
     fields().suspend(true);
     close();
-    ctx.navigator->showPrepared(QStringLiteral("frmProcsConsl"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmProcsConsl, [&](core::Screen* s) {
         if (auto* list = qobject_cast<frmProcsConsl*>(s))
             list->selectIncluded(included_);
     });

@@ -43,7 +43,7 @@ const QString kAviso = QStringLiteral("Foram detectados dados associados para es
 
 }  // namespace
 
-frmProcsConsl::frmProcsConsl(core::Context& context) : core::RecordListScreen(context, QStringLiteral("frmProcsConsl"))
+frmProcsConsl::frmProcsConsl(core::Context& context) : core::RecordListScreen(context, core::ScreenId::frmProcsConsl)
 {
     setWindowTitle(QStringLiteral("Etapas do Processo"));
     setHelpTopic(QStringLiteral("10_etapas_do_processo.htm"));
@@ -134,7 +134,7 @@ void frmProcsConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
     const qint32 proposed = rules::proposedNumber(ctx.db(), key(), unit());
-    ctx.navigator->showPrepared(QStringLiteral("frmProcs"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmProcs, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmProcs*>(s)) {
             edit->prepare(core::Operation::Include);
             edit->Receber(QString::number(proposed));
@@ -151,7 +151,7 @@ void frmProcsConsl::cmdAlterar_Click()
     const std::optional<store::Step> stored = store::step(ctx.db(), key(), unit(), chosen->nprocsident);
     const bool nameEnabled = !stored || !rules::nameIsFixed(stored->nprocs);
     const store::Step shown = *chosen;
-    ctx.navigator->showPrepared(QStringLiteral("frmProcs"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmProcs, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmProcs*>(s)) {
             edit->prepare(core::Operation::Alter);
             edit->Receber(QString::number(shown.nprocsident), shown.dprocs, shown.dprocscompl, nameEnabled);
@@ -182,23 +182,23 @@ void frmProcsConsl::cmdExcluir_Click()
     }
 }
 
-void frmProcsConsl::leaveFor(const QString& formName)
+void frmProcsConsl::leaveFor(core::ScreenId form)
 {
     platform::WaitCursor wait;
     loads::etapas::Alterar_Despejo(ctx, key(), QString::number(ctx.gNUnidd));
     close();
-    ctx.navigator->show(formName);
+    ctx.navigator->show(form);
 }
 
 void frmProcsConsl::cmdContinuar_Click()
 {
-    leaveFor(QStringLiteral("frmMaqnsEqptosConsl"));
+    leaveFor(core::ScreenId::frmMaqnsEqptosConsl);
 }
 
 void frmProcsConsl::cmdVoltar_Click()
 {
     ctx.gTipoMatriPrima = QStringLiteral("P");
-    leaveFor(QStringLiteral("frmMateriaPrimaConsl"));
+    leaveFor(core::ScreenId::frmMateriaPrimaConsl);
 }
 
 }  // namespace steps

@@ -53,7 +53,7 @@ private:
     void cmdContinuar_Click() override;
     void cmdVoltar_Click() override;
     // Leaving by a command: the sanitary effluent follows the unit's lowest step.
-    void leaveFor(const QString& formName);
+    void leaveFor(core::ScreenId form);
 
     core::ListKit* list_ = nullptr;
     QList<store::Step> rows_;

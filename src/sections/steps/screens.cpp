@@ -8,9 +8,9 @@ namespace steps {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmProcsConsl"),
+    navigator.registerScreen(core::ScreenId::frmProcsConsl,
                              [](core::Context& ctx) { return new frmProcsConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmProcs"), [](core::Context& ctx) { return new frmProcs(ctx); });
+    navigator.registerScreen(core::ScreenId::frmProcs, [](core::Context& ctx) { return new frmProcs(ctx); });
 }
 
 }  // namespace steps

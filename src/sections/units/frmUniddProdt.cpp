@@ -41,7 +41,7 @@ const core::ColumnName kIUNIDD = EMPRSUNIDD::IUNIDD;
 
 }  // namespace
 
-frmUniddProdt::frmUniddProdt(core::Context& context) : core::Screen(context, QStringLiteral("frmUniddProdt"))
+frmUniddProdt::frmUniddProdt(core::Context& context) : core::Screen(context, core::ScreenId::frmUniddProdt)
 {
     setWindowTitle(QStringLiteral("Unidade Produtiva"));
     // The list's topic stays in force.
@@ -214,7 +214,7 @@ void frmUniddProdt::cmdfechar_Click()
 {
     platform::WaitCursor wait;
     fields().suspend(true);
-    ctx.navigator->showPrepared(QStringLiteral("frmUniddProdtConsl"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmUniddProdtConsl, [&](core::Screen* s) {
         if (auto* list = qobject_cast<frmUniddProdtConsl*>(s))
             list->selectIncluded(included_);
     });

@@ -39,7 +39,7 @@ const core::ListLayout kUnitRows{.headings = {QStringLiteral("Número"), QString
 }  // namespace
 
 frmUniddProdtConsl::frmUniddProdtConsl(core::Context& context)
-    : core::RecordListScreen(context, QStringLiteral("frmUniddProdtConsl"))
+    : core::RecordListScreen(context, core::ScreenId::frmUniddProdtConsl)
 {
     setWindowTitle(QStringLiteral("Unidade Produtiva"));
     setHelpTopic(QStringLiteral("05_unidade_produtiva.htm"));
@@ -128,7 +128,7 @@ const store::Unit& frmUniddProdtConsl::currentUnit() const
 void frmUniddProdtConsl::cmdIncluir_Click()
 {
     platform::WaitCursor wait;
-    ctx.navigator->showPrepared(QStringLiteral("frmUniddProdt"), [](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmUniddProdt, [](core::Screen* s) {
         if (auto* edit = qobject_cast<frmUniddProdt*>(s))
             edit->prepare(core::Operation::Include);
     });
@@ -138,7 +138,7 @@ void frmUniddProdtConsl::cmdAlterar_Click()
 {
     platform::WaitCursor wait;
     const store::Unit unit = currentUnit();
-    ctx.navigator->showPrepared(QStringLiteral("frmUniddProdt"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmUniddProdt, [&](core::Screen* s) {
         if (auto* edit = qobject_cast<frmUniddProdt*>(s)) {
             edit->prepare(core::Operation::Alter);
             edit->Exibir(unit);
@@ -196,14 +196,14 @@ void frmUniddProdtConsl::cmdContinuar_Click()
         ctx.gLinhaGrade[grid] = 0;
     attachSanitary();
     ctx.gTipoMatriPrima = QStringLiteral("M");
-    ctx.navigator->show(QStringLiteral("frmMateriaPrimaConsl"));
+    ctx.navigator->show(core::ScreenId::frmMateriaPrimaConsl);
 }
 
 void frmUniddProdtConsl::cmdVoltar_Click()
 {
     platform::WaitCursor wait;
     attachSanitary();
-    ctx.navigator->show(QStringLiteral("frmChamnConsl"));
+    ctx.navigator->show(core::ScreenId::frmChamnConsl);
 }
 
 }  // namespace units

@@ -8,9 +8,9 @@ namespace units {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmUniddProdtConsl"),
+    navigator.registerScreen(core::ScreenId::frmUniddProdtConsl,
                              [](core::Context& ctx) { return new frmUniddProdtConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmUniddProdt"),
+    navigator.registerScreen(core::ScreenId::frmUniddProdt,
                              [](core::Context& ctx) { return new frmUniddProdt(ctx); });
 }
 

@@ -2,7 +2,7 @@
 
 namespace waste {
 
-FrmResduDispsFora::FrmResduDispsFora(core::Context& ctx) : OutsideScreen(ctx, QStringLiteral("FrmResduDispsFora"), false)
+FrmResduDispsFora::FrmResduDispsFora(core::Context& ctx) : OutsideScreen(ctx, core::ScreenId::FrmResduDispsFora, false)
 {
 }
 

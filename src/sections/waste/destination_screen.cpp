@@ -80,8 +80,8 @@ DestinationScreen::Kind DestinationScreen::kindOf(bool storage)
     return k;
 }
 
-DestinationScreen::DestinationScreen(core::Context& context, const QString& formName, bool storage)
-    : WasteEditScreen(context, formName), kind_(kindOf(storage))
+DestinationScreen::DestinationScreen(core::Context& context, core::ScreenId form, bool storage)
+    : WasteEditScreen(context, form), kind_(kindOf(storage))
 {
     setHelpTopic(kind_.helpTopic);
     buildControls();

@@ -32,7 +32,7 @@ public:
 
 protected:
     // The storage screen, or the treatment or disposal one.
-    DestinationScreen(core::Context& ctx, const QString& formName, bool storage);
+    DestinationScreen(core::Context& ctx, core::ScreenId form, bool storage);
 
     void Form_Activate() override;
 

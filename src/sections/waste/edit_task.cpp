@@ -8,7 +8,7 @@ namespace waste {
 
 void WasteEditScreen::showList()
 {
-    ctx.navigator->showPrepared(QStringLiteral("frmResduConsl"), [&](core::Screen* s) {
+    ctx.navigator->showPrepared(core::ScreenId::frmResduConsl, [&](core::Screen* s) {
         auto* list = qobject_cast<frmResduConsl*>(s);
         if (!list)
             return;

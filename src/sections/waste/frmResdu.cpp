@@ -41,7 +41,7 @@ using platform::Icon;
 
 namespace {
 
-const QString kComplement = QStringLiteral("frmResduCompl");
+constexpr core::ScreenId kComplement = core::ScreenId::frmResduCompl;
 const QString kHintQuick = QStringLiteral("( Digite as letras iniciais ou selecione com duplo clique )");
 const core::ColumnName kState = RESDU::CESTDOFISCO;
 const core::ColumnName kClass = RESDU::ICLASSRESDU;
@@ -56,7 +56,7 @@ QString quantityShown(const QVariant& v)
 
 }  // namespace
 
-frmResdu::frmResdu(core::Context& context) : WasteEditScreen(context, QStringLiteral("frmResdu"))
+frmResdu::frmResdu(core::Context& context) : WasteEditScreen(context, core::ScreenId::frmResdu)
 {
     setWindowTitle(QStringLiteral("Resíduo"));
     buildControls();

@@ -2,7 +2,7 @@
 
 namespace waste {
 
-frmResduArmzn::frmResduArmzn(core::Context& ctx) : DestinationScreen(ctx, QStringLiteral("frmResduArmzn"), true)
+frmResduArmzn::frmResduArmzn(core::Context& ctx) : DestinationScreen(ctx, core::ScreenId::frmResduArmzn, true)
 {
     setWindowTitle(QStringLiteral("Armazenamento de Resíduos na Própria Indústria"));
 }

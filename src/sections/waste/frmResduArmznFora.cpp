@@ -2,7 +2,7 @@
 
 namespace waste {
 
-frmResduArmznFora::frmResduArmznFora(core::Context& ctx) : OutsideScreen(ctx, QStringLiteral("frmResduArmznFora"), true)
+frmResduArmznFora::frmResduArmznFora(core::Context& ctx) : OutsideScreen(ctx, core::ScreenId::frmResduArmznFora, true)
 {
 }
 

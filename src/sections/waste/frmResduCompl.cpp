@@ -32,8 +32,8 @@ using platform::Icon;
 
 namespace {
 
-const QString kList = QStringLiteral("frmResduConsl");
-const QString kEditor = QStringLiteral("frmResdu");
+constexpr core::ScreenId kList = core::ScreenId::frmResduConsl;
+constexpr core::ScreenId kEditor = core::ScreenId::frmResdu;
 
 // A stored text with its CR LF breaks as the box shows them.
 QString shown(const QVariant& v)
@@ -63,7 +63,7 @@ void limitStored(QPlainTextEdit* box, qsizetype max)
 
 }  // namespace
 
-frmResduCompl::frmResduCompl(core::Context& context) : WasteEditScreen(context, QStringLiteral("frmResduCompl"))
+frmResduCompl::frmResduCompl(core::Context& context) : WasteEditScreen(context, core::ScreenId::frmResduCompl)
 {
     setWindowTitle(QStringLiteral("Resíduo - Complemento"));
     buildControls();
@@ -238,7 +238,7 @@ void frmResduCompl::cmdfechar_Click()
     leaveFor(kList);
 }
 
-void frmResduCompl::leaveFor(const QString& next)
+void frmResduCompl::leaveFor(core::ScreenId next)
 {
     platform::WaitCursor wait;
     fields().suspend(true);

@@ -58,7 +58,7 @@ private:
     void cmdOk_Click();
     void cmdCancelar_Click();
     void cmdfechar_Click();
-    void leaveFor(const QString& form);
+    void leaveFor(core::ScreenId form);
 
     qint32 unit_ = 0;
     WasteKey waste_;

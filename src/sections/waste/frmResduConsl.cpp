@@ -86,7 +86,7 @@ void frmResduConsl::cameBackFrom(WasteTaskOperation operation)
     lastOperation_ = operation.value();
 }
 
-frmResduConsl::frmResduConsl(core::Context& context) : core::Screen(context, QStringLiteral("frmResduConsl"))
+frmResduConsl::frmResduConsl(core::Context& context) : core::Screen(context, core::ScreenId::frmResduConsl)
 {
     setWindowTitle(QStringLiteral("Resíduo"));
     setHelpTopic(list_rules::helpTopic(list_rules::Resduos));
@@ -456,7 +456,7 @@ bool frmResduConsl::Verificar_Destinos()
     return true;
 }
 
-void frmResduConsl::leave(const QString& next)
+void frmResduConsl::leave(core::ScreenId next)
 {
     platform::WaitCursor wait;
     close();
@@ -470,14 +470,14 @@ void frmResduConsl::cmdContinuar_Click()
     const bool units = ask(QStringLiteral("Deseja Retornar À Lista das Unidades Produtivas da Empresa?"),
                            Icon::Information);
     ctx.gResposta = units ? platform::Answer::Yes : platform::Answer::No;
-    leave(units ? QStringLiteral("frmUniddProdtConsl") : QStringLiteral("frmBalancHidrc"));
+    leave(units ? core::ScreenId::frmUniddProdtConsl : core::ScreenId::frmBalancHidrc);
 }
 
 void frmResduConsl::cmdVoltar_Click()
 {
     if (!Verificar_Destinos())
         return;
-    leave(QStringLiteral("frminvntaguar"));
+    leave(core::ScreenId::frminvntaguar);
 }
 
 }  // namespace waste

@@ -88,7 +88,7 @@ private:
     void cmdContinuar_Click();
     void cmdVoltar_Click();
     void openEdit(list_rules::Option o, const WasteTask& task);
-    void leave(const QString& next);
+    void leave(core::ScreenId next);
 
     platform::Grid* grids_[5] = {};
     core::ListKit* lists_[5] = {};

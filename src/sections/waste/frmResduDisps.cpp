@@ -2,7 +2,7 @@
 
 namespace waste {
 
-frmResduDisps::frmResduDisps(core::Context& ctx) : DestinationScreen(ctx, QStringLiteral("frmResduDisps"), false)
+frmResduDisps::frmResduDisps(core::Context& ctx) : DestinationScreen(ctx, core::ScreenId::frmResduDisps, false)
 {
     setWindowTitle(QStringLiteral("Tratamento / Disposição na Própria Indústria"));
 }

@@ -19,11 +19,11 @@ WasteOperation alterOperation(Option o)
     return operations[o];
 }
 
-QString editorForm(Option o)
+core::ScreenId editorForm(Option o)
 {
-    static const QString forms[5] = {QStringLiteral("frmResdu"), QStringLiteral("frmResduArmzn"),
-                                     QStringLiteral("frmResduArmznFora"), QStringLiteral("frmResduDisps"),
-                                     QStringLiteral("FrmResduDispsFora")};
+    static constexpr core::ScreenId forms[5] = {core::ScreenId::frmResdu, core::ScreenId::frmResduArmzn,
+                                                core::ScreenId::frmResduArmznFora, core::ScreenId::frmResduDisps,
+                                                core::ScreenId::FrmResduDispsFora};
     return forms[o];
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/check.h"
 #include "sections/waste/waste_operation.h"
+#include "core/screen_id.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ enum Option { Resduos = 0, Armazenado = 1, ArmazenadoFora = 2, Disposto = 3, Dis
 
 WasteOperation includeOperation(Option o);
 WasteOperation alterOperation(Option o);
-QString editorForm(Option o);
+core::ScreenId editorForm(Option o);
 QString helpTopic(Option o);
 // The refusal of a destination include with no waste selected.
 QString noWasteMessage(Option o);

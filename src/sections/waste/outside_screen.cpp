@@ -68,8 +68,8 @@ QLineEdit* rightAligned(QLineEdit* box)
 
 }  // namespace
 
-OutsideScreen::OutsideScreen(core::Context& context, const QString& formName, bool storage)
-    : WasteEditScreen(context, formName), storage_(storage)
+OutsideScreen::OutsideScreen(core::Context& context, core::ScreenId form, bool storage)
+    : WasteEditScreen(context, form), storage_(storage)
 {
     setWindowTitle(storage ? QStringLiteral(" Armazenamento de Resíduos Fora da Indústria")
                            : QStringLiteral(" Tratamento / Disposição Fora da Indústria"));

@@ -25,7 +25,7 @@ namespace waste {
 class OutsideScreen : public WasteEditScreen {
     Q_OBJECT
 public:
-    OutsideScreen(core::Context& ctx, const QString& formName, bool storage);
+    OutsideScreen(core::Context& ctx, core::ScreenId form, bool storage);
     bool prepare(const WasteTask& task) override;
 
 protected:

@@ -13,16 +13,16 @@ namespace waste {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmResduConsl"), [](core::Context& ctx) { return new frmResduConsl(ctx); });
-    navigator.registerScreen(QStringLiteral("frmResdu"), [](core::Context& ctx) { return new frmResdu(ctx); });
-    navigator.registerScreen(QStringLiteral("frmResduCompl"), [](core::Context& ctx) { return new frmResduCompl(ctx); });
+    navigator.registerScreen(core::ScreenId::frmResduConsl, [](core::Context& ctx) { return new frmResduConsl(ctx); });
+    navigator.registerScreen(core::ScreenId::frmResdu, [](core::Context& ctx) { return new frmResdu(ctx); });
+    navigator.registerScreen(core::ScreenId::frmResduCompl, [](core::Context& ctx) { return new frmResduCompl(ctx); });
 
-    navigator.registerScreen(QStringLiteral("frmResduArmzn"), [](core::Context& ctx) { return new frmResduArmzn(ctx); });
-    navigator.registerScreen(QStringLiteral("frmResduDisps"), [](core::Context& ctx) { return new frmResduDisps(ctx); });
+    navigator.registerScreen(core::ScreenId::frmResduArmzn, [](core::Context& ctx) { return new frmResduArmzn(ctx); });
+    navigator.registerScreen(core::ScreenId::frmResduDisps, [](core::Context& ctx) { return new frmResduDisps(ctx); });
 
-    navigator.registerScreen(QStringLiteral("frmResduArmznFora"),
+    navigator.registerScreen(core::ScreenId::frmResduArmznFora,
                              [](core::Context& ctx) { return new frmResduArmznFora(ctx); });
-    navigator.registerScreen(QStringLiteral("FrmResduDispsFora"),
+    navigator.registerScreen(core::ScreenId::FrmResduDispsFora,
                              [](core::Context& ctx) { return new FrmResduDispsFora(ctx); });
 }
 

@@ -28,7 +28,7 @@ using platform::Icon;
 namespace {
 
 const QString kRemembered = QStringLiteral("gLinhaOutrg");
-const QString kPointScreen = QStringLiteral("FrmOutrgSuprf");
+constexpr core::ScreenId kPointScreen = core::ScreenId::FrmOutrgSuprf;
 
 // The flow heading takes a little more than the others so it reads whole;
 // the levels and the depth ride along unseen. Given once: a list filled
@@ -47,7 +47,7 @@ bool applies(const QString& flag)
 
 }  // namespace
 
-FrmOutrgConsl::FrmOutrgConsl(core::Context& context) : core::Screen(context, QStringLiteral("FrmOutrgConsl"))
+FrmOutrgConsl::FrmOutrgConsl(core::Context& context) : core::Screen(context, core::ScreenId::FrmOutrgConsl)
 {
     setWindowTitle(QStringLiteral(" Captações e Lançamentos - Resumo"));
     setHelpTopic(QStringLiteral("31_captações_e_lançamentos.htm"));
@@ -280,7 +280,7 @@ void FrmOutrgConsl::cmdContinuar_Click()
         return;
     const bool chimney = grant_list_store::hasChimney(ctx.db(), core::openDeclarationKey(ctx));
     close();
-    ctx.navigator->show(chimney ? QStringLiteral("frmChamnPolntConsl") : QStringLiteral("frmMontrConsl"));
+    ctx.navigator->show(chimney ? core::ScreenId::frmChamnPolntConsl : core::ScreenId::frmMontrConsl);
 }
 
 void FrmOutrgConsl::cmdVoltar_Click()
@@ -289,7 +289,7 @@ void FrmOutrgConsl::cmdVoltar_Click()
     if (!Verificar_Outorgas())
         return;
     close();
-    ctx.navigator->show(QStringLiteral("frmBalancHidrc"));
+    ctx.navigator->show(core::ScreenId::frmBalancHidrc);
 }
 
 }  // namespace water_balance

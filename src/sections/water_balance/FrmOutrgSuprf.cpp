@@ -35,7 +35,7 @@ using platform::Answer;
 
 namespace {
 
-const QString kList = QStringLiteral("FrmOutrgConsl");
+constexpr core::ScreenId kList = core::ScreenId::FrmOutrgConsl;
 
 // A number box under its caption: right-aligned, digits only, at most maxLength.
 QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top, int width, int maxLength)
@@ -54,7 +54,7 @@ QString numberShown(const QVariant& v)
 
 }  // namespace
 
-FrmOutrgSuprf::FrmOutrgSuprf(core::Context& context) : GrantPointScreen(context, QStringLiteral("FrmOutrgSuprf"))
+FrmOutrgSuprf::FrmOutrgSuprf(core::Context& context) : GrantPointScreen(context, core::ScreenId::FrmOutrgSuprf)
 {
     setWindowTitle(QStringLiteral("  Captações e Lançamentos - Resumo"));
     buildControls();

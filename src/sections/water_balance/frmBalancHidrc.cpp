@@ -117,7 +117,7 @@ void clearField(QWidget* field)
 
 }  // namespace
 
-frmBalancHidrc::frmBalancHidrc(core::Context& context) : core::Screen(context, QStringLiteral("frmBalancHidrc"))
+frmBalancHidrc::frmBalancHidrc(core::Context& context) : core::Screen(context, core::ScreenId::frmBalancHidrc)
 {
     setWindowTitle(QStringLiteral("Balanço Hídrico"));
     setHelpTopic(QStringLiteral("30_balanço_hídrico.htm"));
@@ -611,18 +611,18 @@ void frmBalancHidrc::cmdContn_Click()
     // The unload brings the grant flags up to date.
     close();
     if (ctx.gOutorga == QLatin1String("sim")) {
-        ctx.navigator->show(QStringLiteral("FrmOutrgConsl"));
+        ctx.navigator->show(core::ScreenId::FrmOutrgConsl);
         return;
     }
     const bool chimney = store::hasChimney(ctx.db(), key);
-    ctx.navigator->show(chimney ? QStringLiteral("frmChamnPolntConsl") : QStringLiteral("frmMontrConsl"));
+    ctx.navigator->show(chimney ? core::ScreenId::frmChamnPolntConsl : core::ScreenId::frmMontrConsl);
 }
 
 void frmBalancHidrc::cmdVoltr_Click()
 {
     platform::WaitCursor wait;
     close();
-    ctx.navigator->show(QStringLiteral("frmResduConsl"));
+    ctx.navigator->show(core::ScreenId::frmResduConsl);
 }
 
 }  // namespace water_balance

@@ -9,11 +9,11 @@ namespace water_balance {
 
 void registerScreens(core::Navigator& navigator)
 {
-    navigator.registerScreen(QStringLiteral("frmBalancHidrc"), [](core::Context& ctx) { return new frmBalancHidrc(ctx); });
+    navigator.registerScreen(core::ScreenId::frmBalancHidrc, [](core::Context& ctx) { return new frmBalancHidrc(ctx); });
 
-    navigator.registerScreen(QStringLiteral("FrmOutrgConsl"), [](core::Context& ctx) { return new FrmOutrgConsl(ctx); });
+    navigator.registerScreen(core::ScreenId::FrmOutrgConsl, [](core::Context& ctx) { return new FrmOutrgConsl(ctx); });
 
-    navigator.registerScreen(QStringLiteral("FrmOutrgSuprf"), [](core::Context& ctx) { return new FrmOutrgSuprf(ctx); });
+    navigator.registerScreen(core::ScreenId::FrmOutrgSuprf, [](core::Context& ctx) { return new FrmOutrgSuprf(ctx); });
 }
 
 }  // namespace water_balance
