@@ -1,10 +1,8 @@
 // Screens are named by their ids: the form names the program has always
 // used come out of one table, and no source writes one as a string.
 #include "core/screen_id.h"
+#include "support/program_sources.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -45,33 +43,23 @@ TEST(ScreenId, FormNamesAreTheProgramsAndLookUpBothWays)
 // the build never checked.
 TEST(ScreenId, NoSourceWritesAFormNameAsAString)
 {
-    const QString sources = QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src"));
     QSet<QString> names;
     for (core::ScreenId id : core::allScreens())
         names.insert(core::formName(id));
     static const QRegularExpression lineComment(QStringLiteral(R"(//.*$)"));
     static const QRegularExpression literal(QStringLiteral(R"-("((?:[^"\\]|\\.)*)")-"));
-    int files = 0;
+    const auto sources = testing_support::programSources();
     QStringList found;
-    QDirIterator it(sources, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (const auto& [path, text] : sources) {
+        const QStringList lines = text.split(u'\n');
         for (int n = 0; n < lines.size(); ++n) {
             const QString code = QString(lines[n]).remove(lineComment);
             for (auto m = literal.globalMatch(code); m.hasNext();)
                 if (names.contains(m.next().captured(1)))
-                    found << QStringLiteral("%1:%2: %3")
-                                 .arg(QDir(sources).relativeFilePath(path))
-                                 .arg(n + 1)
-                                 .arg(code.trimmed());
+                    found << QStringLiteral("%1:%2: %3").arg(path).arg(n + 1).arg(code.trimmed());
         }
     }
-    EXPECT_GT(files, 100) << "no sources under " << sources.toStdString();
+    EXPECT_GT(sources.size(), 100u) << "no sources under " << testing_support::programSourceDir().toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 

@@ -3,16 +3,13 @@
 // program turns numbers and dates into text, and back, by its own rules
 // alone: no conversion that takes the system's language may come back.
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include "support/program_sources.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kSources = QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src"));
 
 struct Forbidden {
     const char* pattern;
@@ -48,17 +45,11 @@ TEST(LocaleFreeSources, NoConversionTakesTheSystemsLanguage)
     for (const Forbidden& f : kForbidden)
         forbidden << QRegularExpression(QString::fromUtf8(f.pattern));
 
-    int files = 0;
+    const auto sources = testing_support::programSources();
     QStringList found;
-    QDirIterator it(kSources, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
+    for (const auto& [path, source] : sources) {
         // Statements in raw strings are the store's SQL, which keeps its own number forms.
-        QString text = QString::fromUtf8(f.readAll()).replace(blockComment, QString());
+        QString text = QString(source).replace(blockComment, QString());
         text.replace(rawString, QStringLiteral("\"\""));
         const QStringList lines = text.split(u'\n');
         for (int n = 0; n < lines.size(); ++n) {
@@ -66,11 +57,10 @@ TEST(LocaleFreeSources, NoConversionTakesTheSystemsLanguage)
             const QString bare = QString(code).replace(stringLiteral, QStringLiteral("\"\""));
             for (int i = 0; i < forbidden.size(); ++i)
                 if (forbidden[i].match(kForbidden[i].inStrings ? code : bare).hasMatch())
-                    found << QStringLiteral("%1:%2: %3").arg(QDir(kSources).relativeFilePath(path)).arg(n + 1).arg(
-                                 code.trimmed());
+                    found << QStringLiteral("%1:%2: %3").arg(path).arg(n + 1).arg(code.trimmed());
         }
     }
-    EXPECT_GT(files, 100) << "no sources under " << kSources.toStdString();
+    EXPECT_GT(sources.size(), 100u) << "no sources under " << testing_support::programSourceDir().toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 

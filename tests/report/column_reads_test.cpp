@@ -3,17 +3,15 @@
 // core::named: a column read by a name written at the read would build
 // misspelt and print blank.
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include "support/program_sources.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kPages = QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src/report/pages"));
+const QString kPages = testing_support::programSourceDir(QStringLiteral("report/pages"));
 
 // The lines of a page's source that read a value by a name written there:
 // a subscript by a string literal, a literal that names a column
@@ -51,18 +49,12 @@ QStringList readsByName(const QString& source)
 
 TEST(ColumnReads, NoPageReadsAColumnByAName)
 {
-    int files = 0;
+    const auto pages = testing_support::programSources(kPages, false);
     QStringList found;
-    QDirIterator it(kPages, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
-        for (const QString& line : readsByName(QString::fromUtf8(f.readAll())))
-            found << QFileInfo(path).fileName() + u':' + line;
-    }
-    EXPECT_GT(files, 10) << "no pages under " << kPages.toStdString();
+    for (const auto& [file, text] : pages)
+        for (const QString& line : readsByName(text))
+            found << file + u':' + line;
+    EXPECT_GT(pages.size(), 10u) << "no pages under " << kPages.toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
