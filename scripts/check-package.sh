@@ -46,11 +46,12 @@ lintian --fail-on error,warning "$deb" 2> >(grep -v '^running with root privileg
 # last: the compiler checks every call whose sizes it knows, and calls only
 # the others' checked forms, of which the program has none.
 program=$root/usr/bin/tavolim
-readelf -hW "$program" | grep -E 'Type: +DYN' >/dev/null || fail "the program is not position-independent"
-readelf -lW "$program" | grep -w GNU_RELRO >/dev/null || fail "the program has no RELRO"
-readelf -dW "$program" | grep -E '\(BIND_NOW\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' >/dev/null ||
+# readelf speaks the system's language; its words are read here in English.
+LC_ALL=C readelf -hW "$program" | grep -E 'Type: +DYN' >/dev/null || fail "the program is not position-independent"
+LC_ALL=C readelf -lW "$program" | grep -w GNU_RELRO >/dev/null || fail "the program has no RELRO"
+LC_ALL=C readelf -dW "$program" | grep -E '\(BIND_NOW\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' >/dev/null ||
   fail "the program's symbols are not bound at start"
-readelf --dyn-syms -W "$program" | grep -w '__stack_chk_fail' >/dev/null || fail "the program has no stack protector"
+LC_ALL=C readelf --dyn-syms -W "$program" | grep -w '__stack_chk_fail' >/dev/null || fail "the program has no stack protector"
 compiles=$(ninja -C build -t commands tavolim | grep -E '(^| )-c ')
 unhardened=$(awk '!(/ -D_FORTIFY_SOURCE=2 / && / -fstack-protector-strong / && / -O[1-3s] /)' <<<"$compiles")
 [ -n "$compiles" ] && [ -z "$unhardened" ] || fail "files of the program are compiled without Debian's hardening: $unhardened"
