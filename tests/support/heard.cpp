@@ -51,8 +51,11 @@ void Heard::record(QAccessibleEvent* event)
         if (QAccessibleInterface* up = i->parent())
             e.parent = up->object();
         if (QAccessibleTableCellInterface* cell = i->tableCellInterface())
-            for (QAccessibleInterface* heading : cell->columnHeaderCells())
+            for (QAccessibleInterface* heading : cell->columnHeaderCells()) {
                 e.headings << heading->text(QAccessible::Name);
+                // Qt makes each heading anew for its caller and keeps none: freed through its cache.
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
+            }
     }
     listening->events << e;
 }
