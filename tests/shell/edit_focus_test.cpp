@@ -3,6 +3,7 @@
 // its pick lists change by the arrows.
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "editor_walk.h"
 #include "program_fixture.h"
 #include "sections/air_sources/frmfontepolucatmsf.h"
 #include "sections/chimney_pollutants/frmChamnPolnt.h"
@@ -36,13 +37,8 @@ namespace {
 
 using testing_support::find;
 
-// What the user does on a list: tick an option, click a grid row, double
-// click a grid where it has no row, or press a command.
-struct Step {
-    enum Kind { Tick, Row, Blank, Press } kind;
-    const char* control;
-    int row = 0;
-};
+using editor_walk::Opening;
+using editor_walk::Step;
 
 // The operation an editor was opened for, in the words the cases use.
 std::string named(core::Operation op, const char* include, const char* alter)
@@ -90,116 +86,9 @@ std::string openedFor(core::Screen* edit)
     return "";
 }
 
-// An editor as its list opens it: the list, its unit, what the user does
-// there, the operation it opens for, the control in focus then, and the
-// question the list asks first (answered Yes).
-struct Opening {
-    const char* list;
-    const char* unit;
-    std::vector<Step> steps;
-    const char* operation;
-    const char* focus;
-    const char* question;
-};
-
-const char* const kInside = "O Armazenamento do Resíduo é no Município do Estado de São Paulo?";
-const char* const kDisposedInside = "O Tratamento/Disposição do Resíduo é no Município do Estado de São Paulo?";
-
-// Every editor of a full declaration's sections, included and altered.
 const std::vector<Opening>& everyEditorOpening()
 {
-    static const std::vector<Opening> openings = {
-        {"frmChamnConsl", "", {{Step::Press, "cmdIncluir"}}, "Incluir_Chamine", "txtnChamnIdent", nullptr},
-        {"frmChamnConsl", "", {{Step::Press, "cmdAlterar"}}, "Alterar_Chamine", "Txtqutmn", nullptr},
-        {"frmUniddProdtConsl", "", {{Step::Press, "cmdIncluir"}}, "Incluir_UniddProdt", "txtnUniddProdt", nullptr},
-        // The number is locked: the description is the first field that can change.
-        {"frmUniddProdtConsl", "", {{Step::Press, "cmdAlterar"}}, "Alterar_UniddProdt", "txtdUniddProdt", nullptr},
-        {"frmMateriaPrimaConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdIncluir"}}, "Incluir_MP",
-         "txtPesquisa", nullptr},
-        {"frmMateriaPrimaConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdAlterar"}}, "Alterar_MP",
-         "txtdMatriPrima", nullptr},
-        {"frmMateriaPrimaConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdIncluir"}}, "Incluir_Estcg",
-         "txtPesquisa", nullptr},
-        {"frmMateriaPrimaConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}}, "Alterar_Estcg",
-         "txtqCapcdNomnl", nullptr},
-        {"frmProcsConsl", "1", {{Step::Press, "cmdIncluir"}}, "Incluir_Procs", "txtdProces", nullptr},
-        {"frmProcsConsl", "1", {{Step::Press, "cmdAlterar"}}, "Alterar_Procs", "txtdProcsCompl", nullptr},
-        {"frmMaqnsEqptosConsl", "1", {{Step::Press, "cmdIncluir"}}, "Incluir_MaqnsEqupm", "txtdMaqEquConsl", nullptr},
-        {"frmMaqnsEqptosConsl", "1", {{Step::Press, "cmdAlterar"}}, "Alterar_MaqnsEqupm", "txtqFonte", nullptr},
-        {"frmCombustivelConsl", "2", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdIncluir"}}, "Incluir_Combs",
-         "txtPesquisa", nullptr},
-        {"frmCombustivelConsl", "2", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdAlterar"}}, "Alterar_Combs",
-         "txtpTeorEnxfr", nullptr},
-        {"frmCombustivelConsl", "2", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdIncluir"}},
-         "Incluir_CombsEstcg", "txtPesquisa", nullptr},
-        {"frmCombustivelConsl", "2", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}},
-         "Alterar_CombsEstcg", "cboiPoscaEstcg", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdIncluir"}},
-         "Incluir_Processo", "txtdetapa", nullptr},
-        // The source level's focus is given as the list hands the source over.
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdIncluir"}}, "Incluir_Fonte",
-         "cmbdfonte", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}}, "Alterar_Fonte",
-         "txtqPerdoFuncmHora", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdIncluir"}},
-         "Incluir_Material", "txtPesquisa", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdAlterar"}},
-         "Alterar_Material", "txtqMatriPrima", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(3)"}, {Step::Press, "cmdIncluir"}}, "Incluir_Polnt",
-         "txtdPolntConsl", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(3)"}, {Step::Press, "cmdAlterar"}}, "Alterar_Polnt",
-         "txtnconcn", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(4)"}, {Step::Press, "cmdIncluir"}}, "Incluir_ECP",
-         "txtdECPConsl", nullptr},
-        {"frmFontesPolucArConsl", "1", {{Step::Tick, "optOperacao(4)"}, {Step::Press, "cmdAlterar"}}, "Alterar_ECP",
-         "txtqECP", nullptr},
-        {"frminvntaguar", "1", {{Step::Press, "cmdInclr"}}, "IC", "cmdfechr", nullptr},
-        {"frminvntaguar", "1", {{Step::Row, "grdDespj", 1}, {Step::Press, "cmdInclr"}}, "ID", "txtDesp", nullptr},
-        {"frminvntaguar", "1", {{Step::Row, "grdDespj", 1}, {Step::Press, "cmdAltrr"}}, "AD", "txtqVazao", nullptr},
-        {"frminvntaguar", "1", {{Step::Row, "grdPolnt", 1}, {Step::Press, "cmdInclr"}}, "IP", "txtPol", nullptr},
-        {"frminvntaguar", "1", {{Step::Row, "grdPolnt", 1}, {Step::Press, "cmdAltrr"}}, "AP", "cboiformaobtnc",
-         nullptr},
-        {"frminvntaguar", "1", {{Step::Row, "grdTratm", 1}, {Step::Press, "cmdInclr"}}, "IT", "txtTrat", nullptr},
-        {"frminvntaguar", "1", {{Step::Row, "grdTratm", 1}, {Step::Press, "cmdAltrr"}}, "AT", "TXTSREPTCTRATM",
-         nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdIncluir"}}, "Incluir_Resdu",
-         "txtRes", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdAlterar"}}, "Alterar_Resdu",
-         "cbocestdofisco", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdIncluir"}}, "Incluir_ResduArmzn",
-         "txtRes", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdAlterar"}}, "Alterar_ResduArmzn",
-         "txtqresduarmzn", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdIncluir"}},
-         "Incluir_ResduArmznFora", "txtRes", kInside},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdAlterar"}},
-         "Alterar_ResduArmznFora", "txtdRazaoSocil", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(3)"}, {Step::Press, "cmdIncluir"}}, "Incluir_ResduDisps",
-         "txtRes", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(3)"}, {Step::Press, "cmdAlterar"}}, "Alterar_ResduDisps",
-         "txtqresduarmzn", nullptr},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(4)"}, {Step::Press, "cmdIncluir"}},
-         "Incluir_ResduDispsFora", "txtRes", kDisposedInside},
-        {"frmResduConsl", "1", {{Step::Tick, "optOperacao(4)"}, {Step::Press, "cmdAlterar"}},
-         "Alterar_ResduDispsFora", "txtdRazaoSocil", nullptr},
-        {"FrmOutrgConsl", "", {{Step::Tick, "optOperacao(0)"}, {Step::Press, "cmdIncluir"}}, "SUP_I", "Txtnlocal",
-         nullptr},
-        {"FrmOutrgConsl", "", {{Step::Tick, "optOperacao(1)"}, {Step::Press, "cmdIncluir"}}, "SUB_I", "Txtnlocal",
-         nullptr},
-        {"FrmOutrgConsl", "", {{Step::Tick, "optOperacao(2)"}, {Step::Press, "cmdIncluir"}}, "EFL_I", "Txtnlocal",
-         nullptr},
-        // The point's number is locked: the grant's number comes first.
-        {"FrmOutrgConsl", "", {{Step::Row, "fgrOutrg", 1}, {Step::Press, "cmdAlterar"}}, "SUP_A", "Txtnoutrg",
-         nullptr},
-        // The point's choosers and the pollutant are locked: the periodicity.
-        {"frmMontrEmissConsl", "", {{Step::Row, "fgrEmissParmt", 1}, {Step::Press, "cmdAlterar"}},
-         "Alterar_EmissParmt", "cmbPerdc", nullptr},
-        {"frmMontrEmissConsl", "", {{Step::Row, "fgrMontrEmiss", 2}, {Step::Blank, "fgrEmissParmt"}},
-         "Incluir_EmissParmt", "cmbPolnt", nullptr},
-        {"frmChamnPolntConsl", "", {{Step::Press, "cmdIncluir"}}, "Incluir_Poluente", "txtdPolntConsl", nullptr},
-        {"frmChamnPolntConsl", "", {{Step::Press, "cmdAlterar"}}, "Alterar_Poluente", "txtqEmiss", nullptr},
-    };
-    return openings;
+    return editor_walk::everyOpening();
 }
 
 class EditFocus : public ProgramTest {
@@ -213,19 +102,7 @@ protected:
         testing_support::openDeclaration(store.ctx, key, full.name);
         store.ctx.gSimplificado = QString();
         store.ctx.gOutorgaSup = store.ctx.gOutorgaSub = store.ctx.gOutorgaEfl = QStringLiteral("sim");
-        // A treatment inside and a storage outside to alter, and an effluent
-        // point without a parameter to include one.
-        store.db().execute(
-            "INSERT INTO RESDUDESTN (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QUTMN, QUTME, "
-            "QRESDU, CUNIDDMEDDA) SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, 'T01', "
-            "QUTMN, QUTME, QRESDU, CUNIDDMEDDA FROM RESDUDESTN WHERE CDESTNRESDU = 'S04'");
-        store.db().execute(
-            "INSERT INTO RESDUDESTNFORA (NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, CDESTNRESDU, QRESDU, "
-            "CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, "
-            "NDOCMN, ISITCA) SELECT NMUNCP, NSEQNC, AINFRM, NUNIDD, CRESDU, NRESDUIDENT, "
-            "'E02', QRESDU, CUNIDDMEDDA, QUTMN, QUTME, DRAZAOSOCIL, DLOGRD, NLOGRD, NMUNCPRESDU, "
-            "DMUNCPRESDU, CCEP, CCNPJ, IDOCMN, NDOCMN, ISITCA FROM RESDUDESTNFORA WHERE CDESTNRESDU = 'R02'");
-        store.db().execute("DELETE FROM EMPRSMONTRPOLNT WHERE IMONTR = 'AG'");
+        editor_walk::addRowsToOpen(store.db());
     }
 
     // Opens the editor as its list does; the editor shown, or null.
@@ -245,31 +122,7 @@ protected:
         return edit && edit->formName() != QLatin1String(o.list) ? edit : nullptr;
     }
 
-    void run(core::Screen* list, const Step& s)
-    {
-        switch (s.kind) {
-        case Step::Tick:
-            find<QAbstractButton>(list, s.control)->click();
-            break;
-        case Step::Row: {
-            auto* grid = find<platform::Grid>(list, s.control);
-            ASSERT_GT(grid->Rows(), s.row);
-            const QRect cell = grid->visualRect(grid->model()->index(s.row - grid->FixedRows(), 1));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-            break;
-        }
-        case Step::Blank:
-            QTest::mouseDClick(find<platform::Grid>(list, s.control)->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-            break;
-        case Step::Press: {
-            auto* command = find<QPushButton>(list, s.control);
-            ASSERT_TRUE(command->isEnabled()) << s.control;
-            testing_support::click(command);
-            break;
-        }
-        }
-        testing_support::settle();
-    }
+    static void run(core::Screen* list, const Step& s) { editor_walk::run(list, s); }
 
     // The control with the focus; a chooser whose list is dropped down has it.
     static QWidget* focusedControl()
